@@ -1,0 +1,78 @@
+#pragma once
+
+#include "QuorvantixDI/InjectService.h"
+
+#include <atomic>
+#include <thread>
+
+namespace QuorvantixDI {
+
+// Resolves its service on the first read. Copies share one resolution, like a reference type.
+template <Named T>
+class LazyInjectService {
+public:
+    explicit LazyInjectService(std::optional<std::string> customTypeIdentifier = std::nullopt,
+                               FactoryParameters factoryParameters = std::nullopt,
+                               SimpleResolvable *container = &SimpleResolver::sharedResolver())
+        : m_state(std::make_shared<State>())
+    {
+        m_state->container = container;
+        m_state->customTypeIdentifier = std::move(customTypeIdentifier);
+        m_state->factoryParameters = std::move(factoryParameters);
+    }
+
+    std::shared_ptr<T> wrappedValue() const
+    {
+        State &state = *m_state;
+        // The factory re-reading this wrapper on the resolving thread would wait on itself forever.
+        if (state.holder.load() == std::this_thread::get_id())
+            fatalStop(std::string(kDIFatalErrorPrefix) + "reentrantLazyResolution(type: \"" + typeNameOf<T>() + "\")");
+        std::lock_guard lock(state.semaphore);
+        state.holder.store(std::this_thread::get_id());
+        if (!state.service) {
+            try {
+                state.service = state.container->template resolve<T>(state.customTypeIdentifier,
+                                                                     state.factoryParameters);
+            } catch (...) {
+                fatalStopForCurrentException();
+            }
+        }
+        state.holder.store(std::thread::id());
+        return state.service;
+    }
+
+    [[noreturn]] void setWrappedValue(const std::shared_ptr<T> &) const { fatalStop(kSubstitutionFatalMessage); }
+
+    T *operator->() const { return wrappedValue().get(); }
+    T &operator*() const { return *wrappedValue(); }
+    const LazyInjectService &projectedValue() const { return *this; }
+
+    std::type_index id() const { return typeid(T); }
+    SimpleResolvable *container() const { return m_state->container; }
+    const std::optional<std::string> &customTypeIdentifier() const { return m_state->customTypeIdentifier; }
+    const FactoryParameters &factoryParameters() const { return m_state->factoryParameters; }
+    bool isResolved() const
+    {
+        std::lock_guard lock(m_state->semaphore);
+        return m_state->service != nullptr;
+    }
+
+    bool operator==(const LazyInjectService &other) const { return id() == other.id(); }
+    std::string debugDescription() const
+    {
+        return wrapperDescription<T>("LazyInjectService", m_state->customTypeIdentifier, m_state->factoryParameters);
+    }
+
+private:
+    struct State {
+        mutable std::mutex semaphore;
+        std::atomic<std::thread::id> holder;
+        std::shared_ptr<T> service;
+        SimpleResolvable *container = nullptr;
+        std::optional<std::string> customTypeIdentifier;
+        FactoryParameters factoryParameters;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace QuorvantixDI
