@@ -65,4 +65,12 @@ inline constexpr char kNilEndpoint[] = "[LM] server sent a nil endpoint";
 inline constexpr char kFailedToSendQuery[] = "[LM] Failed to send query to server: ";
 inline constexpr char kReceivedRawCallbackLength[] = "[LM] recv raw callback len: ";
 
+// Query fetcher: "[LM] [Job →] #<id> <request>" and "[LM] [Job ←] #<id> <request> …".
+inline constexpr char kJobSent[] = "[LM] [Job →] #";
+inline constexpr char kJobReceived[] = "[LM] [Job ←] #";
+inline constexpr char kRequestEncodingFailed[] = " request encoding failed";
+inline constexpr char kNoReplyData[] = " no reply data: ";
+inline constexpr char kHeaderDecodingFailed[] = " callback header decoding failed bytes=";
+inline constexpr char kDecodeFailed[] = " decode failed: ";
+
 } // namespace Lumora::XPCLog
