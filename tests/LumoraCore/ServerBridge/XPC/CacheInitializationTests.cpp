@@ -22,6 +22,11 @@ struct Initialization {
     LogLevel lastLevel;
 };
 
+void PrintTo(const Initialization &value, std::ostream *out)
+{
+    *out << value.name;
+}
+
 class CacheInitializationTest : public ConnectionTest, public ::testing::WithParamInterface<Initialization> {};
 
 } // namespace

@@ -101,6 +101,11 @@ struct ReplyCase {
     std::optional<std::pair<qint32, qint32>> serverError;
 };
 
+void PrintTo(const ReplyCase &value, std::ostream *out)
+{
+    *out << value.name;
+}
+
 class ReplyTableTest : public XPCQueryFetcherTest, public ::testing::WithParamInterface<ReplyCase> {};
 
 } // namespace
