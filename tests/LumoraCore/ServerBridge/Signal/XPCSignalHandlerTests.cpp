@@ -206,10 +206,11 @@ TEST_F(XPCSignalHandlerTest, OnlyAMissingOwnerInTheCacheSchedulesARebuildBeforeT
         handle(signal(1, 8));
         EXPECT_EQ(signalErrors().last(), XPCSignalHandler::kSignalError + failure.line);
         EXPECT_EQ(client->captures.size(), capturesBefore + 1);
-        if (failure.rebuilds)
+        if (failure.rebuilds) {
             EXPECT_THAT(reconciler->capturesAtRefresh, ElementsAre(capturesBefore));
-        else
+        } else {
             EXPECT_TRUE(reconciler->capturesAtRefresh.empty());
+        }
     }
 }
 

@@ -51,8 +51,9 @@ TEST_P(CacheInitializationTest, ReportsConnectedOnlyOnceTheCoherentCacheIsLoaded
     EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 1);
     EXPECT_EQ(settingsCache->refreshOutcomes.calls(), initialization.coherentCacheFails ? 0 : 1);
     EXPECT_EQ(log.contains(XPCLog::kSettingsRefreshFailed), initialization.settingsFail);
-    if (initialization.settingsFail)
+    if (initialization.settingsFail) {
         EXPECT_EQ(log.levelOf(XPCLog::kSettingsRefreshFailed), LogLevel::warning);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
