@@ -93,6 +93,11 @@ private:
     QCoro::Task<> fetchServerEndpointAndConnect();
     void connectToServer(const QString &endpoint);
 
+    using Handler = void (XPCConnectionManager::*)(quint64 generation);
+    void setHandlers(Platform::IpcConnection &connection, quint64 generation, Handler onInterruption,
+                     Handler onInvalidation);
+    void loginItemAgentConnectionInterrupted(quint64 generation);
+    void loginItemAgentConnectionInvalidated(quint64 generation);
     void loginItemAgentConnectionLost(quint64 generation, const char *message);
     void serverConnectionInterrupted(quint64 generation);
     void serverConnectionInvalidated(quint64 generation);
