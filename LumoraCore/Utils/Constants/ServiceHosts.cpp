@@ -43,6 +43,12 @@ const QUrl &ServiceHosts::webApplication()
     return value;
 }
 
+const QUrl &ServiceHosts::shop()
+{
+    static const QUrl value = configuredUrl("LUMORA_SHOP_URL", QStringLiteral("https://shop.quorvantix.example"));
+    return value;
+}
+
 const QString &ServiceHosts::errorReportingDsn()
 {
     static const QString value = qEnvironmentVariable("LUMORA_ERROR_REPORTING_DSN").trimmed();
