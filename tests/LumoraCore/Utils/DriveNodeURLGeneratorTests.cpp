@@ -47,7 +47,7 @@ protected:
 
     std::vector<LinkRequest> requests;
     DriveNodeURLGenerator generator = generatorAnswering(std::nullopt);
-    const QString webApplicationHost = ServiceHosts::webApplication().host();
+    const QString webApplicationHost = ServiceHosts::current().webApplication().host();
 };
 
 TEST_F(DriveNodeURLGeneratorTest, LocalURLAppendsTheRelativePathToTheSynchronisationFolder)
@@ -116,7 +116,7 @@ TEST_F(DriveNodeURLGeneratorTest, ShopURLIsTheDrivesOrderPage)
 {
     const QUrl shop = generator.shopURL(7);
     EXPECT_EQ(shop.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(shop.host(), ServiceHosts::shop().host());
+    EXPECT_EQ(shop.host(), ServiceHosts::current().shop().host());
     EXPECT_TRUE(shop.path().endsWith(QStringLiteral("/order/drive/7"))) << shop.toString().toStdString();
 }
 

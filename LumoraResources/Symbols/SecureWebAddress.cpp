@@ -1,0 +1,34 @@
+#include "LumoraResources/Symbols/SecureWebAddress.h"
+
+#include <QUrl>
+
+namespace Lumora {
+
+bool SecureWebAddress::isValid(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+bool SecureWebAddress::isHostName(const QString &host)
+{
+    if (host.isEmpty())
+        return false;
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host, QUrl::StrictMode);
+    // setHost refuses what cannot be a host; comparing catches what it would quietly normalise.
+    return url.isValid() && url.host() == host.toLower();
+}
+
+std::optional<QString> SecureWebAddress::make(const QString &host, const QString &path)
+{
+    if (!isHostName(host) || !path.startsWith(u'/'))
+        return std::nullopt;
+    const QString address = QStringLiteral("https://") + host + path;
+    if (!isValid(address))
+        return std::nullopt;
+    return address;
+}
+
+} // namespace Lumora

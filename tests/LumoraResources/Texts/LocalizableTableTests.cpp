@@ -1,0 +1,118 @@
+#include "QStringPrinting.h"
+
+#include "LumoraResources/Symbols/LocalizableTable.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QSet>
+
+using Lumora::LocalizableEntry;
+using Lumora::LumoraLocalizable;
+using Lumora::TextForm;
+
+namespace {
+
+QString english(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
+TEST(LocalizableTable, HoldsEveryKeyOnceWithItsForm)
+{
+    int texts = 0, integers = 0;
+    std::map<int, int> functionsByArity;
+    QSet<QByteArray> keys;
+    for (const LocalizableEntry &entry : Lumora::localizableTable) {
+        keys.insert(entry.key);
+        switch (entry.form) {
+        case TextForm::Text:
+        case TextForm::Link:
+            ++texts;
+            break;
+        case TextForm::Function:
+            ++functionsByArity[entry.arity];
+            break;
+        case TextForm::Plural:
+            ++integers;
+            break;
+        }
+    }
+    EXPECT_EQ(Lumora::localizableTable.size(), 564u);
+    EXPECT_EQ(keys.size(), 564);
+    EXPECT_EQ(texts, 516);
+    EXPECT_EQ(functionsByArity, (std::map<int, int>{{1, 38}, {2, 7}, {3, 1}}));
+    EXPECT_EQ(integers, 2);
+}
+
+TEST(LocalizableTable, PlaceholdersMatchEachForm)
+{
+    for (const LocalizableEntry &entry : Lumora::localizableTable) {
+        const QString text = english(entry.english);
+        switch (entry.form) {
+        case TextForm::Function:
+            EXPECT_EQ(text.count(QStringLiteral("%@")), entry.arity) << entry.key;
+            break;
+        case TextForm::Text:
+        case TextForm::Link:
+            EXPECT_FALSE(text.contains(u'%')) << entry.key;
+            break;
+        case TextForm::Plural:
+            EXPECT_EQ(text, "Plural format key: \"%#@value@\"") << entry.key;
+            EXPECT_TRUE(english(entry.one).contains(QStringLiteral("%n"))) << entry.key;
+            EXPECT_TRUE(english(entry.other).contains(QStringLiteral("%n"))) << entry.key;
+            break;
+        }
+    }
+}
+
+TEST(LumoraLocalizable, EnglishTextsStandCharacterForCharacter)
+{
+    const struct {
+        QString actual;
+        const char16_t *expected;
+    } cases[] = {
+        {LumoraLocalizable::aboutButton(), u"About"},
+        {LumoraLocalizable::accessibilitySearching(), u"Searching\u2026"},
+        {LumoraLocalizable::buttonCloseDoNotAskAgain(), u"Close and don\u2019t ask again"},
+        {LumoraLocalizable::buttonLumoraIsActivated(), u"I\u2019ve activated Lumora"},
+        {LumoraLocalizable::searchPlaceholder(), u"Search..."},
+        {LumoraLocalizable::errEditCancelDescription(),
+         u"You do not have the rights to edit this file.\nThe original version has been kept and your edit has been "
+         u"saved in a separate file with \u201cconflict\u201d in its name. Request access from the owner or "
+         u"administrator."},
+        {LumoraLocalizable::errInvalidLinkTargetDescription(),
+         u"This link has been excluded from synchronization because its destination path is invalid.\nThe path must "
+         u"be relative and cannot contain a reference to a parent folder, such as \"..\"."},
+        {LumoraLocalizable::errDialogSystemUnableToStartVfsDescription(),
+         u"This operation may take some time depending on the amount of data to process.\n\nDo not close the "
+         u"application during the process.\n\nIf it fails, you can easily start a full re-sync of the drive or "
+         u"contact our support."},
+        {LumoraLocalizable::instructionEnableBackgroundActivity(), u"In \"Background App Refresh\", enable Lumora"},
+        {LumoraLocalizable::onBoardingAdvancedSettingsDriveTitle(), u"Configure sync for this Lumora"},
+        {LumoraLocalizable::labelNotifications(), u"Notification"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.actual, english(c.expected));
+}
+
+TEST(LumoraLocalizable, FunctionsFillTheirArgumentsInOrder)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(LumoraLocalizable::aboutAppVersionCopyrightMac("4.2.0", 1234, 2025),
+              "Version 4.2.0 (build 1234)\n2019-2025 Quorvantix");
+    EXPECT_EQ(LumoraLocalizable::labelXoverY(3, 10), "3 of 10");
+    EXPECT_EQ(LumoraLocalizable::buttonApplyToXFiles(1234), "Apply to 1234 files");
+    EXPECT_EQ(LumoraLocalizable::updateDialogSubtitle("5.1", "5.0"),
+              QString::fromUtf16(u"Version 5.1 \u00b7 You are using 5.0"));
+    EXPECT_EQ(LumoraLocalizable::errEndWithSpaceDescription("folder", "folder"),
+              "The name of this folder ends with a space, preventing it from being synced. Rename the folder from "
+              "Lumora online.");
+    EXPECT_EQ(LumoraLocalizable::errNameLengthTitle(QString()), " name too long");
+    EXPECT_EQ(LumoraLocalizable::informationBlockSynchroErrorTitle(1), "1 sync error");
+    QLocale::setDefault(previous);
+}
+
+} // namespace
