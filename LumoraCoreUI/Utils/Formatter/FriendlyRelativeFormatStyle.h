@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCore/Utils/Json/JsonCoding.h"
 #include "Platform/Async/Clock.h"
 
 #include <QDateTime>
@@ -24,6 +25,11 @@ public:
     FriendlyRelativeFormatStyle locale(const QLocale &) const { return *this; }
 
     friend bool operator==(const FriendlyRelativeFormatStyle &, const FriendlyRelativeFormatStyle &) { return true; }
+
+    // Coded as an empty object: the style has nothing to keep. A decoded style reads the
+    // system clock.
+    static FriendlyRelativeFormatStyle decode(const JsonReader &) { return FriendlyRelativeFormatStyle(); }
+    void encode(JsonWriter &) const {}
 
 private:
     std::shared_ptr<Platform::Clock> m_clock;

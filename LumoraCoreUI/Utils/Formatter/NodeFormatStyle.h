@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumoraCore/Utils/Json/JsonCoding.h"
+
 #include <QLocale>
 #include <QString>
 #include <QUrl>
@@ -25,6 +27,10 @@ public:
     NodeFormatStyle locale(const QLocale &) const { return *this; }
 
     friend bool operator==(const NodeFormatStyle &, const NodeFormatStyle &) = default;
+
+    // The one key "driveFolderName", written only when there is a name.
+    static NodeFormatStyle decode(const JsonReader &json);
+    void encode(JsonWriter &json) const;
 
 private:
     std::optional<QString> m_driveFolderName;

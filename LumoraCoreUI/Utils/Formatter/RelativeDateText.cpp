@@ -17,7 +17,7 @@ constexpr qint64 kWeek = 7 * kDay;
 
 // The largest non-zero unit of the calendar difference from `earlier` to `later` (earlier <=
 // later) with its count, or seconds and 0 when they are equal.
-std::pair<UDateRelativeDateTimeUnit, qint64> largestUnit(const QDateTime &earlier, const QDateTime &later)
+std::pair<URelativeDateTimeUnit, qint64> largestUnit(const QDateTime &earlier, const QDateTime &later)
 {
     qint64 months = qint64(later.date().year() - earlier.date().year()) * 12 +
                     (later.date().month() - earlier.date().month());
@@ -25,7 +25,7 @@ std::pair<UDateRelativeDateTimeUnit, qint64> largestUnit(const QDateTime &earlie
         --months;
     qint64 seconds = earlier.addMonths(int(months)).secsTo(later);
 
-    const std::array<std::pair<UDateRelativeDateTimeUnit, qint64>, 7> units{{
+    const std::array<std::pair<URelativeDateTimeUnit, qint64>, 7> units{{
         {UDAT_REL_UNIT_YEAR, months / 12},
         {UDAT_REL_UNIT_MONTH, months % 12},
         {UDAT_REL_UNIT_WEEK, seconds / kWeek},
