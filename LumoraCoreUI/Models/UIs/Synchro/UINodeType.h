@@ -15,6 +15,7 @@ public:
     enum Case { directory, file };
 
     constexpr UINodeType(Case value) : m_value(value) {}
+    // Compared and switched on as its case.
     constexpr operator Case() const { return m_value; }
 
     // Absent for Unknown (0) and, with a report, for EnumEnd and unknown values.
@@ -22,7 +23,6 @@ public:
     fromSynchroNodeType(LMC::NodeType synchroNodeType,
                         QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
 
-    constexpr bool operator==(const UINodeType &) const = default;
 
 private:
     Case m_value;

@@ -17,6 +17,7 @@ public:
     enum Case { update, renamed, remove, move, get, put, ignore };
 
     constexpr UISynchroFileInstruction(Case value) : m_value(value) {}
+    // Compared and switched on as its case.
     constexpr operator Case() const { return m_value; }
 
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
@@ -27,7 +28,6 @@ public:
     // The localized label of the instruction.
     QString label() const;
 
-    constexpr bool operator==(const UISynchroFileInstruction &) const = default;
 
 private:
     Case m_value;

@@ -15,6 +15,7 @@ public:
     enum Case { idle, syncing, done, error };
 
     constexpr UISynchroFileStatus(Case value) : m_value(value) {}
+    // Compared and switched on as its case.
     constexpr operator Case() const { return m_value; }
 
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
@@ -22,7 +23,6 @@ public:
     fromSyncFileStatus(LMC::SyncFileStatus syncFileStatus,
                        QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
 
-    constexpr bool operator==(const UISynchroFileStatus &) const = default;
 
 private:
     Case m_value;

@@ -15,6 +15,7 @@ public:
     enum Case { starting, running, idle, pauseAsked, paused, stopAsked, stopped, error };
 
     constexpr UISynchroStatus(Case value) : m_value(value) {}
+    // Compared and switched on as its case.
     constexpr operator Case() const { return m_value; }
 
     // Absent for "no status" (0) and, with a report, for EnumEnd and unknown values.
@@ -28,7 +29,6 @@ public:
         return m_value == pauseAsked || m_value == paused || m_value == stopAsked || m_value == stopped;
     }
 
-    constexpr bool operator==(const UISynchroStatus &) const = default;
 
 private:
     Case m_value;
