@@ -31,17 +31,16 @@ TEST(UISearchResponseTest, OpensLocallyTruthTable)
     const auto file = std::optional<UINodeType>(UINodeType::file);
     const auto folder = std::optional<UINodeType>(UINodeType::directory);
     const Row rows[] = {
-        {file, false, false, false, false, false},         {file, false, true, false, false, false},
-        {folder, false, false, false, false, false},       {folder, false, true, false, false, false},
-        {file, true, false, true, false, false},           {std::nullopt, true, false, true, false, false},
-        {file, true, true, true, true, true},              {folder, true, false, true, true, true},
+        {file, false, false, false, false, false},    {file, false, true, false, false, false},
+        {folder, false, false, false, false, false},  {folder, false, true, false, false, false},
+        {file, true, false, true, false, false},      {std::nullopt, true, false, true, false, false},
+        {file, true, true, true, true, true},         {folder, true, false, true, true, true},
         {std::nullopt, true, true, true, true, true},
     };
     for (const Row &row : rows) {
         const UISearchResponse response = result(row.type, "a/b.txt", row.isAvailableLocally, row.isHydrated);
         const std::string label = std::string(row.type ? (*row.type == UINodeType::file ? "file" : "folder") : "none") +
-                                  (row.isAvailableLocally ? " local" : " remote") +
-                                  (row.isHydrated ? " hydrated" : "");
+                                  (row.isAvailableLocally ? " local" : " remote") + (row.isHydrated ? " hydrated" : "");
         EXPECT_EQ(response.opensLocally(false), row.whenRunning) << label;
         EXPECT_EQ(response.opensLocally(true), row.whenPaused) << label;
         EXPECT_EQ(response.opensLocally(std::nullopt), row.whenUnknown) << label;
@@ -51,8 +50,8 @@ TEST(UISearchResponseTest, OpensLocallyTruthTable)
 TEST(UISearchResponseTest, ParentFolderName)
 {
     const std::pair<const char *, const char *> rows[] = {
-        {"Documents/Reports/q1.pdf", "Reports"}, {"/q1.pdf", "/"},          {"q1.pdf", ""},
-        {"/Documents/Reports/", "Documents"},   {"/Documents//q1.pdf", "Documents"}, {"", ""},
+        {"Documents/Reports/q1.pdf", "Reports"}, {"/q1.pdf", "/"}, {"q1.pdf", ""}, {"/Documents/Reports/", "Documents"},
+        {"/Documents//q1.pdf", "Documents"},     {"", ""},
     };
     for (const auto &[path, parent] : rows)
         EXPECT_EQ(result(UINodeType::file, path).parentFolderName(), QString::fromUtf8(parent)) << path;
@@ -92,6 +91,5 @@ TEST(UISearchResponseTest, ConvertsTheEngineResultAndReportsAnUnknownNodeType)
 
     engine.type = LMC::NodeType::EnumEnd;
     EXPECT_FALSE(UISearchResponse(engine, reporting.container).type);
-    EXPECT_EQ(reporting.reports(),
-              QStringList{QStringLiteral("UINodeType init received LMC.NodeType.EnumEnd case")});
+    EXPECT_EQ(reporting.reports(), QStringList{QStringLiteral("UINodeType init received LMC.NodeType.EnumEnd case")});
 }
