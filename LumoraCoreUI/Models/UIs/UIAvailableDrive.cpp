@@ -6,7 +6,7 @@ namespace Lumora {
 
 UIAvailableDrive::UIAvailableDrive(const AvailableDrive &availableDrive)
     : UIAvailableDrive(availableDrive.driveId, availableDrive.userDbId, availableDrive.accountName, availableDrive.name,
-                       availableDrive.color ? std::optional(UIHexColor(*availableDrive.color)) : std::nullopt)
+                       uiHexColor(availableDrive.color))
 {
 }
 
