@@ -24,7 +24,7 @@ int hexDigit(QChar c)
 quint8 scaledComponent(double component)
 {
     const double scaled = std::round(component * 255.0);
-    if (!std::isfinite(scaled))
+    if (std::isnan(scaled))
         return 0;
     return quint8(std::clamp(scaled, 0.0, 255.0));
 }

@@ -16,7 +16,7 @@ struct HexColor {
     static std::optional<HexColor> fromHex(const QString &hex);
 
     // From components meant to lie in 0 to 1: each is scaled to 255 and rounded half away from
-    // zero. Out-of-range components are clamped (not finite: 0).
+    // zero. Out-of-range components are clamped (NaN gives 0).
     static HexColor fromComponents(double red, double green, double blue);
 
     QString description() const;
