@@ -86,8 +86,10 @@ LogFileWriter::LogFileWriter(const QString &logDirectory, const QDateTime &date,
 
 LogFileWriter::~LogFileWriter()
 {
-    if (m_fileHandle >= 0)
+    if (m_fileHandle >= 0) {
+        writeAll(m_fileHandle, m_buffer.constData(), m_buffer.size());
         ::close(m_fileHandle);
+    }
 }
 
 // O_APPEND: another process writing the same minute's file cannot interleave inside a line.
@@ -96,30 +98,51 @@ void LogFileWriter::open()
     const int handle = ::open(nativePath(m_fileURL).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (handle < 0)
         throw LogFileError(QStringLiteral("Cannot open log file"), m_fileURL, errno);
+    struct stat info {};
+    if (::fstat(handle, &info) != 0) {
+        const int error = errno;
+        ::close(handle);
+        throw LogFileError(QStringLiteral("Cannot read the size of"), m_fileURL, error);
+    }
     m_fileHandle = handle;
+    m_fileSize = quint64(info.st_size);
 }
 
 void LogFileWriter::append(const QString &line)
 {
-    QByteArray bytes = line.toUtf8();
-    bytes.append('\n');
-
     // A rotation that failed after closing the file leaves no handle; try again from scratch.
     if (m_fileHandle < 0)
         open();
-
-    struct stat info {};
-    if (::fstat(m_fileHandle, &info) != 0)
-        throw LogFileError(QStringLiteral("Cannot read the size of"), m_fileURL, errno);
-    if (quint64(info.st_size) > m_maxFileSize)
+    if (m_fileSize > m_maxFileSize)
         rotate();
 
-    if (!writeAll(m_fileHandle, bytes.constData(), bytes.size()))
-        throw LogFileError(QStringLiteral("Cannot write to"), m_fileURL, errno);
+    const qsizetype before = m_buffer.size();
+    m_buffer.append(line.toUtf8());
+    m_buffer.append('\n');
+    m_fileSize += quint64(m_buffer.size() - before);
+    if (m_buffer.size() >= kWriteBufferSize)
+        writeBuffer();
+}
+
+void LogFileWriter::flush()
+{
+    writeBuffer();
+}
+
+// The lines waiting are lost when the write fails: they are not tried again.
+void LogFileWriter::writeBuffer()
+{
+    if (m_buffer.isEmpty())
+        return;
+    const QByteArray bytes = std::exchange(m_buffer, QByteArray());
+    m_buffer.reserve(kWriteBufferSize + 1024);
+    if (m_fileHandle < 0 || !writeAll(m_fileHandle, bytes.constData(), bytes.size()))
+        throw LogFileError(QStringLiteral("Cannot write to"), m_fileURL, m_fileHandle < 0 ? EBADF : errno);
 }
 
 void LogFileWriter::rotate()
 {
+    writeBuffer(); // what was appended before belongs to the file being rotated
     const int closing = std::exchange(m_fileHandle, -1);
     if (::close(closing) != 0 && errno != EINTR)
         throw LogFileError(QStringLiteral("Cannot close"), m_fileURL, errno);

@@ -11,11 +11,14 @@ namespace Lumora {
 // Appends to one log file per launch, "<yyyyMMdd_HHmm>_Lumora_client.log" in the log folder.
 // When the file holds more than maxFileSize bytes it is moved to backup 0, compressed to
 // "<name>.0.gz" and started afresh; older backups shift up to maxBackupIndex and the oldest is
-// dropped. Takes no lock: only the log service's writer thread calls it.
+// dropped. Lines are gathered and written together (one system call for a burst of lines)
+// when kWriteBufferSize bytes are waiting, at a rotation, and at flush(). Takes no lock: only
+// the log service's writer thread calls it.
 class LogFileWriter : public LogFileWriting {
 public:
     static constexpr quint64 kDefaultMaxFileSize = 500ull * 1'048'576ull;
     static constexpr qint64 kDefaultMaxBackupIndex = 4;
+    static constexpr qsizetype kWriteBufferSize = 64 * 1024;
 
     // $XDG_STATE_HOME/Lumora/logs, by default ~/.local/state/Lumora/logs.
     static QString defaultLogDirectory();
@@ -34,9 +37,11 @@ public:
     QString fileURL() const { return m_fileURL; }
 
     void append(const QString &line) override;
+    void flush() override;
 
 private:
     void open();
+    void writeBuffer();
     void rotate();
     void shiftBackups();
     QString backupURL(qint64 index, bool compressed) const;
@@ -50,6 +55,10 @@ private:
     qint64 m_maxBackupIndex;
     // -1 once closed by a rotation that failed; the next append opens the file again.
     int m_fileHandle = -1;
+    // The file's size as this writer knows it, lines still in the buffer included: asking the
+    // system on every line would cost a call per line.
+    quint64 m_fileSize = 0;
+    QByteArray m_buffer;
 };
 
 } // namespace Lumora

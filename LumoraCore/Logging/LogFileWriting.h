@@ -10,6 +10,8 @@ public:
     virtual ~LogFileWriting() = default;
     // Writes one line followed by a line feed; throws LogFileError when it cannot.
     virtual void append(const QString &line) = 0;
+    // Lines may be held back to be written together; this writes them out. Throws like append.
+    virtual void flush() {}
 };
 
 } // namespace Lumora

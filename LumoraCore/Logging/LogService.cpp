@@ -12,6 +12,9 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
+
 namespace Lumora {
 
 namespace {
@@ -53,7 +56,9 @@ LogService::LogService(LogLineFormatter formatter, std::unique_ptr<LogFileWritin
     : m_formatter(std::move(formatter)), m_fileWriter(std::move(fileWriter)),
       m_sentryReporter(std::move(sentryReporter)), m_dateProvider(std::move(dateProvider)),
       m_threadIDProvider(std::move(threadIDProvider)), m_minimumFileLevel(minimumFileLevel),
-      m_fileLoggingEnabled(fileLoggingEnabled), m_queue(QString::fromLatin1(kLogServiceQueueLabel))
+      m_fileLoggingEnabled(fileLoggingEnabled),
+      m_queue(
+          QString::fromLatin1(kLogServiceQueueLabel), [this](Task &task) { run(task); }, [this] { flushFile(); })
 {
 }
 
@@ -85,11 +90,28 @@ QString LogService::currentThreadID()
     return identifier;
 }
 
+// The last non-empty piece between "/"; the whole path when there is none. Call sites pass
+// string literals, so each thread keeps the names it made by address and allocates no more.
 QString LogService::fileName(const char *path)
 {
-    const QString whole = QString::fromUtf8(path);
-    const auto pieces = QStringView(whole).split(u'/', Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? whole : pieces.last().toString();
+    struct Cached {
+        const char *path = nullptr;
+        QString name;
+    };
+    thread_local std::array<Cached, 256> cache;
+    Cached &slot = cache[(reinterpret_cast<quintptr>(path) >> 3) % cache.size()];
+    if (slot.path == path)
+        return slot.name;
+
+    const char *end = path + std::strlen(path);
+    while (end > path && end[-1] == '/')
+        --end;
+    const char *start = end;
+    while (start > path && start[-1] != '/')
+        --start;
+    slot.path = path;
+    slot.name = end == path ? QString::fromUtf8(path) : QString::fromUtf8(start, end - start);
+    return slot.name;
 }
 
 void LogService::log(LogLevel level, const QString &category, const QString &message, const char *file, quint64 line)
@@ -99,32 +121,53 @@ void LogService::log(LogLevel level, const QString &category, const QString &mes
     m_sentryReporter->addBreadcrumb(event);
     if (level > LogLevel::warning)
         m_sentryReporter->capture(event);
-    m_queue.async([this, event = std::move(event)] {
-        if (event.level >= m_minimumFileLevel)
-            write(event);
-    });
+    m_queue.async(std::move(event));
 }
 
 void LogService::configureFileLogging(bool enabled, LogLevel minimumLevel)
 {
-    m_queue.async([this, enabled, minimumLevel] {
-        if (m_fileLoggingEnabled == enabled && m_minimumFileLevel == minimumLevel)
-            return;
-        const bool oldEnabled = std::exchange(m_fileLoggingEnabled, enabled);
-        const LogLevel oldLevel = std::exchange(m_minimumFileLevel, minimumLevel);
-        const QString message = QStringLiteral("File logging changed from enabled=") + boolText(oldEnabled) +
-                                QStringLiteral(", minimumLevel=") + oldLevel.name() + QStringLiteral(" ") +
-                                QStringLiteral("to enabled=") + boolText(enabled) + QStringLiteral(", minimumLevel=") +
-                                minimumLevel.name();
-        // Straight to the file: no breadcrumb, no capture, no level test.
-        write(LogEvent{m_dateProvider(), LogLevel::info, kGeneralCategory, m_threadIDProvider(), fileName(__FILE__),
-                       __LINE__, message});
-    });
+    m_queue.async(FileLoggingChange{enabled, minimumLevel});
+}
+
+void LogService::run(Task &task)
+{
+    if (const auto *event = std::get_if<LogEvent>(&task)) {
+        if (event->level >= m_minimumFileLevel)
+            write(*event);
+    } else {
+        apply(std::get<FileLoggingChange>(task));
+    }
+}
+
+void LogService::apply(const FileLoggingChange &change)
+{
+    if (m_fileLoggingEnabled == change.enabled && m_minimumFileLevel == change.minimumLevel)
+        return;
+    const bool oldEnabled = std::exchange(m_fileLoggingEnabled, change.enabled);
+    const LogLevel oldLevel = std::exchange(m_minimumFileLevel, change.minimumLevel);
+    const QString message = QStringLiteral("File logging changed from enabled=") + boolText(oldEnabled) +
+                            QStringLiteral(", minimumLevel=") + oldLevel.name() + QStringLiteral(" ") +
+                            QStringLiteral("to enabled=") + boolText(change.enabled) +
+                            QStringLiteral(", minimumLevel=") + change.minimumLevel.name();
+    // Straight to the file: no breadcrumb, no capture, no level test.
+    write(LogEvent{m_dateProvider(), LogLevel::info, kGeneralCategory, m_threadIDProvider(), fileName(__FILE__),
+                   __LINE__, message});
 }
 
 void LogService::flush()
 {
     m_queue.sync();
+}
+
+void LogService::flushFile()
+{
+    if (!m_fileWriter)
+        return;
+    try {
+        m_fileWriter->flush();
+    } catch (const std::exception &error) {
+        qCCritical(lcLogService, kFailedToWriteLogLineFormat, error.what());
+    }
 }
 
 void LogService::write(const LogEvent &event)

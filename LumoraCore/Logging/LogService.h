@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <variant>
 
 namespace Platform {
 class ErrorReportingClient;
@@ -56,10 +57,22 @@ public:
     static QDateTime currentDate();
     // The calling thread's system-wide identifier (its kernel thread id) in decimal.
     static QString currentThreadID();
+    // The file name of a compile-time path (a string literal: names are kept per address).
+    static QString fileName(const char *path);
 
 private:
+    struct FileLoggingChange {
+        bool enabled;
+        LogLevel minimumLevel;
+    };
+    // What the writer thread is given: a line to write, or a new switch and level.
+    using Task = std::variant<LogEvent, FileLoggingChange>;
+
+    void run(Task &task);
+    void apply(const FileLoggingChange &change);
     void write(const LogEvent &event);
-    static QString fileName(const char *path);
+    // After each burst of lines: the writer writes what it gathered.
+    void flushFile();
 
     LogLineFormatter m_formatter;
     std::unique_ptr<LogFileWriting> m_fileWriter;
@@ -69,7 +82,7 @@ private:
     LogLevel m_minimumFileLevel;
     bool m_fileLoggingEnabled;
     // Last, so it is the first to go: its thread uses everything above.
-    SerialQueue m_queue;
+    SerialQueue<Task> m_queue;
 };
 
 } // namespace Lumora

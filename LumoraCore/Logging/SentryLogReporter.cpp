@@ -5,6 +5,10 @@ namespace Lumora {
 namespace {
 const QString kBreadcrumbType = QStringLiteral("log");
 const QString kLogContext = QStringLiteral("log");
+const QString kCategoryKey = QStringLiteral("category");
+const QString kFileKey = QStringLiteral("file");
+const QString kLineKey = QStringLiteral("line");
+const QString kThreadIdKey = QStringLiteral("thread_id");
 } // namespace
 
 SentryLogReporter::SentryLogReporter(std::shared_ptr<Platform::ErrorReportingClient> client)
@@ -14,10 +18,10 @@ SentryLogReporter::SentryLogReporter(std::shared_ptr<Platform::ErrorReportingCli
 
 QVariantMap SentryLogReporter::sentryData(const LogEvent &event)
 {
-    return {{QStringLiteral("category"), event.category},
-            {QStringLiteral("file"), event.file},
-            {QStringLiteral("line"), QVariant::fromValue(event.line)},
-            {QStringLiteral("thread_id"), event.threadID}};
+    return {{kCategoryKey, event.category},
+            {kFileKey, event.file},
+            {kLineKey, QVariant::fromValue(event.line)},
+            {kThreadIdKey, event.threadID}};
 }
 
 Platform::ReportLevel SentryLogReporter::sentryLevel(LogLevel level)
@@ -39,8 +43,12 @@ Platform::ReportLevel SentryLogReporter::sentryLevel(LogLevel level)
 
 void SentryLogReporter::addBreadcrumb(const LogEvent &event)
 {
+    Platform::BreadcrumbData data{{kCategoryKey, event.category},
+                                  {kFileKey, event.file},
+                                  {kLineKey, QVariant::fromValue(event.line)},
+                                  {kThreadIdKey, event.threadID}};
     m_client->addBreadcrumb(Platform::Breadcrumb{sentryLevel(event.level), event.category, event.message, event.date,
-                                                 kBreadcrumbType, sentryData(event)});
+                                                 kBreadcrumbType, std::move(data)});
 }
 
 void SentryLogReporter::capture(const LogEvent &event)

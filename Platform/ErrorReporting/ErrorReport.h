@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 namespace Platform {
 
@@ -15,13 +16,17 @@ enum class ReportLevel { debug, info, warning, error, fatal };
 // The level's name on the wire: "debug", "info", "warning", "error", "fatal".
 QString reportLevelName(ReportLevel level);
 
+// A breadcrumb's data as key and value pairs: a breadcrumb is made on every log call, and a
+// list costs one allocation where a map costs one per entry.
+using BreadcrumbData = QList<std::pair<QString, QVariant>>;
+
 struct Breadcrumb {
     ReportLevel level = ReportLevel::info;
     QString category;
     QString message;
     QDateTime timestamp;
     QString type;
-    QVariantMap data;
+    BreadcrumbData data;
 
     bool operator==(const Breadcrumb &) const = default;
 };

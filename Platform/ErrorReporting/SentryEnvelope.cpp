@@ -14,12 +14,15 @@ QString timestampText(const QDateTime &date)
 
 QJsonObject breadcrumbPayload(const Breadcrumb &breadcrumb)
 {
+    QJsonObject data;
+    for (const auto &[key, value] : breadcrumb.data)
+        data.insert(key, QJsonValue::fromVariant(value));
     return {{QStringLiteral("timestamp"), timestampText(breadcrumb.timestamp)},
             {QStringLiteral("type"), breadcrumb.type},
             {QStringLiteral("category"), breadcrumb.category},
             {QStringLiteral("level"), reportLevelName(breadcrumb.level)},
             {QStringLiteral("message"), breadcrumb.message},
-            {QStringLiteral("data"), QJsonObject::fromVariantMap(breadcrumb.data)}};
+            {QStringLiteral("data"), data}};
 }
 
 } // namespace

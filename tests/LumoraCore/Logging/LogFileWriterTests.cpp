@@ -99,6 +99,7 @@ TEST_F(LogFileWriterFixture, CreatesAPrivateFolderChainAndFileAndAppendsToAnExis
     LogFileWriter again(logs, kCreated.addSecs(20), kUtc);
     again.append("second line");
     again.append("");
+    again.flush();
     EXPECT_EQ(readPlain(again.fileURL()), "first\nsecond line\n\n");
 
     // The name follows the writer's time zone.
@@ -123,6 +124,7 @@ TEST_F(LogFileWriterFixture, RotatesOnlyOnceTheFileHoldsMoreThanTheMaximum)
     writer.append("after"); // the file is over the maximum: rotate first
     EXPECT_EQ(readGzip(backup(0, true)), "123456789\nabcdefghi\ncrossing\n");
     EXPECT_FALSE(QFile::exists(backup(0, false)));
+    writer.flush();
     EXPECT_EQ(readPlain(writer.fileURL()), "after\n");
     EXPECT_EQ(modeOf(backup(0, true)), 0600);
 }
@@ -132,6 +134,7 @@ TEST_F(LogFileWriterFixture, SixRotationsKeepFiveBackupsNewestFirst)
     LogFileWriter writer(folder.path(), kCreated, kUtc, 10, 4);
     for (int generation = 0; generation < 7; ++generation)
         writer.append(QStringLiteral("generation %1").arg(generation)); // 13 bytes: every later append rotates
+    writer.flush();
 
     for (int index = 0; index <= 4; ++index)
         EXPECT_EQ(readGzip(backup(index, true)), QByteArray("generation ") + QByteArray::number(5 - index) + "\n")
@@ -153,9 +156,11 @@ TEST_F(LogFileWriterFixture, AFailedCompressionKeepsThePlainBackupWhichShiftsLik
         writer.append(QString::fromLatin1(line));
         firstGeneration += line + '\n';
     }
+    writer.flush();
     {
         FileSizeLimit limit(512);
         writer.append("into a fresh file");
+        writer.flush();
     }
     EXPECT_EQ(readPlain(backup(0, false)), firstGeneration);
     EXPECT_FALSE(QFile::exists(backup(0, true)));
@@ -163,6 +168,7 @@ TEST_F(LogFileWriterFixture, AFailedCompressionKeepsThePlainBackupWhichShiftsLik
 
     writer.append(QString(2000, u'x'));
     writer.append("third generation");
+    writer.flush();
     EXPECT_EQ(readPlain(backup(1, false)), firstGeneration);
     EXPECT_EQ(readGzip(backup(0, true)), "into a fresh file\n" + QByteArray(2000, 'x') + '\n');
     EXPECT_FALSE(QFile::exists(backup(0, false)));
@@ -179,6 +185,7 @@ TEST_F(LogFileWriterFixture, AfterAFailedRotationTheNextAppendOpensTheFileAgain)
     EXPECT_THROW(writer.append("lost"), LogFileError);
     writer.append("back again");
     writer.append("and on");
+    writer.flush();
     EXPECT_EQ(readPlain(writer.fileURL()), "back again\nand on\n");
     EXPECT_EQ(modeOf(writer.fileURL()), 0600);
 }
@@ -198,4 +205,17 @@ TEST_F(LogFileWriterFixture, GzipCompressorStreamsLargeFilesAndReportsFailures)
     EXPECT_FALSE(GzipCompressor::compress(path("absent"), path("absent.gz")));
     EXPECT_FALSE(QFile::exists(path("absent.gz")));
     EXPECT_FALSE(GzipCompressor::compress(path("source"), path("no/such/folder.gz")));
+}
+
+TEST(LogFileWriterDirectoryTest, TheLogFolderFollowsXdgStateHomeAndIgnoresARelativeOne)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/var/tmp/state");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), "/var/tmp/state/Lumora/logs");
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), QDir::homePath() + "/.local/state/Lumora/logs");
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), QDir::homePath() + "/.local/state/Lumora/logs");
+    if (!saved.isNull())
+        qputenv("XDG_STATE_HOME", saved);
 }

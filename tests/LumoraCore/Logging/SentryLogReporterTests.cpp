@@ -20,8 +20,10 @@ TEST(SentryLogReporterTest, BreadcrumbsAndCapturesCarryTheMappedLevelAndTheEvent
         const LogEvent event{date, LogLevel::allCases()[index], "XPC", "99", "Conn.cpp", 12, "message"};
         reporter.addBreadcrumb(event);
         reporter.capture(event);
+        const Platform::BreadcrumbData crumbData{
+            {"category", "XPC"}, {"file", "Conn.cpp"}, {"line", QVariant::fromValue(quint64(12))}, {"thread_id", "99"}};
         EXPECT_EQ(client->breadcrumbs.back(),
-                  (Platform::Breadcrumb{expected[index], "XPC", "message", date, "log", data}));
+                  (Platform::Breadcrumb{expected[index], "XPC", "message", date, "log", crumbData}));
         EXPECT_EQ(client->captures.back().message, "message");
         EXPECT_EQ(client->captures.back().scope.level, expected[index]);
         EXPECT_EQ(client->captures.back().scope.contexts.value("log"), data);
