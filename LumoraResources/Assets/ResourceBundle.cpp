@@ -29,7 +29,9 @@ std::optional<DynamicColor> colorFromEntry(const QJsonObject &entry)
 
 } // namespace
 
-ResourceBundle::ResourceBundle(QString root) : m_root(std::move(root)) {}
+ResourceBundle::ResourceBundle(QString root) : m_root(std::move(root))
+{
+}
 
 QString ResourceBundle::imagePath(const QString &name) const
 {

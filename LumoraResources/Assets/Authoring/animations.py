@@ -37,7 +37,7 @@ def checkmark(c):
     disc = group("disc", [ellipse(100, 100, 120), fill(c["accent"])], position=(100, 100), anchor=(100, 100),
                  scale=keys([(0, [0, 0]), (14, [112, 112]), (22, [100, 100])]))
     halo = group("halo", [ellipse(100, 100, 0, size=keys([(8, [100, 100]), (40, [176, 176])])),
-                          stroke(c["accent"], 6, opacity=keys([(8, 60), (40, 0)]))])
+                          stroke(c["accent"], 6, opacity=keys([(0, 0), (8, 60), (40, 0)]))])
     return animation("lumora-checkmark", 200, 200, 60, [check, disc, halo])
 
 
@@ -55,35 +55,35 @@ def sync_arrows(cx, cy, radius, colour, width, frames):
     items = []
     for start, end in ((5, 40), (55, 90)):
         items.append(group("arc", [ellipse(cx, cy, radius * 2), trim(start, end), stroke(colour, width)]))
-        items.append(group("head", [arrow_head(cx, cy, radius, -90 + end * 3.6, width * 0.95), fill(colour)]))
+        items.append(group("head", [arrow_head(cx, cy, radius, -90 + end * 3.6, width * 1.25), fill(colour)]))
     return group("arrows", items, position=(cx, cy), anchor=(cx, cy),
                  rotation=keys([(0, 0), (frames, 360)], LINEAR))
 
 
 def cloud_sync(c):
     return animation("cloud-sync", 200, 200, 120, [
-        sync_arrows(102, 112, 24, c["accent"], 8, 120),
-        group("cloud", cloud(100, 100, 1.25) + [fill(c["securityBg"])])])
+        sync_arrows(102, 112, 30, c["accent"], 10, 120),
+        group("cloud", cloud(100, 96, 1.55) + [fill(c["securityBg"])])])
 
 
 def cloud_pause(c):
-    bars = group("pause", [rect(90, 114, 12, 38, 6), rect(114, 114, 12, 38, 6), fill(c["warning"])],
+    bars = group("pause", [rect(89, 114, 14, 44, 7), rect(115, 114, 14, 44, 7), fill(c["warning"])],
                  opacity=keys([(0, 100), (60, 40), (120, 100)]))
     return animation("cloud-pause", 200, 200, 120, [
-        bars, group("cloud", cloud(100, 100, 1.25) + [fill(c["warningBg"])])])
+        bars, group("cloud", cloud(100, 96, 1.55) + [fill(c["warningBg"])])])
 
 
 def offline(c):
-    slash = group("slash", [polyline([(66, 66), (136, 150)]), trim(end=keys([(10, 0), (40, 100)])),
+    slash = group("slash", [polyline([(58, 58), (142, 158)]), trim(end=keys([(10, 0), (40, 100)])),
                             stroke(c["neutral"], 10)])
-    body = group("cloud", cloud(100, 100, 1.25) + [fill(c["neutralBg"])],
+    body = group("cloud", cloud(100, 96, 1.55) + [fill(c["surface3"])],
                  position=keys([(0, [0, 0]), (75, [0, -5]), (150, [0, 0])]))
     return animation("offline", 200, 200, 150, [slash, body])
 
 
 def document(colour, fold):
-    return [rect(0, 0, 22, 28, 4), fill(colour),
-            group("lines", [polyline([(-6, -2), (6, -2)]), polyline([(-6, 5), (3, 5)]), stroke(fold, 2.5)])]
+    return [group("lines", [polyline([(-7, -3), (7, -3)]), polyline([(-7, 5), (3, 5)]), stroke(fold, 3)]),
+            group("page", [rect(0, 0, 28, 36, 5), fill(colour)])]
 
 
 def synchronize_files(c):
@@ -93,14 +93,14 @@ def synchronize_files(c):
                      position=keys([(start, list(frm)), (start + 30, list(mid)), (start + 60, list(to))]),
                      scale=keys([(start, [40, 40]), (start + 30, [100, 100]), (start + 60, [40, 40])]),
                      opacity=keys([(start, 0), (start + 8, 100), (start + 52, 100), (start + 60, 0)]))
-    computer = group("computer", [rect(60, 76, 64, 44, 7), fill(c["surface2"]), stroke(c["text2"], 5),
-                                  group("stand", [polyline([(60, 98), (60, 110)]), polyline([(46, 112), (74, 112)]),
+    computer = group("computer", [rect(58, 76, 76, 52, 8), fill(c["surface2"]), stroke(c["text2"], 5),
+                                  group("stand", [polyline([(58, 102), (58, 116)]), polyline([(42, 118), (74, 118)]),
                                                   stroke(c["text2"], 5)])])
-    dots = group("dots", [ellipse(x, 76, 6) for x in (104, 116, 128, 140)] + [fill(c["line"])])
+    dots = group("dots", [ellipse(x, 80, 6) for x in (108, 119, 130, 141)] + [fill(c["line"])])
     return animation("lumora-synchronize-files", 240, 160, 120, [
-        travel("up", c["accent2"], 0, (60, 72), (182, 70)),
-        travel("down", c["accent"], 60, (182, 70), (60, 72)),
-        group("cloud", cloud(182, 66, 0.62) + [fill(c["accent"])]), dots, computer])
+        travel("up", c["accent2"], 0, (58, 76), (184, 74)),
+        travel("down", c["accent"], 60, (184, 74), (58, 76)),
+        group("cloud", cloud(184, 70, 0.78) + [fill(c["accent"])]), dots, computer])
 
 
 def window(c, modern, rows):
@@ -112,7 +112,7 @@ def window(c, modern, rows):
         chrome.append(group("title bar", [polyline([(31, 52), (289, 52)]), stroke(c["line"], 2)]))
         chrome.append(group("title", [rect(160, 36, 70, 8, 4), fill(c["surface3"])]))
     else:
-        chrome.append(group("sidebar", [rect(58, 116, 40, 104, 12), fill(c["surface2"])]))
+        chrome.append(group("sidebar", [rect(47, 116, 22, 104, 10), fill(c["surface2"])]))
     return rows + chrome + [group("window", frame)]
 
 
@@ -165,7 +165,8 @@ def permission(name, modern, c, tile, glyph):
 def background_activity(c):
     rows = [pointer(c, (246, 118), 50)]
     rows += setting_row(c, 80, c["surface3"], [], on=True, big=False)
-    rows += setting_row(c, 116, c["accent"], disk_glyph(c, 116), switch_at=50, big=False)
+    rows += setting_row(c, 116, c["accent"], [rect(82, 116, 12, 8, 2), stroke(c["onAccent"], 2.5)], switch_at=50,
+                        big=False)
     rows += setting_row(c, 152, c["surface3"], [], on=False, big=False)
     return animation("permission-background-activity", 320, 200, 150, window(c, True, rows))
 

@@ -22,7 +22,8 @@ constexpr int kPanelWidth = kColumns * kCell;
 // surface and in the text colour that the screens use there.
 class Panel {
 public:
-    Panel(QPainter &painter, int left, Appearance appearance) : m_painter(painter), m_left(left), m_appearance(appearance)
+    Panel(QPainter &painter, int left, Appearance appearance)
+        : m_painter(painter), m_left(left), m_appearance(appearance)
     {
         m_text = appearance == Appearance::light ? LumoraColors::neutralBlue800().color().light
                                                  : LumoraColors::neutralBlue50().color().dark;
@@ -131,14 +132,17 @@ private:
 
 TEST(AssetContactSheetTest, RendersEveryImageColourAndAnimationInBothAppearances)
 {
-    const QList<const ThemedAnimation *> animations{
-        &ThemedAnimation::LumoraCheckmark(),       &ThemedAnimation::cloudPause(),
-        &ThemedAnimation::cloudSync(),             &ThemedAnimation::offline(),
-        &ThemedAnimation::LumoraLoader(),          &ThemedAnimation::LumoraSynchronizeFiles(),
-        &ThemedAnimation::permissionFullDiskAccess(), &ThemedAnimation::permissionNimbraExtension(),
-        &ThemedAnimation::backgroundActivity()};
+    const QList<const ThemedAnimation *> animations{&ThemedAnimation::LumoraCheckmark(),
+                                                    &ThemedAnimation::cloudPause(),
+                                                    &ThemedAnimation::cloudSync(),
+                                                    &ThemedAnimation::offline(),
+                                                    &ThemedAnimation::LumoraLoader(),
+                                                    &ThemedAnimation::LumoraSynchronizeFiles(),
+                                                    &ThemedAnimation::permissionFullDiskAccess(),
+                                                    &ThemedAnimation::permissionNimbraExtension(),
+                                                    &ThemedAnimation::backgroundActivity()};
 
-    QImage sheet(2 * kPanelWidth, 1640, QImage::Format_ARGB32_Premultiplied);
+    QImage sheet(2 * kPanelWidth, 1520, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::black);
     {
         QPainter painter(&sheet);

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPainter>
 
-
 // Takes this library's compiled-in resources out of the process, as a build that forgot to
 // package them would be. Only for death tests and their forked children.
 inline void removeCompiledAssets()
@@ -20,7 +19,6 @@ inline void restoreCompiledAssets()
 }
 
 namespace AssetTestSupport {
-
 
 // The images that carry colours of their own; every other image is a tintable glyph.
 inline bool isColourPicture(const QString &name)

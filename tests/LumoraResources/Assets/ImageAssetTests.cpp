@@ -76,8 +76,8 @@ TEST(ImageAssetDeathTest, TheUncheckedAccessorsDoNotStopOnAMissingImage)
         {
             removeCompiledAssets();
             const QIcon unchecked = LumoraResources::alert().swiftUIImage();
-            const bool drawsNothing = AssetTestSupport::visiblePixels(
-                                          AssetTestSupport::render(unchecked, QSize(16, 16))) == 0;
+            const bool drawsNothing =
+                AssetTestSupport::visiblePixels(AssetTestSupport::render(unchecked, QSize(16, 16))) == 0;
             const bool lookupEmpty = !loadImage(LumoraResources::alert()).has_value();
             std::exit(drawsNothing && lookupEmpty ? 0 : 1);
         },

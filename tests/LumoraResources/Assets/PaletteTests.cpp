@@ -30,8 +30,9 @@ double luminance(const QColor &color)
 
 double contrast(const QColor &a, const QColor &b)
 {
-    const auto [high, low] = std::minmax(luminance(a), luminance(b));
-    return (low + 0.05) / (high + 0.05);
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 const Pair textPrimary{&LumoraColors::neutralBlue800, &LumoraColors::neutralBlue50};
