@@ -1,4 +1,4 @@
-#include "FakeNetworkPathSource.h"
+#include "support/FakeNetworkPathSource.h"
 
 #include "LumoraCoreUI/Utils/Network/QNetworkInformationPathSource.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"

@@ -45,7 +45,7 @@ private:
 
 inline size_t qHash(UIAppLanguage value, size_t seed = 0)
 {
-    return qHash(value.rawValue(), seed);
+    return ::qHash(value.rawValue(), seed);
 }
 
 static_assert(PreferenceOption<UIAppLanguage>);

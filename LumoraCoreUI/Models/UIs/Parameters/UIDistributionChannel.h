@@ -42,7 +42,7 @@ private:
 
 inline size_t qHash(UIDistributionChannel value, size_t seed = 0)
 {
-    return qHash(value.rawValue(), seed);
+    return ::qHash(value.rawValue(), seed);
 }
 
 } // namespace Lumora

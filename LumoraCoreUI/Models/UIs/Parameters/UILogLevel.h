@@ -44,7 +44,7 @@ private:
 
 inline size_t qHash(UILogLevel value, size_t seed = 0)
 {
-    return qHash(value.rawValue(), seed);
+    return ::qHash(value.rawValue(), seed);
 }
 
 } // namespace Lumora

@@ -41,7 +41,7 @@ private:
 
 inline size_t qHash(UIProxyType type, size_t seed = 0)
 {
-    return qHash(int(type.value()), seed);
+    return ::qHash(int(type.value()), seed);
 }
 
 } // namespace Lumora

@@ -32,7 +32,7 @@ private:
 
 inline size_t qHash(UIUpdateState state, size_t seed = 0)
 {
-    return qHash(int(state.value()), seed);
+    return ::qHash(int(state.value()), seed);
 }
 
 } // namespace Lumora
