@@ -13,6 +13,21 @@ function(lumora_apply_common target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
 endfunction()
 
+# Ninja reruns moc only when a file of its last scan changes, so a globbed header that arrives
+# with an older timestamp (a merge, a checkout) would never be moc'ed. When the set of files
+# changes, drop autogen's stamp so the next build rescans.
+function(lumora_rerun_autogen_on_new_files target files)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL "${files}")
+    file(WRITE ${list_file} "${files}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # lumora_library(NAME <dir> [TYPE SHARED|STATIC] [LINK ...])
 # Collects every .cpp/.h below <dir>; the folder's parent is the include root so
 # headers are included as "<Library>/<Path>/<File>.h".
@@ -33,6 +48,7 @@ function(lumora_library name)
     return()
   endif()
   add_library(${name} ${ARG_TYPE} ${srcs} ${ARG_SOURCES})
+  lumora_rerun_autogen_on_new_files(${name} "${srcs}")
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
   if(ARG_LINK)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
@@ -48,6 +64,7 @@ function(lumora_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  lumora_rerun_autogen_on_new_files(${name} "${srcs}")
   target_link_libraries(${name} PRIVATE LumoraTestSupport ${ARG_LINK})
   lumora_apply_common(${name})
   set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_TEST_MODE=1")

@@ -3,7 +3,6 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumeration.h"
 
 // The kind of conflict the engine found on an item, with the names log lines print.
-// The list is the one source of the enumerators and their names.
 #define LMC_CONFLICT_TYPE_NAMES(X)                                                                                     \
     X(None, 0)                                                                                                         \
     X(EditDelete, 1)                                                                                                   \
@@ -20,12 +19,8 @@
 
 namespace LMC {
 
-enum class ConflictType : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_CONFLICT_TYPE_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class ConflictType : qint32 { LMC_CONFLICT_TYPE_NAMES(LUMORA_ENUMERATOR) };
 
 } // namespace LMC
 
-LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ConflictType, "ConflictType");
+LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ConflictType, "ConflictType", LMC_CONFLICT_TYPE_NAMES);

@@ -10,11 +10,8 @@
 
 namespace Lumora {
 
-// What every engine enumeration declares about itself next to its definition:
-//     template <> struct EngineEnumerationTraits<LMC::ExitCode> {
-//         static constexpr const char *typeName = "ExitCode";
-//         static const char *name(LMC::ExitCode value); // only the seven with log names
-//     };
+// What every engine enumeration declares about itself next to its definition (through the
+// macros below): its type name and, for the seven with log names, the table of names.
 // The enumerations are open: any 32-bit value is a valid value, named or not.
 template <class E>
 struct EngineEnumerationTraits;
@@ -34,15 +31,22 @@ constexpr qint32 rawValue(E value)
 // "ExitCode(rawValue: 18)"
 QString rawValueDescription(const char *typeName, qint32 rawValue);
 
+struct EnumerationName {
+    qint32 number;
+    const char *name;
+};
+
 // The value's log name, or "<Type>(rawValue: <n>)" when it has none (every value of the
 // enumerations without names).
 template <EngineEnumeration E>
 QString description(E value)
 {
     using Traits = EngineEnumerationTraits<E>;
-    if constexpr (requires { Traits::name(value); }) {
-        if (const char *name = Traits::name(value))
-            return QString::fromLatin1(name);
+    if constexpr (requires { Traits::names; }) {
+        for (const EnumerationName &entry : Traits::names) {
+            if (entry.number == rawValue(value))
+                return QString::fromLatin1(entry.name);
+        }
     }
     return rawValueDescription(Traits::typeName, rawValue(value));
 }
@@ -76,10 +80,13 @@ size_t qHash(E value, size_t seed = 0) noexcept
         static constexpr const char *typeName = Name;                                                                  \
     }
 
-// Declares the traits of an enumeration with log names; define Type's name() in its .cpp.
-#define LUMORA_NAMED_ENGINE_ENUMERATION(Type, Name)                                                                    \
+// For an enumeration with log names, one list X(name, number) gives both the enumerators
+// (LUMORA_ENUMERATOR) and the table of names, so a name is written once.
+#define LUMORA_ENUMERATOR(name, number) name = number,
+#define LUMORA_ENUMERATION_NAME(name, number) Lumora::EnumerationName{number, #name},
+#define LUMORA_NAMED_ENGINE_ENUMERATION(Type, Name, NAMES)                                                             \
     template <>                                                                                                        \
     struct Lumora::EngineEnumerationTraits<Type> {                                                                     \
         static constexpr const char *typeName = Name;                                                                  \
-        static const char *name(Type value);                                                                           \
+        static constexpr Lumora::EnumerationName names[] = {NAMES(LUMORA_ENUMERATION_NAME)};                           \
     }

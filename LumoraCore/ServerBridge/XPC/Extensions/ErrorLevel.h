@@ -3,7 +3,6 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumeration.h"
 
 // The scope of an engine error: the engine, a synchronisation or one node, with the names log lines print.
-// The list is the one source of the enumerators and their names.
 #define LMC_ERROR_LEVEL_NAMES(X)                                                                                       \
     X(Unknown, 0)                                                                                                      \
     X(Server, 1)                                                                                                       \
@@ -13,12 +12,8 @@
 
 namespace LMC {
 
-enum class ErrorLevel : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_ERROR_LEVEL_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class ErrorLevel : qint32 { LMC_ERROR_LEVEL_NAMES(LUMORA_ENUMERATOR) };
 
 } // namespace LMC
 
-LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ErrorLevel, "ErrorLevel");
+LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ErrorLevel, "ErrorLevel", LMC_ERROR_LEVEL_NAMES);

@@ -4,7 +4,6 @@
 
 // The detail of an engine result, with the names log lines print.
 // Numbers 7, 16, 54, 55, 56, 57, 58 have no name.
-// The list is the one source of the enumerators and their names.
 #define LMC_EXIT_CAUSE_NAMES(X)                                                                                        \
     X(Unknown, 0)                                                                                                      \
     X(WorkerExited, 1)                                                                                                 \
@@ -62,12 +61,8 @@
 
 namespace LMC {
 
-enum class ExitCause : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_EXIT_CAUSE_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class ExitCause : qint32 { LMC_EXIT_CAUSE_NAMES(LUMORA_ENUMERATOR) };
 
 } // namespace LMC
 
-LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ExitCause, "ExitCause");
+LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ExitCause, "ExitCause", LMC_EXIT_CAUSE_NAMES);

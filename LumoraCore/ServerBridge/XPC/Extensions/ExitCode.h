@@ -4,7 +4,6 @@
 
 // The overall result of an engine reply or error, with the names log lines print.
 // Number 18 has no name.
-// The list is the one source of the enumerators and their names.
 #define LMC_EXIT_CODE_NAMES(X)                                                                                         \
     X(Ok, 0)                                                                                                           \
     X(Unknown, 1)                                                                                                      \
@@ -28,12 +27,8 @@
 
 namespace LMC {
 
-enum class ExitCode : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_EXIT_CODE_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class ExitCode : qint32 { LMC_EXIT_CODE_NAMES(LUMORA_ENUMERATOR) };
 
 } // namespace LMC
 
-LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ExitCode, "ExitCode");
+LUMORA_NAMED_ENGINE_ENUMERATION(LMC::ExitCode, "ExitCode", LMC_EXIT_CODE_NAMES);

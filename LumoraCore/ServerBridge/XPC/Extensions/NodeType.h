@@ -3,7 +3,6 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumeration.h"
 
 // The engine's kind of a node, with the names log lines print.
-// The list is the one source of the enumerators and their names.
 #define LMC_NODE_TYPE_NAMES(X)                                                                                         \
     X(Unknown, 0)                                                                                                      \
     X(File, 1)                                                                                                         \
@@ -12,12 +11,8 @@
 
 namespace LMC {
 
-enum class NodeType : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_NODE_TYPE_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class NodeType : qint32 { LMC_NODE_TYPE_NAMES(LUMORA_ENUMERATOR) };
 
 } // namespace LMC
 
-LUMORA_NAMED_ENGINE_ENUMERATION(LMC::NodeType, "NodeType");
+LUMORA_NAMED_ENGINE_ENUMERATION(LMC::NodeType, "NodeType", LMC_NODE_TYPE_NAMES);

@@ -3,7 +3,6 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumeration.h"
 
 // The engine's request numbers: which request an envelope carries, with the names log lines print.
-// The list is the one source of the enumerators and their names.
 #define LMC_REQUEST_NUM_NAMES(X)                                                                                       \
     X(Unknown, 0)                                                                                                      \
     X(LOGIN_REQUESTTOKEN, 1)                                                                                           \
@@ -88,11 +87,7 @@
 
 namespace Lumora {
 
-enum class RequestNum : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_REQUEST_NUM_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class RequestNum : qint32 { LMC_REQUEST_NUM_NAMES(LUMORA_ENUMERATOR) };
 
 inline size_t qHash(RequestNum value, size_t seed = 0) noexcept
 {
@@ -101,4 +96,4 @@ inline size_t qHash(RequestNum value, size_t seed = 0) noexcept
 
 } // namespace Lumora
 
-LUMORA_NAMED_ENGINE_ENUMERATION(Lumora::RequestNum, "RequestNum");
+LUMORA_NAMED_ENGINE_ENUMERATION(Lumora::RequestNum, "RequestNum", LMC_REQUEST_NUM_NAMES);

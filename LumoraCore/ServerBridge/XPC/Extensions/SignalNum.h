@@ -4,7 +4,6 @@
 
 // The engine's signal numbers: which signal an envelope carries, with the names log lines print.
 // Numbers 10, 25 have no name.
-// The list is the one source of the enumerators and their names.
 #define LMC_SIGNAL_NUM_NAMES(X)                                                                                        \
     X(Unknown, 0)                                                                                                      \
     X(USER_ADDED, 1)                                                                                                   \
@@ -43,11 +42,7 @@
 
 namespace Lumora {
 
-enum class SignalNum : qint32 {
-#define LMC_ENUMERATOR(name, number) name = number,
-    LMC_SIGNAL_NUM_NAMES(LMC_ENUMERATOR)
-#undef LMC_ENUMERATOR
-};
+enum class SignalNum : qint32 { LMC_SIGNAL_NUM_NAMES(LUMORA_ENUMERATOR) };
 
 inline size_t qHash(SignalNum value, size_t seed = 0) noexcept
 {
@@ -56,4 +51,4 @@ inline size_t qHash(SignalNum value, size_t seed = 0) noexcept
 
 } // namespace Lumora
 
-LUMORA_NAMED_ENGINE_ENUMERATION(Lumora::SignalNum, "SignalNum");
+LUMORA_NAMED_ENGINE_ENUMERATION(Lumora::SignalNum, "SignalNum", LMC_SIGNAL_NUM_NAMES);
