@@ -5,6 +5,74 @@
 
 namespace Lumora {
 
+namespace {
+
+struct AssetPair {
+    const ColorAsset &light;
+    const ColorAsset &dark;
+};
+
+// The pairs are looked up once, on the first use of any token (thread-safe), in declaration
+// order; each asset reads its colour only when a token's colour is asked for.
+const AssetPair &assetsOf(ColorToken token)
+{
+    using C = LumoraColors;
+    static const AssetPair accentPrimary{C::blue600(), C::blue600()};
+    static const AssetPair pairs[] = {
+        accentPrimary,
+        {C::Lumora500(), C::Lumora500()},
+        accentPrimary, // the primary action is the main accent
+        {C::neutralBlue100(), C::neutralBlue800()},
+        {C::gray400(), C::gray400()},
+        {C::neutralBlue800(), C::neutralBlue50()},
+        {C::neutralBlue600(), C::neutralBlue200()},
+        {C::neutralBlue500(), C::neutralBlue300()},
+        {C::neutralBlue50(), C::neutralBlue800()},
+        {C::neutralBlue100(), C::neutralBlue700()},
+        {C::neutralBlue200(), C::neutralBlue600()},
+        {C::neutralBlue300(), C::neutralBlue500()},
+        {C::green800(), C::green300()},
+        {C::orange800(), C::orange300()},
+        {C::green500(), C::green400()},
+        {C::orange500(), C::orange400()},
+        {C::blue500(), C::blue400()},
+        {C::gray500(), C::gray400()},
+        {C::green100(), C::green950()},
+        {C::orange100(), C::brown950()}, // the warning background turns brown in the dark
+        {C::blue100(), C::blue950()},
+        {C::neutralBlue100(), C::gray950()}, // and the neutral one gray
+        {C::quorvantix(), C::quorvantix()},  // the brand colour, for a drive without its own
+    };
+    static_assert(std::size(pairs) == 23, "one pair per token, in declaration order");
+    return pairs[static_cast<std::size_t>(token)];
+}
+
+} // namespace
+
+const std::array<ColorToken, 23> &allColorTokens()
+{
+    using T = ColorToken;
+    static constexpr std::array<ColorToken, 23> tokens{
+        T::accentPrimary,       T::accentSecondary,      T::actionPrimary,        T::actionOnPrimary,
+        T::actionDisabledDimQuaternary, T::textPrimary,  T::textSecondary,        T::textTertiary,
+        T::surfacePrimary,      T::surfaceSecondary,     T::surfaceTertiary,      T::surfaceQuaternary,
+        T::statusStrongSuccess, T::statusStrongWarning,  T::statusMediumSuccess,  T::statusMediumWarning,
+        T::statusMediumSecurity, T::statusMediumNeutral, T::statusLightSuccess,   T::statusLightWarning,
+        T::statusLightSecurity, T::statusLightNeutral,   T::driveDefaultColor,
+    };
+    return tokens;
+}
+
+const ColorAsset &lightAsset(ColorToken token)
+{
+    return assetsOf(token).light;
+}
+
+const ColorAsset &darkAsset(ColorToken token)
+{
+    return assetsOf(token).dark;
+}
+
 DynamicColor dynamicColor(const ColorAsset &light, const ColorAsset &dark)
 {
     // An asset has its own light and dark values: the light side is drawn only in the light
@@ -14,61 +82,19 @@ DynamicColor dynamicColor(const ColorAsset &light, const ColorAsset &dark)
     return DynamicColor{lightColor, darkColor};
 }
 
-DynamicColor ColorToken::asColor() const
+DynamicColor asNSColor(ColorToken token)
 {
-    return asNSColor();
+    return dynamicColor(lightAsset(token), darkAsset(token));
 }
 
-DynamicColor ColorToken::asNSColor() const
+DynamicColor asColor(ColorToken token)
 {
-    return dynamicColor(*m_light, *m_dark);
+    return asNSColor(token);
 }
 
-QColor ColorToken::asCGColor(const AppearanceProviding &appearance) const
+QColor asCGColor(ColorToken token, const AppearanceProviding &appearance)
 {
-    return asNSColor().resolved(appearance.appearance());
+    return asNSColor(token).resolved(appearance.appearance());
 }
-
-// One function-local static per token: made once, whichever thread reads it first.
-#define LUMORA_COLOR_TOKEN(path, lightAsset, darkAsset)                                                                \
-    const ColorToken &ColorToken::path()                                                                               \
-    {                                                                                                                  \
-        static const ColorToken token(LumoraColors::lightAsset(), LumoraColors::darkAsset());                         \
-        return token;                                                                                                  \
-    }
-
-LUMORA_COLOR_TOKEN(Accent::primary, blue600, blue600)
-LUMORA_COLOR_TOKEN(Accent::secondary, Lumora500, Lumora500)
-
-const ColorToken &ColorToken::Action::primary()
-{
-    // The primary action is the main accent.
-    static const ColorToken token = Accent::primary();
-    return token;
-}
-
-LUMORA_COLOR_TOKEN(Action::onPrimary, neutralBlue100, neutralBlue800)
-LUMORA_COLOR_TOKEN(Action::Disabled::dimQuaternary, gray400, gray400)
-LUMORA_COLOR_TOKEN(Text::primary, neutralBlue800, neutralBlue50)
-LUMORA_COLOR_TOKEN(Text::secondary, neutralBlue600, neutralBlue200)
-LUMORA_COLOR_TOKEN(Text::tertiary, neutralBlue500, neutralBlue300)
-LUMORA_COLOR_TOKEN(Surface::primary, neutralBlue50, neutralBlue800)
-LUMORA_COLOR_TOKEN(Surface::secondary, neutralBlue100, neutralBlue700)
-LUMORA_COLOR_TOKEN(Surface::tertiary, neutralBlue200, neutralBlue600)
-LUMORA_COLOR_TOKEN(Surface::quaternary, neutralBlue300, neutralBlue500)
-LUMORA_COLOR_TOKEN(Status::Strong::success, green800, green300)
-LUMORA_COLOR_TOKEN(Status::Strong::warning, orange800, orange300)
-LUMORA_COLOR_TOKEN(Status::Medium::success, green500, green400)
-LUMORA_COLOR_TOKEN(Status::Medium::warning, orange500, orange400)
-LUMORA_COLOR_TOKEN(Status::Medium::security, blue500, blue400)
-LUMORA_COLOR_TOKEN(Status::Medium::neutral, gray500, gray400)
-LUMORA_COLOR_TOKEN(Status::Light::success, green100, green950)
-// The warning background turns brown in the dark, and the neutral one gray.
-LUMORA_COLOR_TOKEN(Status::Light::warning, orange100, brown950)
-LUMORA_COLOR_TOKEN(Status::Light::security, blue100, blue950)
-LUMORA_COLOR_TOKEN(Status::Light::neutral, neutralBlue100, gray950)
-LUMORA_COLOR_TOKEN(Drive::defaultColor, quorvantix, quorvantix)
-
-#undef LUMORA_COLOR_TOKEN
 
 } // namespace Lumora

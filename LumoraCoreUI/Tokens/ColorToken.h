@@ -1,7 +1,10 @@
 #pragma once
 
-#include "LumoraResources/Assets/Appearance.h"
 #include "LumoraResources/Assets/DynamicColor.h"
+
+#include <QHashFunctions>
+
+#include <array>
 
 class QColor;
 
@@ -10,73 +13,54 @@ namespace Lumora {
 class AppearanceProviding;
 class ColorAsset;
 
-// A design-system colour: one colour asset for the light appearance and one for the dark. The
-// assets are the shared instances LumoraColors hands out; a token only points at them, so
-// copying one is cheap. The named tokens are made on first use and kept for the process.
-class ColorToken {
-public:
-    ColorToken(const ColorAsset &light, const ColorAsset &dark) : m_light(&light), m_dark(&dark) {}
-
-    const ColorAsset &light() const { return *m_light; }
-    const ColorAsset &dark() const { return *m_dark; }
-
-    // The appearance-dependent colour, for widgets that resolve it whenever they paint.
-    DynamicColor asColor() const;
-    DynamicColor asNSColor() const;
-    // The colour for the appearance in force now; it does not follow later changes.
-    QColor asCGColor(const AppearanceProviding &appearance) const;
-
-    struct Accent {
-        static const ColorToken &primary();
-        static const ColorToken &secondary();
-    };
-    struct Action {
-        static const ColorToken &primary();
-        static const ColorToken &onPrimary();
-        struct Disabled {
-            static const ColorToken &dimQuaternary();
-        };
-    };
-    struct Text {
-        static const ColorToken &primary();
-        static const ColorToken &secondary();
-        static const ColorToken &tertiary();
-    };
-    struct Surface {
-        static const ColorToken &primary();
-        static const ColorToken &secondary();
-        static const ColorToken &tertiary();
-        static const ColorToken &quaternary();
-    };
-    struct Status {
-        struct Strong {
-            static const ColorToken &success();
-            static const ColorToken &warning();
-        };
-        // Badge and icon colours.
-        struct Medium {
-            static const ColorToken &success();
-            static const ColorToken &warning();
-            static const ColorToken &security();
-            static const ColorToken &neutral();
-        };
-        // Badge backgrounds.
-        struct Light {
-            static const ColorToken &success();
-            static const ColorToken &warning();
-            static const ColorToken &security();
-            static const ColorToken &neutral();
-        };
-    };
-    struct Drive {
-        // For a drive without a colour of its own: the brand colour.
-        static const ColorToken &defaultColor();
-    };
-
-private:
-    const ColorAsset *m_light;
-    const ColorAsset *m_dark;
+// The design system's colour tokens, by name, in declaration order of their families: accent,
+// action, text, surface, status (strong, medium, light) and drive. Models keep the token, not
+// a resolved colour, so a value compares by the token and follows the appearance when drawn.
+enum class ColorToken {
+    accentPrimary,
+    accentSecondary,
+    actionPrimary,
+    actionOnPrimary,
+    actionDisabledDimQuaternary,
+    textPrimary,
+    textSecondary,
+    textTertiary,
+    surfacePrimary,
+    surfaceSecondary,
+    surfaceTertiary,
+    surfaceQuaternary,
+    statusStrongSuccess,
+    statusStrongWarning,
+    statusMediumSuccess,
+    statusMediumWarning,
+    statusMediumSecurity,
+    statusMediumNeutral,
+    statusLightSuccess,
+    statusLightWarning,
+    statusLightSecurity,
+    statusLightNeutral,
+    driveDefaultColor,
 };
+
+inline size_t qHash(ColorToken token, size_t seed = 0) noexcept
+{
+    return ::qHash(int(token), seed);
+}
+
+// Every token, in declaration order.
+const std::array<ColorToken, 23> &allColorTokens();
+
+// A token stands for two colour assets of the palette, one drawn in the light appearance and
+// one in the dark; both are the shared instances LumoraColors hands out.
+const ColorAsset &lightAsset(ColorToken token);
+const ColorAsset &darkAsset(ColorToken token);
+
+// The token's appearance-dependent colour, for widgets that resolve it whenever they paint.
+// Each call reads the two assets anew (they keep their own colours once resolved).
+DynamicColor asColor(ColorToken token);
+DynamicColor asNSColor(ColorToken token);
+// The colour for the appearance in force now; it does not follow later changes.
+QColor asCGColor(ColorToken token, const AppearanceProviding &appearance);
 
 // The dynamic colour of a light and a dark asset: in the light appearance the light asset's
 // colour, in the dark appearance the dark asset's, each as it is in that appearance. Both

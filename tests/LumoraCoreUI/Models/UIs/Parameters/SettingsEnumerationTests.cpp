@@ -5,7 +5,7 @@
 #include "LumoraCoreUI/Models/UIs/Parameters/UIProxyType.h"
 #include "LumoraCoreUI/Models/UIs/Parameters/UIUpdateState.h"
 
-#include "support/RecordedReports.h"
+#include "support/ReportingContainer.h"
 
 #include <QSet>
 
@@ -14,6 +14,14 @@
 using namespace Lumora;
 
 namespace {
+
+// The reports since the last call.
+QStringList takeReports(LumoraTest::ReportingContainer &reports)
+{
+    const QStringList taken = reports.reports();
+    reports.clear();
+    return taken;
+}
 
 // One engine value, the case it reads as and what it reports (nothing when empty).
 template <class UI>
@@ -27,13 +35,13 @@ struct Row {
 template <class UI, class Engine, std::size_t N>
 void expectConversions(const Row<UI> (&rows)[N])
 {
-    LumoraTest::RecordedReports reports;
+    LumoraTest::ReportingContainer reports;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.engine);
         EXPECT_EQ(UI(Engine{row.engine}, reports.container), UI(row.expected));
         const QStringList expectedReports =
             *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList();
-        EXPECT_EQ(reports.take(), expectedReports);
+        EXPECT_EQ(takeReports(reports), expectedReports);
     }
 }
 
@@ -140,7 +148,7 @@ TEST(SettingsEnumerationTest, OnlyAvailableDownloadingAndReadyOfferAnUpdate)
 template <class UI, class ToEngine>
 void expectRoundTrips(ToEngine toEngine)
 {
-    LumoraTest::RecordedReports reports;
+    LumoraTest::ReportingContainer reports;
     for (const UI value : UI::allCases()) {
         SCOPED_TRACE(value.rawValue().toStdString());
         EXPECT_EQ(UI((value.*toEngine)(), reports.container), value);
@@ -150,7 +158,7 @@ void expectRoundTrips(ToEngine toEngine)
         capitalised[0] = capitalised[0].toUpper();
         EXPECT_EQ(UI::fromRawValue(capitalised), std::nullopt) << "names match case-sensitively";
     }
-    EXPECT_TRUE(reports.take().isEmpty());
+    EXPECT_TRUE(takeReports(reports).isEmpty());
 }
 
 TEST(SettingsEnumerationTest, EveryCaseRoundTripsThroughTheEngine)
@@ -160,10 +168,10 @@ TEST(SettingsEnumerationTest, EveryCaseRoundTripsThroughTheEngine)
     expectRoundTrips<UILogLevel>(&UILogLevel::toLMCLogLevel);
     expectRoundTrips<UIDistributionChannel>(&UIDistributionChannel::toLMCDistributionChannel);
 
-    LumoraTest::RecordedReports reports;
+    LumoraTest::ReportingContainer reports;
     for (auto type : {UIProxyType::system, UIProxyType::http, UIProxyType::socks5, UIProxyType::none})
         EXPECT_EQ(UIProxyType(UIProxyType(type).toLMCProxyType(), reports.container), UIProxyType(type));
-    EXPECT_TRUE(reports.take().isEmpty());
+    EXPECT_TRUE(takeReports(reports).isEmpty());
 }
 
 TEST(SettingsEnumerationTest, CaseOrdersRawValuesAndLabels)
