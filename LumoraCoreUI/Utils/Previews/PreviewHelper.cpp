@@ -137,6 +137,17 @@ const UISynchroNodeContext &PreviewHelper::synchroNodeContext2()
     return sample;
 }
 
+const SynchroError &PreviewHelper::synchroError()
+{
+    static const SynchroError sample(
+        SynchroErrorKind::unknown,
+        SynchroErrorMetadata(0, 0, QDateTime::currentDateTime(), QStringLiteral("/this/is/a/lovely/path.jpg"),
+                             QStringLiteral("/the/vision/pro/is/great.pdf"), NodeType::file,
+                             ErrorNodeID(std::nullopt, std::nullopt), true, LMC::ErrorLevel::Node,
+                             LMC::ExitCode::Unknown, LMC::ExitCause::Unknown));
+    return sample;
+}
+
 const VersionInfo &PreviewHelper::versionInfo()
 {
     static const VersionInfo sample{.channel = LMC::DistributionChannel{2},

@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Models/UIs/UIAvailableDrive.h"
 #include "LumoraCoreUI/Models/UIs/UIBlockingError.h"
 #include "LumoraCoreUI/Models/UIs/UIDriveContext.h"
+#include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <QIcon>
 
@@ -37,6 +38,7 @@ struct PreviewHelper {
     static const UISynchroNodeContext &synchroNodeContext();
     static const UISynchroNodeContext &synchroNodeContext2();
 
+    static const SynchroError &synchroError();
     static const VersionInfo &versionInfo();
 
     // Built anew on every call, for drive1 and synchro.

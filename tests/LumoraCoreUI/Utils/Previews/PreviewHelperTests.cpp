@@ -41,6 +41,14 @@ TEST(PreviewHelperTest, SynchronisationActivityAndVersion)
     EXPECT_EQ(PreviewHelper::synchroNode3().status, UISynchroFileStatus::error);
     EXPECT_EQ(PreviewHelper::synchroNode1().progress, 99);
 
+    const SynchroError &error = PreviewHelper::synchroError();
+    EXPECT_EQ(error.kind, SynchroErrorKind::unknown);
+    EXPECT_EQ(error.metadata.destinationPath, "/the/vision/pro/is/great.pdf");
+    EXPECT_EQ(error.metadata.nodeType, NodeType::file);
+    EXPECT_FALSE(error.metadata.nodeId.local || error.metadata.nodeId.remote);
+    EXPECT_EQ(error.metadata.level, LMC::ErrorLevel::Node);
+    EXPECT_EQ(error.metadata.date, PreviewHelper::synchroError().metadata.date);
+
     const VersionInfo &version = PreviewHelper::versionInfo();
     EXPECT_EQ(version.channel, LMC::DistributionChannel{2});
     EXPECT_EQ(version.tag, "3.8.4");

@@ -15,14 +15,6 @@ using namespace Lumora;
 
 namespace {
 
-// The reports since the last call.
-QStringList takeReports(LumoraTest::ReportingContainer &reports)
-{
-    const QStringList taken = reports.reports();
-    reports.clear();
-    return taken;
-}
-
 // One engine value, the case it reads as and what it reports (nothing when empty).
 template <class UI>
 struct Row {
@@ -41,7 +33,7 @@ void expectConversions(const Row<UI> (&rows)[N])
         EXPECT_EQ(UI(Engine{row.engine}, reports.container), UI(row.expected));
         const QStringList expectedReports =
             *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList();
-        EXPECT_EQ(takeReports(reports), expectedReports);
+        EXPECT_EQ(reports.take(), expectedReports);
     }
 }
 
@@ -158,7 +150,7 @@ void expectRoundTrips(ToEngine toEngine)
         capitalised[0] = capitalised[0].toUpper();
         EXPECT_EQ(UI::fromRawValue(capitalised), std::nullopt) << "names match case-sensitively";
     }
-    EXPECT_TRUE(takeReports(reports).isEmpty());
+    EXPECT_TRUE(reports.take().isEmpty());
 }
 
 TEST(SettingsEnumerationTest, EveryCaseRoundTripsThroughTheEngine)
@@ -171,7 +163,7 @@ TEST(SettingsEnumerationTest, EveryCaseRoundTripsThroughTheEngine)
     LumoraTest::ReportingContainer reports;
     for (auto type : {UIProxyType::system, UIProxyType::http, UIProxyType::socks5, UIProxyType::none})
         EXPECT_EQ(UIProxyType(UIProxyType(type).toLMCProxyType(), reports.container), UIProxyType(type));
-    EXPECT_TRUE(takeReports(reports).isEmpty());
+    EXPECT_TRUE(reports.take().isEmpty());
 }
 
 TEST(SettingsEnumerationTest, CaseOrdersRawValuesAndLabels)

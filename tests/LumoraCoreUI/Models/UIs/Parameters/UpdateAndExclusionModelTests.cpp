@@ -16,14 +16,6 @@ using namespace Lumora;
 
 namespace {
 
-// The reports since the last call.
-QStringList takeReports(LumoraTest::ReportingContainer &reports)
-{
-    const QStringList taken = reports.reports();
-    reports.clear();
-    return taken;
-}
-
 VersionInfo version(qint32 channel, quint64 buildVersion)
 {
     return VersionInfo{LMC::DistributionChannel{channel}, "3.8.4", buildVersion, "https://download.example/x", "abc",
@@ -39,13 +31,13 @@ TEST(UIVersionInfoTest, CarriesChannelTagAndBuildReportingAnUnknownChannel)
     EXPECT_EQ(beta.channel(), UIDistributionChannel::beta);
     EXPECT_EQ(beta.tag(), "3.8.4");
     EXPECT_EQ(beta.buildVersion(), 42);
-    EXPECT_TRUE(takeReports(reports).isEmpty());
+    EXPECT_TRUE(reports.take().isEmpty());
 
     const UIVersionInfo unknown(version(6, 7), reports.container);
     EXPECT_EQ(unknown.channel(), UIDistributionChannel::prod);
     EXPECT_EQ(unknown.tag(), "3.8.4");
     EXPECT_EQ(unknown.buildVersion(), 7);
-    EXPECT_EQ(takeReports(reports), QStringList{"UIDistributionChannel init received LMC.DistributionChannel.Unknown case"});
+    EXPECT_EQ(reports.take(), QStringList{"UIDistributionChannel init received LMC.DistributionChannel.Unknown case"});
 }
 
 TEST(UIVersionInfoTest, ABuildNumberBeyondTheSignedRangeIsClampedAndReportedOnce)
@@ -53,11 +45,11 @@ TEST(UIVersionInfoTest, ABuildNumberBeyondTheSignedRangeIsClampedAndReportedOnce
     LumoraTest::ReportingContainer reports;
     constexpr quint64 top = std::numeric_limits<qint64>::max();
     EXPECT_EQ(UIVersionInfo(version(0, top), reports.container).buildVersion(), std::numeric_limits<qint64>::max());
-    EXPECT_TRUE(takeReports(reports).isEmpty());
+    EXPECT_TRUE(reports.take().isEmpty());
     for (const quint64 beyond : {top + 1, std::numeric_limits<quint64>::max()}) {
         EXPECT_EQ(UIVersionInfo(version(0, beyond), reports.container).buildVersion(),
                   std::numeric_limits<qint64>::max());
-        EXPECT_EQ(takeReports(reports), QStringList{"UIVersionInfo buildVersion above the Int64 range, clamped"});
+        EXPECT_EQ(reports.take(), QStringList{"UIVersionInfo buildVersion above the Int64 range, clamped"});
     }
 }
 
