@@ -53,12 +53,29 @@ const std::array<ColorToken, 23> &allColorTokens()
 {
     using T = ColorToken;
     static constexpr std::array<ColorToken, 23> tokens{
-        T::accentPrimary,       T::accentSecondary,      T::actionPrimary,        T::actionOnPrimary,
-        T::actionDisabledDimQuaternary, T::textPrimary,  T::textSecondary,        T::textTertiary,
-        T::surfacePrimary,      T::surfaceSecondary,     T::surfaceTertiary,      T::surfaceQuaternary,
-        T::statusStrongSuccess, T::statusStrongWarning,  T::statusMediumSuccess,  T::statusMediumWarning,
-        T::statusMediumSecurity, T::statusMediumNeutral, T::statusLightSuccess,   T::statusLightWarning,
-        T::statusLightSecurity, T::statusLightNeutral,   T::driveDefaultColor,
+        T::accentPrimary,
+        T::accentSecondary,
+        T::actionPrimary,
+        T::actionOnPrimary,
+        T::actionDisabledDimQuaternary,
+        T::textPrimary,
+        T::textSecondary,
+        T::textTertiary,
+        T::surfacePrimary,
+        T::surfaceSecondary,
+        T::surfaceTertiary,
+        T::surfaceQuaternary,
+        T::statusStrongSuccess,
+        T::statusStrongWarning,
+        T::statusMediumSuccess,
+        T::statusMediumWarning,
+        T::statusMediumSecurity,
+        T::statusMediumNeutral,
+        T::statusLightSuccess,
+        T::statusLightWarning,
+        T::statusLightSecurity,
+        T::statusLightNeutral,
+        T::driveDefaultColor,
     };
     return tokens;
 }

@@ -10,7 +10,7 @@ namespace Lumora {
 #define LUMORA_EVENT_CATEGORY(name)                                                                                    \
     const MatomoUtils::EventCategory &MatomoUtils::EventCategory::name()                                               \
     {                                                                                                                  \
-        static const EventCategory category{QStringLiteral(#name)};                                                   \
+        static const EventCategory category{QStringLiteral(#name)};                                                    \
         return category;                                                                                               \
     }
 

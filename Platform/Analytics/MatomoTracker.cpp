@@ -58,7 +58,8 @@ void MatomoTracker::track(const AnalyticsEvent &event)
             m_queue.pop_front();
         m_queue.push_back(event);
     }
-    QMetaObject::invokeMethod(this, [this] { scheduleDispatch(); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { scheduleDispatch(); }, Qt::AutoConnection);
 }
 
 void MatomoTracker::scheduleDispatch()
@@ -98,7 +99,8 @@ void MatomoTracker::dispatch()
         m_network = new QNetworkAccessManager(this);
     QNetworkRequest request(m_endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("requests"), requests}}).toJson(QJsonDocument::Compact);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("requests"), requests}}).toJson(QJsonDocument::Compact);
     QNetworkReply *reply = m_network->post(request, body);
     connect(reply, &QNetworkReply::finished, this, [reply, count = requests.size()] {
         if (reply->error() != QNetworkReply::NoError)

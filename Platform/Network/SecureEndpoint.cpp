@@ -20,7 +20,8 @@ bool isSecureOrLoopback(const QUrl &url)
 {
     if (!url.isValid() || url.host().isEmpty())
         return false;
-    return url.scheme() == QStringLiteral("https") || (url.scheme() == QStringLiteral("http") && isLoopbackHost(url.host()));
+    return url.scheme() == QStringLiteral("https") ||
+           (url.scheme() == QStringLiteral("http") && isLoopbackHost(url.host()));
 }
 
 } // namespace Platform

@@ -15,7 +15,7 @@ class LoopbackHttpServer {
 public:
     struct Request {
         QByteArray requestLine; // "POST /path HTTP/1.1"
-        QByteArray headers;     // as received, lower-cased, each line ending in \r\n
+        QByteArray headers;     // as received, each line ending in \r\n
         QByteArray body;
     };
 
@@ -61,7 +61,7 @@ private:
             if (buffer->size() - headerEnd - 4 < length)
                 return;
             const auto lineEnd = head.indexOf("\r\n");
-            m_requests.push_back({head.left(lineEnd), lowered.mid(lineEnd + 2), buffer->mid(headerEnd + 4, length)});
+            m_requests.push_back({head.left(lineEnd), head.mid(lineEnd + 2), buffer->mid(headerEnd + 4, length)});
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
         });

@@ -7,7 +7,8 @@ QNetworkInformationPathSource::~QNetworkInformationPathSource()
     cancel();
 }
 
-std::optional<NetworkPathStatus> QNetworkInformationPathSource::pathStatus(QNetworkInformation::Reachability reachability)
+std::optional<NetworkPathStatus>
+QNetworkInformationPathSource::pathStatus(QNetworkInformation::Reachability reachability)
 {
     switch (reachability) {
     case QNetworkInformation::Reachability::Online:

@@ -103,25 +103,25 @@ const UISynchroContext &PreviewHelper::synchroContext()
 
 const UISynchroNode &PreviewHelper::synchroNode1()
 {
-    static const UISynchroNode sample = node(1, UINodeType::file, QStringLiteral("/Documents/Report.pdf"),
-                                             UISynchroDirection::up, UISynchroFileStatus::syncing, 7000000, 99,
-                                             QDateTime::currentDateTime());
+    static const UISynchroNode sample =
+        node(1, UINodeType::file, QStringLiteral("/Documents/Report.pdf"), UISynchroDirection::up,
+             UISynchroFileStatus::syncing, 7000000, 99, QDateTime::currentDateTime());
     return sample;
 }
 
 const UISynchroNode &PreviewHelper::synchroNode2()
 {
-    static const UISynchroNode sample = node(2, UINodeType::directory, QStringLiteral("/Photos/Vacation 2024"),
-                                             UISynchroDirection::down, UISynchroFileStatus::done, 12000000, 1,
-                                             QDateTime::currentDateTime().addSecs(-3600));
+    static const UISynchroNode sample =
+        node(2, UINodeType::directory, QStringLiteral("/Photos/Vacation 2024"), UISynchroDirection::down,
+             UISynchroFileStatus::done, 12000000, 1, QDateTime::currentDateTime().addSecs(-3600));
     return sample;
 }
 
 const UISynchroNode &PreviewHelper::synchroNode3()
 {
-    static const UISynchroNode sample = node(3, UINodeType::file, QStringLiteral("/Presentation.pptx"),
-                                             UISynchroDirection::up, UISynchroFileStatus::error, 300000, 10,
-                                             QDateTime::currentDateTime().addSecs(-3600));
+    static const UISynchroNode sample =
+        node(3, UINodeType::file, QStringLiteral("/Presentation.pptx"), UISynchroDirection::up,
+             UISynchroFileStatus::error, 300000, 10, QDateTime::currentDateTime().addSecs(-3600));
     return sample;
 }
 

@@ -2,12 +2,12 @@
 
 #include "LumoraCore/Models/DTOs/BlockingSynchroError.h"
 #include "LumoraCore/Models/DTOs/VersionInfo.h"
+#include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroNodeContext.h"
 #include "LumoraCoreUI/Models/UIs/UIAvailableDrive.h"
 #include "LumoraCoreUI/Models/UIs/UIBlockingError.h"
 #include "LumoraCoreUI/Models/UIs/UIDriveContext.h"
-#include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <QIcon>
 

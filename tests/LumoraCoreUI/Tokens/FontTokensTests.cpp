@@ -36,7 +36,7 @@ TEST(FontTokensTest, StylesKeepTheirProportionToTheApplicationFont)
     EXPECT_EQ(preferredFont(TextStyle::headline).pointSizeF(), body);
     EXPECT_EQ(preferredFont(TextStyle::headline).weight(), QFont::Bold);
     // Larger styles are larger: the scale is ordered.
-    const TextStyle order[] = {TextStyle::largeTitle, TextStyle::title1, TextStyle::title2, TextStyle::title3,
+    const TextStyle order[] = {TextStyle::largeTitle, TextStyle::title1,  TextStyle::title2,     TextStyle::title3,
                                TextStyle::body,       TextStyle::callout, TextStyle::subheadline};
     for (std::size_t i = 1; i < std::size(order); ++i)
         EXPECT_GT(preferredFont(order[i - 1]).pointSizeF(), preferredFont(order[i]).pointSizeF());

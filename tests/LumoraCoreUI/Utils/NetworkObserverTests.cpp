@@ -73,8 +73,10 @@ TEST(QNetworkInformationPathSourceTest, ReachabilityMapsToPathStatus)
 {
     using R = QNetworkInformation::Reachability;
     const std::pair<R, std::optional<NetworkPathStatus>> rows[] = {
-        {R::Online, NetworkPathStatus::satisfied},   {R::Site, NetworkPathStatus::satisfied},
-        {R::Local, NetworkPathStatus::satisfied},    {R::Disconnected, NetworkPathStatus::unsatisfied},
+        {R::Online, NetworkPathStatus::satisfied},
+        {R::Site, NetworkPathStatus::satisfied},
+        {R::Local, NetworkPathStatus::satisfied},
+        {R::Disconnected, NetworkPathStatus::unsatisfied},
         {R::Unknown, std::nullopt},
     };
     for (const auto &[reachability, status] : rows)

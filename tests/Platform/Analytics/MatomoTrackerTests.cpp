@@ -30,8 +30,8 @@ QStringList requestsOf(const QByteArray &body)
 struct MatomoTrackerFixture : testing::Test {
     TestSupport::LoopbackHttpServer server;
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
-    MatomoTracker tracker{QStringLiteral("41"), QUrl(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(server.port())),
-                          clock};
+    MatomoTracker tracker{QStringLiteral("41"),
+                          QUrl(QStringLiteral("http://127.0.0.1:%1/matomo.php").arg(server.port())), clock};
 };
 
 } // namespace
@@ -48,7 +48,7 @@ TEST_F(MatomoTrackerFixture, QueuedEventsGoOutTogetherAfterTheDispatchInterval)
     ASSERT_TRUE(server.waitForRequests(1));
     const auto &request = server.requests().front();
     EXPECT_EQ(request.requestLine, "POST /matomo.php HTTP/1.1");
-    EXPECT_TRUE(request.headers.contains("content-type: application/json\r\n"));
+    EXPECT_TRUE(request.headers.toLower().contains("content-type: application/json\r\n"));
     const QStringList queries = requestsOf(request.body);
     ASSERT_EQ(queries.size(), 2);
     const QUrlQuery first(queries[0].mid(1));
@@ -98,8 +98,7 @@ TEST(MatomoTrackerTest, WithoutAUsableEndpointOrSiteNothingIsQueued)
                 {"http://analytics.example/matomo.php", false}, {"", false},
                 {"ftp://127.0.0.1/matomo.php", false},          {"https:///matomo.php", false}};
     for (const auto &row : rows) {
-        EXPECT_EQ(MatomoTracker::isUsableEndpoint(QUrl(QString::fromLatin1(row.endpoint))), row.usable)
-            << row.endpoint;
+        EXPECT_EQ(MatomoTracker::isUsableEndpoint(QUrl(QString::fromLatin1(row.endpoint))), row.usable) << row.endpoint;
         auto clock = std::make_shared<VirtualClock>();
         MatomoTracker tracker(QStringLiteral("41"), QUrl(QString::fromLatin1(row.endpoint)), clock);
         tracker.track(event(QStringLiteral("x")));

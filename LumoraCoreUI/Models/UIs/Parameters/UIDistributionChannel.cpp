@@ -25,9 +25,13 @@ constexpr const char *kUnknownReport = "UIDistributionChannel init received @unk
 
 } // namespace
 
-UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue) : UIDistributionChannel(engineValue, QuorvantixDI::SimpleResolver::sharedResolver()) {}
+UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue)
+    : UIDistributionChannel(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
+{
+}
 
-UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue, QuorvantixDI::SimpleResolvable &container)
+UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue,
+                                             QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, prod, container))
 {
 }

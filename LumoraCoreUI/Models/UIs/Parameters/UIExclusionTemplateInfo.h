@@ -10,7 +10,7 @@ struct ExclusionTemplateInfo;
 
 // A file-name pattern that is not synchronised.
 struct UIExclusionTemplateInfo {
-    QString displayName; // the pattern
+    QString displayName;   // the pattern
     bool default_ = false; // from the engine's default list
     bool warning = false;
 

@@ -25,9 +25,13 @@ constexpr const char *kUnknownReport = "UINotificationState init received @unkno
 
 } // namespace
 
-UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue) : UINotificationState(engineValue, QuorvantixDI::SimpleResolver::sharedResolver()) {}
+UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue)
+    : UINotificationState(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
+{
+}
 
-UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue, QuorvantixDI::SimpleResolvable &container)
+UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue,
+                                         QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, never, container))
 {
 }
@@ -41,7 +45,8 @@ std::optional<UINotificationState> UINotificationState::fromRawValue(const QStri
 
 const std::array<UINotificationState, 6> &UINotificationState::allCases()
 {
-    static constexpr std::array<UINotificationState, 6> cases{always, never, forOneHour, untilTomorrow, forThreeDays, forOneWeek};
+    static constexpr std::array<UINotificationState, 6> cases{always,        never,        forOneHour,
+                                                              untilTomorrow, forThreeDays, forOneWeek};
     return cases;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LumoraCoreUI/Models/UIs/Parameters/PreferenceOption.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "LumoraCoreUI/Models/UIs/Parameters/PreferenceOption.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -28,10 +28,9 @@ UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo, Quorvan
       moveDeletedFilesToTrash(parametersInfo.moveToTrash),
       notificationsState(parametersInfo.notificationsDisabled, container), shouldUseLog(parametersInfo.useLog),
       logLevel(parametersInfo.logLevel, container), isExtendedLogEnabled(parametersInfo.extendedLog),
-      shouldPurgeOldLogs(parametersInfo.purgeOldLogs),
-      proxyConfiguration(parametersInfo.proxyConfigInfo, container),
-      distributionChannel(parametersInfo.distributionChannel, container),
-      isSentryEnabled(parametersInfo.sentryEnabled), isMatomoEnabled(parametersInfo.matomoEnabled)
+      shouldPurgeOldLogs(parametersInfo.purgeOldLogs), proxyConfiguration(parametersInfo.proxyConfigInfo, container),
+      distributionChannel(parametersInfo.distributionChannel, container), isSentryEnabled(parametersInfo.sentryEnabled),
+      isMatomoEnabled(parametersInfo.matomoEnabled)
 {
 }
 

@@ -52,8 +52,8 @@ ProxyConfigInfo UIProxyConfiguration::toProxyConfigInfo(QuorvantixDI::SimpleReso
     const qint64 port = std::clamp(m_port, lowest, highest);
     if (port != m_port)
         reportUnexpectedValue(kPortClampedReport, container);
-    return ProxyConfigInfo{m_type.toLMCProxyType(), m_hostName, static_cast<qint32>(port), m_authType.isNeedsAuth(),
-                           m_authType.user(), m_authType.password()};
+    return ProxyConfigInfo{m_type.toLMCProxyType(),  m_hostName,        static_cast<qint32>(port),
+                           m_authType.isNeedsAuth(), m_authType.user(), m_authType.password()};
 }
 
 QString UIProxyConfiguration::description() const

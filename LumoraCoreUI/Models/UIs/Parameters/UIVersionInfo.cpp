@@ -34,8 +34,8 @@ UIVersionInfo::UIVersionInfo(const VersionInfo &versionInfo)
 }
 
 UIVersionInfo::UIVersionInfo(const VersionInfo &versionInfo, QuorvantixDI::SimpleResolvable &container)
-    : m_channel(versionInfo.channel, container), m_buildVersion(clampedBuildVersion(versionInfo.buildVersion, container)),
-      m_tag(versionInfo.tag)
+    : m_channel(versionInfo.channel, container),
+      m_buildVersion(clampedBuildVersion(versionInfo.buildVersion, container)), m_tag(versionInfo.tag)
 {
 }
 

@@ -16,23 +16,20 @@ using namespace Lumora;
 namespace {
 
 // One engine value, the case it reads as and what it reports (nothing when empty).
-template <class UI>
-struct Row {
+template <class UI> struct Row {
     qint32 engine;
     typename UI::Value expected;
     const char *report;
 };
 
 // Each row reads as its case with exactly its report; the engine type is the constructor's.
-template <class UI, class Engine, std::size_t N>
-void expectConversions(const Row<UI> (&rows)[N])
+template <class UI, class Engine, std::size_t N> void expectConversions(const Row<UI> (&rows)[N])
 {
     LumoraTest::ReportingContainer reports;
     for (const auto &row : rows) {
         SCOPED_TRACE(row.engine);
         EXPECT_EQ(UI(Engine{row.engine}, reports.container), UI(row.expected));
-        const QStringList expectedReports =
-            *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList();
+        const QStringList expectedReports = *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList();
         EXPECT_EQ(reports.take(), expectedReports);
     }
 }
@@ -46,11 +43,18 @@ TEST(SettingsEnumerationTest, LanguagesFromTheEngine)
 {
     const char *unknown = "UIAppLanguage init received @unknown case";
     const Row<UIAppLanguage> rows[] = {
-        {0, UIAppLanguage::system, ""},   {1, UIAppLanguage::english, ""},   {2, UIAppLanguage::french, ""},
-        {3, UIAppLanguage::german, ""},   {4, UIAppLanguage::spanish, ""},   {5, UIAppLanguage::italian, ""},
-        {6, UIAppLanguage::system, unknown}, {7, UIAppLanguage::system, unknown}, {13, UIAppLanguage::system, unknown},
+        {0, UIAppLanguage::system, ""},
+        {1, UIAppLanguage::english, ""},
+        {2, UIAppLanguage::french, ""},
+        {3, UIAppLanguage::german, ""},
+        {4, UIAppLanguage::spanish, ""},
+        {5, UIAppLanguage::italian, ""},
+        {6, UIAppLanguage::system, unknown},
+        {7, UIAppLanguage::system, unknown},
+        {13, UIAppLanguage::system, unknown},
         {14, UIAppLanguage::system, "UIAppLanguage init received LMC.Language.EnumEnd case"},
-        {15, UIAppLanguage::system, unknown}, {kNegative, UIAppLanguage::system, unknown},
+        {15, UIAppLanguage::system, unknown},
+        {kNegative, UIAppLanguage::system, unknown},
     };
     expectConversions<UIAppLanguage, LMC::Language>(rows);
 }
@@ -59,11 +63,15 @@ TEST(SettingsEnumerationTest, NotificationStatesFromTheEngine)
 {
     const char *unknown = "UINotificationState init received @unknown case";
     const Row<UINotificationState> rows[] = {
-        {0, UINotificationState::never, ""},        {1, UINotificationState::forOneHour, ""},
-        {2, UINotificationState::untilTomorrow, ""}, {3, UINotificationState::forThreeDays, ""},
-        {4, UINotificationState::forOneWeek, ""},   {5, UINotificationState::always, ""},
+        {0, UINotificationState::never, ""},
+        {1, UINotificationState::forOneHour, ""},
+        {2, UINotificationState::untilTomorrow, ""},
+        {3, UINotificationState::forThreeDays, ""},
+        {4, UINotificationState::forOneWeek, ""},
+        {5, UINotificationState::always, ""},
         {6, UINotificationState::never, "UINotificationState init received LMC.NotificationsDisabled.EnumEnd case"},
-        {7, UINotificationState::never, unknown},   {kNegative, UINotificationState::never, unknown},
+        {7, UINotificationState::never, unknown},
+        {kNegative, UINotificationState::never, unknown},
     };
     expectConversions<UINotificationState, LMC::NotificationsDisabled>(rows);
 }
@@ -71,8 +79,11 @@ TEST(SettingsEnumerationTest, NotificationStatesFromTheEngine)
 TEST(SettingsEnumerationTest, LogLevelsFromTheEngine)
 {
     const Row<UILogLevel> rows[] = {
-        {0, UILogLevel::debug, ""}, {1, UILogLevel::info, ""},  {2, UILogLevel::warning, ""},
-        {3, UILogLevel::error, ""}, {4, UILogLevel::fatal, ""},
+        {0, UILogLevel::debug, ""},
+        {1, UILogLevel::info, ""},
+        {2, UILogLevel::warning, ""},
+        {3, UILogLevel::error, ""},
+        {4, UILogLevel::fatal, ""},
         {5, UILogLevel::info, "UILogLevel init received LMC.LogLevel.EnumEnd case"},
         {kHuge, UILogLevel::info, "UILogLevel init received @unknown case"},
     };
@@ -82,9 +93,12 @@ TEST(SettingsEnumerationTest, LogLevelsFromTheEngine)
 TEST(SettingsEnumerationTest, DistributionChannelsFromTheEngine)
 {
     const Row<UIDistributionChannel> rows[] = {
-        {0, UIDistributionChannel::prod, ""},     {1, UIDistributionChannel::next, ""},
-        {2, UIDistributionChannel::beta, ""},     {3, UIDistributionChannel::internal, ""},
-        {4, UIDistributionChannel::legacy, ""},   {5, UIDistributionChannel::test, ""},
+        {0, UIDistributionChannel::prod, ""},
+        {1, UIDistributionChannel::next, ""},
+        {2, UIDistributionChannel::beta, ""},
+        {3, UIDistributionChannel::internal, ""},
+        {4, UIDistributionChannel::legacy, ""},
+        {5, UIDistributionChannel::test, ""},
         {6, UIDistributionChannel::prod, "UIDistributionChannel init received LMC.DistributionChannel.Unknown case"},
         {7, UIDistributionChannel::prod, "UIDistributionChannel init received LMC.DistributionChannel.EnumEnd case"},
         {8, UIDistributionChannel::prod, "UIDistributionChannel init received @unknown case"},
@@ -111,11 +125,16 @@ TEST(SettingsEnumerationTest, ProxyTypesFromTheEngine)
 TEST(SettingsEnumerationTest, UpdateStatesFromTheEngine)
 {
     const Row<UIUpdateState> rows[] = {
-        {0, UIUpdateState::upToDate, ""},      {1, UIUpdateState::checking, ""},
-        {2, UIUpdateState::available, ""},     {3, UIUpdateState::available, ""},
-        {4, UIUpdateState::downloading, ""},   {5, UIUpdateState::ready, ""},
-        {6, UIUpdateState::checkError, ""},    {7, UIUpdateState::downloadError, ""},
-        {8, UIUpdateState::updateError, ""},   {9, UIUpdateState::upToDate, ""},
+        {0, UIUpdateState::upToDate, ""},
+        {1, UIUpdateState::checking, ""},
+        {2, UIUpdateState::available, ""},
+        {3, UIUpdateState::available, ""},
+        {4, UIUpdateState::downloading, ""},
+        {5, UIUpdateState::ready, ""},
+        {6, UIUpdateState::checkError, ""},
+        {7, UIUpdateState::downloadError, ""},
+        {8, UIUpdateState::updateError, ""},
+        {9, UIUpdateState::upToDate, ""},
         {10, UIUpdateState::upToDate, "UIUpdateState init received LMC.UpdateState.Unknown case"},
         {11, UIUpdateState::upToDate, "UIUpdateState init received LMC.UpdateState.EnumEnd case"},
         {12, UIUpdateState::upToDate, "UIUpdateState init received @unknown default"},
@@ -127,18 +146,18 @@ TEST(SettingsEnumerationTest, UpdateStatesFromTheEngine)
 TEST(SettingsEnumerationTest, OnlyAvailableDownloadingAndReadyOfferAnUpdate)
 {
     QSet<UIUpdateState> offering;
-    for (auto state : {UIUpdateState::upToDate, UIUpdateState::checking, UIUpdateState::available,
-                       UIUpdateState::downloading, UIUpdateState::ready, UIUpdateState::checkError,
-                       UIUpdateState::downloadError, UIUpdateState::updateError}) {
+    for (auto state :
+         {UIUpdateState::upToDate, UIUpdateState::checking, UIUpdateState::available, UIUpdateState::downloading,
+          UIUpdateState::ready, UIUpdateState::checkError, UIUpdateState::downloadError, UIUpdateState::updateError}) {
         if (UIUpdateState(state).isUpdateAvailable())
             offering.insert(state);
     }
-    EXPECT_EQ(offering, (QSet<UIUpdateState>{UIUpdateState::available, UIUpdateState::downloading, UIUpdateState::ready}));
+    EXPECT_EQ(offering,
+              (QSet<UIUpdateState>{UIUpdateState::available, UIUpdateState::downloading, UIUpdateState::ready}));
 }
 
 // Every case goes to the engine and back unchanged, without a report, and its raw value names it.
-template <class UI, class ToEngine>
-void expectRoundTrips(ToEngine toEngine)
+template <class UI, class ToEngine> void expectRoundTrips(ToEngine toEngine)
 {
     LumoraTest::ReportingContainer reports;
     for (const UI value : UI::allCases()) {
@@ -169,12 +188,12 @@ TEST(SettingsEnumerationTest, EveryCaseRoundTripsThroughTheEngine)
 TEST(SettingsEnumerationTest, CaseOrdersRawValuesAndLabels)
 {
     // The picker's order, not the engine's (debug is 0 there, info 1).
-    const std::array<UILogLevel, 5> levels{UILogLevel::info, UILogLevel::debug, UILogLevel::warning,
-                                           UILogLevel::error, UILogLevel::fatal};
+    const std::array<UILogLevel, 5> levels{UILogLevel::info, UILogLevel::debug, UILogLevel::warning, UILogLevel::error,
+                                           UILogLevel::fatal};
     EXPECT_EQ(UILogLevel::allCases(), levels);
     EXPECT_EQ(rawValue(UILogLevel(UILogLevel::info).toLMCLogLevel()), 1);
 
-    const std::array<UIAppLanguage, 6> languages{UIAppLanguage::system, UIAppLanguage::french, UIAppLanguage::english,
+    const std::array<UIAppLanguage, 6> languages{UIAppLanguage::system, UIAppLanguage::french,  UIAppLanguage::english,
                                                  UIAppLanguage::german, UIAppLanguage::spanish, UIAppLanguage::italian};
     EXPECT_EQ(UIAppLanguage::allCases(), languages);
     QStringList labels;
@@ -185,7 +204,8 @@ TEST(SettingsEnumerationTest, CaseOrdersRawValuesAndLabels)
     labels.clear();
     for (const auto state : UINotificationState::allCases())
         labels.append(state.label());
-    EXPECT_EQ(labels, (QStringList{"Always", "Never", "For 1 hour", "Until tomorrow", "For three days", "For one week"}));
+    EXPECT_EQ(labels,
+              (QStringList{"Always", "Never", "For 1 hour", "Until tomorrow", "For three days", "For one week"}));
     EXPECT_EQ(UINotificationState(UINotificationState::forOneHour).rawValue(), "forOneHour");
 
     labels.clear();

@@ -104,12 +104,12 @@ TEST(UIParametersInfoTest, UnexpectedValuesAreReportedInFieldOrderAndWrittenBack
     engine.distributionChannel = LMC::DistributionChannel{6};
     const UIParametersInfo ui(engine, reports.container);
     EXPECT_EQ(reports.take(), (QStringList{
-                                        "UIAppLanguage init received @unknown case",
-                                        "UINotificationState init received LMC.NotificationsDisabled.EnumEnd case",
-                                        "UILogLevel init received @unknown case",
-                                        "UIProxyType init received LMC.ProxyType.Undefined case",
-                                        "UIDistributionChannel init received LMC.DistributionChannel.Unknown case",
-                                    }));
+                                  "UIAppLanguage init received @unknown case",
+                                  "UINotificationState init received LMC.NotificationsDisabled.EnumEnd case",
+                                  "UILogLevel init received @unknown case",
+                                  "UIProxyType init received LMC.ProxyType.Undefined case",
+                                  "UIDistributionChannel init received LMC.DistributionChannel.Unknown case",
+                              }));
 
     // The engine's own unexpected values are not kept: their default cases go back.
     const ParametersInfo written = ui.copyToParametersInfo(engine, reports.container);
@@ -166,9 +166,8 @@ TEST(UIProxyConfigurationTest, TypeAndPortAsReadAndWritten)
 
     // A port beyond 32 bits is clamped, not wrapped, and reported once per write.
     constexpr qint64 big = qint64(1) << 40;
-    const std::pair<qint64, qint32> ports[] = {{65535, 65535},
-                                               {big, std::numeric_limits<qint32>::max()},
-                                               {-big, std::numeric_limits<qint32>::min()}};
+    const std::pair<qint64, qint32> ports[] = {
+        {65535, 65535}, {big, std::numeric_limits<qint32>::max()}, {-big, std::numeric_limits<qint32>::min()}};
     for (const auto &[port, written] : ports) {
         const UIProxyConfiguration configuration(UIProxyType::http, "h", port, UIProxyAuthType::noAuth());
         EXPECT_EQ(configuration.toProxyConfigInfo(reports.container).port, written);

@@ -18,8 +18,8 @@ namespace {
 
 VersionInfo version(qint32 channel, quint64 buildVersion)
 {
-    return VersionInfo{LMC::DistributionChannel{channel}, "3.8.4", buildVersion, "https://download.example/x", "abc",
-                       "26", "3.0"};
+    return VersionInfo{
+        LMC::DistributionChannel{channel}, "3.8.4", buildVersion, "https://download.example/x", "abc", "26", "3.0"};
 }
 
 } // namespace
