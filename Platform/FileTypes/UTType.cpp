@@ -210,5 +210,4 @@ UTType UTType::pdf()
     return type;
 }
 
-
 } // namespace Platform

@@ -4,6 +4,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/AvailableDriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/BlacklistedNodeListQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
+#include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoListResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionAppInfoExchange.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionTemplateInfoResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/LinkQuery.h"
@@ -160,6 +161,7 @@ void nodeErrorAndExclusionReplies(Attempts &attempts)
     LUMORA_REPLY(NodeSizeResponse);
     LUMORA_REPLY(CreateMissingFoldersResponse);
     LUMORA_REPLY(NodeConflictInfoResponse);
+    LUMORA_REPLY(ErrorInfoListResponse);
     LUMORA_REPLY(ExclusionAppGetListResponse);
     LUMORA_REPLY(ExclusionAppSetListResponse);
     LUMORA_REPLY(ExclusionAppGetFetchingAppListResponse);

@@ -5,9 +5,8 @@
 namespace Lumora {
 
 UIAvailableDrive::UIAvailableDrive(const AvailableDrive &availableDrive)
-    : UIAvailableDrive(availableDrive.driveId, availableDrive.userDbId, availableDrive.accountName,
-                       availableDrive.name,
-                       availableDrive.color ? std::optional(UIHexColor(*availableDrive.color)) : std::nullopt)
+    : UIAvailableDrive(availableDrive.driveId, availableDrive.userDbId, availableDrive.accountName, availableDrive.name,
+                       uiHexColor(availableDrive.color))
 {
 }
 

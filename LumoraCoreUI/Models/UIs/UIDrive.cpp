@@ -5,8 +5,7 @@
 namespace Lumora {
 
 UIDrive::UIDrive(const Drive &drive)
-    : UIDrive(drive.driveDbId, drive.driveId, drive.name, drive.admin,
-              drive.color ? std::optional(UIHexColor(*drive.color)) : std::nullopt)
+    : UIDrive(drive.driveDbId, drive.driveId, drive.name, drive.admin, uiHexColor(drive.color))
 {
 }
 

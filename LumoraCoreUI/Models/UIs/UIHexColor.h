@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 namespace Lumora {
 
 // A drive's colour, each component 0 to 255.
@@ -23,5 +25,11 @@ struct UIHexColor {
 };
 
 size_t qHash(const UIHexColor &color, size_t seed = 0);
+
+// A drive's colour as the core gives it, absent stays absent.
+inline std::optional<UIHexColor> uiHexColor(const std::optional<HexColor> &color)
+{
+    return color ? std::optional(UIHexColor(*color)) : std::nullopt;
+}
 
 } // namespace Lumora

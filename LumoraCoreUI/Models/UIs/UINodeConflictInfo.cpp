@@ -5,9 +5,9 @@
 namespace Lumora {
 
 UINodeConflictInfo::UINodeConflictInfo(const NodeConflictInfo &nodeConflictInfo)
-    : UINodeConflictInfo(nodeConflictInfo.authorName, nodeConflictInfo.fileSize,
-                         QDateTime::fromMSecsSinceEpoch(std::llround(nodeConflictInfo.lastModificationDate * 1000.0),
-                                                        Qt::UTC))
+    : UINodeConflictInfo(
+          nodeConflictInfo.authorName, nodeConflictInfo.fileSize,
+          QDateTime::fromMSecsSinceEpoch(std::llround(nodeConflictInfo.lastModificationDate * 1000.0), Qt::UTC))
 {
 }
 

@@ -23,8 +23,8 @@ struct UIUser {
     bool isStaff = false;
 
     UIUser() = default;
-    UIUser(qint64 dbId, qint64 userId, QString name, QString firstName, QString email,
-           std::optional<QByteArray> avatar, bool isStaff)
+    UIUser(qint64 dbId, qint64 userId, QString name, QString firstName, QString email, std::optional<QByteArray> avatar,
+           bool isStaff)
         : dbId(dbId), userId(userId), name(std::move(name)), firstName(std::move(firstName)), email(std::move(email)),
           avatarData(std::move(avatar)), isStaff(isStaff)
     {

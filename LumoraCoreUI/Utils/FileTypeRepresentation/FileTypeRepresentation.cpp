@@ -6,7 +6,6 @@
 
 #include <QHash>
 
-
 namespace Lumora {
 
 using Platform::UTType;
@@ -15,8 +14,8 @@ using Platform::UTType;
 #define LUMORA_FILE_TYPE_KIND(kind, asset)                                                                             \
     FileTypeRepresentation FileTypeRepresentation::kind()                                                              \
     {                                                                                                                  \
-        static const FileTypeRepresentation representation(LumoraResources::FileTypes::asset(),                      \
-                                                           LumoraColors::FileTypes::asset());                         \
+        static const FileTypeRepresentation representation(LumoraResources::FileTypes::asset(),                        \
+                                                           LumoraColors::FileTypes::asset());                          \
         return representation;                                                                                         \
     }
 
@@ -61,7 +60,9 @@ const Step kSteps[] = {
     {[] { return QList{UTType::svg()}; }, &FileTypeRepresentation::image},
     {[] { return QList{UTType::archive()}; }, &FileTypeRepresentation::archive},
     {[] { return QList{UTType::audio()}; }, &FileTypeRepresentation::audio},
-    {[] { return QList{UTType::sourceCode(), UTType::html(), UTType::json(), UTType::xml()}; },
+    {[] {
+         return QList{UTType::sourceCode(), UTType::html(), UTType::json(), UTType::xml()};
+     },
      &FileTypeRepresentation::code},
     {[] {
          return QList{UTType::text(),
@@ -72,15 +73,24 @@ const Step kSteps[] = {
                       FileTypeConstants::wordDocx()};
      },
      &FileTypeRepresentation::doc},
-    {[] { return QList{UTType::folder(), UTType::directory()}; }, &FileTypeRepresentation::folder},
+    {[] {
+         return QList{UTType::folder(), UTType::directory()};
+     },
+     &FileTypeRepresentation::folder},
     {[] { return QList{UTType::font()}; }, &FileTypeRepresentation::font},
     {[] { return QList{UTType::spreadsheet()}; }, &FileTypeRepresentation::grid},
-    {[] { return QList{UTType::calendarEvent(), FileTypeConstants::ics()}; }, &FileTypeRepresentation::ics},
+    {[] {
+         return QList{UTType::calendarEvent(), FileTypeConstants::ics()};
+     },
+     &FileTypeRepresentation::ics},
     {[] { return QList{UTType::image()}; }, &FileTypeRepresentation::image},
     {[] { return QList{UTType::pdf()}; }, &FileTypeRepresentation::pdf},
     {[] { return QList{UTType::presentation()}; }, &FileTypeRepresentation::point},
     {[] { return QList{UTType::vCard()}; }, &FileTypeRepresentation::vcard},
-    {[] { return QList{UTType::movie(), UTType::video()}; }, &FileTypeRepresentation::video},
+    {[] {
+         return QList{UTType::movie(), UTType::video()};
+     },
+     &FileTypeRepresentation::video},
 };
 
 } // namespace

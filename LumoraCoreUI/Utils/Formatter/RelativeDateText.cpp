@@ -19,8 +19,8 @@ constexpr qint64 kWeek = 7 * kDay;
 // later) with its count, or seconds and 0 when they are equal.
 std::pair<URelativeDateTimeUnit, qint64> largestUnit(const QDateTime &earlier, const QDateTime &later)
 {
-    qint64 months = qint64(later.date().year() - earlier.date().year()) * 12 +
-                    (later.date().month() - earlier.date().month());
+    qint64 months =
+        qint64(later.date().year() - earlier.date().year()) * 12 + (later.date().month() - earlier.date().month());
     if (months > 0 && earlier.addMonths(int(months)) > later)
         --months;
     qint64 seconds = earlier.addMonths(int(months)).secsTo(later);

@@ -18,7 +18,7 @@ struct ReportingContainer {
         container.store(QuorvantixDI::Factory::of<Platform::ErrorReportingClient>(
             [client = client](const auto &, auto &) { return client; }));
         container.store(QuorvantixDI::Factory::of<Lumora::LogService>([client = client, lines = lines](const auto &,
-                                                                                                      auto &) {
+                                                                                                       auto &) {
             return std::make_shared<Lumora::LogService>(
                 Lumora::LogLineFormatter(QTimeZone(QByteArrayLiteral("UTC"))),
                 std::make_unique<RecordingFileWriter>(lines), std::make_shared<Lumora::SentryLogReporter>(client),

@@ -9,7 +9,8 @@ using Platform::UTTypeRegistry;
 
 TEST(UTTypeRegistryTest, TheBuiltInTableIsConsistent)
 {
-    EXPECT_TRUE(UTTypeRegistry::shared().faults().isEmpty()) << UTTypeRegistry::shared().faults().join(u'\n').toStdString();
+    EXPECT_TRUE(UTTypeRegistry::shared().faults().isEmpty())
+        << UTTypeRegistry::shared().faults().join(u'\n').toStdString();
 }
 
 TEST(UTTypeRegistryTest, ReportsUnknownParentsAndNamesClaimedTwice)

@@ -41,8 +41,8 @@ const EngineValueTable<UISynchroFileStatus, 7> kFileStatuses{
 
 using Instruction = UISynchroFileInstruction;
 const EngineValueTable<UISynchroFileInstruction, 8> kInstructions{
-    {std::nullopt, Instruction::update, Instruction::update, Instruction::remove, Instruction::move,
-     Instruction::get, Instruction::put, Instruction::ignore},
+    {std::nullopt, Instruction::update, Instruction::update, Instruction::remove, Instruction::move, Instruction::get,
+     Instruction::put, Instruction::ignore},
     "UISynchroFileInstruction init received LMC.SyncFileInstruction.EnumEnd case",
     "Unhandled LMC.SyncFileInstruction case",
 };

@@ -23,7 +23,6 @@ public:
     fromSynchroNodeType(LMC::NodeType synchroNodeType,
                         QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
 
-
 private:
     Case m_value;
 };

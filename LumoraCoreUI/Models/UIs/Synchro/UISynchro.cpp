@@ -12,8 +12,8 @@ constexpr LMC::VirtualFileMode kOnDemandFilesMode{2};
 
 UISynchro::UISynchro(const Synchro &synchro)
     : UISynchro(synchro.dbId, synchro.driveDbId, Platform::FileUrl::fromPath(synchro.localPath),
-                synchro.targetNodeId.isEmpty() ? std::nullopt : std::optional(synchro.targetNodeId),
-                synchro.supportVfs, synchro.virtualFileMode == kOnDemandFilesMode)
+                synchro.targetNodeId.isEmpty() ? std::nullopt : std::optional(synchro.targetNodeId), synchro.supportVfs,
+                synchro.virtualFileMode == kOnDemandFilesMode)
 {
 }
 

@@ -7,7 +7,8 @@
 namespace Lumora {
 
 namespace {
-const QString kDuplicateIdsLog = QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=");
+const QString kDuplicateIdsLog =
+    QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=");
 } // namespace
 
 UISynchroContext::UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount account, UIUser user,
@@ -18,10 +19,10 @@ UISynchroContext::UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount a
 }
 
 UISynchroContext::UISynchroContext(const SynchroContext &synchroContext)
-    : UISynchroContext(UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive),
-                       UIAccount(synchroContext.account), UIUser(synchroContext.user),
-                       UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro,
-                                                  synchroContext.synchro.latestError))
+    : UISynchroContext(
+          UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive), UIAccount(synchroContext.account),
+          UIUser(synchroContext.user),
+          UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro, synchroContext.synchro.latestError))
 {
 }
 

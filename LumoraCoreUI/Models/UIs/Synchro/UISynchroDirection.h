@@ -23,7 +23,6 @@ public:
     fromSyncDirection(LMC::SyncDirection syncDirection,
                       QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
 
-
 private:
     Case m_value;
 };

@@ -28,7 +28,6 @@ public:
     // The localized label of the instruction.
     QString label() const;
 
-
 private:
     Case m_value;
 };

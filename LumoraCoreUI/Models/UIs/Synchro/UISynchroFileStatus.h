@@ -23,7 +23,6 @@ public:
     fromSyncFileStatus(LMC::SyncFileStatus syncFileStatus,
                        QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
 
-
 private:
     Case m_value;
 };

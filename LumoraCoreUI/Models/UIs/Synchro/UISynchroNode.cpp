@@ -23,7 +23,8 @@ std::optional<UISynchroFileInstruction> withRename(std::optional<UISynchroFileIn
 {
     if (instruction != UISynchroFileInstruction::move || !updatedPath)
         return instruction;
-    if (Platform::FileUrl::deletingLastPathComponent(path) == Platform::FileUrl::deletingLastPathComponent(*updatedPath))
+    if (Platform::FileUrl::deletingLastPathComponent(path) ==
+        Platform::FileUrl::deletingLastPathComponent(*updatedPath))
         return UISynchroFileInstruction::renamed;
     return instruction;
 }

@@ -29,7 +29,6 @@ public:
         return m_value == pauseAsked || m_value == paused || m_value == stopAsked || m_value == stopped;
     }
 
-
 private:
     Case m_value;
 };

@@ -47,8 +47,8 @@ TEST(UIBlockingErrorTest, PaneTable)
          false, LumoraResources::wrench(), T::statusLightWarning, T::statusMediumWarning},
         {E::accessDenied, false, L::driveAccessDeniedErrorTitle(), L::driveAccessDeniedErrorDescription(),
          L::buttonRetry(), false, LumoraResources::warning(), T::statusLightWarning, T::statusMediumWarning},
-        {E::loggingError, true, L::driveLoggingErrorTitle(), L::driveLoggingErrorDescription(), L::buttonLogin(),
-         false, LumoraResources::doorArrowRight(), T::statusLightNeutral, T::statusMediumNeutral},
+        {E::loggingError, true, L::driveLoggingErrorTitle(), L::driveLoggingErrorDescription(), L::buttonLogin(), false,
+         LumoraResources::doorArrowRight(), T::statusLightNeutral, T::statusMediumNeutral},
     };
     for (const Row &row : rows) {
         const UIBlockingError pane(drive(row.isAdmin), kSynchro, row.error);

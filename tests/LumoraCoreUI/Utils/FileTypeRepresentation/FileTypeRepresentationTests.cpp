@@ -26,12 +26,12 @@ TEST(FileTypeRepresentationTest, ExtensionTable)
         const char *kind;
     };
     const Row rows[] = {
-        {"ts", "code"},      {"TS", "video"},    {"pdf", "pdf"},     {"PDF", "pdf"},     {"docx", "doc"},
-        {"docm", "doc"},     {"doc", "doc"},     {"odt", "doc"},     {"pages", "doc"},   {"txt", "doc"},
-        {"csv", "doc"},      {"xlsx", "grid"},   {"ods", "grid"},    {"ics", "ics"},     {"vcf", "vcard"},
-        {"mp4", "video"},    {"mov", "video"},   {"mp3", "audio"},   {"jpg", "image"},   {"svg", "image"},
-        {"zip", "archive"},  {"ttf", "font"},    {"pptx", "point"},  {"key", "point"},   {"json", "code"},
-        {"html", "code"},    {"xml", "code"},    {"py", "code"},     {"", "unknown"},    {"qwertyuiop", "unknown"},
+        {"ts", "code"},        {"TS", "video"},  {"pdf", "pdf"},    {"PDF", "pdf"},   {"docx", "doc"},
+        {"docm", "doc"},       {"doc", "doc"},   {"odt", "doc"},    {"pages", "doc"}, {"txt", "doc"},
+        {"csv", "doc"},        {"xlsx", "grid"}, {"ods", "grid"},   {"ics", "ics"},   {"vcf", "vcard"},
+        {"mp4", "video"},      {"mov", "video"}, {"mp3", "audio"},  {"jpg", "image"}, {"svg", "image"},
+        {"zip", "archive"},    {"ttf", "font"},  {"pptx", "point"}, {"key", "point"}, {"json", "code"},
+        {"html", "code"},      {"xml", "code"},  {"py", "code"},    {"", "unknown"},  {"qwertyuiop", "unknown"},
         {"tar.gz", "unknown"},
     };
     for (const Row &row : rows) {
@@ -70,5 +70,6 @@ TEST(FileTypeRepresentationTest, TypeTestsRunInOrderAndTheFirstThatHoldsDecides)
         {UTType::item(), "unknown"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(kindName(FileTypeRepresentation::fromUTType(row.type)), row.kind) << row.type.identifier().toStdString();
+        EXPECT_EQ(kindName(FileTypeRepresentation::fromUTType(row.type)), row.kind)
+            << row.type.identifier().toStdString();
 }

@@ -33,8 +33,7 @@ void checkTable(const char *table, const std::vector<Row> &rows, Convert convert
         const std::optional<Display> result = convert(row.raw, reporting.container);
         const int got = result ? int(typename Display::Case(*result)) : kAbsent;
         EXPECT_EQ(got, row.expected) << table << " raw " << row.raw;
-        const QStringList expectedReports =
-            *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList{};
+        const QStringList expectedReports = *row.report ? QStringList{QString::fromLatin1(row.report)} : QStringList{};
         EXPECT_EQ(reporting.reports(), expectedReports) << table << " raw " << row.raw;
     }
 }
@@ -95,20 +94,19 @@ TEST(SynchroEnumerationMappingTest, SyncFileStatus)
 {
     using F = UISynchroFileStatus;
     const char *unknown = "Unhandled LMC.SyncFileStatus case";
-    checkTable<F>("SyncFileStatus",
-                  {{0, kAbsent, ""},
-                   {1, F::error, ""},
-                   {2, F::done, ""},
-                   {3, F::error, ""},
-                   {4, F::error, ""},
-                   {5, F::idle, ""},
-                   {6, F::syncing, ""},
-                   {7, kAbsent, "UISyncFileStatus init received LMC.SyncFileStatus.EnumEnd case"},
-                   {8, kAbsent, unknown},
-                   {-1, kAbsent, unknown}},
-                  [](qint32 raw, auto &container) {
-                      return F::fromSyncFileStatus(LMC::SyncFileStatus{raw}, container);
-                  });
+    checkTable<F>(
+        "SyncFileStatus",
+        {{0, kAbsent, ""},
+         {1, F::error, ""},
+         {2, F::done, ""},
+         {3, F::error, ""},
+         {4, F::error, ""},
+         {5, F::idle, ""},
+         {6, F::syncing, ""},
+         {7, kAbsent, "UISyncFileStatus init received LMC.SyncFileStatus.EnumEnd case"},
+         {8, kAbsent, unknown},
+         {-1, kAbsent, unknown}},
+        [](qint32 raw, auto &container) { return F::fromSyncFileStatus(LMC::SyncFileStatus{raw}, container); });
 }
 
 TEST(SynchroEnumerationMappingTest, SyncFileInstruction)

@@ -68,6 +68,7 @@ TEST(UISynchroContextTest, RepeatedIdsKeepTheFirstEntryAndAreLoggedOnce)
         reporting.container);
     EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3}));
     EXPECT_FALSE(contexts.value(7)->blockingError);
-    EXPECT_EQ(reporting.logMessages(),
-              QStringList{QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=7,3")});
+    EXPECT_EQ(
+        reporting.logMessages(),
+        QStringList{QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=7,3")});
 }

@@ -104,19 +104,19 @@ TEST(UISynchroNodeTest, UnknownEngineValuesAreReportedInstructionFirstThenTypeDi
     engineNode.status = LMC::SyncFileStatus{7};
     const UISynchroNode node(engineNode, reporting.container);
     EXPECT_FALSE(node.instruction || node.type || node.direction || node.status);
-    EXPECT_EQ(reporting.reports(), (QStringList{
-                                       QStringLiteral("UISynchroFileInstruction init received LMC.SyncFileInstruction.EnumEnd case"),
-                                       QStringLiteral("Unhandled LMC.NodeType case"),
-                                       QStringLiteral("Unhandled LMC.SyncDirection case"),
-                                       QStringLiteral("UISyncFileStatus init received LMC.SyncFileStatus.EnumEnd case"),
-                                   }));
+    EXPECT_EQ(reporting.reports(),
+              (QStringList{
+                  QStringLiteral("UISynchroFileInstruction init received LMC.SyncFileInstruction.EnumEnd case"),
+                  QStringLiteral("Unhandled LMC.NodeType case"),
+                  QStringLiteral("Unhandled LMC.SyncDirection case"),
+                  QStringLiteral("UISyncFileStatus init received LMC.SyncFileStatus.EnumEnd case"),
+              }));
 }
 
 TEST(UISynchroNodeTest, RelevantPathParentFolderAndFileType)
 {
     LumoraTest::ReportingContainer reporting;
-    const UISynchroNode renamed(activity(kMove, "/Users/a/Docs/old.txt", "/Users/a/Docs/new.pdf"),
-                                reporting.container);
+    const UISynchroNode renamed(activity(kMove, "/Users/a/Docs/old.txt", "/Users/a/Docs/new.pdf"), reporting.container);
     EXPECT_EQ(renamed.relevantPath(), fromPath(QStringLiteral("/Users/a/Docs/new.pdf")));
     EXPECT_EQ(renamed.parentFolder(), fromPath(QStringLiteral("/Users/a/Docs/")));
     EXPECT_EQ(kindName(renamed.fileTypeRepresentation()), "pdf");
