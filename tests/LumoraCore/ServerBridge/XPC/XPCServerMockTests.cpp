@@ -74,8 +74,9 @@ TEST_F(XPCServerMockTest, LoginAnswersANewUserAndSignalsItASecondLater)
     EXPECT_EQ(first.id, 1);
     EXPECT_EQ(first.body.userDbId, 1);
     EXPECT_EQ(log.levelOf(XPCServerMock::kLoginRequestToken), LogLevel::debug);
-    EXPECT_TRUE(log.contains("[LM] recv raw callback len: " + QString::number(
-                                 encodeJson<CallbackMessage<LoginResponse>>({{}, {}, 1, LoginResponse{1}}).size())));
+    EXPECT_TRUE(log.contains(
+        "[LM] recv raw callback len: " +
+        QString::number(encodeJson<CallbackMessage<LoginResponse>>({{}, {}, 1, LoginResponse{1}}).size())));
 
     clock->advance(999ms);
     EXPECT_TRUE(userSignals->users.empty());
