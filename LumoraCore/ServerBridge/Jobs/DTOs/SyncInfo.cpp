@@ -1,20 +1,15 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 
+#include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
 
 Synchro SyncInfo::asSynchro() const
 {
-    Synchro synchro;
-    synchro.dbId = dbId;
-    synchro.driveDbId = driveDbId;
-    synchro.localPath = localPath;
-    synchro.targetPath = targetPath;
-    synchro.targetNodeId = targetNodeId;
-    synchro.supportVfs = supportVfs;
-    synchro.virtualFileMode = virtualFileMode;
-    return synchro;
+    // The synchronisation signal's mapping; only the declaration order of the fields differs.
+    return SyncInfoSignalMetadata{dbId, driveDbId, localPath, targetPath, targetNodeId, supportVfs, virtualFileMode}
+        .asSynchro();
 }
 
 SyncInfo SyncInfo::decode(const JsonReader &json)
