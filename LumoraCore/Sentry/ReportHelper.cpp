@@ -1,0 +1,21 @@
+#include "LumoraCore/Sentry/ReportHelper.h"
+
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/ErrorReporting/ErrorReportingClient.h"
+#include "QuorvantixDI/InjectService.h"
+
+namespace Lumora {
+
+void ReportHelper::reportToSentryIfProd(const QString &message)
+{
+    reportToSentryIfProd(message, QuorvantixDI::SimpleResolver::sharedResolver());
+}
+
+void ReportHelper::reportToSentryIfProd(const QString &message, QuorvantixDI::SimpleResolvable &container)
+{
+    QXLogger(QXLogger::general().category(), container).error(message);
+    QuorvantixDI::InjectService<Platform::ErrorReportingClient> client(std::nullopt, std::nullopt, &container);
+    client->captureMessage(message);
+}
+
+} // namespace Lumora

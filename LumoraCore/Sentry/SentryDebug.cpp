@@ -1,0 +1,43 @@
+#include "LumoraCore/Sentry/SentryDebug.h"
+
+#include "Platform/ErrorReporting/ErrorReportingClient.h"
+#include "QuorvantixDI/InjectService.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+namespace Lumora {
+
+namespace {
+
+QString typeName(const std::exception &error)
+{
+    const char *mangled = typeid(error).name();
+    int status = 0;
+    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    const QString name = QString::fromUtf8(status == 0 && demangled ? demangled : mangled);
+    std::free(demangled);
+    return name;
+}
+
+} // namespace
+
+void SentryDebug::loginError(const std::exception &error)
+{
+    loginError(error, QuorvantixDI::SimpleResolver::sharedResolver());
+}
+
+void SentryDebug::loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container)
+{
+    const QVariantMap underlying{{QStringLiteral("error"), typeName(error)},
+                                 {QStringLiteral("description"), QString::fromUtf8(error.what())}};
+    QuorvantixDI::InjectService<Platform::ErrorReportingClient> client(std::nullopt, std::nullopt, &container);
+    client->captureMessage(QString::fromLatin1(kLoginErrorMessage), [&underlying](Platform::ReportScope &scope) {
+        scope.setLevel(Platform::ReportLevel::error);
+        scope.setContext(QString::fromLatin1(kUnderlyingErrorContext), underlying);
+    });
+}
+
+} // namespace Lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <exception>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+inline constexpr char kLoginErrorMessage[] = "Error while logging";
+inline constexpr char kUnderlyingErrorContext[] = "underlying error";
+
+class SentryDebug {
+public:
+    SentryDebug() = delete;
+
+    // Captures "Error while logging" at error level with the context "underlying error":
+    // "error" (the error's type) and "description" (its text).
+    static void loginError(const std::exception &error);
+    static void loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container);
+};
+
+} // namespace Lumora

@@ -1,0 +1,50 @@
+#include "LumoraCore/Sentry/SentryService.h"
+
+#include "LumoraCore/Utils/Constants/ServiceHosts.h"
+#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+
+namespace Lumora {
+
+SentryService::SentryService()
+    : SentryService(Platform::UserDefaults(), ServiceHosts::errorReportingDsn(),
+                    QuorvantixDI::SimpleResolver::sharedResolver())
+{
+}
+
+SentryService::SentryService(const Platform::UserDefaults &defaults, QString dsn,
+                             QuorvantixDI::SimpleResolvable &container)
+    : m_settingsCacheObservable(std::nullopt, std::nullopt, &container),
+      m_client(std::nullopt, std::nullopt, &container),
+      m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(lastKnownSentryEnabled(defaults))), m_dsn(std::move(dsn))
+{
+    observeSettings();
+}
+
+void SentryService::observeSettings()
+{
+    m_cancellable = m_settingsCacheObservable->settingsPublisher()
+                        .map([](const ParametersInfo &settings) { return settings.sentryEnabled; })
+                        .removeDuplicates()
+                        .sink([weakFlag = std::weak_ptr(m_isSentryAuthorized)](const bool &enabled) {
+                            if (auto flag = weakFlag.lock())
+                                flag->store(enabled);
+                        });
+}
+
+void SentryService::initSentry()
+{
+    Platform::ErrorReportingOptions options;
+    options.dsn = m_dsn;
+    options.maxBreadcrumbs = kMaxBreadcrumbs;
+    options.beforeSend = [weakFlag = std::weak_ptr(m_isSentryAuthorized)](
+                             Platform::ReportEvent event) -> std::optional<Platform::ReportEvent> {
+        const auto flag = weakFlag.lock();
+        if (flag && flag->load())
+            return event;
+        return std::nullopt;
+    };
+    m_client->start(options);
+}
+
+} // namespace Lumora

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "LumoraCore/Logging/LogLevel.h"
+
+#include <QString>
+
+#include <source_location>
+
+class QLoggingCategory;
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+// The logging front end. Each call goes to the container's LogService (breadcrumb, captured
+// message for errors, file line) and to the system log: a QLoggingCategory named
+// "<subsystem>.<category>", debug off unless QT_LOGGING_RULES turns it on. Holds no mutable
+// state; callable from any thread.
+class QXLogger {
+public:
+    using Location = std::source_location;
+
+    explicit QXLogger(const QString &category);
+    // A logger whose LogService comes from the given container instead of the shared one.
+    QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container);
+
+    static const QXLogger &view();
+    static const QXLogger &xpc();
+    static const QXLogger &data();
+    static const QXLogger &cache();
+    static const QXLogger &general();
+    // The "debug" category; not to be mixed up with the debug(message) method.
+    static const QXLogger &debug();
+
+    const QString &subsystem() const;
+    const QString &category() const { return m_category; }
+
+    void log(const QString &message, Location where = Location::current()) const;
+    void debug(const QString &message, Location where = Location::current()) const;
+    void info(const QString &message, Location where = Location::current()) const;
+    void warning(const QString &message, Location where = Location::current()) const;
+    void error(const QString &message, Location where = Location::current()) const;
+    void fatal(const QString &message, Location where = Location::current()) const;
+
+    // The same with an explicit call site.
+    void log(const QString &message, const char *file, quint64 line) const;
+    void info(const QString &message, const char *file, quint64 line) const;
+    void warning(const QString &message, const char *file, quint64 line) const;
+    void error(const QString &message, const char *file, quint64 line) const;
+    void fatal(const QString &message, const char *file, quint64 line) const;
+
+private:
+    void send(LogLevel level, const QString &message, const char *file, quint64 line) const;
+
+    QString m_category;
+    QuorvantixDI::SimpleResolvable *m_container;
+    const QLoggingCategory *m_systemLog;
+};
+
+} // namespace Lumora

@@ -1,0 +1,151 @@
+#include "Platform/Settings/UserDefaults.h"
+
+namespace Platform {
+
+namespace {
+
+// Stored text is "<tag>:<payload>"; the tag names the value's type.
+constexpr QLatin1StringView kBoolTag("bool:");
+constexpr QLatin1StringView kIntegerTag("int:");
+constexpr QLatin1StringView kDoubleTag("double:");
+constexpr QLatin1StringView kStringTag("string:");
+constexpr QLatin1StringView kDataTag("data:");
+
+QVariant decode(const QString &stored)
+{
+    if (stored.startsWith(kStringTag))
+        return stored.mid(kStringTag.size());
+    if (stored.startsWith(kBoolTag)) {
+        const auto payload = QStringView(stored).mid(kBoolTag.size());
+        if (payload == u"true")
+            return true;
+        if (payload == u"false")
+            return false;
+        return {};
+    }
+    if (stored.startsWith(kIntegerTag)) {
+        bool ok = false;
+        const qint64 value = QStringView(stored).mid(kIntegerTag.size()).toLongLong(&ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    if (stored.startsWith(kDoubleTag)) {
+        bool ok = false;
+        const double value = QStringView(stored).mid(kDoubleTag.size()).toDouble(&ok);
+        return ok ? QVariant(value) : QVariant();
+    }
+    if (stored.startsWith(kDataTag)) {
+        auto decoded = QByteArray::fromBase64Encoding(QStringView(stored).mid(kDataTag.size()).toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+        return decoded ? QVariant(*decoded) : QVariant();
+    }
+    return {};
+}
+
+} // namespace
+
+UserDefaults::UserDefaults()
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumora"),
+                                             QStringLiteral("Lumora")))
+{
+}
+
+UserDefaults::UserDefaults(const QString &filePath)
+    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+{
+}
+
+UserDefaults::~UserDefaults() = default;
+
+QString UserDefaults::filePath() const
+{
+    return m_settings->fileName();
+}
+
+QVariant UserDefaults::object(const QString &key) const
+{
+    std::lock_guard lock(m_mutex);
+    const QVariant stored = m_settings->value(key);
+    if (stored.typeId() != QMetaType::QString)
+        return {};
+    return decode(stored.toString());
+}
+
+std::optional<bool> UserDefaults::boolValue(const QString &key) const
+{
+    const QVariant value = object(key);
+    if (value.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+std::optional<qint64> UserDefaults::integerValue(const QString &key) const
+{
+    const QVariant value = object(key);
+    if (value.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    return value.toLongLong();
+}
+
+std::optional<QString> UserDefaults::stringValue(const QString &key) const
+{
+    const QVariant value = object(key);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+qint64 UserDefaults::integer(const QString &key) const
+{
+    const QVariant value = object(key);
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::Double:
+        return static_cast<qint64>(value.toDouble());
+    default:
+        return 0;
+    }
+}
+
+void UserDefaults::setBool(const QString &key, bool value)
+{
+    store(key, kBoolTag + (value ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+void UserDefaults::setInteger(const QString &key, qint64 value)
+{
+    store(key, kIntegerTag + QString::number(value));
+}
+
+void UserDefaults::setDouble(const QString &key, double value)
+{
+    store(key, kDoubleTag + QString::number(value, 'g', 17));
+}
+
+void UserDefaults::setString(const QString &key, const QString &value)
+{
+    store(key, kStringTag + value);
+}
+
+void UserDefaults::setData(const QString &key, const QByteArray &value)
+{
+    store(key, kDataTag + QString::fromLatin1(value.toBase64()));
+}
+
+void UserDefaults::removeObject(const QString &key)
+{
+    std::lock_guard lock(m_mutex);
+    m_settings->remove(key);
+    m_settings->sync();
+}
+
+void UserDefaults::store(const QString &key, const QString &encoded)
+{
+    std::lock_guard lock(m_mutex);
+    m_settings->setValue(key, encoded);
+    m_settings->sync();
+}
+
+} // namespace Platform

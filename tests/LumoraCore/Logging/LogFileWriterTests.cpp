@@ -1,0 +1,208 @@
+#include "LumoraCore/Logging/GzipCompressor.h"
+#include "LumoraCore/Logging/LogFileError.h"
+#include "LumoraCore/Logging/LogFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+using namespace Lumora;
+
+namespace {
+
+const QTimeZone kUtc(QByteArrayLiteral("UTC"));
+const QDateTime kCreated(QDate(2024, 3, 5), QTime(14, 7, 30), kUtc);
+const QString kBase = QStringLiteral("20240305_1407_Lumora_client.log");
+
+QByteArray readPlain(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Reads a backup back through zlib, the way a support engineer's tools would.
+QByteArray readGzip(const QString &path)
+{
+    gzFile file = gzopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return "<missing>";
+    QByteArray out;
+    char buffer[4096];
+    int count = 0;
+    while ((count = gzread(file, buffer, sizeof buffer)) > 0)
+        out.append(buffer, count);
+    EXPECT_EQ(gzclose(file), Z_OK);
+    return out;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// Lowers the process's file-size limit so that writing past it fails (as a full disk would).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit lowered = m_previous;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+struct LogFileWriterFixture : testing::Test {
+    QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+    QString backup(int index, bool compressed) const
+    {
+        return path(kBase + u'.' + QString::number(index) + (compressed ? ".gz" : ""));
+    }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(LogFileWriterFixture, CreatesAPrivateFolderChainAndFileAndAppendsToAnExistingOne)
+{
+    const QString logs = path("state/Lumora/logs");
+    {
+        LogFileWriter writer(logs, kCreated, kUtc);
+        EXPECT_EQ(writer.fileURL(), QDir(logs).filePath(kBase));
+        writer.append("first");
+    }
+    EXPECT_EQ(modeOf(path("state")), 0700);
+    EXPECT_EQ(modeOf(logs), 0700);
+    EXPECT_EQ(modeOf(QDir(logs).filePath(kBase)), 0600);
+
+    // Another launch in the same minute writes on after what is there.
+    LogFileWriter again(logs, kCreated.addSecs(20), kUtc);
+    again.append("second line");
+    again.append("");
+    again.flush();
+    EXPECT_EQ(readPlain(again.fileURL()), "first\nsecond line\n\n");
+
+    // The name follows the writer's time zone.
+    LogFileWriter paris(logs, kCreated, QTimeZone(QByteArrayLiteral("Europe/Paris")));
+    EXPECT_TRUE(paris.fileURL().endsWith("/20240305_1507_Lumora_client.log"));
+}
+
+TEST_F(LogFileWriterFixture, CreationFailsWhenTheFolderCannotBeMade)
+{
+    QFile blocker(path("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_THROW(LogFileWriter(path("file/logs"), kCreated, kUtc), LogFileError);
+}
+
+TEST_F(LogFileWriterFixture, RotatesOnlyOnceTheFileHoldsMoreThanTheMaximum)
+{
+    LogFileWriter writer(folder.path(), kCreated, kUtc, 20, 4);
+    writer.append("123456789"); // 10 bytes
+    writer.append("abcdefghi"); // 20 bytes: exactly the maximum, not over it
+    writer.append("crossing");  // still appended: 29 bytes
+    EXPECT_FALSE(QFile::exists(backup(0, true)));
+    writer.append("after"); // the file is over the maximum: rotate first
+    EXPECT_EQ(readGzip(backup(0, true)), "123456789\nabcdefghi\ncrossing\n");
+    EXPECT_FALSE(QFile::exists(backup(0, false)));
+    writer.flush();
+    EXPECT_EQ(readPlain(writer.fileURL()), "after\n");
+    EXPECT_EQ(modeOf(backup(0, true)), 0600);
+}
+
+TEST_F(LogFileWriterFixture, SixRotationsKeepFiveBackupsNewestFirst)
+{
+    LogFileWriter writer(folder.path(), kCreated, kUtc, 10, 4);
+    for (int generation = 0; generation < 7; ++generation)
+        writer.append(QStringLiteral("generation %1").arg(generation)); // 13 bytes: every later append rotates
+    writer.flush();
+
+    for (int index = 0; index <= 4; ++index)
+        EXPECT_EQ(readGzip(backup(index, true)), QByteArray("generation ") + QByteArray::number(5 - index) + "\n")
+            << index;
+    EXPECT_FALSE(QFile::exists(backup(5, true)));
+    EXPECT_EQ(readPlain(writer.fileURL()), "generation 6\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+}
+
+TEST_F(LogFileWriterFixture, AFailedCompressionKeepsThePlainBackupWhichShiftsLikeTheOthers)
+{
+    LogFileWriter writer(folder.path(), kCreated, kUtc, 2000, 4);
+    QByteArray firstGeneration;
+    while (firstGeneration.size() <= 2000) {
+        // Random text compresses too little to fit under the limit below.
+        QByteArray noise(48, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), 12);
+        const QByteArray line = noise.toHex();
+        writer.append(QString::fromLatin1(line));
+        firstGeneration += line + '\n';
+    }
+    writer.flush();
+    {
+        FileSizeLimit limit(512);
+        writer.append("into a fresh file");
+        writer.flush();
+    }
+    EXPECT_EQ(readPlain(backup(0, false)), firstGeneration);
+    EXPECT_FALSE(QFile::exists(backup(0, true)));
+    EXPECT_EQ(readPlain(writer.fileURL()), "into a fresh file\n");
+
+    writer.append(QString(2000, u'x'));
+    writer.append("third generation");
+    writer.flush();
+    EXPECT_EQ(readPlain(backup(1, false)), firstGeneration);
+    EXPECT_EQ(readGzip(backup(0, true)), "into a fresh file\n" + QByteArray(2000, 'x') + '\n');
+    EXPECT_FALSE(QFile::exists(backup(0, false)));
+}
+
+// The file taken away under the writer makes one rotation fail; the writer must not stay
+// without a file for the rest of the run.
+TEST_F(LogFileWriterFixture, AfterAFailedRotationTheNextAppendOpensTheFileAgain)
+{
+    LogFileWriter writer(folder.path(), kCreated, kUtc, 20, 4);
+    writer.append("more than twenty bytes long");
+    ASSERT_TRUE(QFile::remove(writer.fileURL()));
+
+    EXPECT_THROW(writer.append("lost"), LogFileError);
+    writer.append("back again");
+    writer.append("and on");
+    writer.flush();
+    EXPECT_EQ(readPlain(writer.fileURL()), "back again\nand on\n");
+    EXPECT_EQ(modeOf(writer.fileURL()), 0600);
+}
+
+TEST_F(LogFileWriterFixture, GzipCompressorStreamsLargeFilesAndReportsFailures)
+{
+    QByteArray content;
+    for (int i = 0; content.size() < 3 * 1'048'576 + 17; ++i)
+        content += "line " + QByteArray::number(i) + '\n';
+    QFile source(path("source"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write(content);
+    source.close();
+
+    EXPECT_TRUE(GzipCompressor::compress(path("source"), path("out.gz")));
+    EXPECT_EQ(readGzip(path("out.gz")), content);
+    EXPECT_FALSE(GzipCompressor::compress(path("absent"), path("absent.gz")));
+    EXPECT_FALSE(QFile::exists(path("absent.gz")));
+    EXPECT_FALSE(GzipCompressor::compress(path("source"), path("no/such/folder.gz")));
+}

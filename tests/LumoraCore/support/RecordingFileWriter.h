@@ -1,0 +1,39 @@
+#pragma once
+
+#include "LumoraCore/Logging/LogFileError.h"
+#include "LumoraCore/Logging/LogFileWriting.h"
+
+#include <QStringList>
+
+#include <cerrno>
+#include <memory>
+#include <mutex>
+
+namespace LumoraTest {
+
+// Lines as the log service hands them over; can be told to fail.
+struct RecordedLines {
+    std::mutex mutex;
+    QStringList lines;
+    bool failing = false;
+
+    QStringList snapshot()
+    {
+        std::lock_guard lock(mutex);
+        return lines;
+    }
+};
+
+struct RecordingFileWriter : Lumora::LogFileWriting {
+    explicit RecordingFileWriter(std::shared_ptr<RecordedLines> sink) : recorded(std::move(sink)) {}
+    void append(const QString &line) override
+    {
+        std::lock_guard lock(recorded->mutex);
+        if (recorded->failing)
+            throw Lumora::LogFileError(QStringLiteral("Cannot write to"), QStringLiteral("/full%disk"), ENOSPC);
+        recorded->lines.append(line);
+    }
+    std::shared_ptr<RecordedLines> recorded;
+};
+
+} // namespace LumoraTest
