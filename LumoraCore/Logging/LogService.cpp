@@ -19,7 +19,7 @@ namespace Lumora {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcLogService, "com.quorvantix.drive.log-service")
+Q_LOGGING_CATEGORY(lcLogService, "lumora.log-service")
 
 const QString kGeneralCategory = QStringLiteral("general");
 

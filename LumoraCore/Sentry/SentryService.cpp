@@ -7,7 +7,7 @@
 namespace Lumora {
 
 SentryService::SentryService()
-    : SentryService(Platform::UserDefaults(), ServiceHosts::errorReportingDsn(),
+    : SentryService(Platform::UserDefaults(), ServiceHosts::current().errorReportingDsn(),
                     QuorvantixDI::SimpleResolver::sharedResolver())
 {
 }

@@ -4,49 +4,45 @@ namespace Lumora {
 
 namespace {
 
-QUrl configuredUrl(const char *variable, const QString &fallback)
+QString configuredText(const QSettings &store, const char *key)
 {
-    const QString configured = qEnvironmentVariable(variable).trimmed();
-    return QUrl(configured.isEmpty() ? fallback : configured, QUrl::StrictMode);
+    const QVariant value = store.value(QString::fromLatin1(key));
+    return value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
+}
+
+// https://<host> when the setting is a plain host name, else the default (empty: no service).
+QUrl hostUrl(const QSettings &store, const char *key, const char *neutralDefault)
+{
+    const QString configured = configuredText(store, key);
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(configured, QUrl::StrictMode);
+    // setHost refuses what cannot be a host; comparing catches what it would quietly normalise.
+    if (!configured.isEmpty() && url.isValid() && url.host() == configured.toLower())
+        return url;
+    if (*neutralDefault == '\0')
+        return {};
+    url.setHost(QString::fromLatin1(neutralDefault));
+    return url;
 }
 
 } // namespace
 
-const QUrl &ServiceHosts::website()
+ServiceHosts::ServiceHosts(const QSettings &store)
+    : m_website(hostUrl(store, "hosts/website", "www.lumora.example")),
+      m_faq(hostUrl(store, "hosts/faq", "faq.lumora.example")),
+      m_downloadStorage(hostUrl(store, "hosts/download", "download.lumora.example")),
+      m_analytics(hostUrl(store, "hosts/analytics", "")),
+      m_webApplication(hostUrl(store, "hosts/webApplication", "app.lumora.example")),
+      m_errorReportingDsn(configuredText(store, "errorReporting/dsn"))
 {
-    static const QUrl value = configuredUrl("LUMORA_WEBSITE_URL", QStringLiteral("https://www.quorvantix.example"));
-    return value;
 }
 
-const QUrl &ServiceHosts::faq()
+const ServiceHosts &ServiceHosts::current()
 {
-    static const QUrl value = configuredUrl("LUMORA_FAQ_URL", QStringLiteral("https://faq.quorvantix.example"));
-    return value;
-}
-
-const QUrl &ServiceHosts::downloadStorage()
-{
-    static const QUrl value =
-        configuredUrl("LUMORA_DOWNLOAD_URL", QStringLiteral("https://download.quorvantix.example"));
-    return value;
-}
-
-const QUrl &ServiceHosts::analytics()
-{
-    static const QUrl value = configuredUrl("LUMORA_ANALYTICS_URL", QString());
-    return value;
-}
-
-const QUrl &ServiceHosts::webApplication()
-{
-    static const QUrl value = configuredUrl("LUMORA_WEBAPP_URL", QStringLiteral("https://app.quorvantix.example"));
-    return value;
-}
-
-const QString &ServiceHosts::errorReportingDsn()
-{
-    static const QString value = qEnvironmentVariable("LUMORA_ERROR_REPORTING_DSN").trimmed();
-    return value;
+    static const ServiceHosts hosts(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumora"), QStringLiteral("Lumora")));
+    return hosts;
 }
 
 } // namespace Lumora

@@ -1,26 +1,38 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
 namespace Lumora {
 
-// Where the maker's services live. These are configuration, read once from the environment
-// (LUMORA_WEBSITE_URL, LUMORA_FAQ_URL, LUMORA_DOWNLOAD_URL, LUMORA_ANALYTICS_URL,
-// LUMORA_WEBAPP_URL, LUMORA_ERROR_REPORTING_DSN). The defaults are neutral; analytics and error
-// reporting have none, so nothing is sent anywhere unless it is configured.
+// Where the maker's services live: configuration in ~/.config/Lumora/Lumora.conf, plain host
+// names under "hosts/website", "hosts/faq", "hosts/download", "hosts/analytics" and
+// "hosts/webApplication", and the error-reporting address under "errorReporting/dsn".
+// A missing or malformed host gives way to a neutral default that reaches no real service;
+// analytics and error reporting have none, so nothing is sent unless it is configured.
 class ServiceHosts {
 public:
-    ServiceHosts() = delete;
+    explicit ServiceHosts(const QSettings &store);
+    // Read once, on first use, from the standard settings file.
+    static const ServiceHosts &current();
 
-    static const QUrl &website();
-    static const QUrl &faq();
-    static const QUrl &downloadStorage();
+    const QUrl &website() const { return m_website; }
+    const QUrl &faq() const { return m_faq; }
+    const QUrl &downloadStorage() const { return m_downloadStorage; }
     // Empty when not configured.
-    static const QUrl &analytics();
-    static const QUrl &webApplication();
+    const QUrl &analytics() const { return m_analytics; }
+    const QUrl &webApplication() const { return m_webApplication; }
     // Empty when not configured.
-    static const QString &errorReportingDsn();
+    const QString &errorReportingDsn() const { return m_errorReportingDsn; }
+
+private:
+    QUrl m_website;
+    QUrl m_faq;
+    QUrl m_downloadStorage;
+    QUrl m_analytics;
+    QUrl m_webApplication;
+    QString m_errorReportingDsn;
 };
 
 } // namespace Lumora

@@ -32,13 +32,13 @@ QUrl URLConstants::appendingPathComponent(const QUrl &base, const QString &compo
 
 const QUrl &URLConstants::help()
 {
-    static const QUrl value = withPath(ServiceHosts::website(), QStringLiteral("/gtl/help"));
+    static const QUrl value = withPath(ServiceHosts::current().website(), QStringLiteral("/gtl/help"));
     return value;
 }
 
 const QUrl &URLConstants::faqBase()
 {
-    static const QUrl value = ServiceHosts::faq();
+    static const QUrl value = ServiceHosts::current().faq();
     return value;
 }
 
@@ -56,19 +56,20 @@ const QUrl &URLConstants::permissionsFaq()
 
 const QUrl &URLConstants::desktopClientStorage()
 {
-    static const QUrl value = withPath(ServiceHosts::downloadStorage(), QStringLiteral("/drive/desktopclient"));
+    static const QUrl value =
+        withPath(ServiceHosts::current().downloadStorage(), QStringLiteral("/drive/desktopclient"));
     return value;
 }
 
 const QUrl &URLConstants::matomo()
 {
-    static const QUrl value = withPath(ServiceHosts::analytics(), QStringLiteral("/matomo.php"));
+    static const QUrl value = withPath(ServiceHosts::current().analytics(), QStringLiteral("/matomo.php"));
     return value;
 }
 
 QUrl URLConstants::lumora(qint64 driveId)
 {
-    const QUrl base = withPath(ServiceHosts::webApplication(), QStringLiteral("/app/drive/"));
+    const QUrl base = withPath(ServiceHosts::current().webApplication(), QStringLiteral("/app/drive/"));
     return QUrl(base.toString() + QString::number(driveId));
 }
 

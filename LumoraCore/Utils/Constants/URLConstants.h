@@ -4,7 +4,7 @@
 
 namespace Lumora {
 
-// Links to the maker's web services; the hosts come from ServiceHosts, the paths are fixed.
+// Links to the maker's web services; the hosts are configuration (ServiceHosts), the paths are fixed.
 class URLConstants {
 public:
     URLConstants() = delete;

@@ -206,3 +206,16 @@ TEST_F(LogFileWriterFixture, GzipCompressorStreamsLargeFilesAndReportsFailures)
     EXPECT_FALSE(QFile::exists(path("absent.gz")));
     EXPECT_FALSE(GzipCompressor::compress(path("source"), path("no/such/folder.gz")));
 }
+
+TEST(LogFileWriterDirectoryTest, TheLogFolderFollowsXdgStateHomeAndIgnoresARelativeOne)
+{
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/var/tmp/state");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), "/var/tmp/state/Lumora/logs");
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), QDir::homePath() + "/.local/state/Lumora/logs");
+    qunsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(LogFileWriter::defaultLogDirectory(), QDir::homePath() + "/.local/state/Lumora/logs");
+    if (!saved.isNull())
+        qputenv("XDG_STATE_HOME", saved);
+}

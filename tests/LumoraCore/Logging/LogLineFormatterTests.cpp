@@ -24,8 +24,9 @@ TEST(LogLevelTest, RawValuesLettersAndNamesInDeclarationOrder)
         EXPECT_EQ(level.logLetter(), QChar(rows[index].letter));
         EXPECT_EQ(level.name(), QString::fromLatin1(rows[index].name));
         EXPECT_EQ(LogLevel::fromRawValue(rows[index].raw), level);
-        if (index > 0)
+        if (index > 0) {
             EXPECT_LT(LogLevel::allCases()[index - 1], level);
+        }
     }
     EXPECT_EQ(LogLevel::fromRawValue(5), std::nullopt);
     EXPECT_EQ(LogLevel::fromRawValue(-1), std::nullopt);
@@ -61,8 +62,8 @@ TEST(LogLineFormatterTest, LinesHaveTheFixedFieldOrderAndSeparators)
 TEST(LogLineFormatterTest, DatesMatchQtFormattingInEveryZone)
 {
     const QLocale posix(QLocale::C);
-    for (const QByteArray zoneName : {QByteArrayLiteral("Europe/Paris"), QByteArrayLiteral("Asia/Kolkata"),
-                                      QByteArrayLiteral("America/St_Johns"), QByteArrayLiteral("UTC")}) {
+    for (const QByteArray &zoneName : {QByteArrayLiteral("Europe/Paris"), QByteArrayLiteral("Asia/Kolkata"),
+                                       QByteArrayLiteral("America/St_Johns"), QByteArrayLiteral("UTC")}) {
         const QTimeZone zone(zoneName);
         ASSERT_TRUE(zone.isValid()) << zoneName.constData();
         const LogLineFormatter formatter(zone);

@@ -1,6 +1,9 @@
 #include "LumoraCore/Utils/Constants/Constants.h"
+#include "LumoraCore/Utils/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Utils/Constants/URLConstants.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -29,8 +32,6 @@ TEST(URLConstantsTest, LinksKeepTheirFixedPathsWhateverTheHost)
     EXPECT_EQ(URLConstants::appendingPathComponent(QUrl("https://h.example/a/"), "b c").toString(QUrl::FullyEncoded),
               "https://h.example/a/b%20c");
     EXPECT_EQ(URLConstants::appendingPathComponent(QUrl("https://h.example"), "x").toString(), "https://h.example/x");
-    // No analytics host is configured here: no endpoint, so nothing can be sent.
-    EXPECT_TRUE(URLConstants::matomo().isEmpty());
 }
 
 TEST(SystemPreferencesURLTest, EndpointSecurityLinkDependsOnTheSystemVersion)
@@ -43,4 +44,26 @@ TEST(SystemPreferencesURLTest, EndpointSecurityLinkDependsOnTheSystemVersion)
     EXPECT_EQ(SystemPreferencesURL::endpointSecurityExtension(), SystemPreferencesURL::endpointSecurityExtension(0));
     EXPECT_EQ(SystemPreferencesURL::loginItems().toString(),
               "x-apple.systempreferences:com.apple.LoginItems-Settings.extension");
+}
+
+TEST(ServiceHostsTest, ConfiguredHostNamesWinAndAnythingElseFallsBackToNeutralOrNothing)
+{
+    QTemporaryDir folder;
+    QSettings store(folder.filePath("Lumora.conf"), QSettings::IniFormat);
+    {
+        const ServiceHosts defaults(store);
+        EXPECT_EQ(defaults.website(), QUrl("https://www.lumora.example"));
+        EXPECT_EQ(defaults.webApplication(), QUrl("https://app.lumora.example"));
+        EXPECT_TRUE(defaults.analytics().isEmpty());
+        EXPECT_TRUE(defaults.errorReportingDsn().isEmpty());
+    }
+    store.setValue("hosts/website", "www.quorvantix.example");
+    store.setValue("hosts/faq", "faq.example.org/evil?x=");
+    store.setValue("hosts/analytics", "stats.example.org");
+    store.setValue("errorReporting/dsn", " https://key@errors.example.org/42 ");
+    const ServiceHosts configured(store);
+    EXPECT_EQ(configured.website(), QUrl("https://www.quorvantix.example"));
+    EXPECT_EQ(configured.faq(), QUrl("https://faq.lumora.example"));
+    EXPECT_EQ(configured.analytics(), QUrl("https://stats.example.org"));
+    EXPECT_EQ(configured.errorReportingDsn(), "https://key@errors.example.org/42");
 }
