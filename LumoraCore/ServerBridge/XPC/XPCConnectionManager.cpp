@@ -32,6 +32,8 @@ bool isEndpointMissing(const XPCError &error)
 
 } // namespace
 
+XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment()) {}
+
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container), m_clock(std::move(environment.clock)),
       m_logger(QXLogger::xpc().category(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
@@ -139,7 +141,7 @@ QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
     m_logger.log(kGetServerGuiEndpoint);
     Platform::OneShot<std::optional<QString>> endpoint;
     connection->call(
-        XPCLoginItemProtocol::kServerGuiEndpoint, {},
+        XPCLoginItemProtocol::kServerGuiEndpointMethod, {},
         [endpoint, logger = m_logger](const QByteArray &payload) {
             const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
             logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
@@ -469,7 +471,7 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
     const auto connection = m_appConnection.connection;
     Platform::OneShot<QByteArray> reply;
     connection->call(
-        XPCGuiProtocol::kProcessQuery, data,
+        XPCGuiProtocol::kProcessQueryMethod, data,
         [reply, logger = m_logger](const QByteArray &bytes) {
             logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
             reply.resolve(bytes);
@@ -484,7 +486,7 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
 void XPCConnectionManager::processType(std::function<void(qint64)> reply)
 {
     m_logger.log(kQueryProcessType);
-    reply(kProcessType);
+    reply(kFrontEndProcessType);
 }
 
 void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoint)

@@ -47,7 +47,7 @@ class XPCConnectionManager final : public QObject,
 public:
     static constexpr Platform::Duration kRetryInterval = std::chrono::seconds(10);
     // The front end's process type in the engine's numbering.
-    static constexpr qint64 kProcessType = 2;
+    static constexpr qint64 kFrontEndProcessType = 2;
 
     struct Environment {
         BundleInfo info = BundleInfo::main();
@@ -58,7 +58,8 @@ public:
     };
 
     // Reads the agent's service name (a missing one stops the process) and starts connecting.
-    explicit XPCConnectionManager(Environment environment = Environment());
+    XPCConnectionManager();
+    explicit XPCConnectionManager(Environment environment);
     ~XPCConnectionManager() override;
 
     QCoro::Task<QByteArray> sendQuery(QByteArray data) override;
