@@ -50,15 +50,17 @@ public:
         return send<Reply>(request(num, std::move(body)));
     }
 
-    // Sends a request whose reply carries no data.
-    template <class Body> QCoro::Task<> sendWithEmptyReply(RequestMessage<Body> request) const
+    // Sends a request whose reply carries no data (Reply is an empty body type).
+    template <class Reply = EmptyResponse, class Body>
+    QCoro::Task<> sendWithEmptyReply(RequestMessage<Body> request) const
     {
-        return awaitEmptyReply(m_fetcher, std::move(request));
+        return awaitEmptyReply<Reply>(m_fetcher, std::move(request));
     }
 
-    template <class Body> QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
+    template <class Reply = EmptyResponse, class Body>
+    QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
     {
-        return sendWithEmptyReply(request(num, std::move(body)));
+        return sendWithEmptyReply<Reply>(request(num, std::move(body)));
     }
 
     // Sends the request and returns what `take` makes of the reply's body: one of its fields
@@ -78,11 +80,11 @@ private:
         co_return std::move(reply.body);
     }
 
-    template <class Body>
+    template <class Reply, class Body>
     static QCoro::Task<> awaitEmptyReply(QuorvantixDI::LazyInjectService<XPCQueryFetcherProtocol> fetcher,
                                          RequestMessage<Body> request)
     {
-        co_await sendRequest<EmptyResponse>(std::move(fetcher), std::move(request));
+        co_await sendRequest<Reply>(std::move(fetcher), std::move(request));
     }
 
     template <class Reply, class Body, class Take, class Result>
