@@ -4,28 +4,57 @@
 
 namespace Lumora {
 
+namespace {
+
+// The two creation bodies differ only in how they name the drive; the folder fields that follow
+// are the same in both, in the same order.
+template <class Query> Query withFolders(Query query, const NewSyncMetadata &metadata)
+{
+    query.localFolderPath = metadata.localFolderPath;
+    query.serverFolderPath = metadata.serverFolderPath;
+    query.serverFolderNodeId = metadata.serverFolderNodeId;
+    query.nimbra = metadata.nimbra;
+    query.blackList = metadata.blackList;
+    return query;
+}
+
+template <class Query> Query withFolders(Query query, const JsonReader &json)
+{
+    query.localFolderPath = json.read<Base64CodedString>("localFolderPath");
+    query.serverFolderPath = json.read<Base64CodedString>("serverFolderPath");
+    query.serverFolderNodeId = json.read<Base64CodedString>("serverFolderNodeId");
+    query.nimbra = json.read<bool>("nimbra");
+    query.blackList = json.read<Base64CodedStrings>("blackList");
+    return query;
+}
+
+template <class Query> void writeFolders(JsonWriter &json, const Query &query)
+{
+    json.write<Base64CodedString>("localFolderPath", query.localFolderPath);
+    json.write<Base64CodedString>("serverFolderPath", query.serverFolderPath);
+    json.write<Base64CodedString>("serverFolderNodeId", query.serverFolderNodeId);
+    json.write("nimbra", query.nimbra);
+    json.write<Base64CodedStrings>("blackList", query.blackList);
+}
+
+} // namespace
+
 NewSyncQuery NewSyncQuery::make(qint32 userDbId, qint32 accountId, qint32 driveId, const NewSyncMetadata &metadata)
 {
-    return {userDbId,
-            accountId,
-            driveId,
-            metadata.localFolderPath,
-            metadata.serverFolderPath,
-            metadata.serverFolderNodeId,
-            metadata.nimbra,
-            metadata.blackList};
+    NewSyncQuery query;
+    query.userDbId = userDbId;
+    query.accountId = accountId;
+    query.driveId = driveId;
+    return withFolders(std::move(query), metadata);
 }
 
 NewSyncQuery NewSyncQuery::decode(const JsonReader &json)
 {
-    return {json.read<qint32>("userDbId"),
-            json.read<qint32>("accountId"),
-            json.read<qint32>("driveId"),
-            json.read<Base64CodedString>("localFolderPath"),
-            json.read<Base64CodedString>("serverFolderPath"),
-            json.read<Base64CodedString>("serverFolderNodeId"),
-            json.read<bool>("nimbra"),
-            json.read<Base64CodedStrings>("blackList")};
+    NewSyncQuery query;
+    query.userDbId = json.read<qint32>("userDbId");
+    query.accountId = json.read<qint32>("accountId");
+    query.driveId = json.read<qint32>("driveId");
+    return withFolders(std::move(query), json);
 }
 
 void NewSyncQuery::encode(JsonWriter &json) const
@@ -33,37 +62,27 @@ void NewSyncQuery::encode(JsonWriter &json) const
     json.write("userDbId", userDbId);
     json.write("accountId", accountId);
     json.write("driveId", driveId);
-    json.write<Base64CodedString>("localFolderPath", localFolderPath);
-    json.write<Base64CodedString>("serverFolderPath", serverFolderPath);
-    json.write<Base64CodedString>("serverFolderNodeId", serverFolderNodeId);
-    json.write("nimbra", nimbra);
-    json.write<Base64CodedStrings>("blackList", blackList);
+    writeFolders(json, *this);
 }
 
 NewSyncQueryAlternate NewSyncQueryAlternate::make(qint32 driveDbId, const NewSyncMetadata &metadata)
 {
-    return {driveDbId,       metadata.localFolderPath, metadata.serverFolderPath, metadata.serverFolderNodeId,
-            metadata.nimbra, metadata.blackList};
+    NewSyncQueryAlternate query;
+    query.driveDbId = driveDbId;
+    return withFolders(std::move(query), metadata);
 }
 
 NewSyncQueryAlternate NewSyncQueryAlternate::decode(const JsonReader &json)
 {
-    return {json.read<qint32>("driveDbId"),
-            json.read<Base64CodedString>("localFolderPath"),
-            json.read<Base64CodedString>("serverFolderPath"),
-            json.read<Base64CodedString>("serverFolderNodeId"),
-            json.read<bool>("nimbra"),
-            json.read<Base64CodedStrings>("blackList")};
+    NewSyncQueryAlternate query;
+    query.driveDbId = json.read<qint32>("driveDbId");
+    return withFolders(std::move(query), json);
 }
 
 void NewSyncQueryAlternate::encode(JsonWriter &json) const
 {
     json.write("driveDbId", driveDbId);
-    json.write<Base64CodedString>("localFolderPath", localFolderPath);
-    json.write<Base64CodedString>("serverFolderPath", serverFolderPath);
-    json.write<Base64CodedString>("serverFolderNodeId", serverFolderNodeId);
-    json.write("nimbra", nimbra);
-    json.write<Base64CodedStrings>("blackList", blackList);
+    writeFolders(json, *this);
 }
 
 } // namespace Lumora

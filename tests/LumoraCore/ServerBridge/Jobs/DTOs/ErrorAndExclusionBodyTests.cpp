@@ -1,6 +1,7 @@
 #include "../../Support/WireJson.h"
 
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoListQuery.h"
+#include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoListResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionAppInfoExchange.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionTemplateInfoResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackMessage.h"
@@ -18,12 +19,10 @@ TEST(ErrorBodiesTest, ListQueryAsksForAThousandRecords)
     EXPECT_EQ(encoded(ErrorInfoListQuery{}), (Json{{"limit", 1000}}));
 }
 
-#if 0 // HELD
 TEST(ErrorBodiesTest, EmptyErrorListDecodesEmpty)
 {
     EXPECT_TRUE(decoded<ErrorInfoListResponse>(Json{{"errorInfoList", Json::array()}}).errorInfoList.isEmpty());
 }
-#endif
 
 TEST(ErrorBodiesTest, ResolutionBodiesAlwaysWriteBothListsAndTheStrategyNumber)
 {

@@ -11,6 +11,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveSearchQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoListQuery.h"
+#include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoListResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionAppInfoExchange.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionTemplateInfoResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/LinkQuery.h"
@@ -118,7 +119,7 @@ std::vector<RequiredKeys::Case> replyCases()
         replyCase<NodeSizeResponse>("NodeSizeResponse"),
         replyCase<CreateMissingFoldersResponse>("CreateMissingFoldersResponse"),
         replyCase<NodeConflictInfoResponse>("NodeConflictInfoResponse"),
-        // HELD replyCase<ErrorInfoListResponse>("ErrorInfoListResponse"),
+        replyCase<ErrorInfoListResponse>("ErrorInfoListResponse"),
         replyCase<ExclusionAppGetListResponse>("ExclusionAppGetListResponse"),
         replyCase<ExclusionAppSetListResponse>("ExclusionAppSetListResponse"),
         // The table's members are data, not keys.
