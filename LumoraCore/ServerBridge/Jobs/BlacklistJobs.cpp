@@ -4,12 +4,15 @@
 
 namespace Lumora {
 
-BlacklistJobs::BlacklistJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+BlacklistJobs::BlacklistJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<QStringList> BlacklistJobs::getBlacklistedNodeList(qint32 syncDbId) const
 {
-    return m_queryFetcher.send<BlacklistedNodeListResponse>(
-        RequestNum::BLACKLISTED_NODE_LIST, BlacklistedNodeListQuery{syncDbId}, &BlacklistedNodeListResponse::nodeIdList);
+    return m_queryFetcher.send<BlacklistedNodeListResponse>(RequestNum::BLACKLISTED_NODE_LIST,
+                                                            BlacklistedNodeListQuery{syncDbId},
+                                                            &BlacklistedNodeListResponse::nodeIdList);
 }
 
 QCoro::Task<> BlacklistJobs::setBlacklistedNodeList(qint32 syncDbId, QStringList nodeIdList) const

@@ -31,7 +31,8 @@ QCoro::Task<QList<DriveResponse>> DriveJobs::storeDrives(DriveJobs self)
     DriveInfoListResponse reply =
         co_await self.m_queryFetcher.send<DriveInfoListResponse>(RequestNum::DRIVE_INFOLIST, EmptyQuery());
     // A drive whose account is missing is logged by addDriveResponse and skipped.
-    auto store = [cache = self.m_coherentCache, logger = self.m_cacheLogger](const DriveResponse &drive) -> QCoro::Task<> {
+    auto store = [cache = self.m_coherentCache,
+                  logger = self.m_cacheLogger](const DriveResponse &drive) -> QCoro::Task<> {
         co_await bestEffort(addDriveResponse(*cache, drive, logger));
     };
     co_await QuorvantixConcurrency::asyncForEach(reply.driveInfoList, std::move(store));
@@ -77,9 +78,8 @@ QCoro::Task<> DriveJobs::deleteDrive(DriveJobs self, qint32 driveDbId, qint32 ac
 
 QCoro::Task<DriveSearchPage> DriveJobs::driveSearch(qint32 syncDbId, QString searchString, QString cursor) const
 {
-    return m_queryFetcher.send<SearchInfoList>(RequestNum::DRIVE_SEARCH,
-                                               DriveSearchQuery{syncDbId, std::move(searchString), std::move(cursor)},
-                                               searchPage);
+    return m_queryFetcher.send<SearchInfoList>(
+        RequestNum::DRIVE_SEARCH, DriveSearchQuery{syncDbId, std::move(searchString), std::move(cursor)}, searchPage);
 }
 
 } // namespace Lumora

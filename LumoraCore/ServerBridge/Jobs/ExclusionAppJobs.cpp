@@ -13,7 +13,9 @@ QList<ExclusionAppInfo> applications(const ExclusionAppGetListResponse &reply)
 
 } // namespace
 
-ExclusionAppJobs::ExclusionAppJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+ExclusionAppJobs::ExclusionAppJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<QList<ExclusionAppInfo>> ExclusionAppJobs::getExclusionAppList(bool defaultList) const
 {
@@ -27,7 +29,8 @@ QCoro::Task<> ExclusionAppJobs::setExclusionAppList(bool defaultList, QList<Excl
     query.applicationList.reserve(applicationList.size());
     for (const auto &info : applicationList)
         query.applicationList.append(ExclusionAppInfoExchange{info.appId, info.description, info.def});
-    return m_queryFetcher.sendWithEmptyReply<ExclusionAppSetListResponse>(RequestNum::EXCLAPP_SETLIST, std::move(query));
+    return m_queryFetcher.sendWithEmptyReply<ExclusionAppSetListResponse>(RequestNum::EXCLAPP_SETLIST,
+                                                                          std::move(query));
 }
 
 QCoro::Task<QMap<QString, QString>> ExclusionAppJobs::getFetchingAppList() const

@@ -13,7 +13,9 @@ QList<ExclusionTemplateInfo> templates(const ExclusionTemplateGetListResponse &r
 
 } // namespace
 
-ExclusionTemplateJobs::ExclusionTemplateJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+ExclusionTemplateJobs::ExclusionTemplateJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<bool> ExclusionTemplateJobs::getNameExcluded(QString name) const
 {
@@ -24,8 +26,8 @@ QCoro::Task<bool> ExclusionTemplateJobs::getNameExcluded(QString name) const
 
 QCoro::Task<QList<ExclusionTemplateInfo>> ExclusionTemplateJobs::getExclusionTemplateList(bool defaultList) const
 {
-    return m_queryFetcher.send<ExclusionTemplateGetListResponse>(
-        RequestNum::EXCLTEMPL_GETLIST, ExclusionTemplateGetListQuery{defaultList}, templates);
+    return m_queryFetcher.send<ExclusionTemplateGetListResponse>(RequestNum::EXCLTEMPL_GETLIST,
+                                                                 ExclusionTemplateGetListQuery{defaultList}, templates);
 }
 
 QCoro::Task<> ExclusionTemplateJobs::setUserExclusionTemplateList(QList<ExclusionTemplateInfo> templates) const
@@ -34,7 +36,8 @@ QCoro::Task<> ExclusionTemplateJobs::setUserExclusionTemplateList(QList<Exclusio
     query.exclusionTemplateList.reserve(templates.size());
     for (const auto &info : templates)
         query.exclusionTemplateList.append(ExclusionTemplateInfoExchange{info.template_, info.warning, info.default_});
-    return m_queryFetcher.sendWithEmptyReply<ExclusionTemplateSetUserListResponse>(RequestNum::EXCLTEMPL_SETUSERLIST, std::move(query));
+    return m_queryFetcher.sendWithEmptyReply<ExclusionTemplateSetUserListResponse>(RequestNum::EXCLTEMPL_SETUSERLIST,
+                                                                                   std::move(query));
 }
 
 } // namespace Lumora

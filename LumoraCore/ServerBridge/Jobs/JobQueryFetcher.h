@@ -57,8 +57,7 @@ public:
         return awaitEmptyReply<Reply>(m_fetcher, std::move(request));
     }
 
-    template <class Reply = EmptyResponse, class Body>
-    QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
+    template <class Reply = EmptyResponse, class Body> QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
     {
         return sendWithEmptyReply<Reply>(request(num, std::move(body)));
     }

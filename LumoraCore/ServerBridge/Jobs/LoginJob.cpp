@@ -4,12 +4,14 @@
 
 namespace Lumora {
 
-LoginJob::LoginJob(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+LoginJob::LoginJob(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<qint32> LoginJob::login(QString code, QString verifier) const
 {
-    return m_queryFetcher.send<LoginResponse>(RequestNum::LOGIN_REQUESTTOKEN,
-                                              LoginQuery{std::move(code), std::move(verifier)}, &LoginResponse::userDbId);
+    return m_queryFetcher.send<LoginResponse>(
+        RequestNum::LOGIN_REQUESTTOKEN, LoginQuery{std::move(code), std::move(verifier)}, &LoginResponse::userDbId);
 }
 
 } // namespace Lumora

@@ -30,7 +30,9 @@ NodeConflictInfo conflictInfo(const NodeConflictInfoResponse &reply)
 
 } // namespace
 
-NodeJobs::NodeJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+NodeJobs::NodeJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<QString> NodeJobs::getNodePath(qint32 syncDbId, QString nodeId) const
 {
@@ -40,8 +42,8 @@ QCoro::Task<QString> NodeJobs::getNodePath(qint32 syncDbId, QString nodeId) cons
 
 QCoro::Task<NodeInfo> NodeJobs::getNodeInfo(qint32 userDbId, qint32 driveId, QString nodeId, bool withPath) const
 {
-    return m_queryFetcher.send<NodeInfoResponse>(
-        RequestNum::NODE_INFO, NodeQuery{userDbId, driveId, std::move(nodeId), withPath}, nodeInfo);
+    return m_queryFetcher.send<NodeInfoResponse>(RequestNum::NODE_INFO,
+                                                 NodeQuery{userDbId, driveId, std::move(nodeId), withPath}, nodeInfo);
 }
 
 QCoro::Task<QList<NodeInfo>> NodeJobs::getNodeSubfolders(qint32 userDbId, qint32 driveId, QString nodeId,
@@ -59,8 +61,9 @@ QCoro::Task<QList<NodeInfo>> NodeJobs::getNodeSubfolders(qint32 driveDbId, QStri
 
 QCoro::Task<qint64> NodeJobs::getFolderSize(qint32 userDbId, qint32 driveId, QString nodeId) const
 {
-    return m_queryFetcher.send<NodeSizeResponse>(
-        RequestNum::NODE_FOLDER_SIZE, NodeSizeQuery{userDbId, driveId, std::move(nodeId)}, &NodeSizeResponse::folderSize);
+    return m_queryFetcher.send<NodeSizeResponse>(RequestNum::NODE_FOLDER_SIZE,
+                                                 NodeSizeQuery{userDbId, driveId, std::move(nodeId)},
+                                                 &NodeSizeResponse::folderSize);
 }
 
 QCoro::Task<QString> NodeJobs::createMissingFolders(qint32 userDbId, qint32 driveId, QString parentNodeId,

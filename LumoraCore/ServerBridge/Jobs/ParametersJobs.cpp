@@ -2,7 +2,9 @@
 
 namespace Lumora {
 
-ParametersJobs::ParametersJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+ParametersJobs::ParametersJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<ParametersInfo> ParametersJobs::parametersInfo() const
 {

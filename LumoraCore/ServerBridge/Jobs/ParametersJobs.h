@@ -9,7 +9,8 @@ namespace Lumora {
 // so no body of these requests is ever logged (the fetcher's lines name the request only).
 class ParametersJobs {
 public:
-    explicit ParametersJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit ParametersJobs(
+        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
 
     QCoro::Task<ParametersInfo> parametersInfo() const;
     // Sends every field as given; nothing is merged or read first.

@@ -13,7 +13,9 @@ VersionInfo versionOf(const UpdaterVersionInfoResponse &reply)
 
 } // namespace
 
-UpdaterJobs::UpdaterJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+UpdaterJobs::UpdaterJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<VersionInfo> UpdaterJobs::versionInfo(LMC::DistributionChannel channel) const
 {
@@ -34,7 +36,8 @@ QCoro::Task<> UpdaterJobs::startInstaller() const
 
 QCoro::Task<> UpdaterJobs::skipVersion(QString version) const
 {
-    return m_queryFetcher.sendWithEmptyReply(RequestNum::UPDATER_SKIP_VERSION, UpdaterSkipVersionQuery{std::move(version)});
+    return m_queryFetcher.sendWithEmptyReply(RequestNum::UPDATER_SKIP_VERSION,
+                                             UpdaterSkipVersionQuery{std::move(version)});
 }
 
 } // namespace Lumora

@@ -26,7 +26,9 @@ UtilityJobs::UtilityError::UtilityError(const QString &message)
 {
 }
 
-UtilityJobs::UtilityJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container) {}
+UtilityJobs::UtilityJobs(QuorvantixDI::SimpleResolvable *container) : m_queryFetcher(container)
+{
+}
 
 QCoro::Task<> UtilityJobs::sendEmpty(RequestNum num) const
 {
@@ -42,14 +44,15 @@ QCoro::Task<LMC::VirtualFileMode> UtilityJobs::getBestVirtualFileSystemMode(QStr
 
 QCoro::Task<QString> UtilityJobs::getGoodPathForNewSynchro(QString basePath) const
 {
-    return m_queryFetcher.send<UtilityGoodPathNewSyncResponse>(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
-                                                               UtilityGoodPathNewSyncQuery{std::move(basePath)}, goodPath);
+    return m_queryFetcher.send<UtilityGoodPathNewSyncResponse>(
+        RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC, UtilityGoodPathNewSyncQuery{std::move(basePath)}, goodPath);
 }
 
 QCoro::Task<bool> UtilityJobs::isPathValidFor(QString path, LMC::SyncConfiguration syncConfiguration) const
 {
     return m_queryFetcher.send<UtilityIsPathValidForNewSyncResponse>(
-        RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC, UtilityIsPathValidForNewSyncQuery{std::move(path), syncConfiguration},
+        RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC,
+        UtilityIsPathValidForNewSyncQuery{std::move(path), syncConfiguration},
         &UtilityIsPathValidForNewSyncResponse::isValid);
 }
 
@@ -90,8 +93,8 @@ QCoro::Task<> UtilityJobs::setAppState(LMC::AppStateKey key, QString value) cons
 
 QCoro::Task<QString> UtilityJobs::getAppState(LMC::AppStateKey key) const
 {
-    return m_queryFetcher.send<UtilityGetAppStateResponse>(RequestNum::UTILITY_GET_APPSTATE,
-                                                           UtilityGetAppStateQuery{key}, &UtilityGetAppStateResponse::value);
+    return m_queryFetcher.send<UtilityGetAppStateResponse>(
+        RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateQuery{key}, &UtilityGetAppStateResponse::value);
 }
 
 QCoro::Task<> UtilityJobs::sendLogToSupport(bool includeArchivedLogs) const
