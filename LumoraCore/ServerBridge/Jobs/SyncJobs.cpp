@@ -165,7 +165,7 @@ QCoro::Task<> SyncJobs::deleteSync(SyncJobs self, qint32 syncDbId)
     co_await bestEffort(self.m_coherentCache->removeSynchro(syncDbId));
 }
 
-QCoro::Task<QUrl> SyncJobs::getPublicLinkUrl(qint32 driveDbId, QString nodeId) const
+QCoro::Task<QUrl> SyncJobs::getPublicLinkUrl(qint32 driveDbId, QString nodeId)
 {
     return m_queryFetcher.send<LinkResponse>(RequestNum::SYNC_GETPUBLICLINKURL, LinkQuery{driveDbId, std::move(nodeId)},
                                              &LinkResponse::linkUrl);

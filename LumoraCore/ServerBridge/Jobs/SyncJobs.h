@@ -7,6 +7,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
 #include "LumoraCore/ServerBridge/Jobs/NewSyncParentIdentifier.h"
+#include "LumoraCore/ServerBridge/Jobs/PublicLinkFetching.h"
 #include "LumoraCore/Utils/QXLogger.h"
 
 #include <QUrl>
@@ -16,8 +17,9 @@ namespace Lumora {
 // The engine's synchronisations. Start and stop show their new status in the coherent cache
 // before the engine answers and put the previous one back when it refuses; a mode change marks
 // the synchronisation as converting while its request is under way; a deletion leaves the
-// cache once the engine has done it. Those four log their course.
-class SyncJobs {
+// cache once the engine has done it. Those four log their course. The node URL generator
+// builds its share links through the public-link request.
+class SyncJobs final : public PublicLinkFetching {
 public:
     explicit SyncJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
 
@@ -33,7 +35,7 @@ public:
     QCoro::Task<SyncInfo> addSync(NewSyncParentIdentifier identifier, NewSyncMetadata metadata) const;
     QCoro::Task<> syncStartAfterLoginJob(qint32 userDbId) const;
     QCoro::Task<> syncDelete(qint32 syncDbId) const;
-    QCoro::Task<QUrl> getPublicLinkUrl(qint32 driveDbId, QString nodeId) const;
+    QCoro::Task<QUrl> getPublicLinkUrl(qint32 driveDbId, QString nodeId) override;
     QCoro::Task<QUrl> getPrivateLinkUrl(qint32 driveDbId, QString nodeId) const;
     QCoro::Task<> triggerSyncProgressUpdate() const;
     QCoro::Task<> setSupportsVirtualFiles(qint32 syncDbId, bool value) const;

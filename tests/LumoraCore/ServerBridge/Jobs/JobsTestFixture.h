@@ -3,7 +3,7 @@
 #include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "support/LogCapture.h"
 #include "support/RecordingCoherentCache.h"
-#include "support/RecordingConversionCache.h"
+#include "support/TrackingConversionCache.h"
 #include "support/ScriptedQueryFetcher.h"
 #include "support/TestSupport.h"
 
@@ -33,7 +33,7 @@ protected:
     LogCapture log{container};
     std::shared_ptr<ScriptedQueryFetcher> engine = std::make_shared<ScriptedQueryFetcher>();
     std::shared_ptr<RecordingCoherentCache> cache = std::make_shared<RecordingCoherentCache>();
-    std::shared_ptr<RecordingConversionCache> conversions = std::make_shared<RecordingConversionCache>();
+    std::shared_ptr<TrackingConversionCache> conversions = std::make_shared<TrackingConversionCache>();
 };
 
 // One row of a request-shape table: what an operation sends and what the engine answers.

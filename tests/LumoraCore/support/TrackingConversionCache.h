@@ -12,7 +12,7 @@ namespace LumoraTest {
 
 // Counts the open conversions per synchronisation by token and records "begin(3)" and
 // "finish(3)" in order.
-class RecordingConversionCache final : public Lumora::VFSConversionCaching {
+class TrackingConversionCache final : public Lumora::VFSConversionCaching {
 public:
     QStringList events;
     std::map<qint32, QSet<QUuid>> open;
