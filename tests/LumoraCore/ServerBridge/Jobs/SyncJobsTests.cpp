@@ -177,8 +177,9 @@ TEST_F(SyncJobsTest, StopWhoseCacheWritesFailStillSendsAndStillTriesTheRevert)
     EXPECT_EQ(log.levelOf(rollback), LogLevel::warning);
     EXPECT_LT(log.indexOf(optimistic), log.indexOf(rollback));
     for (const auto &event : log.events()) {
-        if (event.message == optimistic || event.message == rollback)
+        if (event.message == optimistic || event.message == rollback) {
             EXPECT_EQ(event.category, "cache");
+        }
     }
 }
 
