@@ -109,4 +109,16 @@ private:
     Map m_map;
 };
 
+// The number of entries, then each key and value in order: equal (same order) dictionaries
+// hash alike, and reordering changes the hash in practice.
+template <class Key, class Value, class Hash>
+std::size_t qHash(const OrderedDictionary<Key, Value, Hash> &dictionary, std::size_t seed = 0)
+{
+    Hasher hasher(seed);
+    hasher.add(dictionary.size());
+    for (const auto &[key, value] : dictionary)
+        hasher.add(key).add(value);
+    return hasher.value();
+}
+
 } // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "LumoraCore/AutoIncrementIDGenerator.h"
+#include "LumoraCore/ServerBridge/XPC/DTOs/Messages/XPCLoggableRequest.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraCore/Utils/Json/JsonDocument.h"
+
+#include "QuorvantixDI/InjectService.h"
+
+namespace Lumora {
+
+// A request to the engine: {"id", "num", "params"}.
+template <class Body>
+struct RequestMessage {
+    qint32 id = 0;
+    RequestNum num = RequestNum::Unknown;
+    Body body{};
+
+    RequestMessage() = default;
+    RequestMessage(qint32 id, RequestNum num, Body body) : id(id), num(num), body(std::move(body)) {}
+    // Takes the next identifier of `ids`, so identifiers follow the order requests are built in.
+    RequestMessage(RequestNum num, Body body, AutoIncrementIDGenerator &ids)
+        : RequestMessage(ids.nextID(), num, std::move(body))
+    {
+    }
+    // Takes the next identifier of the process's generator in the service container.
+    RequestMessage(RequestNum num, Body body)
+        : RequestMessage(num, std::move(body), *QuorvantixDI::InjectService<AutoIncrementIDGenerator>())
+    {
+    }
+
+    RequestNum requestNum() const { return num; }
+    qint32 requestId() const { return id; }
+
+    static RequestMessage decode(const JsonReader &json)
+    {
+        return RequestMessage{json.read<qint32>("id"), json.read<RequestNum>("num"), json.read<Body>("params")};
+    }
+    void encode(JsonWriter &json) const
+    {
+        json.write("id", id);
+        json.write("num", num);
+        json.write("params", body);
+    }
+
+    // Secret fields of the body are redacted.
+    QString description() const
+    {
+        return QStringLiteral("RequestMessage(id: %1, num: %2, body: %3)")
+            .arg(QString::number(id), Lumora::description(num), describeJson<Body>(body));
+    }
+};
+
+} // namespace Lumora

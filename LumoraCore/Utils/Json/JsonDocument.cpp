@@ -1,0 +1,29 @@
+#include "LumoraCore/Utils/Json/JsonDocument.h"
+
+#include "LumoraCore/Utils/Json/EncodingError.h"
+
+namespace Lumora {
+
+JsonDocument JsonDocument::parse(QByteArrayView bytes)
+{
+    try {
+        auto root = std::make_shared<Json>(Json::parse(bytes.begin(), bytes.end()));
+        return JsonDocument(std::move(root));
+    } catch (const Json::parse_error &error) {
+        // The parser's own message quotes the text it choked on; keep only the position.
+        throw DecodingError(DecodingError::Kind::DataCorrupted, {},
+                            QStringLiteral("The given data was not valid JSON (byte %1).").arg(error.byte));
+    }
+}
+
+QByteArray serializeJson(const Json &value)
+{
+    try {
+        const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::strict);
+        return QByteArray(text.data(), qsizetype(text.size()));
+    } catch (const Json::type_error &) {
+        throw EncodingError(QStringLiteral("Unable to encode text that is not valid UTF-8."));
+    }
+}
+
+} // namespace Lumora

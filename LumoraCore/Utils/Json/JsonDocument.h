@@ -1,0 +1,66 @@
+#pragma once
+
+#include "LumoraCore/Utils/Json/JsonCoding.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <memory>
+
+namespace Lumora {
+
+// One parsed message. The header pass and the body pass of a reply or signal both decode
+// from the same JsonDocument, so the bytes are parsed once.
+class JsonDocument {
+public:
+    // Throws DecodingError (dataCorrupted, empty path) when the bytes are not JSON.
+    static JsonDocument parse(QByteArrayView bytes);
+
+    template <class C>
+    Decoded<C> decode() const
+    {
+        return JsonReader(*m_root).as<C>();
+    }
+
+    const Json &root() const { return *m_root; }
+
+private:
+    explicit JsonDocument(std::shared_ptr<const Json> root) : m_root(std::move(root)) {}
+
+    std::shared_ptr<const Json> m_root;
+};
+
+// Compact UTF-8 JSON, members in the order the records write them.
+QByteArray serializeJson(const Json &value);
+
+template <class C>
+QByteArray encodeJson(const Decoded<C> &value)
+{
+    Json root;
+    JsonWriter writer(root, JsonWriter::Purpose::Wire);
+    writer.encode<C>(value);
+    return serializeJson(root);
+}
+
+template <class C>
+Decoded<C> decodeJson(QByteArrayView bytes)
+{
+    return JsonDocument::parse(bytes).decode<C>();
+}
+
+// The text form of a value for descriptions and logs: Base64 fields in clear, byte buffers
+// by size, secrets redacted. Never fails: a value the writer refuses shows as a marker.
+template <class C>
+QString describeJson(const Decoded<C> &value)
+{
+    Json root;
+    JsonWriter writer(root, JsonWriter::Purpose::Description);
+    try {
+        writer.encode<C>(value);
+    } catch (const std::exception &) {
+        return QStringLiteral("<not describable>");
+    }
+    return QString::fromUtf8(serializeJson(root));
+}
+
+} // namespace Lumora
