@@ -34,6 +34,7 @@ ServiceHosts::ServiceHosts(const QSettings &store)
       m_downloadStorage(hostUrl(store, "hosts/download", "download.lumora.example")),
       m_analytics(hostUrl(store, "hosts/analytics", "")),
       m_webApplication(hostUrl(store, "hosts/webApplication", "app.lumora.example")),
+      m_shop(hostUrl(store, "hosts/shop", "shop.lumora.example")),
       m_errorReportingDsn(configuredText(store, "errorReporting/dsn"))
 {
 }

@@ -8,7 +8,7 @@ namespace Lumora {
 
 // Where the maker's services live: configuration in ~/.config/Lumora/Lumora.conf, plain host
 // names under "hosts/website", "hosts/faq", "hosts/download", "hosts/analytics" and
-// "hosts/webApplication", and the error-reporting address under "errorReporting/dsn".
+// "hosts/webApplication" and "hosts/shop", and the error-reporting address under "errorReporting/dsn".
 // A missing or malformed host gives way to a neutral default that reaches no real service;
 // analytics and error reporting have none, so nothing is sent unless it is configured.
 class ServiceHosts {
@@ -23,6 +23,7 @@ public:
     // Empty when not configured.
     const QUrl &analytics() const { return m_analytics; }
     const QUrl &webApplication() const { return m_webApplication; }
+    const QUrl &shop() const { return m_shop; }
     // Empty when not configured.
     const QString &errorReportingDsn() const { return m_errorReportingDsn; }
 
@@ -32,6 +33,7 @@ private:
     QUrl m_downloadStorage;
     QUrl m_analytics;
     QUrl m_webApplication;
+    QUrl m_shop;
     QString m_errorReportingDsn;
 };
 

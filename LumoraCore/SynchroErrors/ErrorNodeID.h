@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/ErrorInfo.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Lumora {
+
+// The node ids of an error: both absent or both present (local possibly empty). An absent
+// remote id means no remote node is known; screens then fall back to the local path.
+struct ErrorNodeID {
+    std::optional<QString> local;
+    std::optional<QString> remote;
+
+    ErrorNodeID() = default;
+    ErrorNodeID(std::optional<QString> local, std::optional<QString> remote)
+        : local(std::move(local)), remote(std::move(remote))
+    {
+    }
+    // Both absent when the error's remote id is empty, whatever its local id holds.
+    explicit ErrorNodeID(const ErrorInfo &errorInfo);
+};
+
+} // namespace Lumora
