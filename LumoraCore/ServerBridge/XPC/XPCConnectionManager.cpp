@@ -32,6 +32,8 @@ bool isEndpointMissing(const XPCError &error)
 
 } // namespace
 
+XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment()) {}
+
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container), m_clock(std::move(environment.clock)),
       m_logger(QXLogger::xpc().category(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),

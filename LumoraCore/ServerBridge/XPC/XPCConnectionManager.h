@@ -58,7 +58,8 @@ public:
     };
 
     // Reads the agent's service name (a missing one stops the process) and starts connecting.
-    explicit XPCConnectionManager(Environment environment = Environment());
+    XPCConnectionManager();
+    explicit XPCConnectionManager(Environment environment);
     ~XPCConnectionManager() override;
 
     QCoro::Task<QByteArray> sendQuery(QByteArray data) override;

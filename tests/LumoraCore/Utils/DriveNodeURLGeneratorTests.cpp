@@ -47,7 +47,7 @@ protected:
 
     std::vector<LinkRequest> requests;
     DriveNodeURLGenerator generator = generatorAnswering(std::nullopt);
-    const QString webApplicationHost = ServiceHosts::webApplication().host();
+    const QString webApplicationHost = ServiceHosts::current().webApplication().host();
 };
 
 TEST_F(DriveNodeURLGeneratorTest, LocalURLAppendsTheRelativePathToTheSynchronisationFolder)
