@@ -9,28 +9,16 @@ namespace Lumora {
 
 namespace {
 
-// `base` with already encoded path text appended after exactly one "/".
-QUrl appendingEncodedPath(const QUrl &base, const QString &encodedPath)
+// `base` with `id` appended as exactly one path segment: "/", "?", "#" and "%" in it are
+// percent-encoded, so an engine-given id can neither add segments nor a query or fragment.
+QUrl appendingSegment(const QUrl &base, const QString &id)
 {
-    if (base.isEmpty())
-        return {};
     QUrl url = base;
     QString path = url.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    url.setPath(path + u'/' + encodedPath, QUrl::TolerantMode); // TolerantMode keeps an id's %2F
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + QString::fromLatin1(QUrl::toPercentEncoding(id)), QUrl::TolerantMode); // keeps %2F
     return url;
-}
-
-// One path segment whatever the id holds: "/", "?", "#" and "%" are percent-encoded.
-QString pathSegment(const QString &id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
-
-QString redirectPath(const QString &id)
-{
-    return QStringLiteral("redirect/") + pathSegment(id);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -60,7 +48,8 @@ std::optional<QUrl> DriveNodeURLGenerator::localURL(const QString &relativePath,
 
 QUrl DriveNodeURLGenerator::remoteURL(const QString &nodeId, qint64 driveId) const
 {
-    return appendingEncodedPath(URLConstants::lumora(driveId), redirectPath(nodeId));
+    return appendingSegment(
+        URLConstants::appendingPathComponent(URLConstants::lumora(driveId), QStringLiteral("redirect")), nodeId);
 }
 
 QCoro::Task<QUrl> DriveNodeURLGenerator::shareURL(QString nodeId, qint64 driveDbId) const
@@ -81,7 +70,8 @@ std::optional<QUrl> DriveNodeURLGenerator::redirectURL(qint64 driveId, const QSt
 
 QUrl DriveNodeURLGenerator::shopURL(qint64 driveId) const
 {
-    return appendingEncodedPath(ServiceHosts::current().shop(), QStringLiteral("order/drive/") + QString::number(driveId));
+    return URLConstants::appendingPathComponent(ServiceHosts::current().shop(),
+                                                QStringLiteral("order/drive/") + QString::number(driveId));
 }
 
 } // namespace Lumora

@@ -13,6 +13,10 @@ JsonDocument JsonDocument::parse(QByteArrayView bytes)
         // The parser's own message quotes the text it choked on; keep only the position.
         throw DecodingError(DecodingError::Kind::DataCorrupted, {},
                             QStringLiteral("The given data was not valid JSON (byte %1).").arg(error.byte));
+    } catch (const Json::exception &) {
+        // A number too large for a double ("1e400") is refused by the parser with another error.
+        throw DecodingError(DecodingError::Kind::DataCorrupted, {},
+                            QStringLiteral("The given data was not valid JSON (a number out of range)."));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 
+#include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
@@ -7,21 +8,18 @@ namespace Lumora {
 Drive DriveInfoSignalMetadata::asDrive(qint32 accountId, qint32 userDbId,
                                        const Platform::OrderedDictionary<qint32, Synchro> &synchros) const
 {
-    Drive drive;
-    drive.driveDbId = dbId;
-    drive.driveId = id;
-    drive.accountDbId = accountDbId;
-    drive.accountId = accountId;
-    drive.userDbId = userDbId;
-    drive.name = name;
-    drive.color = color;
-    drive.accessDenied = accessDenied;
-    drive.admin = admin;
-    drive.locked = locked;
-    drive.maintenance = maintenance;
-    drive.notifications = notifications;
-    drive.synchros = synchros;
-    return drive;
+    // The same mapping as a drive of the drive list: flags by name, whatever their order here.
+    const DriveResponse asListed{.driveDbId = dbId,
+                                 .driveId = id,
+                                 .accountDbId = accountDbId,
+                                 .color = color,
+                                 .name = name,
+                                 .accessDenied = accessDenied,
+                                 .admin = admin,
+                                 .locked = locked,
+                                 .maintenance = maintenance,
+                                 .notifications = notifications};
+    return asListed.asDrive(accountId, userDbId, synchros);
 }
 
 DriveInfoSignalMetadata DriveInfoSignalMetadata::decode(const JsonReader &json)

@@ -1,20 +1,21 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 
+#include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
 
 Synchro SyncInfoSignalMetadata::asSynchro() const
 {
-    Synchro synchro;
-    synchro.dbId = dbId;
-    synchro.driveDbId = driveDbId;
-    synchro.localPath = localPath;
-    synchro.targetPath = targetPath;
-    synchro.targetNodeId = targetNodeId;
-    synchro.supportVfs = supportVfs;
-    synchro.virtualFileMode = virtualFileMode;
-    return synchro;
+    // The same seven values as a synchronisation of the list reply.
+    const SyncInfo asListed{.dbId = dbId,
+                            .driveDbId = driveDbId,
+                            .localPath = localPath,
+                            .supportVfs = supportVfs,
+                            .targetNodeId = targetNodeId,
+                            .targetPath = targetPath,
+                            .virtualFileMode = virtualFileMode};
+    return asListed.asSynchro();
 }
 
 SyncInfoSignalMetadata SyncInfoSignalMetadata::decode(const JsonReader &json)

@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/UserInfoSignal.h"
 
+#include "LumoraCore/ServerBridge/Jobs/DTOs/UserInfoResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
@@ -30,16 +31,16 @@ void UserInfoMetadata::encode(JsonWriter &json) const
 
 User makeUser(const UserInfoMetadata &metadata)
 {
-    User user;
-    user.dbId = metadata.dbId;
-    user.userId = metadata.userId;
-    user.name = metadata.name;
-    user.firstName = metadata.firstName;
-    user.email = metadata.email;
-    user.avatar = metadata.avatar;
-    user.isConnected = metadata.isConnected;
-    user.isStaff = metadata.isStaff;
-    return user;
+    // The same user as one of the user list.
+    const UserInfoResponse asListed{.dbId = metadata.dbId,
+                                    .userId = metadata.userId,
+                                    .email = metadata.email,
+                                    .name = metadata.name,
+                                    .firstName = metadata.firstName,
+                                    .avatar = metadata.avatar,
+                                    .isConnected = metadata.isConnected,
+                                    .isStaff = metadata.isStaff};
+    return asListed.userCache();
 }
 
 UserInfoMetadata asUserInfoMetadata(const User &user)

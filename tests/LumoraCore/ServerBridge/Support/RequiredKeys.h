@@ -8,12 +8,15 @@
 //
 // and the one test below runs over every row.
 
+#include "LumoraCore/Utils/Json/JsonDocument.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,20 @@ nlohmann::ordered_json without(const nlohmann::ordered_json &document, const std
 nlohmann::ordered_json withNull(const nlohmann::ordered_json &document, const std::string &pointer);
 
 QByteArray toBytes(const nlohmann::ordered_json &document);
+
+// A row for a record of the wire mechanism: decoding is Lumora::decodeJson<Record>.
+template <class Record> Case recordCase(std::string name, std::string sample, std::vector<std::string> openObjects = {})
+{
+    return {std::move(name), std::move(sample),
+            [](const QByteArray &json) { static_cast<void>(Lumora::decodeJson<Record>(json)); },
+            std::move(openObjects)};
+}
+
+// gtest prints a failing row by its record name.
+inline void PrintTo(const Case &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 inline std::string caseName(const ::testing::TestParamInfo<Case> &info)
 {

@@ -1,3 +1,4 @@
+#include "LumoraCore/ServerBridge/Signal/DTOs/AccountInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/UserInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
@@ -65,6 +66,21 @@ TEST(UserInfoSignalTest, AUserWithoutAvatarIsSentWithZeroAvatarBytes)
     EXPECT_EQ(makeUser(asUserInfoMetadata(user)), user);
 }
 
+TEST(AccountInfoSignalTest, TheAccountIsNestedAndItsCloudIdBecomesTheAccountId)
+{
+    const auto signal = decodeJson<SignalMessage<AccountInfoSignal>>(QByteArray(
+        R"({"id": 3, "num": 5, "params": {"accountInfo": {"userDbId": 1, "dbId": 2, "id": 77, "name": "QW5u"}}})"));
+    const Account account = makeAccount(signal.body.accountInfo);
+    EXPECT_EQ(account.dbId, 2);
+    EXPECT_EQ(account.accountId, 77);
+    EXPECT_EQ(account.userDbId, 1);
+    EXPECT_EQ(account.name, QStringLiteral("Ann"));
+    EXPECT_TRUE(account.drives.isEmpty());
+
+    EXPECT_THROW(decodeJson<AccountInfoSignal>(QByteArray(R"({"userDbId": 1, "dbId": 2, "id": 77, "name": "QW5u"})")),
+                 DecodingError);
+}
+
 TEST(DriveInfoSignalTest, FlagsAreMatchedByNameWhateverTheirOrder)
 {
     nlohmann::ordered_json reordered;
@@ -114,6 +130,7 @@ TEST(RemoveSignalTest, AnIdSentAsTextFails)
     EXPECT_THROW(decodeJson<UserRemoveSignal>(QByteArray(R"({"userDbId": "7"})")), DecodingError);
     EXPECT_THROW(decodeJson<DriveRemoveSignal>(QByteArray(R"({"driveDbId": "7"})")), DecodingError);
     EXPECT_THROW(decodeJson<DriveRemoveSignal>(QByteArray(R"({"driveDbId": 2147483648})")), DecodingError);
+    EXPECT_THROW(decodeJson<AccountRemoveSignal>(QByteArray(R"({"accountDbId": "7"})")), DecodingError);
 }
 
 } // namespace
