@@ -108,14 +108,8 @@ QCoro::Task<> XPCConnectionManager::connectToLoginAgent()
     // The agent's methods are called by name; there is no interface object to set up.
     m_logger.log(kSetAgentRemoteInterface);
     m_logger.log(kSetAgentHandlers);
-    connection->setInterruptionHandler([self = QPointer(this), generation] {
-        if (self)
-            self->loginItemAgentConnectionLost(generation, kAgentInterrupted);
-    });
-    connection->setInvalidationHandler([self = QPointer(this), generation] {
-        if (self)
-            self->loginItemAgentConnectionLost(generation, kAgentInvalidated);
-    });
+    setHandlers(*connection, generation, &XPCConnectionManager::loginItemAgentConnectionInterrupted,
+                &XPCConnectionManager::loginItemAgentConnectionInvalidated);
     m_logger.log(kResumeAgentConnection);
     connection->resume();
 
@@ -141,7 +135,7 @@ QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
     m_logger.log(kGetServerGuiEndpoint);
     Platform::OneShot<std::optional<QString>> endpoint;
     connection->call(
-        XPCLoginItemProtocol::kServerGuiEndpoint, {},
+        XPCLoginItemProtocol::kServerGuiEndpointMethod, {},
         [endpoint, logger = m_logger](const QByteArray &payload) {
             const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
             logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
@@ -217,14 +211,8 @@ void XPCConnectionManager::connectToServer(const QString &endpoint)
     connection->setExportedObject(&m_guiRemoteInterface);
     m_logger.log(kSetGuiToServerInterface);
     m_logger.log(kSetupAppHandlers);
-    connection->setInterruptionHandler([self = QPointer(this), generation] {
-        if (self)
-            self->serverConnectionInterrupted(generation);
-    });
-    connection->setInvalidationHandler([self = QPointer(this), generation] {
-        if (self)
-            self->serverConnectionInvalidated(generation);
-    });
+    setHandlers(*connection, generation, &XPCConnectionManager::serverConnectionInterrupted,
+                &XPCConnectionManager::serverConnectionInvalidated);
     connection->resume();
     Platform::spawnNextTurn([self = QPointer(this), generation] { return initializeClientCaches(self, generation); },
                             QStringLiteral("client cache initialization"));
@@ -275,6 +263,30 @@ QCoro::Task<> XPCConnectionManager::completeCacheInitialization(QPointer<XPCConn
     } else {
         self->m_logger.log(kCacheInitializationDiscarded);
     }
+}
+
+void XPCConnectionManager::setHandlers(IpcConnection &connection, quint64 generation, Handler onInterruption,
+                                       Handler onInvalidation)
+{
+    // Both hold the manager weakly and name their connection, so they can tell it was replaced.
+    connection.setInterruptionHandler([self = QPointer(this), generation, onInterruption] {
+        if (self)
+            (self->*onInterruption)(generation);
+    });
+    connection.setInvalidationHandler([self = QPointer(this), generation, onInvalidation] {
+        if (self)
+            (self->*onInvalidation)(generation);
+    });
+}
+
+void XPCConnectionManager::loginItemAgentConnectionInterrupted(quint64 generation)
+{
+    loginItemAgentConnectionLost(generation, kAgentInterrupted);
+}
+
+void XPCConnectionManager::loginItemAgentConnectionInvalidated(quint64 generation)
+{
+    loginItemAgentConnectionLost(generation, kAgentInvalidated);
 }
 
 void XPCConnectionManager::loginItemAgentConnectionLost(quint64 generation, const char *message)
@@ -471,7 +483,7 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
     const auto connection = m_appConnection.connection;
     Platform::OneShot<QByteArray> reply;
     connection->call(
-        XPCGuiProtocol::kProcessQuery, data,
+        XPCGuiProtocol::kProcessQueryMethod, data,
         [reply, logger = m_logger](const QByteArray &bytes) {
             logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
             reply.resolve(bytes);
@@ -486,7 +498,7 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
 void XPCConnectionManager::processType(std::function<void(qint64)> reply)
 {
     m_logger.log(kQueryProcessType);
-    reply(kProcessType);
+    reply(kFrontEndProcessType);
 }
 
 void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoint)

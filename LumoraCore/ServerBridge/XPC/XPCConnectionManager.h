@@ -47,7 +47,7 @@ class XPCConnectionManager final : public QObject,
 public:
     static constexpr Platform::Duration kRetryInterval = std::chrono::seconds(10);
     // The front end's process type in the engine's numbering.
-    static constexpr qint64 kProcessType = 2;
+    static constexpr qint64 kFrontEndProcessType = 2;
 
     struct Environment {
         BundleInfo info = BundleInfo::main();
@@ -93,6 +93,11 @@ private:
     QCoro::Task<> fetchServerEndpointAndConnect();
     void connectToServer(const QString &endpoint);
 
+    using Handler = void (XPCConnectionManager::*)(quint64 generation);
+    void setHandlers(Platform::IpcConnection &connection, quint64 generation, Handler onInterruption,
+                     Handler onInvalidation);
+    void loginItemAgentConnectionInterrupted(quint64 generation);
+    void loginItemAgentConnectionInvalidated(quint64 generation);
     void loginItemAgentConnectionLost(quint64 generation, const char *message);
     void serverConnectionInterrupted(quint64 generation);
     void serverConnectionInvalidated(quint64 generation);

@@ -9,7 +9,7 @@ namespace Lumora {
 XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implementation)
 {
     XPCExportedInterface interface;
-    interface.onCall(kProcessQuery, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
+    interface.onCall(kProcessQueryMethod, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
         implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
     });
     return interface;

@@ -14,7 +14,7 @@ class QXLogger;
 // the callback exactly once.
 class XPCGuiProtocol {
 public:
-    static constexpr char kProcessQuery[] = "processQuery";
+    static constexpr char kProcessQueryMethod[] = "processQuery";
 
     using Callback = std::function<void(const QByteArray &reply)>;
 

@@ -9,7 +9,7 @@ namespace Lumora {
 // What the front end offers the engine: its pushed signals.
 class XPCGuiRemoteProtocol {
 public:
-    static constexpr char kProcessSignal[] = "processSignal";
+    static constexpr char kProcessSignalMethod[] = "processSignal";
 
     virtual ~XPCGuiRemoteProtocol() = default;
 

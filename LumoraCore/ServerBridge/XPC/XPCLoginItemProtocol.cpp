@@ -9,19 +9,19 @@ XPCExportedInterface XPCLoginItemProtocol::exportedInterface(XPCLoginItemProtoco
     };
     XPCExportedInterface interface;
     interface
-        .onOneWay(kSetServerExtEndpoint,
+        .onOneWay(kSetServerExtEndpointMethod,
                   [&implementation](const QByteArray &payload) {
                       implementation.setServerExtEndpoint(QString::fromUtf8(payload));
                   })
-        .onCall(kServerExtEndpoint,
+        .onCall(kServerExtEndpointMethod,
                 [&implementation, replyWithEndpoint](const QByteArray &, Platform::IpcResponder responder) {
                     implementation.serverExtEndpoint(replyWithEndpoint(std::move(responder)));
                 })
-        .onOneWay(kSetServerGuiEndpoint,
+        .onOneWay(kSetServerGuiEndpointMethod,
                   [&implementation](const QByteArray &payload) {
                       implementation.setServerGuiEndpoint(QString::fromUtf8(payload));
                   })
-        .onCall(kServerGuiEndpoint,
+        .onCall(kServerGuiEndpointMethod,
                 [&implementation, replyWithEndpoint](const QByteArray &, Platform::IpcResponder responder) {
                     implementation.serverGuiEndpoint(replyWithEndpoint(std::move(responder)));
                 });

@@ -13,10 +13,10 @@ namespace Lumora {
 // registers with it. The front end calls only serverGuiEndpoint.
 class XPCLoginItemProtocol {
 public:
-    static constexpr char kSetServerExtEndpoint[] = "setServerExtEndpoint";
-    static constexpr char kServerExtEndpoint[] = "serverExtEndpoint";
-    static constexpr char kSetServerGuiEndpoint[] = "setServerGuiEndpoint";
-    static constexpr char kServerGuiEndpoint[] = "serverGuiEndpoint";
+    static constexpr char kSetServerExtEndpointMethod[] = "setServerExtEndpoint";
+    static constexpr char kServerExtEndpointMethod[] = "serverExtEndpoint";
+    static constexpr char kSetServerGuiEndpointMethod[] = "setServerGuiEndpoint";
+    static constexpr char kServerGuiEndpointMethod[] = "serverGuiEndpoint";
 
     using EndpointReply = std::function<void(const std::optional<QString> &endpoint)>;
 

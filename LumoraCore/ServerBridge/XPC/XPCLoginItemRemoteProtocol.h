@@ -12,8 +12,8 @@ namespace Lumora {
 // What the front end offers the login-item agent.
 class XPCLoginItemRemoteProtocol {
 public:
-    static constexpr char kProcessType[] = "processType";
-    static constexpr char kServerIsRunning[] = "serverIsRunning";
+    static constexpr char kProcessTypeMethod[] = "processType";
+    static constexpr char kServerIsRunningMethod[] = "serverIsRunning";
 
     virtual ~XPCLoginItemRemoteProtocol() = default;
 

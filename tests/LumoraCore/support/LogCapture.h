@@ -37,8 +37,14 @@ public:
         return result;
     }
     // The messages that start with prefix, in order.
-    QStringList messagesStartingWith(const QString &prefix) const { return messages().filter(QRegularExpression(
-        QStringLiteral("^") + QRegularExpression::escape(prefix))); }
+    QStringList messagesStartingWith(const QString &prefix) const
+    {
+        QStringList result;
+        for (const QString &message : messages())
+            if (message.startsWith(prefix))
+                result.append(message);
+        return result;
+    }
     qsizetype count(const QString &message) const { return messages().count(message); }
     bool contains(const QString &message) const { return messages().contains(message); }
     qsizetype indexOf(const QString &message) const { return messages().indexOf(message); }

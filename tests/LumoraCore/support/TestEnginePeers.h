@@ -81,7 +81,7 @@ public:
     void pushServerIsRunning(const std::optional<QString> &endpoint)
     {
         for (const auto &link : m_links.links())
-            link->send(Lumora::XPCLoginItemRemoteProtocol::kServerIsRunning, endpointPayload(endpoint));
+            link->send(Lumora::XPCLoginItemRemoteProtocol::kServerIsRunningMethod, endpointPayload(endpoint));
     }
 
     PeerLinks &links() { return m_links; }
@@ -117,7 +117,7 @@ public:
     void pushSignal(const QByteArray &signal)
     {
         for (const auto &link : m_links.links())
-            link->send(Lumora::XPCGuiRemoteProtocol::kProcessSignal, signal);
+            link->send(Lumora::XPCGuiRemoteProtocol::kProcessSignalMethod, signal);
     }
 
     PeerLinks &links() { return m_links; }
