@@ -9,16 +9,28 @@ namespace Lumora {
 
 namespace {
 
-// `base` with `id` appended as exactly one path segment: "/", "?", "#" and "%" in it are
-// percent-encoded, so an engine-given id can neither add segments nor a query or fragment.
-QUrl appendingSegment(const QUrl &base, const QString &id)
+// `base` with already encoded path text appended after exactly one "/".
+QUrl appendingEncodedPath(const QUrl &base, const QString &encodedPath)
 {
+    if (base.isEmpty())
+        return {};
     QUrl url = base;
     QString path = url.path(QUrl::FullyEncoded);
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    url.setPath(path + QString::fromLatin1(QUrl::toPercentEncoding(id)), QUrl::TolerantMode); // keeps %2F
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    url.setPath(path + u'/' + encodedPath, QUrl::TolerantMode); // TolerantMode keeps an id's %2F
     return url;
+}
+
+// One path segment whatever the id holds: "/", "?", "#" and "%" are percent-encoded.
+QString pathSegment(const QString &id)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+QString redirectPath(const QString &id)
+{
+    return QStringLiteral("redirect/") + pathSegment(id);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -48,8 +60,7 @@ std::optional<QUrl> DriveNodeURLGenerator::localURL(const QString &relativePath,
 
 QUrl DriveNodeURLGenerator::remoteURL(const QString &nodeId, qint64 driveId) const
 {
-    return appendingSegment(
-        URLConstants::appendingPathComponent(URLConstants::lumora(driveId), QStringLiteral("redirect")), nodeId);
+    return appendingEncodedPath(URLConstants::lumora(driveId), redirectPath(nodeId));
 }
 
 QCoro::Task<QUrl> DriveNodeURLGenerator::shareURL(QString nodeId, qint64 driveDbId) const

@@ -61,6 +61,7 @@ public:
         return removed;
     }
     void removeAll() { m_map.clear(); }
+    void reserve(std::size_t count) { m_map.reserve(count); }
 
     const value_type &at(std::size_t index) const { return m_map.nth(index).operator*(); }
 

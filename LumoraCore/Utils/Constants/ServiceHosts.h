@@ -7,7 +7,7 @@
 namespace Lumora {
 
 // Where the maker's services live: configuration in ~/.config/Lumora/Lumora.conf, plain host
-// names under "hosts/website", "hosts/faq", "hosts/download", "hosts/analytics" and
+// names under "hosts/website", "hosts/faq", "hosts/download", "hosts/analytics",
 // "hosts/webApplication" and "hosts/shop", and the error-reporting address under "errorReporting/dsn".
 // A missing or malformed host gives way to a neutral default that reaches no real service;
 // analytics and error reporting have none, so nothing is sent unless it is configured.

@@ -5,7 +5,7 @@
 #include "LumoraCore/QuorvantixConcurrency/Serial/AsyncMap.h"
 #include "LumoraCore/QuorvantixConcurrency/Serial/AsyncReduce.h"
 #include "QuorvantixConcurrency/GatedWork.h"
-#include "QuorvantixConcurrency/LogCapture.h"
+#include "QuorvantixConcurrency/SystemLogCapture.h"
 
 #include "support/TestSupport.h"
 
@@ -15,7 +15,7 @@
 
 using namespace QuorvantixConcurrency;
 using ConcurrencyTesting::GatedWork;
-using ConcurrencyTesting::LogCapture;
+using ConcurrencyTesting::SystemLogCapture;
 
 namespace {
 const QList<int> kFour{0, 1, 2, 3};
@@ -55,7 +55,7 @@ TEST(SerialOperations, EachFormRunsOneElementAtATimeInCollectionOrder)
 
 TEST(SerialOperations, SerialFormsComputeNoHeuristic)
 {
-    LogCapture log;
+    SystemLogCapture log;
     TestSupport::await(asyncForEach(kFour, [](int) -> QCoro::Task<> { co_return; }));
     EXPECT_TRUE(log.messages().isEmpty());
 }
@@ -88,7 +88,7 @@ TEST(SerialOperations, ReductionsFoldInOrderAndStopAtTheFirstError)
 
 TEST(ConcurrencyHeuristic, AtLeastFourElseTheProcessorCountAndEveryComputationIsLogged)
 {
-    LogCapture log;
+    SystemLogCapture log;
     const std::vector<std::pair<int, int>> cases{{1, 4}, {2, 4}, {4, 4}, {5, 5}, {12, 12}};
     for (const auto &[processors, width] : cases)
         EXPECT_EQ(ConcurrencyHeuristic(processors).optimalConcurrency(), width) << processors;

@@ -2,7 +2,7 @@
 #include "LumoraCore/QuorvantixConcurrency/ConcurrentForEach.h"
 #include "LumoraCore/QuorvantixConcurrency/ConcurrentMap.h"
 #include "QuorvantixConcurrency/GatedWork.h"
-#include "QuorvantixConcurrency/LogCapture.h"
+#include "QuorvantixConcurrency/SystemLogCapture.h"
 
 #include "support/TestSupport.h"
 
@@ -12,7 +12,7 @@
 
 using namespace QuorvantixConcurrency;
 using ConcurrencyTesting::GatedWork;
-using ConcurrencyTesting::LogCapture;
+using ConcurrencyTesting::SystemLogCapture;
 
 namespace {
 
@@ -128,7 +128,7 @@ TEST(WindowedOperations, WorkThatNeverSuspendsStillKeepsOrderOverLongCollections
 
 TEST(WindowedOperations, EmptyCollectionStartsNothingButStillComputesTheHeuristicWidth)
 {
-    LogCapture log;
+    SystemLogCapture log;
     int calls = 0;
     auto countCalls = [&calls](int element) -> QCoro::Task<int> {
         ++calls;

@@ -9,24 +9,24 @@
 namespace ConcurrencyTesting {
 
 // Collects the system-log messages of the concurrency library while it lives.
-class LogCapture {
+class SystemLogCapture {
 public:
-    LogCapture() : m_previous(qInstallMessageHandler(&LogCapture::handle)) { current() = this; }
-    ~LogCapture()
+    SystemLogCapture() : m_previous(qInstallMessageHandler(&SystemLogCapture::handle)) { current() = this; }
+    ~SystemLogCapture()
     {
         qInstallMessageHandler(m_previous);
         current() = nullptr;
     }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
+    SystemLogCapture(const SystemLogCapture &) = delete;
+    SystemLogCapture &operator=(const SystemLogCapture &) = delete;
 
     const QList<QString> &messages() const { return m_messages; }
     const QList<QtMsgType> &types() const { return m_types; }
 
 private:
-    static LogCapture *&current()
+    static SystemLogCapture *&current()
     {
-        static LogCapture *capture = nullptr;
+        static SystemLogCapture *capture = nullptr;
         return capture;
     }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Jobs/DTOs/AccountInfo.h"
+#include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
+
+namespace Lumora {
+
+// The accounts of all users.
+class AccountJobs {
+public:
+    explicit AccountJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+
+    // Every account, each written whole (without drives) under its user in the coherent cache
+    // before returning; an account whose user the cache lacks is skipped there but still listed.
+    QCoro::Task<QList<AccountInfo>> accountInfoList() const;
+
+private:
+    static QCoro::Task<QList<AccountInfo>> storeAccounts(AccountJobs self);
+
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+    JobQueryFetcher m_queryFetcher;
+};
+
+} // namespace Lumora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "LumoraCore/TargetAssemblyError.h"
+#include "QuorvantixDI/ErrorDomain.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <vector>
+
+namespace Lumora {
+
+inline constexpr char kTargetServicesNotImplemented[] =
+    "targetServices is not implemented in subclass ? Did you forget to override ?";
+
+// Fills the service container at start-up: the core's 24 services, then the application's own
+// (stored later, so they may replace a core one), then resolves the engine transport so that
+// connecting begins at once. The application subclasses it for its own services and calls
+// setupDI once, before anything else uses the container.
+class TargetAssembly {
+public:
+    using Factories = std::vector<QuorvantixDI::Factory>;
+
+    explicit TargetAssembly(QuorvantixDI::SimpleResolver &container = QuorvantixDI::SimpleResolver::sharedResolver())
+        : m_container(&container)
+    {
+    }
+    virtual ~TargetAssembly() = default;
+
+    // Not overridable; the two lists come from this object's class. testing registers the
+    // in-process mock engine in place of the connection manager.
+    void setupDI(bool testing) const;
+
+    // The core's factories, in registration order.
+    virtual Factories getCommonServices(bool testing) const;
+    // The application's factories; the base has none and says so in the log.
+    virtual Factories getTargetServices() const;
+
+    QuorvantixDI::SimpleResolver &container() const { return *m_container; }
+
+private:
+    QuorvantixDI::SimpleResolver *m_container;
+};
+
+// Stores each factory in list order without a custom identifier; a later one for the same type
+// replaces an earlier one.
+void registerFactoriesInDI(const TargetAssembly::Factories &factories, QuorvantixDI::SimpleStorable &container);
+
+// A record whose closure hands out the object already resolved for Command under the type
+// Observable too, so that both keys refer to one cache.
+template <QuorvantixDI::Named Observable, QuorvantixDI::Named Command> QuorvantixDI::Factory sameInstanceAs()
+{
+    return QuorvantixDI::Factory::of<Observable>(
+        [](const QuorvantixDI::FactoryParameters &, QuorvantixDI::SimpleResolvable &resolver) {
+            std::shared_ptr<Observable> observable = std::dynamic_pointer_cast<Observable>(resolver.resolve<Command>());
+            if (!observable)
+                throw QuorvantixDI::ErrorDomain::typeMissmatch(QuorvantixDI::typeNameOf<Observable>(),
+                                                               QuorvantixDI::typeNameOf<Command>());
+            return observable;
+        });
+}
+
+// A record that keeps its place for a service a later part of the core provides; resolving it
+// fails with TargetAssemblyError::serviceNotBuiltYet until then.
+QuorvantixDI::Factory notBuiltYet(const std::string &typeName);
+
+} // namespace Lumora

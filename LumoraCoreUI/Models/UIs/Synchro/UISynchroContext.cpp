@@ -1,0 +1,50 @@
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
+
+#include "LumoraCore/Utils/QXLogger.h"
+
+#include <QStringList>
+
+namespace Lumora {
+
+namespace {
+const QString kDuplicateIdsLog =
+    QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=");
+} // namespace
+
+UISynchroContext::UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount account, UIUser user,
+                                   std::optional<UIBlockingError> blockingError)
+    : synchro(std::move(synchro)), drive(std::move(drive)), account(std::move(account)), user(std::move(user)),
+      blockingError(std::move(blockingError))
+{
+}
+
+UISynchroContext::UISynchroContext(const SynchroContext &synchroContext)
+    : UISynchroContext(
+          UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive), UIAccount(synchroContext.account),
+          UIUser(synchroContext.user),
+          UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro, synchroContext.synchro.latestError))
+{
+}
+
+UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &synchroContexts,
+                                                   QuorvantixDI::SimpleResolvable &container)
+{
+    UISynchroContexts contexts;
+    contexts.reserve(std::size_t(synchroContexts.size()));
+    QStringList repeatedIds;
+    for (const SynchroContext &synchroContext : synchroContexts) {
+        const qint64 id = synchroContext.synchro.dbId;
+        if (contexts.contains(id)) {
+            // The core lists each synchronisation once; a repeat is a fault upstream, not a reason to stop.
+            if (!repeatedIds.contains(QString::number(id)))
+                repeatedIds << QString::number(id);
+            continue;
+        }
+        contexts.set(id, UISynchroContext(synchroContext));
+    }
+    if (!repeatedIds.isEmpty())
+        QXLogger(QXLogger::view().category(), container).warning(kDuplicateIdsLog + repeatedIds.join(u','));
+    return contexts;
+}
+
+} // namespace Lumora

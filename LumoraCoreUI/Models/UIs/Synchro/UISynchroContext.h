@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/SynchroContext.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchro.h"
+#include "LumoraCoreUI/Models/UIs/UIAccount.h"
+#include "LumoraCoreUI/Models/UIs/UIBlockingError.h"
+#include "LumoraCoreUI/Models/UIs/UIDrive.h"
+#include "LumoraCoreUI/Models/UIs/UIUser.h"
+#include "Platform/Collections/OrderedDictionary.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace Lumora {
+
+struct UISynchroContext;
+
+// The synchronisations of the main window, by synchronisation id, in the core's order.
+using UISynchroContexts = Platform::OrderedDictionary<qint64, UISynchroContext>;
+
+// One synchronisation with its drive, account and user, and what blocks it right now, if
+// anything. Callers that need an identity use synchro.id().
+struct UISynchroContext {
+    UISynchro synchro;
+    UIDrive drive;
+    UIAccount account;
+    UIUser user;
+    std::optional<UIBlockingError> blockingError;
+
+    // Field by field, for the preview samples.
+    UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount account, UIUser user,
+                     std::optional<UIBlockingError> blockingError);
+    explicit UISynchroContext(const SynchroContext &synchroContext);
+
+    // Keeps the first context of an id the list holds twice, and logs the repeated ids once.
+    static UISynchroContexts
+    indexedSynchro(const QList<SynchroContext> &synchroContexts,
+                   QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+
+    bool operator==(const UISynchroContext &) const = default;
+};
+
+} // namespace Lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/SynchroNodeContext.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchro.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroNode.h"
+#include "LumoraCoreUI/Models/UIs/UIAccount.h"
+#include "LumoraCoreUI/Models/UIs/UIDrive.h"
+#include "LumoraCoreUI/Models/UIs/UIUser.h"
+
+namespace Lumora {
+
+// One row of the activity list: an activity with the synchronisation, drive, account and user
+// it belongs to. Identified by the activity.
+struct UISynchroNodeContext {
+    UIUser user;
+    UIAccount account;
+    UIDrive drive;
+    UISynchro synchro;
+    UISynchroNode node;
+
+    UISynchroNodeContext() = default;
+    UISynchroNodeContext(UIUser user, UIAccount account, UIDrive drive, UISynchro synchro, UISynchroNode node)
+        : user(std::move(user)), account(std::move(account)), drive(std::move(drive)), synchro(std::move(synchro)),
+          node(std::move(node))
+    {
+    }
+    explicit UISynchroNodeContext(
+        const SynchroNodeContext &synchroNodeContext,
+        QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver())
+        : UISynchroNodeContext(UIUser(synchroNodeContext.user), UIAccount(synchroNodeContext.account),
+                               UIDrive(synchroNodeContext.drive), UISynchro(synchroNodeContext.synchro),
+                               UISynchroNode(synchroNodeContext.node, container))
+    {
+    }
+
+    qint32 id() const { return node.id; }
+
+    bool operator==(const UISynchroNodeContext &) const = default;
+};
+
+} // namespace Lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QHashFunctions>
+
+#include <optional>
+
+namespace Lumora {
+
+// The status of a synchronisation as the screens show it.
+class UISynchroStatus {
+public:
+    enum Case { starting, running, idle, pauseAsked, paused, stopAsked, stopped, error };
+
+    constexpr UISynchroStatus(Case value) : m_value(value) {}
+    // Compared and switched on as its case.
+    constexpr operator Case() const { return m_value; }
+
+    // Absent for "no status" (0) and, with a report, for EnumEnd and unknown values.
+    static std::optional<UISynchroStatus>
+    fromSyncStatus(LMC::SyncStatus syncStatus,
+                   QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+
+    // A synchronisation that is stopping or stopped counts as paused too.
+    constexpr bool isPaused() const
+    {
+        return m_value == pauseAsked || m_value == paused || m_value == stopAsked || m_value == stopped;
+    }
+
+private:
+    Case m_value;
+};
+
+inline size_t qHash(UISynchroStatus status, size_t seed = 0) noexcept
+{
+    return ::qHash(int(UISynchroStatus::Case(status)), seed);
+}
+
+} // namespace Lumora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/Account.h"
+
+#include <QString>
+
+namespace Lumora {
+
+// The display copy of an account: its id and name.
+struct UIAccount {
+    qint64 dbId = 0;
+    QString name;
+
+    UIAccount() = default;
+    UIAccount(qint64 dbId, QString name) : dbId(dbId), name(std::move(name)) {}
+    explicit UIAccount(const Account &account) : UIAccount(account.dbId, account.name) {}
+
+    bool operator==(const UIAccount &) const = default;
+};
+
+size_t qHash(const UIAccount &account, size_t seed = 0);
+
+} // namespace Lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/AvailableDrive.h"
+#include "LumoraCoreUI/Models/UIs/UIDriveRepresentation.h"
+
+namespace Lumora {
+
+// The display copy of a drive the user may choose for a new synchronisation.
+struct UIAvailableDrive {
+    qint64 driveId = 0;
+    qint64 userDbId = 0;
+    QString accountName;
+    QString name;
+    std::optional<UIHexColor> hexColor;
+
+    UIAvailableDrive() = default;
+    UIAvailableDrive(qint64 driveId, qint64 userDbId, QString accountName, QString name,
+                     std::optional<UIHexColor> hexColor)
+        : driveId(driveId), userDbId(userDbId), accountName(std::move(accountName)), name(std::move(name)),
+          hexColor(std::move(hexColor))
+    {
+    }
+    explicit UIAvailableDrive(const AvailableDrive &availableDrive);
+
+    qint64 id() const { return driveId; }
+    std::optional<QColor> nsColor() const { return driveColor(hexColor); }
+    std::optional<QColor> color() const { return nsColor(); }
+
+    bool operator==(const UIAvailableDrive &) const = default;
+};
+
+size_t qHash(const UIAvailableDrive &drive, size_t seed = 0);
+
+static_assert(UIDriveRepresentation<UIAvailableDrive>);
+
+} // namespace Lumora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/NodeConflictInfo.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace Lumora {
+
+// Who last changed the other version of a conflicting file, its size and when it changed.
+struct UINodeConflictInfo {
+    QString authorName;
+    qint64 fileSize = 0;
+    QDateTime lastModificationDate;
+
+    UINodeConflictInfo(QString authorName, qint64 fileSize, QDateTime lastModificationDate)
+        : authorName(std::move(authorName)), fileSize(fileSize), lastModificationDate(std::move(lastModificationDate))
+    {
+    }
+    // The engine's seconds since 1970 become a date to the millisecond.
+    explicit UINodeConflictInfo(const NodeConflictInfo &nodeConflictInfo);
+
+    // Shown while the real details load; its date is the moment of the first read.
+    static const UINodeConflictInfo &placeholder();
+
+    bool operator==(const UINodeConflictInfo &) const = default;
+};
+
+} // namespace Lumora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Jobs/DTOs/SearchResponse.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UINodeType.h"
+#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace Lumora {
+
+// One result of a search in a drive, as the search sheet lists it. Identified by id; it has no
+// equality of its own.
+struct UISearchResponse {
+    QString id;
+    QString name;
+    std::optional<UINodeType> type;
+    QString path; // components separated by "/"
+    QDateTime modifiedDate;
+    qint64 size = 0;
+    bool isAvailableLocally = false;
+    bool isHydrated = false;
+
+    UISearchResponse(QString id, QString name, std::optional<UINodeType> type, QString path, QDateTime modifiedDate,
+                     qint64 size, bool isAvailableLocally, bool isHydrated)
+        : id(std::move(id)), name(std::move(name)), type(type), path(std::move(path)),
+          modifiedDate(std::move(modifiedDate)), size(size), isAvailableLocally(isAvailableLocally),
+          isHydrated(isHydrated)
+    {
+    }
+    // A node type outside the engine's table is reported and left absent (the item then counts
+    // as a file).
+    explicit UISearchResponse(const SearchResponse &searchResponse, QuorvantixDI::SimpleResolvable &container =
+                                                                        QuorvantixDI::SimpleResolver::sharedResolver());
+
+    // Whether the item can be opened from the computer now: it must lie in a synchronised
+    // folder, and a file whose content is not there yet only opens while its synchronisation
+    // is known to run (it would be fetched on open).
+    bool opensLocally(std::optional<bool> isSynchroPaused) const;
+    // The name of the folder holding the item: "Reports" for Documents/Reports/q1.pdf, "/" for
+    // /q1.pdf, empty for a bare name.
+    QString parentFolderName() const;
+    // Straight from the extension's registered type: the activity list's extension overrides
+    // do not apply to search results.
+    FileTypeRepresentation fileTypeRepresentation() const;
+};
+
+} // namespace Lumora

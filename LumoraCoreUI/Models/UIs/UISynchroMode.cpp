@@ -1,0 +1,33 @@
+#include "LumoraCoreUI/Models/UIs/UISynchroMode.h"
+
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+
+namespace Lumora {
+
+std::optional<UISynchroMode> UISynchroMode::fromRawValue(const QString &rawValue)
+{
+    for (UISynchroMode mode : allCases()) {
+        if (mode.rawValue() == rawValue)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+QString UISynchroMode::rawValue() const
+{
+    return m_value == storeOnline ? QStringLiteral("storeOnline") : QStringLiteral("availableOffline");
+}
+
+ImageAsset UISynchroMode::icon() const
+{
+    return m_value == storeOnline ? LumoraResources::cloud() : LumoraResources::computer();
+}
+
+QString UISynchroMode::description() const
+{
+    return m_value == storeOnline ? LumoraLocalizable::storedOnlineDescription()
+                                  : LumoraLocalizable::availableOfflineDescription();
+}
+
+} // namespace Lumora

@@ -1,0 +1,74 @@
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
+#include "support/ReportingContainer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+
+namespace {
+
+SynchroContext context(qint32 synchroId, std::optional<BlockingSynchroError> latestError = std::nullopt)
+{
+    SynchroContext synchroContext;
+    synchroContext.synchro.dbId = synchroId;
+    synchroContext.synchro.driveDbId = 4;
+    synchroContext.synchro.localPath = QStringLiteral("/home/jane/Sync %1").arg(synchroId);
+    synchroContext.synchro.latestError = latestError;
+    synchroContext.drive.driveDbId = 4;
+    synchroContext.drive.driveId = 40;
+    synchroContext.drive.name = QStringLiteral("Jane Drive");
+    synchroContext.account.dbId = 2;
+    synchroContext.account.name = QStringLiteral("Jane Doe");
+    synchroContext.user.dbId = 1;
+    synchroContext.user.name = QStringLiteral("Jane Doe");
+    return synchroContext;
+}
+
+std::vector<qint64> keys(const UISynchroContexts &contexts)
+{
+    return contexts.keys();
+}
+
+} // namespace
+
+TEST(UISynchroContextTest, ConvertsEachPartAndTheBlockingError)
+{
+    const UISynchroContext blocked(context(5, BlockingSynchroError::maintenance));
+    EXPECT_EQ(blocked.synchro, UISynchro(context(5).synchro));
+    EXPECT_EQ(blocked.drive, UIDrive(context(5).drive));
+    EXPECT_EQ(blocked.account, UIAccount(context(5).account));
+    EXPECT_EQ(blocked.user, UIUser(context(5).user));
+    ASSERT_TRUE(blocked.blockingError);
+    EXPECT_EQ(blocked.blockingError->error, BlockingSynchroError(BlockingSynchroError::maintenance));
+    EXPECT_EQ(blocked.blockingError->drive, blocked.drive);
+    EXPECT_EQ(blocked.blockingError->synchro, blocked.synchro);
+
+    const UISynchroContext running(context(5));
+    EXPECT_FALSE(running.blockingError);
+    EXPECT_NE(blocked, running);
+    EXPECT_EQ(blocked, UISynchroContext(context(5, BlockingSynchroError::maintenance)));
+}
+
+TEST(UISynchroContextTest, IndexedInInputOrder)
+{
+    LumoraTest::ReportingContainer reporting;
+    const UISynchroContexts contexts =
+        UISynchroContext::indexedSynchro({context(7), context(3), context(5)}, reporting.container);
+    EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3, 5}));
+    EXPECT_EQ(contexts.value(3)->synchro.dbId, 3);
+    EXPECT_TRUE(UISynchroContext::indexedSynchro({}, reporting.container).isEmpty());
+    EXPECT_TRUE(reporting.logMessages().isEmpty());
+}
+
+TEST(UISynchroContextTest, RepeatedIdsKeepTheFirstEntryAndAreLoggedOnce)
+{
+    LumoraTest::ReportingContainer reporting;
+    const UISynchroContexts contexts = UISynchroContext::indexedSynchro(
+        {context(7), context(3), context(7, BlockingSynchroError::asleep), context(3), context(7)},
+        reporting.container);
+    EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3}));
+    EXPECT_FALSE(contexts.value(7)->blockingError);
+    EXPECT_EQ(
+        reporting.logMessages(),
+        QStringList{QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=7,3")});
+}
