@@ -1,6 +1,12 @@
 // The coherent cache's errors, refresh and clearing.
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 
+#include "LumoraCore/ServerBridge/Jobs/AccountJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/DriveJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/UserJobs.h"
+
 namespace Lumora {
 
 using namespace UsersTree;
@@ -108,7 +114,13 @@ QCoro::Task<> ServerCoherentCache::clear()
 
 QCoro::Task<> ServerCoherentCache::refresh()
 {
-    co_return; // TEMPORARY until the list jobs land
+    // Each list job stores what it receives into the container's coherent cache as it comes
+    // in; the first failure ends the refresh with what was stored so far.
+    co_await UserJobs(m_container).userInfoList();
+    co_await AccountJobs(m_container).accountInfoList();
+    co_await DriveJobs(m_container).driveInfoList();
+    co_await SyncJobs(m_container).availableSync();
+    co_await ErrorJobs(m_container).errorInfoList();
 }
 
 QCoro::Task<> ServerCoherentCache::clearAndRefresh()
