@@ -1,29 +1,31 @@
 #include "LumoraCore/TargetAssembly.h"
 
 #include "LumoraCore/AutoIncrementIDGenerator.h"
+#include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/LogService.h"
-#include "LumoraCore/ServerBridge/Cache/CacheReconciling.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
-#include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
-#include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
-#include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
-#include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
+#include "LumoraCore/ServerBridge/Cache/CacheReconciler.h"
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCache.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesStateCache.h"
+#include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
+#include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCore/ServerBridge/Signal/AccountSignalHandler.h"
+#include "LumoraCore/ServerBridge/Signal/DriveSignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessor.h"
+#include "LumoraCore/ServerBridge/Signal/SynchroSignalHandler.h"
+#include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandler.h"
+#include "LumoraCore/ServerBridge/Signal/UserSignalHandler.h"
+#include "LumoraCore/ServerBridge/Signal/UtilitySignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
 #include "LumoraCore/Utils/DriveNodeURLGenerator.h"
 #include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
+#include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "QuorvantixDI/InjectService.h"
 
@@ -34,6 +36,9 @@ using QuorvantixDI::FactoryParameters;
 using QuorvantixDI::SimpleResolvable;
 
 namespace {
+
+// Rebuilds of the coherent cache wait this long after the first drift report.
+constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
 
 // What a record of a service that is not built yet is held as.
 struct NotBuiltService {};
@@ -65,9 +70,39 @@ void TargetAssembly::setupDI(bool testing) const
     // line written while it is built finds the log service; the order of the records, and so
     // which one wins, is the same as storing both lists at once.
     registerFactoriesInDI(getCommonServices(testing), *m_container);
+    registerFactoriesInDI(getSignalHandlingServices(), *m_container);
     registerFactoriesInDI(getTargetServices(), *m_container);
     // Resolving the transport builds it, and building the connection manager starts connecting.
     QuorvantixDI::InjectService<XPCConnectionProvider> transport(std::nullopt, std::nullopt, m_container);
+}
+
+TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
+{
+    return {
+        Factory::of<UserSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<UserSignalHandler>(&resolver);
+        }),
+        Factory::of<AccountSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<AccountSignalHandler>(&resolver);
+        }),
+        Factory::of<DriveSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<DriveSignalHandler>(&resolver);
+        }),
+        Factory::of<SynchroSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SynchroSignalHandler>(&resolver);
+        }),
+        Factory::of<UpdaterSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<UpdaterSignalHandler>(&resolver);
+        }),
+        Factory::of<UtilitySignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<UtilitySignalHandler>(&resolver);
+        }),
+        Factory::of<NotificationHub>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<NotificationHub>(); }),
+        Factory::of<Platform::UserNotificationCenter>([](const FactoryParameters &, SimpleResolvable &) {
+            return std::make_shared<Platform::FreedesktopNotificationCenter>(QStringLiteral("Lumora"));
+        }),
+    };
 }
 
 TargetAssembly::Factories TargetAssembly::getTargetServices() const
@@ -79,22 +114,28 @@ TargetAssembly::Factories TargetAssembly::getTargetServices() const
 TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
 {
     // Records marked notBuiltYet keep their place for services that later parts of the core
-    // provide: the caches (VFSConversionCache, ServerCoherentCache, UpdaterStateCache,
-    // ManyDeletesStateCache, LogUploadStatusCache, SettingsCache), the cache reconciler, the
-    // in-process mock engine, the synchronisation-creation service, the permission checks and
-    // the storage figures. Each is completed where its service is built.
+    // provide: the in-process mock engine, the synchronisation-creation service, the permission
+    // checks and the storage figures. Each is completed where its service is built.
     return {
-        notBuiltYet<VFSConversionCaching>(),
+        Factory::of<VFSConversionCaching>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<VFSConversionCache>(); }),
         sameInstanceAs<VFSConversionCacheObservable, VFSConversionCaching>(),
-        notBuiltYet<CoherentCache>(),
+        Factory::of<CoherentCache>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<ServerCoherentCache>(&resolver);
+        }),
         sameInstanceAs<CoherentCacheObservable, CoherentCache>(),
-        notBuiltYet<UpdaterCache>(),
+        Factory::of<UpdaterCache>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<UpdaterStateCache>(); }),
         sameInstanceAs<UpdaterCacheObservable, UpdaterCache>(),
-        notBuiltYet<ManyDeletesCache>(),
+        Factory::of<ManyDeletesCache>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<ManyDeletesStateCache>(); }),
         sameInstanceAs<ManyDeletesCacheObservable, ManyDeletesCache>(),
-        notBuiltYet<LogUploadStatusCaching>(),
+        Factory::of<LogUploadStatusCaching>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<LogUploadStatusCache>(); }),
         sameInstanceAs<LogUploadStatusCacheObservable, LogUploadStatusCaching>(),
-        notBuiltYet<SettingsCaching>(),
+        Factory::of<SettingsCaching>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SettingsCache>(&resolver);
+        }),
         sameInstanceAs<SettingsCacheObservable, SettingsCaching>(),
         Factory::of<XPCConnectionProvider>(
             [testing](const FactoryParameters &, SimpleResolvable &resolver) -> std::shared_ptr<XPCConnectionProvider> {
@@ -113,7 +154,9 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
         Factory::of<SignalProcessing>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<SignalProcessor>(resolver.resolve<XPCSignalHandlerProtocol>());
         }),
-        notBuiltYet<CacheReconciling>(),
+        Factory::of<CacheReconciling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds, Platform::systemClock(), &resolver);
+        }),
         Factory::of<AutoIncrementIDGenerator>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<AutoIncrementIDGenerator>(); }),
         notBuiltYet("SyncCreator"),

@@ -31,6 +31,10 @@ public:
 
     // The core's factories, in registration order.
     virtual Factories getCommonServices(bool testing) const;
+    // The per-kind signal handlers the signal dispatcher resolves, and what they post through:
+    // the notification hub and the desktop's notification centre. Stored after the core's
+    // records and before the application's.
+    Factories getSignalHandlingServices() const;
     // The application's factories; the base has none and says so in the log.
     virtual Factories getTargetServices() const;
 

@@ -81,7 +81,8 @@ std::optional<QUrl> DriveNodeURLGenerator::redirectURL(qint64 driveId, const QSt
 
 QUrl DriveNodeURLGenerator::shopURL(qint64 driveId) const
 {
-    return appendingEncodedPath(ServiceHosts::current().shop(), QStringLiteral("order/drive/") + QString::number(driveId));
+    return URLConstants::appendingPathComponent(ServiceHosts::current().shop(),
+                                                QStringLiteral("order/drive/") + QString::number(driveId));
 }
 
 } // namespace Lumora

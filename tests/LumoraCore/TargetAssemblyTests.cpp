@@ -1,5 +1,23 @@
 #include "LumoraCore/AutoIncrementIDGenerator.h"
+#include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
+#include "LumoraCore/ServerBridge/Signal/AccountSignalHandling.h"
+#include "LumoraCore/ServerBridge/Signal/DriveSignalHandling.h"
+#include "LumoraCore/ServerBridge/Signal/SynchroSignalHandling.h"
+#include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandling.h"
+#include "LumoraCore/ServerBridge/Signal/UserSignalHandling.h"
+#include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/TargetAssembly.h"
 #include "support/LogCapture.h"
@@ -17,32 +35,32 @@ using QuorvantixDI::Factory;
 namespace {
 
 // The core's records in registration order, and whether each resolves in this build. The ones
-// that do not are completed by the parts of the core that build their services (the caches,
-// the reconciler, the synchronisation-creation service, the permission checks, the storage
-// figures); the partner records follow their command record. The transport (13) is checked
+// that do not are completed by the parts of the core that build their services (the
+// synchronisation-creation service, the permission checks, the storage figures); the partner
+// records follow their command record. The transport (13) is checked
 // on its own: building the real connection manager starts connecting.
 struct CoreRecord {
     const char *type;
     bool resolves;
 };
 const std::vector<CoreRecord> kCoreRecords{
-    {"VFSConversionCaching", false},
-    {"VFSConversionCacheObservable", false},
-    {"CoherentCache", false},
-    {"CoherentCacheObservable", false},
-    {"UpdaterCache", false},
-    {"UpdaterCacheObservable", false},
-    {"ManyDeletesCache", false},
-    {"ManyDeletesCacheObservable", false},
-    {"LogUploadStatusCaching", false},
-    {"LogUploadStatusCacheObservable", false},
-    {"SettingsCaching", false},
-    {"SettingsCacheObservable", false},
+    {"VFSConversionCaching", true},
+    {"VFSConversionCacheObservable", true},
+    {"CoherentCache", true},
+    {"CoherentCacheObservable", true},
+    {"UpdaterCache", true},
+    {"UpdaterCacheObservable", true},
+    {"ManyDeletesCache", true},
+    {"ManyDeletesCacheObservable", true},
+    {"LogUploadStatusCaching", true},
+    {"LogUploadStatusCacheObservable", true},
+    {"SettingsCaching", true},
+    {"SettingsCacheObservable", true},
     {"XPCConnectionProvider", true},
     {"XPCQueryFetcherProtocol", true},
     {"XPCSignalHandlerProtocol", true},
     {"SignalProcessing", true},
-    {"CacheReconciling", false},
+    {"CacheReconciling", true},
     {"AutoIncrementIDGenerator", true},
     {"SyncCreator", false},
     {"MacOSPermissionsProviding", false},
@@ -187,4 +205,33 @@ TEST_F(TargetAssemblyTest, RecordsAreStoredInListOrderSoALaterOneReplacesAnEarli
                                [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(20); })},
                           container);
     EXPECT_EQ(container.resolve<AutoIncrementIDGenerator>()->nextID(), 21);
+}
+
+TEST_F(TargetAssemblyTest, EachCacheAnswersToBothItsNamesWithOneObject)
+{
+    TestAssembly assembly(container);
+    assembly.setupDI(false);
+    const auto same = [](const auto &a, const auto &b) {
+        return dynamic_cast<const void *>(a.get()) == dynamic_cast<const void *>(b.get());
+    };
+    EXPECT_TRUE(same(container.resolve<VFSConversionCaching>(), container.resolve<VFSConversionCacheObservable>()));
+    EXPECT_TRUE(same(container.resolve<CoherentCache>(), container.resolve<CoherentCacheObservable>()));
+    EXPECT_TRUE(same(container.resolve<UpdaterCache>(), container.resolve<UpdaterCacheObservable>()));
+    EXPECT_TRUE(same(container.resolve<ManyDeletesCache>(), container.resolve<ManyDeletesCacheObservable>()));
+    EXPECT_TRUE(same(container.resolve<LogUploadStatusCaching>(), container.resolve<LogUploadStatusCacheObservable>()));
+    EXPECT_TRUE(same(container.resolve<SettingsCaching>(), container.resolve<SettingsCacheObservable>()));
+}
+
+TEST_F(TargetAssemblyTest, TheSignalDispatcherFindsEveryHandlerItResolves)
+{
+    TestAssembly assembly(container);
+    assembly.setupDI(false);
+    EXPECT_NO_THROW((void)container.resolve<UserSignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<AccountSignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<DriveSignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<SynchroSignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<UpdaterSignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<UtilitySignalHandling>());
+    EXPECT_NO_THROW((void)container.resolve<NotificationHub>());
+    EXPECT_NO_THROW((void)container.resolve<Platform::UserNotificationCenter>());
 }

@@ -13,7 +13,7 @@ namespace LumoraTest {
 
 // A coherent cache whose reload does what the test scripted; nothing else of it is used by the
 // connection.
-class ScriptedCoherentCache final : public Lumora::CoherentCache {
+class ScriptedCoherentCache : public Lumora::CoherentCache {
 public:
     ScriptedOutcomes clearAndRefreshOutcomes;
 

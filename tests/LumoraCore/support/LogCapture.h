@@ -5,6 +5,7 @@
 #include "support/RecordingFileWriter.h"
 #include "support/RecordingReporters.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace LumoraTest {

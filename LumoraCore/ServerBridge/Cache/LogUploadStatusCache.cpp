@@ -1,0 +1,17 @@
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCache.h"
+
+namespace Lumora {
+
+QCoro::Task<> LogUploadStatusCache::setLogUploadStatus(LogUploadStatus status)
+{
+    m_logUploadStatus = status;
+    m_logUploadStatusSubject.send(status);
+    co_return;
+}
+
+QCoro::Task<std::optional<LogUploadStatus>> LogUploadStatusCache::getLogUploadStatus()
+{
+    co_return std::optional<LogUploadStatus>(m_logUploadStatus);
+}
+
+} // namespace Lumora

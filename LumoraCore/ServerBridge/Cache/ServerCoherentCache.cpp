@@ -1,0 +1,323 @@
+#include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
+
+namespace Lumora {
+
+using namespace UsersTree;
+
+ServerCoherentCache::ServerCoherentCache(QuorvantixDI::SimpleResolvable *container)
+    : m_container(container), m_vfsConversionCache(std::nullopt, std::nullopt, container),
+      m_logger(QXLogger::cache().category(), *container)
+{
+}
+
+// Queries
+
+QCoro::Task<ServerCoherentCache::Users> ServerCoherentCache::getUsers()
+{
+    // A copy spelled out: GCC 12 moves from a member named in co_return.
+    co_return Users(m_users);
+}
+
+QCoro::Task<std::optional<User>> ServerCoherentCache::getUserByApiId(qint32 apiId)
+{
+    for (const auto &[key, user] : m_users)
+        if (user.userId == apiId)
+            co_return user;
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<User>> ServerCoherentCache::getUserByDbId(qint32 dbId)
+{
+    co_return m_users.value(dbId);
+}
+
+QCoro::Task<std::optional<User>> ServerCoherentCache::getFirstAvailableUser()
+{
+    // The first stored, connected or not.
+    if (m_users.isEmpty())
+        co_return std::nullopt;
+    co_return m_users.at(0).second;
+}
+
+QCoro::Task<std::optional<Account>> ServerCoherentCache::getAccount(qint32 accountDbId, qint32 userDbId)
+{
+    const Account *found = account(m_users, userDbId, accountDbId);
+    co_return found ? std::optional(*found) : std::nullopt;
+}
+
+QCoro::Task<std::optional<Account>> ServerCoherentCache::getAccount(qint32 accountDbId)
+{
+    co_return accountValue(m_users, accountDbId);
+}
+
+QCoro::Task<std::optional<Drive>> ServerCoherentCache::getDrive(qint32 driveDbId, qint32 accountDbId, qint32 userDbId)
+{
+    const Drive *found = drive(m_users, userDbId, accountDbId, driveDbId);
+    co_return found ? std::optional(*found) : std::nullopt;
+}
+
+QCoro::Task<std::optional<Drive>> ServerCoherentCache::getDrive(qint32 driveDbId)
+{
+    co_return driveValue(m_users, driveDbId);
+}
+
+QCoro::Task<std::optional<AvailableDrive>> ServerCoherentCache::getAvailableDrive(qint32 driveDb, qint32 userDbId)
+{
+    const User *user = m_users.find(userDbId);
+    co_return user ? user->availableDrives.value(driveDb) : std::nullopt;
+}
+
+QCoro::Task<std::optional<AvailableDrive>> ServerCoherentCache::getAvailableDrive(qint32 driveDb)
+{
+    const auto userKey = findUserHoldingAvailableDrive(m_users, driveDb);
+    co_return userKey ? m_users.find(*userKey)->availableDrives.value(driveDb) : std::nullopt;
+}
+
+QCoro::Task<std::optional<Synchro>> ServerCoherentCache::getSynchro(qint32 synchroDbId, qint32 driveDbId,
+                                                                    qint32 accountDbId, qint32 userDbId)
+{
+    const Synchro *found = synchro(m_users, userDbId, accountDbId, driveDbId, synchroDbId);
+    co_return found ? std::optional(*found) : std::nullopt;
+}
+
+QCoro::Task<std::optional<Synchro>> ServerCoherentCache::getSynchro(qint32 synchroDbId)
+{
+    co_return synchroValue(m_users, synchroDbId);
+}
+
+QCoro::Task<QList<SynchroContext>> ServerCoherentCache::getSynchroContexts()
+{
+    co_return synchroContexts(m_users);
+}
+
+QCoro::Task<std::optional<SynchroContext>> ServerCoherentCache::getSynchroContext(qint32 synchroDbId)
+{
+    co_return synchroContext(m_users, synchroDbId);
+}
+
+QCoro::Task<QList<SynchroNodeContext>> ServerCoherentCache::getSynchroNodeContexts(qint32 synchroDbId)
+{
+    const auto context = synchroContext(m_users, synchroDbId);
+    co_return context ? synchroNodeContexts(*context) : QList<SynchroNodeContext>();
+}
+
+// Users
+
+QCoro::Task<> ServerCoherentCache::addUser(User user)
+{
+    m_users.set(user.dbId, std::move(user));
+    notifyUpdate();
+    co_return;
+}
+
+QCoro::Task<> ServerCoherentCache::removeUser(qint32 dbId)
+{
+    const std::optional<User> removed = m_users.remove(dbId);
+    notifyUpdate();
+    if (!removed)
+        co_return;
+    for (const auto &[accountKey, account] : removed->accounts)
+        for (const auto &[driveKey, drive] : account.drives)
+            co_await clearConversions(drive);
+}
+
+QCoro::Task<> ServerCoherentCache::updateUser(User user, User::UpdateOptions updateOptions)
+{
+    if (User *stored = m_users.find(user.dbId)) {
+        if (auto updated = stored->updated(user, updateOptions))
+            *stored = std::move(*updated);
+    } else {
+        m_users.set(user.dbId, std::move(user));
+    }
+    notifyUpdate();
+    co_return;
+}
+
+QCoro::Task<> ServerCoherentCache::updateAvailableDrives(QList<AvailableDrive> availableDrives, qint32 forUserDbId)
+{
+    const User *stored = m_users.find(forUserDbId);
+    if (!stored)
+        throw logged(CacheError::userNotFound(forUserDbId), "updateAvailableDrives(_:forUserDbId:)");
+    User copy = *stored;
+    // A driveId listed twice keeps its first place and its last value.
+    copy.availableDrives = {};
+    for (AvailableDrive &availableDrive : availableDrives)
+        copy.availableDrives.set(availableDrive.driveId, std::move(availableDrive));
+    co_await updateUser(std::move(copy), User::UpdateOptions::availableDrives);
+}
+
+// Accounts
+
+QCoro::Task<> ServerCoherentCache::addOrUpdateAccount(Account account)
+{
+    storeAccount(std::move(account));
+    co_return;
+}
+
+QCoro::Task<> ServerCoherentCache::removeAccount(qint32 accountDbId)
+{
+    // Every user holding the account loses it, not only the first.
+    QList<Drive> removedDrives;
+    for (const qint32 userKey : m_users.keys()) {
+        if (auto removed = m_users.find(userKey)->accounts.remove(accountDbId))
+            for (const auto &[driveKey, drive] : removed->drives)
+                removedDrives.append(drive);
+    }
+    notifyUpdate();
+    for (const Drive &drive : removedDrives)
+        co_await clearConversions(drive);
+}
+
+// Drives
+
+QCoro::Task<> ServerCoherentCache::addDrive(Drive drive, qint32 accountDbId)
+{
+    // Placed by the argument, not by the drive's own accountDbId.
+    User *user = m_users.find(drive.userDbId);
+    if (!user)
+        throw logged(CacheError::userNotFound(drive.userDbId), "addDrive(_:accountDbId:)");
+    Account *account = user->accounts.find(accountDbId);
+    if (!account)
+        throw logged(CacheError::accountNotFound(accountDbId), "addDrive(_:accountDbId:)");
+    account->drives.set(drive.driveDbId, std::move(drive));
+    notifyUpdate();
+    co_return;
+}
+
+QCoro::Task<> ServerCoherentCache::removeDrive(qint32 driveDbId, qint32 accountDbId, qint32 userDbId)
+{
+    User *user = m_users.find(userDbId);
+    Account *account = user ? user->accounts.find(accountDbId) : nullptr;
+    if (!account)
+        co_return;
+    const std::optional<Drive> removed = account->drives.remove(driveDbId);
+    notifyUpdate();
+    if (removed)
+        co_await clearConversions(*removed);
+}
+
+QCoro::Task<> ServerCoherentCache::removeDrive(qint32 driveDbId)
+{
+    const auto path = findDrive(m_users, driveDbId);
+    if (!path)
+        throw logged(CacheError::driveNotFound(driveDbId), "removeDrive(driveDbId:)");
+    const Drive removed = at(m_users, *path);
+    change(path->owner, [driveDbId](Account &account) { account.drives.remove(driveDbId); });
+    co_await clearConversions(removed);
+}
+
+QCoro::Task<> ServerCoherentCache::updateDrive(Drive drive)
+{
+    storeDrive(std::move(drive));
+    co_return;
+}
+
+// Synchronisations
+
+QCoro::Task<> ServerCoherentCache::addSynchro(Synchro synchro)
+{
+    storeSynchro(std::move(synchro), "addSynchro(_:)");
+    co_return;
+}
+
+QCoro::Task<> ServerCoherentCache::removeSynchro(qint32 synchroDbId, qint32 driveDbId)
+{
+    // Forgotten first, so also when the synchronisation turns out not to be here.
+    co_await m_vfsConversionCache->removeConversion(synchroDbId);
+    static constexpr char caller[] = "removeSynchro(synchroDbId:driveDbId:)";
+    const auto path = findDrive(m_users, driveDbId);
+    if (!path)
+        throw logged(CacheError::driveNotFound(driveDbId), caller);
+    if (!at(m_users, *path).synchros.contains(synchroDbId))
+        throw logged(CacheError::synchroNotFound(synchroDbId), caller);
+    change(*path, [synchroDbId](Drive &drive) { drive.synchros.remove(synchroDbId); });
+}
+
+QCoro::Task<> ServerCoherentCache::removeSynchro(qint32 synchroDbId)
+{
+    co_await m_vfsConversionCache->removeConversion(synchroDbId);
+    const auto path = findSynchro(m_users, synchroDbId);
+    if (!path)
+        throw logged(CacheError::synchroNotFound(synchroDbId), "removeSynchro(synchroDbId:)");
+    change(path->owner, [synchroDbId](Drive &drive) { drive.synchros.remove(synchroDbId); });
+}
+
+QCoro::Task<> ServerCoherentCache::updateSynchro(Synchro synchro)
+{
+    storeSynchro(std::move(synchro), kUpdateSynchro);
+    co_return;
+}
+
+// The write path
+
+void ServerCoherentCache::storeAccount(Account account)
+{
+    User *user = m_users.find(account.userDbId);
+    if (!user)
+        throw logged(CacheError::accountNotFound(account.dbId), "addOrUpdateAccount(_:)");
+    user->accounts.set(account.dbId, std::move(account));
+    notifyUpdate();
+}
+
+void ServerCoherentCache::storeDrive(Drive drive)
+{
+    const auto path = findAccount(m_users, drive.accountDbId);
+    if (!path)
+        throw logged(CacheError::accountNotFound(drive.accountDbId), "updateDrive(drive:)");
+    change(*path, [&drive](Account &account) { account.drives.set(drive.driveDbId, std::move(drive)); });
+}
+
+void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
+{
+    const auto path = findDrive(m_users, synchro.driveDbId);
+    if (!path)
+        throw logged(CacheError::driveNotFound(synchro.driveDbId), caller);
+    change(*path, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
+}
+
+bool ServerCoherentCache::storesInPlace(const AccountPath &path) const
+{
+    const Account &held = at(m_users, path);
+    return path.user == held.userDbId && path.account == held.dbId;
+}
+
+bool ServerCoherentCache::storesInPlace(const DrivePath &path) const
+{
+    const Drive &held = at(m_users, path);
+    return path.drive == held.driveDbId && findAccount(m_users, held.accountDbId) == path.owner &&
+           storesInPlace(path.owner);
+}
+
+bool ServerCoherentCache::storesInPlace(const SynchroPath &path) const
+{
+    const Synchro &held = at(m_users, path);
+    return path.synchro == held.dbId && findDrive(m_users, held.driveDbId) == path.owner &&
+           storesInPlace(path.owner);
+}
+
+// Publication
+
+void ServerCoherentCache::notifyUpdate()
+{
+    m_usersSubject.send(m_users);
+}
+
+void ServerCoherentCache::notifyServerErrorsUpdate()
+{
+    m_serverErrorsSubject.send(m_serverErrors);
+}
+
+QCoro::Task<> ServerCoherentCache::clearConversions(Drive drive)
+{
+    for (const auto &[synchroKey, synchro] : drive.synchros)
+        co_await m_vfsConversionCache->removeConversion(synchroKey);
+}
+
+CacheError ServerCoherentCache::logged(CacheError error, const char *caller) const
+{
+    m_logger.error(QLatin1String(kFailurePrefix) + QLatin1String(caller) + QLatin1String(kFailureInfix) +
+                   error.description());
+    return error;
+}
+
+} // namespace Lumora

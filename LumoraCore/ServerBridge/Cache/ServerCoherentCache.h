@@ -1,0 +1,139 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/UsersTree.h"
+#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/Reactive/PassthroughSubject.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+namespace Lumora {
+
+// The front end's mirror of the engine's users → accounts → drives → synchronisations tree and
+// of its server-level errors. Every successful change publishes the whole tree (or the whole
+// server-error dictionary) once, synchronously, before the operation goes on; nothing is
+// replayed to a later subscriber. Each failure is logged before it is thrown and leaves the
+// tree as it was. Lives on the GUI thread.
+//
+// A value stored through the update path lands where its own parent ids point: a synchronisation
+// in the first drive with its driveDbId, a drive in the first account with its accountDbId, an
+// account under the user of its userDbId. Where the held value already sits there, it is
+// changed in place rather than copied out and written back: same outcome, without copying a
+// whole account's activity for every progress report.
+class ServerCoherentCache final : public CoherentCache, public CoherentCacheObservable {
+public:
+    using Users = CoherentCache::Users;
+    using ServerErrors = CoherentCacheObservable::ServerErrors;
+
+    static constexpr char kFailurePrefix[] = "[LM] [Cache] ";
+    static constexpr char kFailureInfix[] = " failed: ";
+    static constexpr char kErrorUpdatePartial[] = "[LM] Error cache update partial received=";
+    static constexpr char kSkippedMissingSync[] = " skippedMissingSync=";
+
+    explicit ServerCoherentCache(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+
+    QCoro::Task<Users> getUsers() override;
+    QCoro::Task<std::optional<User>> getUserByApiId(qint32 apiId) override;
+    QCoro::Task<std::optional<User>> getUserByDbId(qint32 dbId) override;
+    QCoro::Task<std::optional<User>> getFirstAvailableUser() override;
+    QCoro::Task<> addUser(User user) override;
+    QCoro::Task<> removeUser(qint32 dbId) override;
+    QCoro::Task<> updateUser(User user, User::UpdateOptions updateOptions) override;
+    QCoro::Task<> updateAvailableDrives(QList<AvailableDrive> availableDrives, qint32 forUserDbId) override;
+
+    QCoro::Task<std::optional<Account>> getAccount(qint32 accountDbId, qint32 userDbId) override;
+    QCoro::Task<std::optional<Account>> getAccount(qint32 accountDbId) override;
+    QCoro::Task<> addOrUpdateAccount(Account account) override;
+    QCoro::Task<> removeAccount(qint32 accountDbId) override;
+
+    QCoro::Task<std::optional<Drive>> getDrive(qint32 driveDbId, qint32 accountDbId, qint32 userDbId) override;
+    QCoro::Task<std::optional<Drive>> getDrive(qint32 driveDbId) override;
+    QCoro::Task<> addDrive(Drive drive, qint32 accountDbId) override;
+    QCoro::Task<> removeDrive(qint32 driveDbId, qint32 accountDbId, qint32 userDbId) override;
+    QCoro::Task<> removeDrive(qint32 driveDbId) override;
+    QCoro::Task<> updateDrive(Drive drive) override;
+    QCoro::Task<std::optional<AvailableDrive>> getAvailableDrive(qint32 driveDb, qint32 userDbId) override;
+    QCoro::Task<std::optional<AvailableDrive>> getAvailableDrive(qint32 driveDb) override;
+
+    QCoro::Task<std::optional<Synchro>> getSynchro(qint32 synchroDbId, qint32 driveDbId, qint32 accountDbId,
+                                                   qint32 userDbId) override;
+    QCoro::Task<std::optional<Synchro>> getSynchro(qint32 synchroDbId) override;
+    QCoro::Task<> addSynchro(Synchro synchro) override;
+    QCoro::Task<> removeSynchro(qint32 synchroDbId, qint32 driveDbId) override;
+    QCoro::Task<> removeSynchro(qint32 synchroDbId) override;
+    QCoro::Task<> updateSynchro(Synchro synchro) override;
+    QCoro::Task<QList<SynchroContext>> getSynchroContexts() override;
+    QCoro::Task<std::optional<SynchroContext>> getSynchroContext(qint32 synchroDbId) override;
+    QCoro::Task<QList<SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override;
+
+    QCoro::Task<> addOrUpdateError(ErrorInfo error) override;
+    QCoro::Task<> updateErrors(QList<ErrorInfo> errors) override;
+    QCoro::Task<> removeError(qint32 errorDbId) override;
+    QCoro::Task<> clearErrors() override;
+    QCoro::Task<> refresh() override;
+    QCoro::Task<> clearAndRefresh() override;
+    // Forgets everything, conversions included, and publishes the empty tree once.
+    QCoro::Task<> clear();
+
+    Platform::Publisher<Users> usersPublisher() const override { return m_usersSubject.publisher(); }
+    Platform::Publisher<ServerErrors> serverErrorsPublisher() const override
+    {
+        return m_serverErrorsSubject.publisher();
+    }
+
+private:
+    static constexpr char kUpdateSynchro[] = "updateSynchro(_:)";
+
+    void notifyUpdate();
+    void notifyServerErrorsUpdate();
+    QCoro::Task<> clearConversions(Drive drive);
+    CacheError logged(CacheError error, const char *caller) const;
+
+    // The write path. Each stores its value where the value's own parent ids point, publishes
+    // once, or throws (logged) and changes nothing.
+    void storeAccount(Account account);
+    void storeDrive(Drive drive);
+    void storeSynchro(Synchro synchro, const char *caller);
+    // Whether storing the value held at the path would write it back to the same place.
+    bool storesInPlace(const UsersTree::AccountPath &path) const;
+    bool storesInPlace(const UsersTree::DrivePath &path) const;
+    bool storesInPlace(const UsersTree::SynchroPath &path) const;
+    // Changes the value held at the path and stores it through the write path.
+    template <class Path, class Change>
+    void change(const Path &path, Change change);
+    void store(Account account) { storeAccount(std::move(account)); }
+    void store(Drive drive) { storeDrive(std::move(drive)); }
+    void store(Synchro synchro) { storeSynchro(std::move(synchro), kUpdateSynchro); }
+    // Puts the error into the synchronisation; the first blocking condition stays.
+    static void storeError(Synchro &synchro, const ErrorInfo &error);
+
+    void addOrUpdateServerError(const ErrorInfo &error);
+    std::optional<ErrorInfo> removeServerError(qint32 errorDbId);
+
+    QuorvantixDI::SimpleResolvable *m_container;
+    QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
+    QXLogger m_logger;
+    Users m_users;
+    ServerErrors m_serverErrors;
+    Platform::PassthroughSubject<Users> m_usersSubject;
+    Platform::PassthroughSubject<ServerErrors> m_serverErrorsSubject;
+};
+
+template <class Path, class Change>
+void ServerCoherentCache::change(const Path &path, Change change)
+{
+    if (storesInPlace(path)) {
+        change(UsersTree::at(m_users, path));
+        notifyUpdate();
+        return;
+    }
+    auto copy = UsersTree::at(m_users, path);
+    change(copy);
+    store(std::move(copy));
+}
+
+} // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::ServerCoherentCache, "ServerCoherentCache");

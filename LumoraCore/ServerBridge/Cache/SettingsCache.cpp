@@ -1,0 +1,56 @@
+#include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
+
+#include "LumoraCore/Logging/LogService.h"
+#include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "QuorvantixDI/InjectService.h"
+
+namespace Lumora {
+
+SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::UserDefaults> defaults)
+    : m_container(container), m_defaults(defaults ? std::move(defaults) : std::make_shared<Platform::UserDefaults>())
+{
+}
+
+QCoro::Task<std::optional<ParametersInfo>> SettingsCache::getSettings()
+{
+    // A copy spelled out: GCC 12 moves from a member named in co_return.
+    co_return std::optional<ParametersInfo>(m_settings);
+}
+
+QCoro::Task<> SettingsCache::refresh()
+{
+    ParametersInfo settings = co_await ParametersJobs(m_container).parametersInfo();
+    setSettings(std::move(settings));
+}
+
+QCoro::Task<> SettingsCache::update(ParametersInfo settings)
+{
+    co_await ParametersJobs(m_container).updateParameters(std::move(settings));
+    // What is kept is always the engine's answer, never the value sent.
+    co_await refresh();
+}
+
+LogLevel SettingsCache::fileLogLevel(const ParametersInfo &settings, QuorvantixDI::SimpleResolvable &container)
+{
+    if (settings.extendedLog)
+        return LogLevel::debug;
+    return LogLevel::fromLmc(qint32(settings.logLevel), container);
+}
+
+void SettingsCache::setSettings(ParametersInfo settings)
+{
+    m_settings = settings;
+    const LogLevel level = fileLogLevel(settings, *m_container);
+    setLastKnownSentryEnabled(*m_defaults, settings.sentryEnabled);
+    setLastKnownMatomoEnabled(*m_defaults, settings.matomoEnabled);
+    setLastKnownFileLogLevel(*m_defaults, level);
+    setLastKnownFileLoggingEnabled(*m_defaults, settings.useLog);
+    QuorvantixDI::InjectService<LogService>(std::nullopt, std::nullopt, m_container)
+        ->configureFileLogging(settings.useLog, level);
+    // Every value is published, also one equal to the last.
+    m_settingsSubject.send(settings);
+}
+
+} // namespace Lumora

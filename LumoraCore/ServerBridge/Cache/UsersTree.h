@@ -1,0 +1,74 @@
+#pragma once
+
+#include "LumoraCore/Models/DTOs/SynchroContext.h"
+#include "LumoraCore/Models/DTOs/User.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/AvailableDriveContext.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/DriveContext.h"
+#include "LumoraCore/ServerBridge/Cache/SynchroNodeContext.h"
+
+#include <QList>
+
+#include <optional>
+
+// Walks of the users tree shared by the coherent cache and its observers. A walk goes users,
+// then each user's accounts, each account's drives and each drive's synchronisations, all in
+// stored order; the single-id searches stop at the first hit.
+namespace Lumora::UsersTree {
+
+using Users = Platform::OrderedDictionary<qint32, User>;
+
+// Where a value sits: the dictionary key at each level. Keys are unique within their
+// dictionary, so a path names exactly one place.
+struct AccountPath {
+    qint32 user = 0;
+    qint32 account = 0;
+    bool operator==(const AccountPath &) const = default;
+};
+struct DrivePath {
+    AccountPath owner;
+    qint32 drive = 0;
+    bool operator==(const DrivePath &) const = default;
+};
+struct SynchroPath {
+    DrivePath owner;
+    qint32 synchro = 0;
+    bool operator==(const SynchroPath &) const = default;
+};
+
+std::optional<AccountPath> findAccount(const Users &users, qint32 accountDbId);
+std::optional<DrivePath> findDrive(const Users &users, qint32 driveDbId);
+std::optional<SynchroPath> findSynchro(const Users &users, qint32 synchroDbId);
+// The first synchronisation whose errors hold the error.
+std::optional<SynchroPath> findSynchroHoldingError(const Users &users, qint32 errorDbId);
+std::optional<qint32> findUserHoldingAvailableDrive(const Users &users, qint32 driveId);
+
+// The value at a path that a search or a snapshot of the same tree gave.
+const Account &at(const Users &users, const AccountPath &path);
+Account &at(Users &users, const AccountPath &path);
+const Drive &at(const Users &users, const DrivePath &path);
+Drive &at(Users &users, const DrivePath &path);
+const Synchro &at(const Users &users, const SynchroPath &path);
+Synchro &at(Users &users, const SynchroPath &path);
+
+// Lookups by a chain of keys; none at the first missing link.
+const Account *account(const Users &users, qint32 userDbId, qint32 accountDbId);
+const Drive *drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId);
+const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
+                       qint32 synchroDbId);
+
+// Copies of the value a search finds.
+std::optional<Account> accountValue(const Users &users, qint32 accountDbId);
+std::optional<Drive> driveValue(const Users &users, qint32 driveDbId);
+std::optional<Synchro> synchroValue(const Users &users, qint32 synchroDbId);
+
+// Every synchronisation, drive or available drive with its owners, in stored order.
+QList<SynchroPath> synchroPaths(const Users &users);
+QList<SynchroContext> synchroContexts(const Users &users);
+std::optional<SynchroContext> synchroContext(const Users &users, qint32 synchroDbId);
+SynchroContext synchroContext(const Users &users, const SynchroPath &path);
+QList<DriveContext> driveContexts(const Users &users);
+QList<AvailableDriveContext> availableDriveContexts(const Users &users);
+// One record per node of the synchronisation's activity, in stored order.
+QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context);
+
+} // namespace Lumora::UsersTree

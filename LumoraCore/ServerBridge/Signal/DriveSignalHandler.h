@@ -1,0 +1,24 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Signal/DriveSignalHandling.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+namespace Lumora {
+
+// DRIVE_ADDED, DRIVE_UPDATED and DRIVE_REMOVED. A drive keeps its synchronisations across an
+// update, also when it moves to another account.
+class DriveSignalHandler final : public DriveSignalHandling {
+public:
+    explicit DriveSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+
+    QCoro::Task<> handleDriveAddedOrUpdated(QByteArray data) override;
+    QCoro::Task<> handleDriveRemoved(QByteArray data) override;
+
+private:
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+};
+
+} // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::DriveSignalHandler, "DriveSignalHandler");

@@ -1,0 +1,59 @@
+#include "LumoraCore/ServerBridge/Signal/SynchroSignalHandler.h"
+
+#include "LumoraCore/ServerBridge/Signal/CoherentCacheSignalUpdates.h"
+#include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
+#include "LumoraCore/ServerBridge/Signal/DTOs/SyncNotifyManyDeletesSignal.h"
+#include "LumoraCore/ServerBridge/Signal/SignalBodyDecoding.h"
+
+namespace Lumora {
+
+SynchroSignalHandler::SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container,
+                                           std::shared_ptr<Platform::Clock> clock)
+    : m_coherentCache(std::nullopt, std::nullopt, container), m_manyDeletesCache(std::nullopt, std::nullopt, container),
+      m_clock(std::move(clock)), m_logger(QXLogger::xpc().category(), *container)
+{
+}
+
+QCoro::Task<> SynchroSignalHandler::handleSyncAddedOrUpdated(QByteArray data)
+{
+    const auto signal = decodeSignalBody<SyncInfoSignal>(data, SignalError::Code::unableToGetSyncFromSignal);
+    co_await m_coherentCache->addSynchro(signal.body.syncInfo.asSynchro());
+}
+
+QCoro::Task<> SynchroSignalHandler::handleSyncRemoved(QByteArray data)
+{
+    const auto signal = decodeSignalBody<SyncRemoveSignal>(data, SignalError::Code::unableToGetSyncDbIdFromSignal);
+    co_await m_coherentCache->removeSynchro(signal.body.syncDbId);
+}
+
+QCoro::Task<> SynchroSignalHandler::handleSyncProgress(QByteArray data)
+{
+    auto signal = decodeSignalBody<SyncProgressInfoSignal>(data, SignalError::Code::unableToGetSyncProgressFromSignal);
+    co_await CoherentCacheSignalUpdates::updateSyncProgressInfoSignal(*m_coherentCache, std::move(signal.body));
+}
+
+QCoro::Task<> SynchroSignalHandler::handleSyncCompleted(QByteArray data)
+{
+    std::optional<SignalMessage<SyncFileItemInfoSignal>> signal;
+    try {
+        signal = SyncFileItemInfoSignal::decodeSignal(JsonDocument::parse(data), *m_clock);
+    } catch (...) {
+        throw SignalError(SignalError::Code::unableToGetSyncFileItemFromSignal);
+    }
+    co_await CoherentCacheSignalUpdates::updateSyncFileItemInfoSignal(*m_coherentCache, std::move(signal->body));
+}
+
+QCoro::Task<> SynchroSignalHandler::handleNotifyManyDeletes(QByteArray data)
+{
+    const auto signal =
+        decodeSignalBody<SyncNotifyManyDeletesSignal>(data, SignalError::Code::unableToGetManyDeletesFromSignal);
+    const SyncNotifyManyDeletesSignal &body = signal.body;
+    m_logger.warning(QLatin1String(kTooManyDeletes) + QString::number(body.syncDbId) + QStringLiteral(" type:") +
+                     Lumora::description(body.notificationType) + QStringLiteral(" files:") +
+                     QString::number(body.nbFiles));
+    // Relayed whether or not the synchronisation is in the cache.
+    co_await m_manyDeletesCache->notifyManyDeletes(
+        ManyDeletesNotification{body.syncDbId, body.notificationType, body.nbFiles});
+}
+
+} // namespace Lumora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
+#include "LumoraCore/ServerBridge/Signal/SynchroSignalHandling.h"
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/Async/Clock.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+namespace Lumora {
+
+// The synchronisation signals: added, updated and removed, progress, completed items and
+// mass-deletion notices. An added or updated synchronisation is stored whole, so an update
+// starts it again without progress, activity or errors, as the engine sends them.
+class SynchroSignalHandler final : public SynchroSignalHandling {
+public:
+    static constexpr char kTooManyDeletes[] = "[LM] Too many deletes detected for syncDbId:";
+
+    // The clock dates each completed item as it is read.
+    explicit SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver(),
+                                  std::shared_ptr<Platform::Clock> clock = Platform::systemClock());
+
+    QCoro::Task<> handleSyncAddedOrUpdated(QByteArray data) override;
+    QCoro::Task<> handleSyncRemoved(QByteArray data) override;
+    QCoro::Task<> handleSyncProgress(QByteArray data) override;
+    QCoro::Task<> handleSyncCompleted(QByteArray data) override;
+    QCoro::Task<> handleNotifyManyDeletes(QByteArray data) override;
+
+private:
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+    QuorvantixDI::LazyInjectService<ManyDeletesCache> m_manyDeletesCache;
+    std::shared_ptr<Platform::Clock> m_clock;
+    QXLogger m_logger;
+};
+
+} // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::SynchroSignalHandler, "SynchroSignalHandler");

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
+#include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+namespace Lumora {
+
+// The engine's errors (added, removed, cleared), its notifications for the user, its requests
+// to bring the settings or the main window to the front, and the progress of a log upload.
+class UtilitySignalHandler final : public UtilitySignalHandling {
+public:
+    static constexpr char kNotificationIdentifierPrefix[] = "lumora_notification_";
+    static constexpr char kNotificationFailed[] = "[LM] Failed to post user notification: ";
+    static constexpr char kErrorAddedUndecodable[] = "[LM] Failed to decode error-added signal: ";
+    // Follows the signal header line's "[LM] [Signal ←] #<id>".
+    static constexpr char kErrorAdded[] = " error added: syncDbId=";
+    static constexpr char kLogUploadStatusChanged[] = "[LM] Log upload status changed: ";
+
+    explicit UtilitySignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+
+    // Shown at once. A failed post is logged and the signal still counts as handled.
+    QCoro::Task<> handleShowNotification(QByteArray data) override;
+    QCoro::Task<> handleError(QByteArray data) override;
+    QCoro::Task<> handleErrorRemoved(QByteArray data) override;
+    QCoro::Task<> handleErrorCleared() override;
+    // Observers of the two window notifications have run when these return.
+    QCoro::Task<> handleShowSettings() override;
+    QCoro::Task<> handleShowSynthesis() override;
+    QCoro::Task<> handleLogUploadStatusUpdated(QByteArray data) override;
+
+private:
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+    QuorvantixDI::LazyInjectService<LogUploadStatusCaching> m_logUploadStatusCache;
+    QuorvantixDI::LazyInjectService<Platform::UserNotificationCenter> m_notificationCenter;
+    QuorvantixDI::LazyInjectService<NotificationHub> m_notificationHub;
+    QXLogger m_logger;
+};
+
+} // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::UtilitySignalHandler, "UtilitySignalHandler");
