@@ -31,10 +31,16 @@ void SentryDebug::loginError(const std::exception &error)
 
 void SentryDebug::loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container)
 {
+    captureError(QString::fromLatin1(kLoginErrorMessage), error, container);
+}
+
+void SentryDebug::captureError(const QString &message, const std::exception &error,
+                               QuorvantixDI::SimpleResolvable &container)
+{
     const QVariantMap underlying{{QStringLiteral("error"), typeName(error)},
                                  {QStringLiteral("description"), QString::fromUtf8(error.what())}};
     QuorvantixDI::InjectService<Platform::ErrorReportingClient> client(std::nullopt, std::nullopt, &container);
-    client->captureMessage(QString::fromLatin1(kLoginErrorMessage), [&underlying](Platform::ReportScope &scope) {
+    client->captureMessage(message, [&underlying](Platform::ReportScope &scope) {
         scope.setLevel(Platform::ReportLevel::error);
         scope.setContext(QString::fromLatin1(kUnderlyingErrorContext), underlying);
     });

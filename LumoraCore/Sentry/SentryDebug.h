@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <exception>
 
 namespace QuorvantixDI {
@@ -19,6 +21,10 @@ public:
     // "error" (the error's type) and "description" (its text).
     static void loginError(const std::exception &error);
     static void loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container);
+
+    // Captures message at error level with the same "underlying error" context.
+    static void captureError(const QString &message, const std::exception &error,
+                             QuorvantixDI::SimpleResolvable &container);
 };
 
 } // namespace Lumora

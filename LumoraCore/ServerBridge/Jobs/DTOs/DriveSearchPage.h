@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Jobs/DTOs/SearchResponse.h"
+
+#include <QList>
+#include <QString>
+
+namespace Lumora {
+
+// One page of search hits as the search operation hands it to its callers.
+struct DriveSearchPage {
+    QList<SearchResponse> items;
+    bool hasMore = false;
+    QString nextCursor; // the decoded cursor to send for the next page
+
+    DriveSearchPage(QList<SearchResponse> items, bool hasMore, QString nextCursor)
+        : items(std::move(items)), hasMore(hasMore), nextCursor(std::move(nextCursor))
+    {
+    }
+};
+
+} // namespace Lumora

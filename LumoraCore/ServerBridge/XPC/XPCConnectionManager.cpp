@@ -1,0 +1,511 @@
+#include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
+
+#include "LumoraCore/ServerBridge/XPC/XPCError.h"
+#include "LumoraCore/ServerBridge/XPC/XPCGuiProtocol.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLoginItemProtocol.h"
+#include "Platform/Async/Spawn.h"
+#include "Platform/Ipc/IpcConnection.h"
+#include "QuorvantixDI/FatalStop.h"
+
+namespace Lumora {
+
+using namespace XPCLog;
+using Platform::IpcConnection;
+
+namespace {
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString errorText(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+bool isEndpointMissing(const XPCError &error)
+{
+    return error.code() == XPCError::Code::serverGUIEndpointWasNil;
+}
+
+} // namespace
+
+XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment()) {}
+
+XPCConnectionManager::XPCConnectionManager(Environment environment)
+    : m_container(environment.container), m_clock(std::move(environment.clock)),
+      m_logger(QXLogger::xpc().category(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
+      m_coherentCache(std::nullopt, std::nullopt, m_container), m_settingsCache(std::nullopt, std::nullopt, m_container),
+      m_vfsConversionCache(std::nullopt, std::nullopt, m_container), m_loginAgentRetry(m_clock, kRetryInterval),
+      m_serverRetry(m_clock, kRetryInterval), m_stateChanges(QStringLiteral("engine connection states"), this),
+      m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
+      m_guiRemoteInterface(XPCGuiRemoteProtocol::exportedInterface(*this))
+{
+    const std::optional<QString> machName = environment.info.string(BundleInfo::kLoginItemAgentMachNameKey);
+    if (!machName)
+        QuorvantixDI::fatalStop(kMalformedInfo);
+    m_runtimeDirectory = environment.runtimeDirectory
+                             ? std::move(environment.runtimeDirectory)
+                             : Platform::RuntimeDirectory::prepare(Platform::RuntimeDirectory::defaultPath());
+    m_logger.log(kMachName + *machName);
+    m_machServiceName = *machName;
+    Platform::spawnNextTurn([self = QPointer(this)] { return initialConnection(self); },
+                            QStringLiteral("initial connection to the login item agent"));
+}
+
+XPCConnectionManager::~XPCConnectionManager()
+{
+    // Their handlers find no current connection any more and do nothing.
+    for (Link *link : {&m_loginItemAgentConnection, &m_appConnection})
+        if (auto connection = takeConnection(*link))
+            connection->invalidate();
+}
+
+Platform::Publisher<XPCConnectionState> XPCConnectionManager::guiConnectionStatePublisher() const
+{
+    return m_guiConnectionState.publisher();
+}
+
+Platform::Publisher<XPCLoginItemAgentConnectionState>
+XPCConnectionManager::loginItemAgentConnectionStatePublisher() const
+{
+    return m_loginItemAgentConnectionState.publisher();
+}
+
+QCoro::Task<> XPCConnectionManager::initialConnection(QPointer<XPCConnectionManager> self)
+{
+    if (!self)
+        co_return;
+    const QXLogger logger = self->m_logger;
+    logger.log(kInitialConnection);
+    try {
+        co_await self->connectToLoginAgent();
+    } catch (const XPCError &error) {
+        if (isEndpointMissing(error))
+            logger.log(kWaitingForServerRegistration);
+        else
+            logger.error(kInitialConnectFailed + errorText(error));
+    } catch (const std::exception &error) {
+        logger.error(kInitialConnectFailed + errorText(error));
+    }
+}
+
+QCoro::Task<> XPCConnectionManager::connectToLoginAgent()
+{
+    if (m_loginItemAgentConnection.connection) {
+        m_logger.log(kAlreadyConnectedToAgent);
+        throw XPCError(XPCError::Code::alreadyConnected);
+    }
+    m_logger.log(kInitializeAgentConnection);
+    auto connection = std::make_shared<IpcConnection>(m_runtimeDirectory->socketPath(m_machServiceName));
+    const quint64 generation = ++m_lastGeneration;
+    m_loginItemAgentConnection = {connection, generation};
+
+    m_logger.log(kSetAgentExportedInterface);
+    connection->setExportedObject(&m_loginItemRemoteInterface);
+    // The agent's methods are called by name; there is no interface object to set up.
+    m_logger.log(kSetAgentRemoteInterface);
+    m_logger.log(kSetAgentHandlers);
+    connection->setInterruptionHandler([self = QPointer(this), generation] {
+        if (self)
+            self->loginItemAgentConnectionLost(generation, kAgentInterrupted);
+    });
+    connection->setInvalidationHandler([self = QPointer(this), generation] {
+        if (self)
+            self->loginItemAgentConnectionLost(generation, kAgentInvalidated);
+    });
+    m_logger.log(kResumeAgentConnection);
+    connection->resume();
+
+    QPointer self(this);
+    try {
+        co_await fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
+    } catch (const XPCError &error) {
+        if (self && isEndpointMissing(error)) {
+            notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connecting);
+            scheduleRetryToConnectToServer();
+        }
+        throw;
+    }
+    if (self)
+        notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connected);
+}
+
+QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
+{
+    const auto connection = m_loginItemAgentConnection.connection;
+    if (!connection)
+        throw XPCError(XPCError::Code::noLoginItemAgentConnection);
+    m_logger.log(kGetServerGuiEndpoint);
+    Platform::OneShot<std::optional<QString>> endpoint;
+    connection->call(
+        XPCLoginItemProtocol::kServerGuiEndpointMethod, {},
+        [endpoint, logger = m_logger](const QByteArray &payload) {
+            const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
+            logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
+            if (!received)
+                logger.log(kServerEndpointNotRegistered);
+            endpoint.resolve(received);
+        },
+        [endpoint, logger = m_logger](const Platform::IpcError &error) {
+            logger.error(kFailedToGetServerGuiEndpoint + errorText(error));
+            endpoint.fail(std::make_exception_ptr(error));
+        });
+    const std::optional<QString> received = co_await endpoint;
+    if (!received)
+        throw XPCError(XPCError::Code::serverGUIEndpointWasNil);
+    co_return *received;
+}
+
+QCoro::Task<> XPCConnectionManager::fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded()
+{
+    if (m_appConnection.connection)
+        co_return;
+    // One request for the endpoint at a time: later callers share its outcome, so two first
+    // requests end up on one engine connection.
+    if (m_endpointFetch) {
+        Platform::OneShot<> outcome;
+        m_endpointFetch->waiters.push_back(outcome);
+        co_await outcome;
+        co_return;
+    }
+    auto fetch = std::make_shared<EndpointFetch>();
+    m_endpointFetch = fetch;
+    QPointer self(this);
+    std::exception_ptr failure;
+    try {
+        co_await fetchServerEndpointAndConnect();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self && m_endpointFetch == fetch)
+        m_endpointFetch.reset();
+    for (const auto &waiter : fetch->waiters)
+        failure ? waiter.fail(failure) : waiter.resolve();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> XPCConnectionManager::fetchServerEndpointAndConnect()
+{
+    QPointer self(this);
+    const QString endpoint = co_await getServerEndpoint();
+    if (!self)
+        throw XPCError(XPCError::Code::noAppConnectionAvailable);
+    // The agent may have handed the endpoint over on its own while we asked.
+    if (!m_appConnection.connection)
+        connectToServer(endpoint);
+}
+
+void XPCConnectionManager::connectToServer(const QString &endpoint)
+{
+    if (m_appConnection.connection) {
+        m_logger.log(kAlreadyConnectedToApp);
+        throw XPCError(XPCError::Code::alreadyConnected);
+    }
+    // An endpoint name that could leave the private directory is refused before anything changes.
+    const QString socketPath = m_runtimeDirectory->socketPath(endpoint);
+    publishGuiConnectionState(XPCConnectionState::notConnected, false);
+
+    m_logger.log(kSetupAppConnection);
+    auto connection = std::make_shared<IpcConnection>(socketPath);
+    const quint64 generation = ++m_lastGeneration;
+    m_appConnection = {connection, generation};
+    m_logger.log(kSetServerToGuiInterface);
+    connection->setExportedObject(&m_guiRemoteInterface);
+    m_logger.log(kSetGuiToServerInterface);
+    m_logger.log(kSetupAppHandlers);
+    connection->setInterruptionHandler([self = QPointer(this), generation] {
+        if (self)
+            self->serverConnectionInterrupted(generation);
+    });
+    connection->setInvalidationHandler([self = QPointer(this), generation] {
+        if (self)
+            self->serverConnectionInvalidated(generation);
+    });
+    connection->resume();
+    Platform::spawnNextTurn([self = QPointer(this), generation] { return initializeClientCaches(self, generation); },
+                            QStringLiteral("client cache initialization"));
+}
+
+QCoro::Task<> XPCConnectionManager::initializeClientCaches(QPointer<XPCConnectionManager> self, quint64 generation)
+{
+    if (!self)
+        co_return;
+    const QXLogger logger = self->m_logger;
+    const auto coherentCache = self->m_coherentCache.wrappedValue();
+    const auto settingsCache = self->m_settingsCache.wrappedValue();
+    logger.info(kCacheInitializationStarted);
+    bool coherentCacheReady = true;
+    try {
+        co_await coherentCache->clearAndRefresh();
+    } catch (...) {
+        coherentCacheReady = false;
+    }
+    if (!coherentCacheReady) {
+        // The engine stays reported as not connected until a new engine connection is made.
+        logger.error(kCacheInitializationFailed);
+        co_return;
+    }
+    bool settingsReady = true;
+    try {
+        co_await settingsCache->refresh();
+    } catch (...) {
+        settingsReady = false;
+    }
+    if (!settingsReady)
+        logger.warning(kSettingsRefreshFailed);
+    if (!self)
+        co_return;
+    // Decided in turn with the other state changes, against the connection current by then.
+    self->m_stateChanges.enqueue(
+        [self, generation, settingsReady] { return completeCacheInitialization(self, generation, settingsReady); });
+}
+
+QCoro::Task<> XPCConnectionManager::completeCacheInitialization(QPointer<XPCConnectionManager> self,
+                                                                quint64 generation, bool settingsReady)
+{
+    if (!self)
+        co_return;
+    if (self->m_appConnection.connection && self->m_appConnection.generation == generation) {
+        self->m_logger.info(kCacheInitializationCompleted + boolText(settingsReady));
+        self->m_guiConnectionState = XPCConnectionState::connected;
+    } else {
+        self->m_logger.log(kCacheInitializationDiscarded);
+    }
+}
+
+void XPCConnectionManager::loginItemAgentConnectionLost(quint64 generation, const char *message)
+{
+    if (!m_loginItemAgentConnection.connection || m_loginItemAgentConnection.generation != generation)
+        return;
+    m_logger.warning(message);
+    // Dropped, not invalidated: its calls have failed already and it stays down.
+    takeConnection(m_loginItemAgentConnection);
+    notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::disconnected);
+    scheduleRetryToConnectToLoginAgent();
+}
+
+void XPCConnectionManager::serverConnectionInterrupted(quint64 generation)
+{
+    if (!m_appConnection.connection || m_appConnection.generation != generation)
+        return;
+    m_logger.warning(kServerInterrupted);
+    // Invalidated here, its own invalidation handler will find it replaced: the steps it would
+    // take are taken right away, so serverCrashed and error always come in that order.
+    takeConnection(m_appConnection)->invalidate();
+    publishGuiConnectionState(XPCConnectionState::serverCrashed, true);
+    serverConnectionDropped();
+}
+
+void XPCConnectionManager::serverConnectionInvalidated(quint64 generation)
+{
+    if (!m_appConnection.connection || m_appConnection.generation != generation)
+        return;
+    takeConnection(m_appConnection)->invalidate();
+    serverConnectionDropped();
+}
+
+void XPCConnectionManager::serverConnectionDropped()
+{
+    m_logger.warning(kServerInvalidated);
+    scheduleRetryToConnectToServer();
+    publishGuiConnectionState(XPCConnectionState::error, true);
+}
+
+std::shared_ptr<IpcConnection> XPCConnectionManager::takeConnection(Link &link)
+{
+    auto connection = std::exchange(link.connection, nullptr);
+    // Messages still queued for it must not reach this object once it is gone.
+    if (connection)
+        connection->setExportedObject(nullptr);
+    return connection;
+}
+
+void XPCConnectionManager::notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState state)
+{
+    m_stateChanges.enqueue([self = QPointer(this), state] { return applyLoginItemAgentConnectionState(self, state); });
+}
+
+QCoro::Task<> XPCConnectionManager::applyLoginItemAgentConnectionState(QPointer<XPCConnectionManager> self,
+                                                                       XPCLoginItemAgentConnectionState state)
+{
+    if (self)
+        self->m_loginItemAgentConnectionState = state;
+    co_return;
+}
+
+void XPCConnectionManager::publishGuiConnectionState(XPCConnectionState state, bool clearConversions)
+{
+    m_stateChanges.enqueue([self = QPointer(this), state, clearConversions] {
+        return applyGuiConnectionState(self, state, clearConversions);
+    });
+}
+
+QCoro::Task<> XPCConnectionManager::applyGuiConnectionState(QPointer<XPCConnectionManager> self,
+                                                            XPCConnectionState state, bool clearConversions)
+{
+    if (!self)
+        co_return;
+    if (clearConversions) {
+        // Conversions in flight are void once the engine link is gone, before anyone hears of it.
+        const auto conversions = self->m_vfsConversionCache.wrappedValue();
+        co_await conversions->clear();
+        if (!self)
+            co_return;
+    }
+    self->m_guiConnectionState = state;
+}
+
+void XPCConnectionManager::scheduleRetryToConnectToLoginAgent()
+{
+    const bool started = m_loginAgentRetry.start(
+        [self = QPointer(this)] {
+            if (self)
+                self->m_logger.log(kAgentRetryTimer);
+        },
+        [self = QPointer(this)] { return retryToConnectToLoginAgent(self); });
+    if (!started)
+        m_logger.log(kAgentRetryAlreadyRunning);
+}
+
+void XPCConnectionManager::scheduleRetryToConnectToServer()
+{
+    const bool started = m_serverRetry.start(
+        [self = QPointer(this)] {
+            if (self)
+                self->m_logger.log(kServerRetryTimer);
+        },
+        [self = QPointer(this)] { return retryToConnectToServer(self); });
+    if (!started)
+        m_logger.log(kServerRetryAlreadyRunning);
+}
+
+QCoro::Task<bool> XPCConnectionManager::retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self)
+{
+    if (!self || self->m_loginItemAgentConnection.connection)
+        co_return true;
+    const QXLogger logger = self->m_logger;
+    std::optional<QString> failure;
+    try {
+        co_await self->connectToLoginAgent();
+    } catch (const XPCError &error) {
+        // Without an endpoint the agent is up: the server loop takes over.
+        if (!isEndpointMissing(error))
+            failure = errorText(error);
+    } catch (const std::exception &error) {
+        failure = errorText(error);
+    }
+    if (!failure)
+        co_return true;
+    logger.log(kAgentStillUnreachable + *failure);
+    co_return !self;
+}
+
+QCoro::Task<bool> XPCConnectionManager::retryToConnectToServer(QPointer<XPCConnectionManager> self)
+{
+    if (!self)
+        co_return true;
+    const QXLogger logger = self->m_logger;
+    std::optional<QString> failure;
+    try {
+        co_await self->fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
+    } catch (const std::exception &error) {
+        failure = errorText(error);
+    }
+    if (failure) {
+        logger.log(kServerStillUnreachable + *failure);
+        co_return !self;
+    }
+    if (!self)
+        co_return true;
+    logger.info(kServerTransportRestored);
+    self->notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connected);
+    co_return true;
+}
+
+QCoro::Task<> XPCConnectionManager::reconnectToLoginAgent()
+{
+    m_logger.info(kReconnectRequested);
+    QPointer self(this);
+    const QXLogger logger = m_logger;
+    std::optional<QString> failure;
+    bool endpointMissing = false;
+    try {
+        if (m_loginItemAgentConnection.connection) {
+            co_await fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
+            if (self)
+                notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connected);
+        } else {
+            co_await connectToLoginAgent();
+        }
+    } catch (const XPCError &error) {
+        endpointMissing = isEndpointMissing(error);
+        if (!endpointMissing)
+            failure = errorText(error);
+    } catch (const std::exception &error) {
+        failure = errorText(error);
+    }
+    if (endpointMissing) {
+        logger.log(kReconnectServerNotReady);
+        if (self) {
+            notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connecting);
+            scheduleRetryToConnectToServer();
+        }
+    } else if (failure) {
+        logger.error(kReconnectFailed + *failure);
+        if (self)
+            notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::disconnected);
+    }
+}
+
+QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
+{
+    QPointer self(this);
+    co_await fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
+    if (!self || !m_appConnection.connection)
+        throw XPCError(XPCError::Code::noAppConnectionAvailable);
+    // Held for the call: a connection that drops fails the call, it never leaves it waiting.
+    const auto connection = m_appConnection.connection;
+    Platform::OneShot<QByteArray> reply;
+    connection->call(
+        XPCGuiProtocol::kProcessQueryMethod, data,
+        [reply, logger = m_logger](const QByteArray &bytes) {
+            logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
+            reply.resolve(bytes);
+        },
+        [reply, logger = m_logger](const Platform::IpcError &error) {
+            logger.error(kFailedToSendQuery + errorText(error));
+            reply.fail(std::make_exception_ptr(error));
+        });
+    co_return co_await reply;
+}
+
+void XPCConnectionManager::processType(std::function<void(qint64)> reply)
+{
+    m_logger.log(kQueryProcessType);
+    reply(kFrontEndProcessType);
+}
+
+void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoint)
+{
+    m_logger.log(kServerIsRunning);
+    if (!endpoint) {
+        m_logger.error(kNilEndpoint);
+        return;
+    }
+    try {
+        connectToServer(*endpoint);
+    } catch (const std::exception &) {
+        // An endpoint that cannot be used now is ignored; the loops and requests find the engine.
+    }
+}
+
+void XPCConnectionManager::processSignal(const std::optional<QByteArray> &data)
+{
+    m_signalProcessor->enqueue(data.value_or(QByteArray()));
+}
+
+} // namespace Lumora

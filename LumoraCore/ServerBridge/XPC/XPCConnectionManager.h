@@ -1,0 +1,144 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
+#include "LumoraCore/ServerBridge/Signal/SignalProcessing.h"
+#include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
+#include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
+#include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLoginItemRemoteProtocol.h"
+#include "LumoraCore/ServerBridge/XPC/XPCRetryLoop.h"
+#include "LumoraCore/Utils/BundleInfo.h"
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/Async/OneShot.h"
+#include "Platform/Async/SerialTaskQueue.h"
+#include "Platform/Ipc/RuntimeDirectory.h"
+#include "Platform/Reactive/Published.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Platform {
+class IpcConnection;
+}
+
+namespace Lumora {
+
+// The front end's only link to the engine: a connection to the login-item agent, which hands
+// out the engine's endpoint, and a connection to that endpoint. It publishes a state per link,
+// retries every 10 seconds when a link is lost or the engine has not registered yet, reloads
+// the caches after every new engine connection and only then reports it connected.
+//
+// Everything runs on the GUI thread. Connection handlers act only for the connection that is
+// current on their link, so a late handler of a replaced connection never touches its
+// successor. Engine states are applied through one ordered queue.
+class XPCConnectionManager final : public QObject,
+                                   public XPCConnectionProvider,
+                                   public XPCLoginItemRemoteProtocol,
+                                   public XPCGuiRemoteProtocol {
+    Q_OBJECT
+
+public:
+    static constexpr Platform::Duration kRetryInterval = std::chrono::seconds(10);
+    // The front end's process type in the engine's numbering.
+    static constexpr qint64 kFrontEndProcessType = 2;
+
+    struct Environment {
+        BundleInfo info = BundleInfo::main();
+        // Where the sockets live; by default the user's private runtime directory.
+        std::optional<Platform::RuntimeDirectory> runtimeDirectory;
+        std::shared_ptr<Platform::Clock> clock = Platform::systemClock();
+        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver();
+    };
+
+    // Reads the agent's service name (a missing one stops the process) and starts connecting.
+    XPCConnectionManager();
+    explicit XPCConnectionManager(Environment environment);
+    ~XPCConnectionManager() override;
+
+    QCoro::Task<QByteArray> sendQuery(QByteArray data) override;
+    XPCConnectionState guiConnectionState() const override { return m_guiConnectionState; }
+    Platform::Publisher<XPCConnectionState> guiConnectionStatePublisher() const override;
+    XPCLoginItemAgentConnectionState loginItemAgentConnectionState() const override
+    {
+        return m_loginItemAgentConnectionState;
+    }
+    Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const override;
+    QCoro::Task<> reconnectToLoginAgent() override;
+
+    void processType(std::function<void(qint64)> reply) override;
+    void serverIsRunning(const std::optional<QString> &endpoint) override;
+    void processSignal(const std::optional<QByteArray> &data) override;
+
+private:
+    struct Link {
+        std::shared_ptr<Platform::IpcConnection> connection;
+        // Tells this link's connections apart, so a handler can check it is still current.
+        quint64 generation = 0;
+    };
+    // Callers that asked for the engine endpoint while a request for it was already out.
+    struct EndpointFetch {
+        std::vector<Platform::OneShot<>> waiters;
+    };
+
+    QCoro::Task<> connectToLoginAgent();
+    QCoro::Task<QString> getServerEndpoint();
+    QCoro::Task<> fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
+    QCoro::Task<> fetchServerEndpointAndConnect();
+    void connectToServer(const QString &endpoint);
+
+    void loginItemAgentConnectionLost(quint64 generation, const char *message);
+    void serverConnectionInterrupted(quint64 generation);
+    void serverConnectionInvalidated(quint64 generation);
+    void serverConnectionDropped();
+    std::shared_ptr<Platform::IpcConnection> takeConnection(Link &link);
+
+    void notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState state);
+    void publishGuiConnectionState(XPCConnectionState state, bool clearConversions);
+    void scheduleRetryToConnectToLoginAgent();
+    void scheduleRetryToConnectToServer();
+
+    static QCoro::Task<> initialConnection(QPointer<XPCConnectionManager> self);
+    static QCoro::Task<> initializeClientCaches(QPointer<XPCConnectionManager> self, quint64 generation);
+    static QCoro::Task<> completeCacheInitialization(QPointer<XPCConnectionManager> self, quint64 generation,
+                                                     bool settingsReady);
+    static QCoro::Task<> applyLoginItemAgentConnectionState(QPointer<XPCConnectionManager> self,
+                                                            XPCLoginItemAgentConnectionState state);
+    static QCoro::Task<> applyGuiConnectionState(QPointer<XPCConnectionManager> self, XPCConnectionState state,
+                                                 bool clearConversions);
+    static QCoro::Task<bool> retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self);
+    static QCoro::Task<bool> retryToConnectToServer(QPointer<XPCConnectionManager> self);
+
+    QuorvantixDI::SimpleResolvable *m_container;
+    std::shared_ptr<Platform::Clock> m_clock;
+    QXLogger m_logger;
+    QuorvantixDI::LazyInjectService<SignalProcessing> m_signalProcessor;
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+    QuorvantixDI::LazyInjectService<SettingsCaching> m_settingsCache;
+    QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
+    Platform::Published<XPCConnectionState> m_guiConnectionState{XPCConnectionState::notConnected};
+    Platform::Published<XPCLoginItemAgentConnectionState> m_loginItemAgentConnectionState{
+        XPCLoginItemAgentConnectionState::connecting};
+    XPCRetryLoop m_loginAgentRetry;
+    XPCRetryLoop m_serverRetry;
+    // State changes in the order they were decided, each after the work it waits for.
+    Platform::SerialTaskQueue m_stateChanges;
+    QString m_machServiceName;
+    std::optional<Platform::RuntimeDirectory> m_runtimeDirectory;
+    Link m_loginItemAgentConnection;
+    Link m_appConnection;
+    quint64 m_lastGeneration = 0;
+    std::shared_ptr<EndpointFetch> m_endpointFetch;
+    XPCExportedInterface m_loginItemRemoteInterface;
+    XPCExportedInterface m_guiRemoteInterface;
+};
+
+} // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::XPCConnectionManager, "XPCConnectionManager");

@@ -1,0 +1,28 @@
+#include "LumoraCore/ServerBridge/XPC/XPCGuiProtocol.h"
+
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+#include "LumoraCore/Utils/QXLogger.h"
+#include "Platform/Async/OneShot.h"
+
+namespace Lumora {
+
+XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implementation)
+{
+    XPCExportedInterface interface;
+    interface.onCall(kProcessQueryMethod, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
+        implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
+    });
+    return interface;
+}
+
+QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray data, const QXLogger &logger)
+{
+    Platform::OneShot<QByteArray> reply;
+    implementer.processQuery(data, [reply, logger](const QByteArray &bytes) {
+        logger.log(XPCLog::kReceivedRawCallbackLength + QString::number(bytes.size()));
+        reply.resolve(bytes);
+    });
+    co_return co_await reply;
+}
+
+} // namespace Lumora

@@ -1,0 +1,256 @@
+#include "ConnectionTestFixture.h"
+
+#include "LumoraCore/ServerBridge/XPC/XPCError.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+
+#include <gmock/gmock.h>
+
+using namespace Lumora;
+using namespace LumoraTest;
+using namespace std::chrono_literals;
+using ::testing::ElementsAre;
+using State = XPCConnectionState;
+using AgentState = XPCLoginItemAgentConnectionState;
+
+namespace {
+constexpr char kEngine[] = "engine-1";
+}
+
+TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuringTheRetrySleep)
+{
+    TestAgent agent(directory, kAgentName);
+    TestEngine engine(directory, kEngine);
+    startManager();
+
+    ASSERT_TRUE(waitUntil([&] { return log.contains(XPCLog::kServerRetryTimer); }));
+    EXPECT_TRUE(log.contains(XPCLog::kWaitingForServerRegistration));
+    EXPECT_TRUE(log.contains(QString(XPCLog::kServerGuiEndpointReceived) + "false"));
+    EXPECT_TRUE(log.contains(XPCLog::kServerEndpointNotRegistered));
+    settle();
+    EXPECT_EQ(manager->loginItemAgentConnectionState(), AgentState::connecting);
+    EXPECT_EQ(manager->guiConnectionState(), State::notConnected);
+
+    // Nothing to use, nor anything that could leave the private directory.
+    agent.pushServerIsRunning(std::nullopt);
+    agent.pushServerIsRunning(QStringLiteral("../elsewhere"));
+    ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kServerIsRunning) == 2; }));
+    EXPECT_EQ(log.levelOf(XPCLog::kNilEndpoint), LogLevel::error);
+    EXPECT_EQ(engine.links().count(), 0u);
+
+    clock->advance(5s);
+    agent.pushServerIsRunning(QString::fromLatin1(kEngine));
+    ASSERT_TRUE(waitForGuiState(State::connected));
+    EXPECT_EQ(engine.links().count(), 1u);
+    EXPECT_EQ(manager->loginItemAgentConnectionState(), AgentState::connecting) << "a hand-over leaves the agent state";
+
+    clock->advance(5s);
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+    EXPECT_TRUE(log.contains(XPCLog::kServerTransportRestored));
+    EXPECT_EQ(log.count(XPCLog::kServerRetryTimer), 1);
+    EXPECT_EQ(agent.guiEndpointRequests, 1);
+    EXPECT_EQ(engine.links().count(), 1u);
+    EXPECT_THAT(events, ElementsAre("gui:notConnected", "agent:connecting", "agent:connecting", "gui:notConnected",
+                                    "gui:connected", "agent:connected"));
+
+    // With both links up, a reconnection asks the agent nothing.
+    TestSupport::await(manager->reconnectToLoginAgent());
+    settle();
+    EXPECT_EQ(agent.guiEndpointRequests, 1);
+    EXPECT_EQ(events.back(), "agent:connected");
+
+    // The agent asks what kind of process we are.
+    const QByteArray type =
+        TestSupport::await(agent.links().links().front()->call(XPCLoginItemRemoteProtocol::kProcessTypeMethod, {}));
+    EXPECT_EQ(type, "2");
+    EXPECT_TRUE(log.contains(XPCLog::kQueryProcessType));
+}
+
+TEST_F(ConnectionTest, EngineDropFailsTheQueryInFlightReportsCrashThenErrorAndReconnects)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    engine.holdReplies = true;
+    startManager();
+    ASSERT_TRUE(waitForGuiState(State::connected));
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+
+    auto query = startQuery(R"({"id":1,"num":2,"params":{}})");
+    ASSERT_TRUE(waitUntil([&] { return engine.queries.size() == 1; }));
+    events.clear();
+    engine.links().dropAll();
+
+    ASSERT_TRUE(waitUntil([&] { return query->done; }));
+    ASSERT_TRUE(query->error);
+    try {
+        std::rethrow_exception(query->error);
+    } catch (const Platform::IpcError &error) {
+        EXPECT_EQ(error.kind(), Platform::IpcError::Kind::Interrupted);
+    }
+    EXPECT_EQ(log.messagesStartingWith(XPCLog::kFailedToSendQuery).size(), 1);
+
+    ASSERT_TRUE(waitForGuiState(State::error));
+    settle();
+    // The conversions are cleared before each state is heard of, and the crash comes first.
+    EXPECT_THAT(events, ElementsAre("clear", "gui:serverCrashed", "clear", "gui:error"));
+    EXPECT_LT(log.indexOf(XPCLog::kServerInterrupted), log.indexOf(XPCLog::kServerInvalidated));
+    EXPECT_EQ(log.levelOf(XPCLog::kServerInterrupted), LogLevel::warning);
+    EXPECT_EQ(log.count(XPCLog::kServerInvalidated), 1);
+    EXPECT_EQ(log.count(XPCLog::kServerRetryAlreadyRunning), 0) << "one drop, one retry loop";
+
+    engine.holdReplies = false;
+    clock->advance(10s);
+    ASSERT_TRUE(waitForGuiState(State::connected));
+    EXPECT_TRUE(log.contains(XPCLog::kServerTransportRestored));
+    EXPECT_EQ(agent.guiEndpointRequests, 2);
+    EXPECT_EQ(engine.links().count(), 1u);
+    EXPECT_EQ(TestSupport::await(manager->sendQuery("{}")), engine.reply({}));
+}
+
+// When the query in flight fails, the restarted engine's endpoint is handed over: it is taken
+// after the dropped connection's interruption handler and before that connection's own
+// invalidation handler, which the channel always runs on a later turn.
+QCoro::Task<> queryThenHandOver(XPCConnectionManager &manager, QString endpoint)
+{
+    try {
+        co_await manager.sendQuery("{}");
+    } catch (const std::exception &) {
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&manager, endpoint] { manager.serverIsRunning(endpoint); },
+        Qt::QueuedConnection);
+}
+
+TEST_F(ConnectionTest, ALateHandlerOfADroppedConnectionLeavesItsSuccessorAlone)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    TestEngine first(directory, kEngine);
+    first.holdReplies = true;
+    TestEngine second(directory, QStringLiteral("engine-2"));
+    startManager();
+    ASSERT_TRUE(waitForGuiState(State::connected));
+
+    auto running = queryThenHandOver(*manager, QStringLiteral("engine-2"));
+    ASSERT_TRUE(waitUntil([&] { return first.queries.size() == 1; }));
+    first.links().dropAll();
+    ASSERT_TRUE(waitUntil([&] { return second.links().count() == 1; }));
+    ASSERT_TRUE(waitForGuiState(State::connected));
+    settle();
+
+    EXPECT_EQ(second.links().count(), 1u);
+    TestSupport::await(manager->sendQuery("{}"));
+    EXPECT_EQ(second.queries.size(), 1u);
+    EXPECT_EQ(manager->guiConnectionState(), State::connected);
+
+    clock->advance(10s);
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+    EXPECT_EQ(second.links().count(), 1u);
+    EXPECT_EQ(agent.guiEndpointRequests, 1) << "the retry found the new connection";
+}
+
+TEST_F(ConnectionTest, TwoFirstRequestsShareOneEndpointRequestAndOneConnection)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    agent.holdReplies = true;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitUntil([&] { return agent.heldReplies.size() == 1; }));
+
+    auto first = startQuery("{}");
+    auto second = startQuery("{}");
+    settle();
+    EXPECT_EQ(agent.guiEndpointRequests, 1);
+
+    agent.releaseHeldReplies();
+    ASSERT_TRUE(waitUntil([&] { return first->done && second->done; }));
+    EXPECT_FALSE(first->error);
+    EXPECT_FALSE(second->error);
+    EXPECT_EQ(engine.queries.size(), 2u);
+    EXPECT_EQ(engine.links().count(), 1u);
+    EXPECT_EQ(log.count(XPCLog::kAlreadyConnectedToApp), 0);
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+}
+
+TEST_F(ConnectionTest, LostAgentIsRetriedEveryTenSecondsAndKeepsTheEngineLink)
+{
+    auto agent = std::make_unique<TestAgent>(directory, kAgentName);
+    agent->guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+    ASSERT_TRUE(waitForGuiState(State::connected));
+
+    agent.reset();
+    ASSERT_TRUE(waitForAgentState(AgentState::disconnected));
+    EXPECT_EQ(log.levelOf(XPCLog::kAgentInterrupted), LogLevel::warning);
+    EXPECT_EQ(log.count(XPCLog::kAgentRetryTimer), 1);
+
+    // Still away at the first attempt. With the engine link up nothing is asked of the agent,
+    // so only the new connection's failure tells, and the loop starts over.
+    clock->advance(10s);
+    ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kAgentInvalidated) == 1; }));
+    ASSERT_TRUE(waitForAgentState(AgentState::disconnected));
+    EXPECT_EQ(log.count(XPCLog::kAgentRetryTimer), 2);
+
+    agent = std::make_unique<TestAgent>(directory, kAgentName);
+    agent->guiEndpoint = kEngine;
+    clock->advance(10s);
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+    EXPECT_EQ(manager->guiConnectionState(), State::connected);
+    EXPECT_EQ(engine.links().count(), 1u);
+    EXPECT_EQ(agent->guiEndpointRequests, 0) << "the engine link was never lost";
+}
+
+TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
+{
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitForAgentState(AgentState::disconnected));
+    EXPECT_EQ(log.messagesStartingWith(XPCLog::kFailedToGetServerGuiEndpoint).size(), 1);
+    EXPECT_EQ(log.messagesStartingWith(XPCLog::kInitialConnectFailed).size(), 1);
+    EXPECT_TRUE(log.contains(XPCLog::kAgentInvalidated));
+
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    clock->advance(10s);
+    ASSERT_TRUE(waitForAgentState(AgentState::connected));
+    ASSERT_TRUE(waitForGuiState(State::connected));
+}
+
+TEST_F(ConnectionTest, PushedSignalsGoToTheSignalIntake)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitForGuiState(State::connected));
+
+    engine.pushSignal(R"({"id":1,"num":2,"params":{}})");
+    engine.pushSignal({});
+    ASSERT_TRUE(waitUntil([&] { return signalIntake->received.size() == 2; }));
+    EXPECT_EQ(signalIntake->received[0], R"({"id":1,"num":2,"params":{}})");
+    EXPECT_TRUE(signalIntake->received[1].isEmpty());
+}
+
+TEST_F(ConnectionTest, QueryWithoutAnyAgentFailsWithTheAgentMissing)
+{
+    startManager();
+    ASSERT_TRUE(waitForAgentState(AgentState::disconnected));
+    try {
+        TestSupport::await(manager->sendQuery("{}"));
+        FAIL() << "the query went through";
+    } catch (const XPCError &error) {
+        EXPECT_EQ(error.code(), XPCError::Code::noLoginItemAgentConnection);
+    }
+}
+
+using ConnectionDeathTest = ConnectionTest;
+
+TEST_F(ConnectionDeathTest, MissingAgentServiceNameStopsTheProcess)
+{
+    auto withoutName = environment();
+    withoutName.info = BundleInfo();
+    EXPECT_DEATH(XPCConnectionManager manager(withoutName), "Malformed info.plist, missing LoginItemAgentMachName");
+}
