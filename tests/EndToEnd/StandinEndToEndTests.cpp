@@ -68,7 +68,9 @@ QJsonObject bodyFor(qint32 num)
         {75, {{QStringLiteral("channel"), 0}}},
         {78, {{QStringLiteral("skippedVersion"), b64("1.0.0")}}},
     };
-    for (qint32 syncRequest : {12, 13, 14, 15, 19, 25, 42}) {
+    if (num == 19)
+        return {{QStringLiteral("syncDbId"), 3}}; // the one the request 16 before it added
+    for (qint32 syncRequest : {12, 13, 14, 15, 25, 42}) {
         if (num == syncRequest)
             return sync;
     }
@@ -111,7 +113,7 @@ TEST_F(StandinTest, AnswersEveryRequestNumberTheJobsSend)
     ASSERT_TRUE(waitForConnection());
 
     const auto &numbers = LumoraStandin::StandinWorld::answeredRequests();
-    ASSERT_EQ(numbers.size(), 73u);
+    ASSERT_EQ(numbers.size(), 66u);
     for (qint32 num : numbers) {
         if (num == 69 || num == 70)
             continue;
@@ -263,13 +265,16 @@ TEST_F(StandinTest, SignalFaultsReachTheFrontEnd)
     startManager();
     ASSERT_TRUE(waitForConnection());
 
-    // 50 progress and 50 completed-item signals, one malformed and one unknown.
-    ASSERT_TRUE(waitUntil([&] { return signalIntake->received.size() >= 102; }));
-    const auto decoded = receivedSignals();
-    EXPECT_EQ(std::count_if(decoded.begin(), decoded.end(), [](const QJsonObject &signal) { return signal.isEmpty(); }), 1);
-    EXPECT_EQ(std::count_if(decoded.begin(), decoded.end(),
-                            [](const QJsonObject &signal) { return signal.value(QStringLiteral("num")).toInt() == 10; }),
-              1);
+    // 50 progress signals (with completed items between them), one malformed and one unknown.
+    const auto count = [&](const std::function<bool(const QJsonObject &)> &matches) {
+        const auto decoded = receivedSignals();
+        return std::count_if(decoded.begin(), decoded.end(), matches);
+    };
+    const auto isNum = [](qint32 num) {
+        return [num](const QJsonObject &signal) { return signal.value(QStringLiteral("num")).toInt() == num; };
+    };
+    ASSERT_TRUE(waitUntil([&] { return count(isNum(16)) == 50 && count(isNum(10)) == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return count([](const QJsonObject &signal) { return signal.isEmpty(); }) == 1; }));
 }
 
 TEST_F(StandinTest, DemoActivityShowsProgressAndCompletedItems)

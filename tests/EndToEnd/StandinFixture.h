@@ -92,13 +92,16 @@ protected:
             arguments << QStringLiteral("--faults") << path;
         }
         arguments << extra;
+        // A crashed stand-in leaves its socket file behind.
+        QFile::remove(directory.socketPath(QString::fromLatin1(kAgentName)));
         auto process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral(LUMORA_ENGINE_STANDIN), arguments);
         EXPECT_TRUE(process->waitForStarted(5000));
-        EXPECT_TRUE(waitUntil([&] { return Platform::EngineLock::isHeld(lockPath()); }));
-        // The lock is taken before the sockets exist; the agent's socket tells that it listens.
+        // The agent's socket appears once the lock is taken and the stand-in listens. (Polling the
+        // lock instead would take it shared, now and then, just as the stand-in tries for it.)
         EXPECT_TRUE(waitUntil([&] { return QFile::exists(directory.socketPath(QString::fromLatin1(kAgentName))); }));
+        EXPECT_TRUE(Platform::EngineLock::isHeld(lockPath()));
         processes.push_back(std::move(process));
         return *processes.back();
     }

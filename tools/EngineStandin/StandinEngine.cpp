@@ -38,6 +38,11 @@ QByteArray callbackEnvelope(qint32 id, qint32 code, qint32 cause, const std::opt
 StandinEngine::StandinEngine(const QString &socketPath, StandinWorld world, FaultScript faults, Options options)
     : m_world(std::move(world)), m_faults(std::move(faults)), m_options(options),
       m_interface(exportedInterface(*this)), m_links(socketPath, m_interface, [this](Platform::IpcConnection &) {
+          // Signal faults count from the first front end's arrival, so that they reach one.
+          if (!m_signalFaultsScheduled) {
+              m_signalFaultsScheduled = true;
+              scheduleSignalFaults();
+          }
           if (m_options.greetingSignal)
               QTimer::singleShot(0, this, [this] { pushSignal(*m_options.greetingSignal, {}); });
       })
@@ -55,7 +60,6 @@ StandinEngine::StandinEngine(const QString &socketPath, StandinWorld world, Faul
         QTimer::singleShot(static_cast<int>(*m_faults.dropAfterMs), this, [this] { dropLinks(); });
     if (m_faults.crashAfterMs)
         QTimer::singleShot(static_cast<int>(*m_faults.crashAfterMs), this, [] { crashNow(); });
-    scheduleSignalFaults();
 }
 
 void StandinEngine::processQuery(const QByteArray &data, Callback callback)

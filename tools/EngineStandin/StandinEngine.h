@@ -48,6 +48,7 @@ private:
     PeerLinks m_links;
     QTimer m_activity;
     qint32 m_nextSignalId = 1;
+    bool m_signalFaultsScheduled = false;
     // Requests a fault keeps unanswered: holding the callbacks keeps their callers waiting.
     std::vector<Callback> m_unanswered;
 };

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -24,6 +25,8 @@ namespace {
 constexpr char kEngineBundleIdentifier[] = "com.quorvantix.drive.desktopclient";
 constexpr char kFrontEndBundleIdentifier[] = "com.quorvantix.drive";
 constexpr char kDemoWorldResource[] = ":/standin/DemoWorld.json";
+constexpr int kLockAttempts = 10;
+constexpr unsigned long kLockRetryMs = 50;
 constexpr qint32 kShowSettingsSignal = 31;
 constexpr qint32 kShowSynthesisSignal = 32;
 
@@ -77,7 +80,14 @@ int main(int argc, char *argv[])
 
     try {
         const auto directory = Platform::RuntimeDirectory::prepare(parser.value(runtimeDir));
-        auto lock = Platform::EngineLock::acquire(directory.lockPath(QString::fromLatin1(kEngineBundleIdentifier)));
+        // A front end testing whether the engine runs holds the lock shared for a moment: try
+        // a few times before concluding that another engine has it.
+        const QString lockPath = directory.lockPath(QString::fromLatin1(kEngineBundleIdentifier));
+        auto lock = Platform::EngineLock::acquire(lockPath);
+        for (int attempt = 0; !lock && attempt < kLockAttempts; ++attempt) {
+            QThread::msleep(kLockRetryMs);
+            lock = Platform::EngineLock::acquire(lockPath);
+        }
         if (!lock)
             return fail(QStringLiteral("an engine is already running in %1").arg(directory.path()));
 
