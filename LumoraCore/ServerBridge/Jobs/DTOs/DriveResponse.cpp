@@ -1,6 +1,5 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
 
-#include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 #include <array>
@@ -44,10 +43,21 @@ std::optional<DriveResponse::CodingKey> DriveResponse::codingKey(QStringView tex
 Drive DriveResponse::asDrive(qint32 accountId, qint32 userDbId,
                              const Platform::OrderedDictionary<qint32, Synchro> &synchros) const
 {
-    // The drive signal's mapping: the list reply describes the same drive under other field names.
-    const DriveInfoSignalMetadata described{driveDbId,     driveId, accountDbId, name,   color,
-                                            notifications, admin,   maintenance, locked, accessDenied};
-    return described.asDrive(accountId, userDbId, synchros);
+    Drive drive;
+    drive.driveDbId = driveDbId;
+    drive.driveId = driveId;
+    drive.accountDbId = accountDbId;
+    drive.accountId = accountId;
+    drive.userDbId = userDbId;
+    drive.name = name;
+    drive.color = color;
+    drive.accessDenied = accessDenied;
+    drive.admin = admin;
+    drive.locked = locked;
+    drive.maintenance = maintenance;
+    drive.notifications = notifications;
+    drive.synchros = synchros;
+    return drive;
 }
 
 DriveResponse DriveResponse::decode(const JsonReader &json)

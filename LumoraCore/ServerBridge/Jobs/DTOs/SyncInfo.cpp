@@ -1,15 +1,20 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 
-#include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
 
 Synchro SyncInfo::asSynchro() const
 {
-    // The synchronisation signal's mapping; only the declaration order of the fields differs.
-    return SyncInfoSignalMetadata{dbId, driveDbId, localPath, targetPath, targetNodeId, supportVfs, virtualFileMode}
-        .asSynchro();
+    Synchro synchro;
+    synchro.dbId = dbId;
+    synchro.driveDbId = driveDbId;
+    synchro.localPath = localPath;
+    synchro.targetPath = targetPath;
+    synchro.targetNodeId = targetNodeId;
+    synchro.supportVfs = supportVfs;
+    synchro.virtualFileMode = virtualFileMode;
+    return synchro;
 }
 
 SyncInfo SyncInfo::decode(const JsonReader &json)

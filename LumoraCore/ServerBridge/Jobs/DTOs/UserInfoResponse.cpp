@@ -1,14 +1,21 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UserInfoResponse.h"
 
-#include "LumoraCore/ServerBridge/Signal/DTOs/UserInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 
 namespace Lumora {
 
 User UserInfoResponse::userCache() const
 {
-    // The user signal's mapping; only the declaration order of the fields differs.
-    return makeUser(UserInfoMetadata{dbId, userId, name, firstName, email, avatar, isConnected, isStaff});
+    User user;
+    user.dbId = dbId;
+    user.userId = userId;
+    user.name = name;
+    user.firstName = firstName;
+    user.email = email;
+    user.avatar = avatar;
+    user.isConnected = isConnected;
+    user.isStaff = isStaff;
+    return user;
 }
 
 UserInfoResponse UserInfoResponse::decode(const JsonReader &json)
