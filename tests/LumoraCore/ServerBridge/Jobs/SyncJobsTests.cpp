@@ -235,6 +235,21 @@ TEST_F(SyncJobsTest, ModeChangeIsConvertingWhileUnderWayAndClosedBeforeTheOutcom
     EXPECT_EQ(conversions->events, (QStringList{"begin(4)", "finish(4)", "begin(4)", "finish(4)"}));
 }
 
+TEST_F(SyncJobsTest, OverlappingModeChangesEachCloseTheirOwnConversion)
+{
+    engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+    const Platform::OneShot<> firstAnswer = engine->holdNext(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+
+    auto first = jobs.setSupportsVirtualFiles(4, true);
+    TestSupport::await(jobs.setSupportsVirtualFiles(4, false));
+    EXPECT_TRUE(conversions->converting(4)) << "the first change is still under way";
+
+    firstAnswer.resolve();
+    TestSupport::await(std::move(first));
+    EXPECT_FALSE(conversions->converting(4));
+    EXPECT_EQ(conversions->events, (QStringList{"begin(4)", "begin(4)", "finish(4)", "finish(4)"}));
+}
+
 TEST_F(SyncJobsTest, DeletionLeavesTheCacheOnlyAfterTheEngineAccepts)
 {
     cache->synchros[4] = synchro(4);
