@@ -35,13 +35,6 @@ template <class T> QCoro::Task<> recordEnd(QCoro::Task<T> job, std::shared_ptr<S
     outcome->done = true;
 }
 
-template <class T> std::shared_ptr<StartedJob> startJob(QCoro::Task<T> job)
-{
-    auto outcome = std::make_shared<StartedJob>();
-    Platform::runDetached(recordEnd(std::move(job), outcome), QStringLiteral("end-to-end job"));
-    return outcome;
-}
-
 // Stand-in processes on a private runtime directory, and the core assembled in front of them:
 // the real connection manager, fetcher, signal intake, handlers, caches and reconciler, with
 // a virtual clock for the retry loops and the reconciler.
@@ -54,13 +47,17 @@ protected:
 
     ~StandinTest() override
     {
-        core.reset();
         for (auto &process : processes) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
                 process->waitForFinished(5000);
             }
         }
+        // A job still waiting fails once the engine is gone; it ends while the core it logs
+        // through is still there.
+        IpcTest::waitUntil(
+            [&] { return std::all_of(started.begin(), started.end(), [](const auto &job) { return job->done; }); });
+        core.reset();
     }
 
     // Starts a stand-in with the given fault script (none when empty) and waits until it holds
@@ -87,8 +84,9 @@ protected:
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumora.standin.info=true"));
         environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
         process->setProcessEnvironment(environment);
-        QProcess *started = process.get();
-        QObject::connect(started, &QProcess::readyReadStandardError, started, [this, started] { readLog(*started); });
+        QProcess *launched = process.get();
+        QObject::connect(launched, &QProcess::readyReadStandardError, launched,
+                         [this, launched] { readLog(*launched); });
         process->start(QStringLiteral(LUMORA_ENGINE_STANDIN), arguments);
         EXPECT_TRUE(process->waitForStarted(5000));
         // The agent's socket appears once the lock is taken and the stand-in listens. (Polling the
@@ -110,6 +108,15 @@ protected:
     }
 
     QuorvantixDI::SimpleResolvable *container() { return &core->container; }
+
+    // Starts a job and lets it run while the test goes on.
+    template <class T> std::shared_ptr<StartedJob> startJob(QCoro::Task<T> job)
+    {
+        auto outcome = std::make_shared<StartedJob>();
+        Platform::runDetached(recordEnd(std::move(job), outcome), QStringLiteral("end-to-end job"));
+        started.push_back(outcome);
+        return outcome;
+    }
 
     // Runs a job to its end and returns its result, or rethrows its error.
     template <class T> T run(QCoro::Task<T> job) { return TestSupport::await(std::move(job), 15s); }
@@ -135,9 +142,10 @@ protected:
     Platform::RuntimeDirectory directory;
     std::unique_ptr<LumoraTest::AssembledCore> core =
         std::make_unique<LumoraTest::AssembledCore>(directory, QString::fromLatin1(kAgentName));
-    std::vector<std::unique_ptr<QProcess>> processes;
     // Everything the stand-ins wrote to their error channel; it is passed on to ours as well.
     QByteArray standinLog;
+    std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<std::shared_ptr<StartedJob>> started;
 
 private:
     void readLog(QProcess &process)

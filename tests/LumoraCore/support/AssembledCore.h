@@ -4,6 +4,7 @@
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/UsersTree.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
 #include "LumoraCore/TargetAssembly.h"
 #include "Platform/Async/VirtualClock.h"
 #include "Platform/Ipc/IpcTestPeers.h"
@@ -66,18 +67,30 @@ public:
         return transport && transport->guiConnectionState() == Lumora::XPCConnectionState::connected;
     }
 
-    // Waits for the link to the engine and the mirror loaded with it, moving the retry loops'
-    // clock along while the link is not up.
+    // Waits for the link to the engine and the mirror loaded with it. The retry loops sleep on the
+    // clock, so it is moved along while the manager waits; never while the caches load, where a
+    // signal that arrives before its object's list could otherwise have the reconciler rebuild
+    // the mirror before the test asks for it.
     bool waitForConnection(std::chrono::milliseconds deadline = std::chrono::seconds(15))
     {
         return IpcTest::waitUntil(
             [&] {
                 if (isConnected())
                     return true;
-                clock->advance(std::chrono::seconds(1));
+                if (!loadingCaches())
+                    clock->advance(std::chrono::seconds(1));
                 return false;
             },
             deadline);
+    }
+
+    bool loadingCaches() const
+    {
+        using namespace Lumora::XPCLog;
+        const qsizetype ended = log->messagesStartingWith(QString::fromLatin1(kCacheInitializationCompleted)).size() +
+                                log->count(QString::fromLatin1(kCacheInitializationFailed)) +
+                                log->count(QString::fromLatin1(kCacheInitializationDiscarded));
+        return log->count(QString::fromLatin1(kCacheInitializationStarted)) > ended;
     }
 
     const Lumora::Synchro *synchro(qint32 dbId) const
