@@ -1,290 +1,283 @@
 #include "StandinFixture.h"
 
+#include "LumoraCore/ServerBridge/Jobs/AccountJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/BlacklistJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/DriveJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/ExclusionAppJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/ExclusionTemplateJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/LoginJob.h"
+#include "LumoraCore/ServerBridge/Jobs/NodeJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/UpdaterJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/UserJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
+#include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
 #include "tools/EngineStandin/StandinWorld.h"
 
-#include <QJsonArray>
-
-#include <map>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace EndToEnd {
 namespace {
 
-QString b64(const char *text)
-{
-    return QString::fromLatin1(QByteArray(text).toBase64());
-}
+using namespace Lumora;
+using TestSupport::ignoring;
+using Container = QuorvantixDI::SimpleResolvable *;
 
-// A body each request number accepts against the demo world.
-QJsonObject bodyFor(qint32 num)
+struct JobCall {
+    const char *operation;
+    std::function<QCoro::Task<>(Container)> call;
+};
+
+// What earlier calls made, for the later calls that use it.
+struct Made {
+    AvailableDriveResponse archive;
+    qint32 sync = 0;
+    qint32 user = 0;
+    ParametersInfo parameters;
+};
+
+// Each operation of the jobs once, in an order the demo world accepts; crash and quit are left
+// to the tests that end the stand-in.
+std::vector<JobCall> everyJobOperation(Made &made)
 {
-    const QJsonObject sync{{QStringLiteral("syncDbId"), 1}};
-    const QJsonObject node{{QStringLiteral("userDbId"), 1}, {QStringLiteral("driveId"), 1001},
-                           {QStringLiteral("nodeId"), b64("10")}, {QStringLiteral("withPath"), true}};
-    static const std::map<qint32, QJsonObject> bodies{
-        {1, {{QStringLiteral("code"), b64("code")}, {QStringLiteral("codeVerifier"), b64("verifier")}}},
-        {4, {{QStringLiteral("userDbId"), 1}}},
-        {5, {{QStringLiteral("userDbId"), 1}}},
-        {8, {{QStringLiteral("driveInfo"), QJsonObject{{QStringLiteral("accountId"), 702}, {QStringLiteral("driveId"), 1003},
-                                                        {QStringLiteral("name"), b64("Archive")}, {QStringLiteral("color"), b64("#000")},
-                                                        {QStringLiteral("userDbId"), 1}, {QStringLiteral("userId"), 4242},
-                                                        {QStringLiteral("accountName"), b64("Studio")}}}}},
-        {9, {{QStringLiteral("driveDbId"), 2}}},
-        {10, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("searchString"), b64("web")}, {QStringLiteral("cursor"), QString()}}},
-        {16, {{QStringLiteral("userDbId"), 1}, {QStringLiteral("accountId"), 701}, {QStringLiteral("driveId"), 1001},
-              {QStringLiteral("localFolderPath"), b64("/home/demo/New")}, {QStringLiteral("serverFolderPath"), b64("/Documents")},
-              {QStringLiteral("serverFolderNodeId"), b64("10")}, {QStringLiteral("nimbra"), false}, {QStringLiteral("blackList"), QJsonArray()}}},
-        {17, {{QStringLiteral("driveDbId"), 1}, {QStringLiteral("localFolderPath"), b64("/home/demo/Other")},
-              {QStringLiteral("serverFolderPath"), b64("/Photos")}, {QStringLiteral("serverFolderNodeId"), b64("30")},
-              {QStringLiteral("nimbra"), true}, {QStringLiteral("blackList"), QJsonArray()}}},
-        {18, {{QStringLiteral("userDbId"), 1}}},
-        {20, {{QStringLiteral("driveDbId"), 1}, {QStringLiteral("nodeId"), b64("10")}}},
-        {21, {{QStringLiteral("driveDbId"), 1}, {QStringLiteral("nodeId"), b64("10")}}},
-        {23, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("value"), false}}},
-        {24, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("userChoice"), 1}}},
-        {26, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("nodeIdList"), QJsonArray{b64("20")}}}},
-        {27, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("nodeId"), b64("10")}}},
-        {30, {{QStringLiteral("driveDbId"), 1}, {QStringLiteral("nodeId"), b64("1")}, {QStringLiteral("withPath"), true}}},
-        {31, {{QStringLiteral("userDbId"), 1}, {QStringLiteral("driveId"), 1001}, {QStringLiteral("nodeId"), b64("10")}}},
-        {32, {{QStringLiteral("userDbId"), 1}, {QStringLiteral("driveId"), 1001}, {QStringLiteral("parentNodeId"), b64("10")},
-              {QStringLiteral("relativePath"), b64("Taxes/2026")}}},
-        {34, {{QStringLiteral("syncDbId"), 1}, {QStringLiteral("relativePath"), b64("Documents/Letters/draft.docx")},
-              {QStringLiteral("replicaSide"), 1}}},
-        {35, {{QStringLiteral("limit"), 1000}}},
-        {44, {{QStringLiteral("keepLocalErrorDbIdList"), QJsonArray{1}}, {QStringLiteral("keepRemoteErrorDbIdList"), QJsonArray()}}},
-        {45, {{QStringLiteral("errorDbIdList"), QJsonArray{2}}, {QStringLiteral("strategy"), 1}}},
-        {47, {{QStringLiteral("name"), b64("notes.tmp")}}},
-        {48, {{QStringLiteral("default"), true}}},
-        {49, {{QStringLiteral("exclusionTemplateList"), QJsonArray()}}},
-        {50, {{QStringLiteral("default"), true}}},
-        {51, {{QStringLiteral("default"), false}, {QStringLiteral("applicationList"), QJsonArray()}}},
-        {54, {{QStringLiteral("parametersInfo"), QJsonObject{{QStringLiteral("language"), 1}}}}},
-        {55, {{QStringLiteral("path"), b64("/home/demo")}}},
-        {57, {{QStringLiteral("basePath"), b64("/home/demo/Lumora")}}},
-        {58, {{QStringLiteral("path"), b64("/home/demo/New")}, {QStringLiteral("syncConfiguration"), 0}}},
-        {63, {{QStringLiteral("enabled"), false}}},
-        {64, {{QStringLiteral("key"), 1}, {QStringLiteral("value"), b64("x")}}},
-        {65, {{QStringLiteral("key"), 1}}},
-        {66, {{QStringLiteral("includeArchivedLogs"), false}}},
-        {75, {{QStringLiteral("channel"), 0}}},
-        {78, {{QStringLiteral("skippedVersion"), b64("1.0.0")}}},
+    const NewSyncMetadata metadata{
+        1, 701, 1001, QStringLiteral("/home/demo/New"), QStringLiteral("/Documents"), QStringLiteral("10"), false, {}};
+    return {
+        {"userInfoList", [](Container c) { return ignoring(UserJobs(c).userInfoList()); }},
+        {"userDbIds", [](Container c) { return ignoring(UserJobs(c).userDbIds()); }},
+        {"accountInfoList", [](Container c) { return ignoring(AccountJobs(c).accountInfoList()); }},
+        {"driveInfoList", [](Container c) { return ignoring(DriveJobs(c).driveInfoList()); }},
+        {"availableDrives",
+         [&made](Container c) -> QCoro::Task<> {
+             for (const AvailableDriveResponse &drive : co_await DriveJobs(c).availableDrives(1))
+                 if (drive.driveId == 1003)
+                     made.archive = drive;
+         }},
+        {"driveUpdate", [&made](Container c) { return DriveJobs(c).driveUpdate(made.archive); }},
+        {"driveDelete", [](Container c) { return DriveJobs(c).driveDelete(3, 2, 1); }},
+        {"driveSearch", [](Container c) { return ignoring(DriveJobs(c).driveSearch(1, QStringLiteral("web"), {})); }},
+        {"availableSync", [](Container c) { return ignoring(SyncJobs(c).availableSync()); }},
+        {"getOfflineFilesSize", [](Container c) { return ignoring(SyncJobs(c).getOfflineFilesSize(1)); }},
+        {"startSync", [](Container c) { return SyncJobs(c).startSync(1); }},
+        {"stopSync", [](Container c) { return SyncJobs(c).stopSync(1); }},
+        {"syncStatus", [](Container c) { return ignoring(SyncJobs(c).syncStatus(1)); }},
+        {"addSync below a user's drive",
+         [&made, metadata](Container c) -> QCoro::Task<> {
+             made.sync =
+                 (co_await SyncJobs(c).addSync(NewSyncParentIdentifier::transitive(1, 701, 1001), metadata)).dbId;
+         }},
+        {"addSync in a drive",
+         [metadata](Container c) {
+             return ignoring(SyncJobs(c).addSync(NewSyncParentIdentifier::driveDbId(1), metadata));
+         }},
+        {"syncStartAfterLoginJob", [](Container c) { return SyncJobs(c).syncStartAfterLoginJob(1); }},
+        {"syncDelete", [&made](Container c) { return SyncJobs(c).syncDelete(made.sync); }},
+        {"getPublicLinkUrl",
+         [](Container c) { return ignoring(SyncJobs(c).getPublicLinkUrl(1, QStringLiteral("10"))); }},
+        {"getPrivateLinkUrl",
+         [](Container c) { return ignoring(SyncJobs(c).getPrivateLinkUrl(1, QStringLiteral("10"))); }},
+        {"triggerSyncProgressUpdate", [](Container c) { return SyncJobs(c).triggerSyncProgressUpdate(); }},
+        {"setSupportsVirtualFiles", [](Container c) { return SyncJobs(c).setSupportsVirtualFiles(2, true); }},
+        {"acknowledgeManyDeletes",
+         [](Container c) { return SyncJobs(c).acknowledgeManyDeletes(1, LMC::TooManyDeletesUserChoice{1}); }},
+        {"getBlacklistedNodeList", [](Container c) { return ignoring(BlacklistJobs(c).getBlacklistedNodeList(1)); }},
+        {"setBlacklistedNodeList",
+         [](Container c) { return BlacklistJobs(c).setBlacklistedNodeList(1, {QStringLiteral("20")}); }},
+        {"getNodePath", [](Container c) { return ignoring(NodeJobs(c).getNodePath(1, QStringLiteral("10"))); }},
+        {"getNodeInfo",
+         [](Container c) { return ignoring(NodeJobs(c).getNodeInfo(1, 1001, QStringLiteral("10"), true)); }},
+        {"getNodeSubfolders of a user's drive",
+         [](Container c) { return ignoring(NodeJobs(c).getNodeSubfolders(1, 1001, QStringLiteral("10"), true)); }},
+        {"getNodeSubfolders of a drive",
+         [](Container c) { return ignoring(NodeJobs(c).getNodeSubfolders(1, QStringLiteral("1"), true)); }},
+        {"getFolderSize",
+         [](Container c) { return ignoring(NodeJobs(c).getFolderSize(1, 1001, QStringLiteral("10"))); }},
+        {"createMissingFolders",
+         [](Container c) {
+             return ignoring(
+                 NodeJobs(c).createMissingFolders(1, 1001, QStringLiteral("10"), QStringLiteral("Taxes/2026")));
+         }},
+        {"getNodeConflictInfo",
+         [](Container c) {
+             return ignoring(NodeJobs(c).getNodeConflictInfo(1, QStringLiteral("Documents/Letters/draft.docx"),
+                                                             LMC::ReplicaSide{1}));
+         }},
+        {"errorInfoList", [](Container c) { return ignoring(ErrorJobs(c).errorInfoList()); }},
+        {"refreshSyncErrors", [](Container c) { return ErrorJobs(c).refreshSyncErrors(1); }},
+        {"resolveConflicts", [](Container c) { return ErrorJobs(c).resolveConflicts({1}, {}); }},
+        {"resolveConflictsQuick",
+         [](Container c) { return ErrorJobs(c).resolveConflictsQuick({2}, LMC::ConflictResolutionStrategy{1}); }},
+        {"getNameExcluded",
+         [](Container c) { return ignoring(ExclusionTemplateJobs(c).getNameExcluded(QStringLiteral("notes.tmp"))); }},
+        {"getExclusionTemplateList",
+         [](Container c) { return ignoring(ExclusionTemplateJobs(c).getExclusionTemplateList(true)); }},
+        {"setUserExclusionTemplateList",
+         [](Container c) { return ExclusionTemplateJobs(c).setUserExclusionTemplateList({}); }},
+        {"getExclusionAppList", [](Container c) { return ignoring(ExclusionAppJobs(c).getExclusionAppList(true)); }},
+        {"setExclusionAppList", [](Container c) { return ExclusionAppJobs(c).setExclusionAppList(false, {}); }},
+        {"getFetchingAppList", [](Container c) { return ignoring(ExclusionAppJobs(c).getFetchingAppList()); }},
+        {"parametersInfo",
+         [&made](Container c) -> QCoro::Task<> { made.parameters = co_await ParametersJobs(c).parametersInfo(); }},
+        {"updateParameters", [&made](Container c) { return ParametersJobs(c).updateParameters(made.parameters); }},
+        {"getBestVirtualFileSystemMode",
+         [](Container c) {
+             return ignoring(UtilityJobs(c).getBestVirtualFileSystemMode(QStringLiteral("/home/demo")));
+         }},
+        {"getGoodPathForNewSynchro",
+         [](Container c) {
+             return ignoring(UtilityJobs(c).getGoodPathForNewSynchro(QStringLiteral("/home/demo/Lumora")));
+         }},
+        {"isPathValidFor",
+         [](Container c) {
+             return ignoring(
+                 UtilityJobs(c).isPathValidFor(QStringLiteral("/home/demo/New"), LMC::SyncConfiguration{0}));
+         }},
+        {"activateLoadInfo", [](Container c) { return UtilityJobs(c).activateLoadInfo(); }},
+        {"checkCommStatus", [](Container c) { return UtilityJobs(c).checkCommStatus(); }},
+        {"hasSystemLaunchOnStartup", [](Container c) { return ignoring(UtilityJobs(c).hasSystemLaunchOnStartup()); }},
+        {"hasLaunchOnStartup", [](Container c) { return ignoring(UtilityJobs(c).hasLaunchOnStartup()); }},
+        {"setLaunchOnStartup", [](Container c) { return UtilityJobs(c).setLaunchOnStartup(false); }},
+        {"setAppState",
+         [](Container c) { return UtilityJobs(c).setAppState(LMC::AppStateKey{1}, QStringLiteral("x")); }},
+        {"getAppState", [](Container c) { return ignoring(UtilityJobs(c).getAppState(LMC::AppStateKey{1})); }},
+        {"sendLogToSupport", [](Container c) { return UtilityJobs(c).sendLogToSupport(false); }},
+        {"cancelLogToSupport", [](Container c) { return UtilityJobs(c).cancelLogToSupport(); }},
+        {"sendAppStartTrace", [](Container c) { return UtilityJobs(c).sendAppStartTrace(); }},
+        {"installNimbraExtension", [](Container c) { return UtilityJobs(c).installNimbraExtension(); }},
+        {"checkMacOsPermissions", [](Container c) { return ignoring(UtilityJobs(c).checkMacOsPermissions()); }},
+        {"versionInfo", [](Container c) { return ignoring(UpdaterJobs(c).versionInfo(LMC::DistributionChannel{0})); }},
+        {"updaterState", [](Container c) { return ignoring(UpdaterJobs(c).updaterState()); }},
+        {"startInstaller", [](Container c) { return UpdaterJobs(c).startInstaller(); }},
+        {"skipVersion", [](Container c) { return UpdaterJobs(c).skipVersion(QStringLiteral("1.0.0")); }},
+        {"login",
+         [&made](Container c) -> QCoro::Task<> {
+             made.user = co_await LoginJob(c).login(QStringLiteral("code"), QStringLiteral("verifier"));
+         }},
+        {"userDelete", [&made](Container c) { return UserJobs(c).userDelete(made.user); }},
     };
-    if (num == 19)
-        return {{QStringLiteral("syncDbId"), 3}}; // the one the request 16 before it added
-    for (qint32 syncRequest : {12, 13, 14, 15, 25, 42}) {
-        if (num == syncRequest)
-            return sync;
-    }
-    if (num == 28 || num == 29)
-        return node;
-    const auto found = bodies.find(num);
-    return found == bodies.end() ? QJsonObject() : found->second;
 }
 
-bool hasParams(const QJsonObject &reply)
-{
-    return reply.value(QStringLiteral("params")).isObject();
-}
-
-TEST_F(StandinTest, ConnectsThroughTheAgentAndAnswersTheWholeLists)
-{
-    startStandin();
-    startManager();
-    ASSERT_TRUE(waitForConnection());
-
-    const QJsonObject users = query(3)->json();
-    EXPECT_EQ(users.value(QStringLiteral("code")).toInt(), 0);
-    ASSERT_EQ(users.value(QStringLiteral("params")).toObject().value(QStringLiteral("userInfoList")).toArray().size(), 1);
-    EXPECT_EQ(query(6)->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("accountInfoList")).toArray().size(), 2);
-    EXPECT_EQ(query(7)->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("driveInfoList")).toArray().size(), 2);
-    EXPECT_EQ(query(11)->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("syncInfoList")).toArray().size(), 2);
-    EXPECT_GE(query(35, {{QStringLiteral("limit"), 1000}})->json().value(QStringLiteral("params")).toObject()
-                  .value(QStringLiteral("errorInfoList")).toArray().size(), 3);
-    // The error list stops at the limit asked for.
-    EXPECT_EQ(query(35, {{QStringLiteral("limit"), 1}})->json().value(QStringLiteral("params")).toObject()
-                  .value(QStringLiteral("errorInfoList")).toArray().size(), 1);
-}
-
-// Every request number the jobs send is answered once, with its id, "params" and success;
-// quit last, which answers and then ends the process.
-TEST_F(StandinTest, AnswersEveryRequestNumberTheJobsSend)
+// Every operation of the jobs succeeds against the stand-in; the request numbers it saw (the
+// connection's list loading included) are exactly those it answers, crash aside; quit answers
+// and then ends the process.
+TEST_F(StandinTest, AnswersEveryOperationOfTheJobsAndQuits)
 {
     QProcess &standin = startStandin();
-    startManager();
-    ASSERT_TRUE(waitForConnection());
+    ASSERT_TRUE(connect());
 
-    const auto &numbers = LumoraStandin::StandinWorld::answeredRequests();
-    ASSERT_EQ(numbers.size(), 66u);
-    for (qint32 num : numbers) {
-        if (num == 69 || num == 70)
-            continue;
-        const auto outcome = query(num, bodyFor(num));
-        ASSERT_TRUE(outcome->reply) << "request " << num << " failed";
-        const QJsonObject reply = outcome->json();
-        EXPECT_EQ(reply.value(QStringLiteral("id")).toInt(), lastId) << num;
-        EXPECT_EQ(reply.value(QStringLiteral("code")).toInt(), 0) << num;
-        EXPECT_EQ(reply.value(QStringLiteral("cause")).toInt(), 0) << num;
-        EXPECT_TRUE(hasParams(reply)) << num;
+    Made made;
+    for (const JobCall &row : everyJobOperation(made)) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_NO_THROW(run(row.call(container())));
     }
-    const auto quit = query(70);
-    ASSERT_TRUE(quit->reply);
-    EXPECT_TRUE(hasParams(quit->json()));
+    EXPECT_NO_THROW(run(UtilityJobs(container()).quit()));
     ASSERT_TRUE(standin.waitForFinished(5000));
     EXPECT_EQ(standin.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(standin.exitCode(), 0);
     EXPECT_FALSE(Platform::EngineLock::isHeld(lockPath()));
+
+    const std::vector<qint32> seen = requestsSeen();
+    std::set<qint32> numbers(seen.begin(), seen.end());
+    numbers.insert(static_cast<qint32>(RequestNum::UTILITY_CRASH));
+    const auto &answered = LumoraStandin::StandinWorld::answeredRequests();
+    EXPECT_EQ(numbers, std::set<qint32>(answered.begin(), answered.end()));
 }
 
-TEST_F(StandinTest, RefusesARequestNumberTheJobsDoNotSend)
-{
-    startStandin();
-    startManager();
-    ASSERT_TRUE(waitForConnection());
-
-    const QJsonObject reply = query(74, {{QStringLiteral("channel"), 1}})->json();
-    EXPECT_NE(reply.value(QStringLiteral("code")).toInt(), 0);
-    EXPECT_TRUE(hasParams(reply));
-}
-
-TEST_F(StandinTest, ReportsChangesThroughSignalsAfterTheReply)
-{
-    startStandin();
-    startManager();
-    ASSERT_TRUE(waitForConnection());
-
-    EXPECT_EQ(query(14, {{QStringLiteral("syncDbId"), 1}})->json().value(QStringLiteral("params")).toObject(), QJsonObject());
-    EXPECT_TRUE(waitForSignal(16, [](const QJsonObject &params) {
-        return params.value(QStringLiteral("syncDbId")).toInt() == 1 && params.value(QStringLiteral("syncStatus")).toInt() == 7;
-    }));
-
-    const QJsonObject added = query(17, bodyFor(17))->json().value(QStringLiteral("params")).toObject();
-    const qint32 newSync = added.value(QStringLiteral("syncInfo")).toObject().value(QStringLiteral("dbId")).toInt();
-    EXPECT_EQ(newSync, 3);
-    EXPECT_TRUE(waitForSignal(13, [&](const QJsonObject &params) {
-        return params.value(QStringLiteral("syncInfo")).toObject().value(QStringLiteral("dbId")).toInt() == newSync;
-    }));
-
-    query(45, bodyFor(45));
-    EXPECT_TRUE(waitForSignal(29, [](const QJsonObject &params) { return params.value(QStringLiteral("errorDbId")).toInt() == 2; }));
-
-    query(66, bodyFor(66));
-    EXPECT_TRUE(waitForSignal(33, [](const QJsonObject &params) { return params.value(QStringLiteral("state")).toInt() == 3; }));
-
-    const qint32 userDbId = query(1, bodyFor(1))->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("userDbId")).toInt();
-    EXPECT_TRUE(waitForSignal(1, [&](const QJsonObject &params) {
-        return params.value(QStringLiteral("userInfo")).toObject().value(QStringLiteral("dbId")).toInt() == userDbId;
-    }));
-
-    query(19, {{QStringLiteral("syncDbId"), newSync}});
-    EXPECT_TRUE(waitForSignal(15, [&](const QJsonObject &params) { return params.value(QStringLiteral("syncDbId")).toInt() == newSync; }));
-    // The removed synchronisation is gone from the next list.
-    EXPECT_EQ(query(11)->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("syncInfoList")).toArray().size(), 2);
-}
-
-TEST_F(StandinTest, AfterACrashTheFrontEndReconnectsToTheRestartedStandin)
+TEST_F(StandinTest, AfterACrashTheFrontEndReconnectsToTheRestartedStandinAndMirrorsItAgain)
 {
     QProcess &first = startStandin();
-    startManager();
-    ASSERT_TRUE(waitForConnection());
+    ASSERT_TRUE(connect());
 
-    const auto crash = query(69);
-    EXPECT_TRUE(crash->reply) << "the crash request is answered before the crash";
+    EXPECT_NO_THROW(run(UtilityJobs(container()).crash())) << "the crash request is answered before the crash";
     ASSERT_TRUE(first.waitForFinished(5000));
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
-    ASSERT_TRUE(waitUntil([&] { return manager->guiConnectionState() != Lumora::XPCConnectionState::connected; }));
+    ASSERT_TRUE(waitUntil([&] { return !core->isConnected(); }));
 
+    // The agent and the engine come back together: one process plays both.
     startStandin();
-    ASSERT_TRUE(waitForConnection());
-    EXPECT_TRUE(query(3)->reply);
+    ASSERT_TRUE(core->waitForConnection());
+    EXPECT_EQ(core->log->messagesStartingWith(QString::fromLatin1(XPCLog::kCacheInitializationCompleted)).size(), 2);
+    EXPECT_EQ(UsersTree::synchroPaths(core->mirror).size(), 2);
+    EXPECT_EQ(run(UserJobs(container()).userDbIds()), QList<qint32>{1});
 }
 
 TEST_F(StandinTest, LateRegistrationIsWaitedFor)
 {
     startStandin(R"({"registerDelayMs": 400})");
-    startManager();
-    ASSERT_TRUE(waitForConnection());
-    EXPECT_TRUE(query(3)->reply);
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(UsersTree::synchroPaths(core->mirror).size(), 2);
 }
 
-TEST_F(StandinTest, ADroppedLinkFailsThePendingRequestAndIsRebuilt)
+TEST_F(StandinTest, ADroppedLinkFailsThePendingJobAndIsRebuilt)
 {
-    startStandin(R"({"requests": {"3": {"drop": true, "times": 1}}})");
-    startManager();
-    ASSERT_TRUE(waitForConnection());
+    startStandin(R"({"requests": {"2": {"drop": true, "times": 1}}})");
+    ASSERT_TRUE(connect());
 
-    const auto dropped = query(3);
-    EXPECT_FALSE(dropped->reply);
-    EXPECT_TRUE(dropped->error);
-    ASSERT_TRUE(waitForConnection());
-    EXPECT_TRUE(query(3)->reply);
+    EXPECT_ANY_THROW(run(UserJobs(container()).userDbIds()));
+    ASSERT_TRUE(core->waitForConnection());
+    EXPECT_EQ(run(UserJobs(container()).userDbIds()), QList<qint32>{1});
 }
 
-// One fault per kind, each on its own request number.
-TEST_F(StandinTest, ScriptedFaultsShapeTheReplies)
+// One fault per kind, each on a request the connection's list loading leaves alone.
+TEST_F(StandinTest, ScriptedFaultsReachTheJobs)
 {
     startStandin(R"({"requests": {
         "2": {"code": 4, "cause": 3},
-        "3": {"malformed": true},
-        "6": {"empty": true},
-        "7": {"missingParams": true},
-        "11": {"delayMs": 300},
-        "53": {"noReply": true}}})");
-    startManager();
-    ASSERT_TRUE(waitForConnection());
+        "27": {"malformed": true},
+        "12": {"empty": true},
+        "15": {"missingParams": true},
+        "61": {"delayMs": 300},
+        "62": {"noReply": true}}})");
+    ASSERT_TRUE(connect());
 
-    const QJsonObject refused = query(2)->json();
-    EXPECT_EQ(refused.value(QStringLiteral("code")).toInt(), 4);
-    EXPECT_EQ(refused.value(QStringLiteral("cause")).toInt(), 3);
-    EXPECT_TRUE(hasParams(refused));
+    const std::vector<JobCall> failing{
+        {"refused", [](Container c) { return ignoring(UserJobs(c).userDbIds()); }},
+        {"malformed", [](Container c) { return ignoring(NodeJobs(c).getNodePath(1, QStringLiteral("10"))); }},
+        {"empty", [](Container c) { return ignoring(SyncJobs(c).getOfflineFilesSize(1)); }},
+        {"without params", [](Container c) { return ignoring(SyncJobs(c).syncStatus(1)); }},
+    };
+    for (const JobCall &row : failing) {
+        SCOPED_TRACE(row.operation);
+        EXPECT_ANY_THROW(run(row.call(container())));
+    }
+    EXPECT_NO_THROW(run(UtilityJobs(container()).hasSystemLaunchOnStartup())) << "a late reply is waited for";
+    const auto unanswered = startJob(UtilityJobs(container()).hasLaunchOnStartup());
+    EXPECT_FALSE(waitUntil([&] { return unanswered->done; }, 500ms));
 
-    const auto malformed = query(3);
-    ASSERT_TRUE(malformed->reply);
-    EXPECT_TRUE(QJsonDocument::fromJson(*malformed->reply).isNull());
+    // A number the jobs never send is refused, its reply still with "params".
+    const QByteArray refused = run(core->transport->sendQuery(R"({"id": 900, "num": 74, "params": {"channel": 1}})"));
+    const QJsonObject reply = QJsonDocument::fromJson(refused).object();
+    EXPECT_NE(reply.value(QStringLiteral("code")).toInt(), 0);
+    EXPECT_TRUE(reply.value(QStringLiteral("params")).isObject());
 
-    const auto empty = query(6);
-    ASSERT_TRUE(empty->reply);
-    EXPECT_TRUE(empty->reply->isEmpty());
-
-    const QJsonObject withoutParams = query(7)->json();
-    EXPECT_EQ(withoutParams.value(QStringLiteral("code")).toInt(), 0);
-    EXPECT_FALSE(withoutParams.contains(QStringLiteral("params")));
-
-    EXPECT_EQ(query(11)->json().value(QStringLiteral("params")).toObject().value(QStringLiteral("syncInfoList")).toArray().size(), 2);
-
-    const auto unanswered = startQuery(53);
-    EXPECT_FALSE(waitUntil([&] { return unanswered->done; }, std::chrono::milliseconds(500)));
     // The other requests still go through.
-    EXPECT_TRUE(query(3)->reply);
+    EXPECT_EQ(run(UserJobs(container()).userInfoList()).size(), 1);
+    EXPECT_TRUE(core->isConnected());
 }
 
-TEST_F(StandinTest, SignalFaultsReachTheFrontEnd)
+TEST_F(StandinTest, SignalFaultsLeaveTheMirrorFollowingTheEngine)
 {
     startStandin(R"({"signals": [
         {"kind": "malformed", "afterMs": 300},
         {"kind": "unknown", "afterMs": 300},
         {"kind": "burst", "afterMs": 300, "count": 50}]})");
-    startManager();
-    ASSERT_TRUE(waitForConnection());
+    ASSERT_TRUE(connect());
 
-    // 50 progress signals (with completed items between them), one malformed and one unknown.
-    const auto count = [&](const std::function<bool(const QJsonObject &)> &matches) {
-        const auto decoded = receivedSignals();
-        return std::count_if(decoded.begin(), decoded.end(), matches);
-    };
-    const auto isNum = [](qint32 num) {
-        return [num](const QJsonObject &signal) { return signal.value(QStringLiteral("num")).toInt() == num; };
-    };
-    ASSERT_TRUE(waitUntil([&] { return count(isNum(16)) == 50 && count(isNum(10)) == 1; }));
-    EXPECT_TRUE(waitUntil([&] { return count([](const QJsonObject &signal) { return signal.isEmpty(); }) == 1; }));
-}
-
-TEST_F(StandinTest, DemoActivityShowsProgressAndCompletedItems)
-{
-    startStandin({}, {QStringLiteral("--activity-interval"), QStringLiteral("50")});
-    startManager();
-    ASSERT_TRUE(waitForConnection());
-
-    EXPECT_TRUE(waitForSignal(16));
-    EXPECT_TRUE(waitForSignal(17));
+    // The burst's last progress of the first synchronisation: its fiftieth step, five files of ten.
+    ASSERT_TRUE(waitUntil([&] {
+        const Synchro *synchro = core->synchro(1);
+        return synchro && synchro->progress && synchro->progress->syncProgress.currentFile == 49 % 11;
+    }));
+    EXPECT_EQ(core->synchro(1)->progress->syncProgress.totalFiles, 10);
+    EXPECT_TRUE(waitUntil([&] {
+        return core->log->messagesStartingWith(QString::fromLatin1(XPCSignalHandler::kSignalError)).size() >= 2;
+    }));
+    EXPECT_TRUE(core->isConnected());
 }
 
 TEST_F(StandinTest, ASecondStandinDoesNotStartWhileTheLockIsHeld)
@@ -293,7 +286,8 @@ TEST_F(StandinTest, ASecondStandinDoesNotStartWhileTheLockIsHeld)
     QProcess second;
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     second.start(QStringLiteral(LUMORA_ENGINE_STANDIN),
-                 {QStringLiteral("--runtime-dir"), directory.path(), QStringLiteral("--agent-name"), QStringLiteral("agent")});
+                 {QStringLiteral("--runtime-dir"), directory.path(), QStringLiteral("--agent-name"),
+                  QString::fromLatin1(kAgentName)});
     ASSERT_TRUE(second.waitForFinished(5000));
     EXPECT_EQ(second.exitCode(), 1);
 }

@@ -1,88 +1,72 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
 #include "Platform/Async/Spawn.h"
-#include "Platform/Async/VirtualClock.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
-#include "support/ConnectionFakes.h"
-#include "support/LogCapture.h"
+#include "support/AssembledCore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <set>
 
 namespace EndToEnd {
 
-inline bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline = std::chrono::seconds(15))
-{
-    QDeadlineTimer timer(deadline);
-    while (!done() && !timer.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
+using namespace std::chrono_literals;
 
-struct QueryOutcome {
+// A job left running while the test goes on: whether it ended, and how.
+struct StartedJob {
     bool done = false;
-    std::optional<QByteArray> reply;
     std::exception_ptr error;
-
-    QJsonObject json() const { return reply ? QJsonDocument::fromJson(*reply).object() : QJsonObject(); }
 };
 
-inline QCoro::Task<> sendAndRecord(Lumora::XPCConnectionProvider &provider, QByteArray request,
-                                   std::shared_ptr<QueryOutcome> outcome)
+template <class T> QCoro::Task<> recordEnd(QCoro::Task<T> job, std::shared_ptr<StartedJob> outcome)
 {
     try {
-        outcome->reply = co_await provider.sendQuery(request);
+        co_await std::move(job);
     } catch (...) {
         outcome->error = std::current_exception();
     }
     outcome->done = true;
 }
 
-// A stand-in process on a private runtime directory, and the real connection manager in front
-// of it, with small cache fakes and a virtual clock for the manager's retry loops.
+// Stand-in processes on a private runtime directory, and the core assembled in front of them:
+// the real connection manager, fetcher, signal intake, handlers, caches and reconciler, with
+// a virtual clock for the retry loops and the reconciler.
 class StandinTest : public ::testing::Test {
 protected:
     static constexpr char kAgentName[] = "agent";
     static constexpr char kEngineLock[] = "com.quorvantix.drive.desktopclient";
 
-    StandinTest() : directory(Platform::RuntimeDirectory::prepare(temporary.path() + QStringLiteral("/lumora")))
-    {
-        using QuorvantixDI::Factory;
-        container.store(Factory::of<Lumora::CoherentCache>([this](const auto &, auto &) { return coherentCache; }));
-        container.store(Factory::of<Lumora::SettingsCaching>([this](const auto &, auto &) { return settingsCache; }));
-        container.store(
-            Factory::of<Lumora::VFSConversionCaching>([this](const auto &, auto &) { return conversionCache; }));
-        container.store(Factory::of<Lumora::SignalProcessing>([this](const auto &, auto &) { return signalIntake; }));
-    }
+    StandinTest() : directory(Platform::RuntimeDirectory::prepare(temporary.path() + QStringLiteral("/lumora"))) {}
 
     ~StandinTest() override
     {
-        manager.reset();
-        clock->advance(Lumora::XPCConnectionManager::kRetryInterval);
-        TestSupport::drainEvents();
         for (auto &process : processes) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
                 process->waitForFinished(5000);
             }
         }
+        // A job still waiting fails once the engine is gone; it ends while the core it logs
+        // through is still there.
+        IpcTest::waitUntil(
+            [&] { return std::all_of(started.begin(), started.end(), [](const auto &job) { return job->done; }); });
+        core.reset();
     }
 
     // Starts a stand-in with the given fault script (none when empty) and waits until it holds
-    // the engine's lock.
+    // the engine's lock and listens.
     QProcess &startStandin(const QByteArray &faults = {}, QStringList extra = {})
     {
-        QStringList arguments{QStringLiteral("--runtime-dir"), directory.path(), QStringLiteral("--agent-name"),
-                              QString::fromLatin1(kAgentName), QStringLiteral("--activity-interval"),
-                              QStringLiteral("0")};
+        QStringList arguments{QStringLiteral("--runtime-dir"),       directory.path(),
+                              QStringLiteral("--agent-name"),        QString::fromLatin1(kAgentName),
+                              QStringLiteral("--activity-interval"), QStringLiteral("0")};
         if (!faults.isEmpty()) {
             const QString path = temporary.filePath(QStringLiteral("faults-%1.json").arg(processes.size()));
             QFile file(path);
@@ -93,94 +77,83 @@ protected:
         }
         arguments << extra;
         // A crashed stand-in leaves its socket file behind.
-        QFile::remove(directory.socketPath(QString::fromLatin1(kAgentName)));
+        QFile::remove(agentSocket());
         auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The stand-in's request lines are what the tests read of it.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumora.standin.info=true"));
+        environment.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+        process->setProcessEnvironment(environment);
+        QProcess *launched = process.get();
+        QObject::connect(launched, &QProcess::readyReadStandardError, launched,
+                         [this, launched] { readLog(*launched); });
         process->start(QStringLiteral(LUMORA_ENGINE_STANDIN), arguments);
         EXPECT_TRUE(process->waitForStarted(5000));
         // The agent's socket appears once the lock is taken and the stand-in listens. (Polling the
         // lock instead would take it shared, now and then, just as the stand-in tries for it.)
-        EXPECT_TRUE(waitUntil([&] { return QFile::exists(directory.socketPath(QString::fromLatin1(kAgentName))); }));
+        EXPECT_TRUE(IpcTest::waitUntil([&] { return QFile::exists(agentSocket()); }, 15s));
         EXPECT_TRUE(Platform::EngineLock::isHeld(lockPath()));
         processes.push_back(std::move(process));
         return *processes.back();
     }
 
+    QString agentSocket() const { return directory.socketPath(QString::fromLatin1(kAgentName)); }
     QString lockPath() const { return directory.lockPath(QString::fromLatin1(kEngineLock)); }
 
-    Lumora::XPCConnectionManager &startManager()
+    // Builds the core's transport and waits until it is connected, its mirror loaded.
+    bool connect()
     {
-        manager = std::make_unique<Lumora::XPCConnectionManager>(Lumora::XPCConnectionManager::Environment{
-            Lumora::BundleInfo(QVariantMap{{Lumora::BundleInfo::kLoginItemAgentMachNameKey, kAgentName}}), directory,
-            clock, &container});
-        return *manager;
+        core->startTransport();
+        return core->waitForConnection();
     }
 
-    // Waits for the front end's link to the engine, moving the retry loops' clock along.
-    bool waitForConnection()
-    {
-        return waitUntil([&] {
-            if (manager->guiConnectionState() == Lumora::XPCConnectionState::connected)
-                return true;
-            clock->advance(std::chrono::seconds(1));
-            return false;
-        });
-    }
+    QuorvantixDI::SimpleResolvable *container() { return &core->container; }
 
-    std::shared_ptr<QueryOutcome> startQuery(qint32 num, const QJsonObject &params = {})
+    // Starts a job and lets it run while the test goes on.
+    template <class T> std::shared_ptr<StartedJob> startJob(QCoro::Task<T> job)
     {
-        const QJsonObject request{{QStringLiteral("id"), ++lastId}, {QStringLiteral("num"), num},
-                                  {QStringLiteral("params"), params}};
-        auto outcome = std::make_shared<QueryOutcome>();
-        Platform::runDetached(sendAndRecord(*manager, QJsonDocument(request).toJson(QJsonDocument::Compact), outcome),
-                              QStringLiteral("end-to-end query"));
+        auto outcome = std::make_shared<StartedJob>();
+        Platform::runDetached(recordEnd(std::move(job), outcome), QStringLiteral("end-to-end job"));
+        started.push_back(outcome);
         return outcome;
     }
 
-    // Sends one request and waits for its end.
-    std::shared_ptr<QueryOutcome> query(qint32 num, const QJsonObject &params = {})
+    // Runs a job to its end and returns its result, or rethrows its error.
+    template <class T> T run(QCoro::Task<T> job) { return TestSupport::await(std::move(job), 15s); }
+
+    bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline = 15s)
     {
-        auto outcome = startQuery(num, params);
-        EXPECT_TRUE(waitUntil([&] { return outcome->done; })) << "request " << num << " never ended";
-        return outcome;
+        return IpcTest::waitUntil(done, deadline);
     }
 
-    // The signals received so far, decoded.
-    std::vector<QJsonObject> receivedSignals() const
+    // The request numbers the stand-ins logged, in the order they arrived.
+    std::vector<qint32> requestsSeen()
     {
-        std::vector<QJsonObject> decoded;
-        for (const QByteArray &data : signalIntake->received)
-            decoded.push_back(QJsonDocument::fromJson(data).object());
-        return decoded;
-    }
-    bool waitForSignal(qint32 num, const std::function<bool(const QJsonObject &)> &matches = {})
-    {
-        return waitUntil([&] {
-            for (const QJsonObject &signal : receivedSignals()) {
-                if (signal.value(QStringLiteral("num")).toInt() == num &&
-                    (!matches || matches(signal.value(QStringLiteral("params")).toObject())))
-                    return true;
-            }
-            return false;
-        });
+        for (auto &process : processes)
+            readLog(*process);
+        static const QRegularExpression line(QStringLiteral("\\brequest (\\d+) "));
+        std::vector<qint32> numbers;
+        for (auto match = line.globalMatch(QString::fromUtf8(standinLog)); match.hasNext();)
+            numbers.push_back(match.next().captured(1).toInt());
+        return numbers;
     }
 
     QTemporaryDir temporary;
     Platform::RuntimeDirectory directory;
-    QuorvantixDI::SimpleResolver container;
-    LumoraTest::LogCapture log{container};
-    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
-    std::shared_ptr<LumoraTest::ScriptedCoherentCache> coherentCache =
-        std::make_shared<LumoraTest::ScriptedCoherentCache>();
-    std::shared_ptr<LumoraTest::ScriptedSettingsCache> settingsCache =
-        std::make_shared<LumoraTest::ScriptedSettingsCache>();
-    std::shared_ptr<LumoraTest::RecordingConversionCache> conversionCache =
-        std::make_shared<LumoraTest::RecordingConversionCache>();
-    std::shared_ptr<LumoraTest::RecordingSignalIntake> signalIntake =
-        std::make_shared<LumoraTest::RecordingSignalIntake>();
-    std::unique_ptr<Lumora::XPCConnectionManager> manager;
+    std::unique_ptr<LumoraTest::AssembledCore> core =
+        std::make_unique<LumoraTest::AssembledCore>(directory, QString::fromLatin1(kAgentName));
+    // Everything the stand-ins wrote to their error channel; it is passed on to ours as well.
+    QByteArray standinLog;
     std::vector<std::unique_ptr<QProcess>> processes;
-    qint32 lastId = 0;
+    std::vector<std::shared_ptr<StartedJob>> started;
+
+private:
+    void readLog(QProcess &process)
+    {
+        const QByteArray text = process.readAllStandardError();
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        standinLog += text;
+    }
 };
 
 } // namespace EndToEnd

@@ -16,10 +16,11 @@ namespace {
 
 RequestFault requestFault(const QString &key, const QJsonObject &object)
 {
-    static const QStringList known{QStringLiteral("delayMs"), QStringLiteral("noReply"), QStringLiteral("code"),
-                                   QStringLiteral("cause"), QStringLiteral("malformed"), QStringLiteral("empty"),
-                                   QStringLiteral("missingParams"), QStringLiteral("drop"), QStringLiteral("crash"),
-                                   QStringLiteral("times")};
+    static const QStringList known{
+        QStringLiteral("delayMs"),       QStringLiteral("noReply"),   QStringLiteral("code"),
+        QStringLiteral("cause"),         QStringLiteral("malformed"), QStringLiteral("empty"),
+        QStringLiteral("missingParams"), QStringLiteral("drop"),      QStringLiteral("crash"),
+        QStringLiteral("push"),          QStringLiteral("times")};
     for (const QString &name : object.keys()) {
         if (!known.contains(name))
             invalid(QStringLiteral("unknown key \"%1\" for request %2").arg(name, key));
@@ -36,6 +37,13 @@ RequestFault requestFault(const QString &key, const QJsonObject &object)
     fault.missingParams = object.value(QStringLiteral("missingParams")).toBool();
     fault.dropConnection = object.value(QStringLiteral("drop")).toBool();
     fault.crash = object.value(QStringLiteral("crash")).toBool();
+    for (const QJsonValue &item : object.value(QStringLiteral("push")).toArray()) {
+        const QJsonObject signal = item.toObject();
+        if (!signal.value(QStringLiteral("num")).isDouble())
+            invalid(QStringLiteral("a signal to push for request %1 has no number").arg(key));
+        fault.push.push_back(
+            {signal.value(QStringLiteral("num")).toInt(), signal.value(QStringLiteral("params")).toObject()});
+    }
     if (object.contains(QStringLiteral("times")))
         fault.times = object.value(QStringLiteral("times")).toInt();
     return fault;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/EngineStandin/StandinWorld.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -21,6 +23,9 @@ struct RequestFault {
     bool missingParams = false;
     bool dropConnection = false;
     bool crash = false;
+    // Signals pushed after the world's answer and its own signals, whatever the world holds: a
+    // signal the world would never send, such as one about an object it does not know.
+    std::vector<PendingSignal> push;
     // How many requests it applies to; none: all of them.
     std::optional<int> times;
 };
@@ -35,11 +40,12 @@ struct SignalFault {
 
 // The faults of one run, read from a small JSON file:
 // {"registerDelayMs": 500,
-//  "requests": {"13": {"delayMs": 200, "code": 4, "cause": 3}, "*": {"noReply": true, "times": 1}},
+//  "requests": {"13": {"delayMs": 200, "code": 4, "cause": 3}, "*": {"noReply": true, "times": 1},
+//               "60": {"push": [{"num": 28, "params": {"errorInfo": {"dbId": 9, "syncDbId": 99}}}]}},
 //  "signals": [{"kind": "burst", "afterMs": 100, "count": 200}],
 //  "dropAfterMs": 1000, "crashAfterMs": 2000}
 // Request fault keys: delayMs, noReply, code, cause, malformed, empty, missingParams, drop,
-// crash, times. Signal kinds: malformed, unknown, burst.
+// crash, push, times. Signal kinds: malformed, unknown, burst.
 class FaultScript {
 public:
     // Throws std::runtime_error on a file that is not such a script.

@@ -36,8 +36,8 @@ QByteArray callbackEnvelope(qint32 id, qint32 code, qint32 cause, const std::opt
 } // namespace
 
 StandinEngine::StandinEngine(const QString &socketPath, StandinWorld world, FaultScript faults, Options options)
-    : m_world(std::move(world)), m_faults(std::move(faults)), m_options(options),
-      m_interface(exportedInterface(*this)), m_links(socketPath, m_interface, [this](Platform::IpcConnection &) {
+    : m_world(std::move(world)), m_faults(std::move(faults)), m_options(options), m_interface(exportedInterface(*this)),
+      m_links(socketPath, m_interface, [this](Platform::IpcConnection &) {
           // Signal faults count from the first front end's arrival, so that they reach one.
           if (!m_signalFaultsScheduled) {
               m_signalFaultsScheduled = true;
@@ -108,8 +108,11 @@ void StandinEngine::processQuery(const QByteArray &data, Callback callback)
         callback(callbackEnvelope(id, outcome.code, outcome.cause,
                                   withParams ? std::optional<QJsonObject>(outcome.params) : std::nullopt));
         // The reply is on its way first; the change follows as signals on the same link.
-        QTimer::singleShot(0, this, [this, outcome = std::move(outcome)] {
-            for (const PendingSignal &signal : outcome.signalsAfter)
+        std::vector<PendingSignal> signalsAfter = std::move(outcome.signalsAfter);
+        if (fault)
+            signalsAfter.insert(signalsAfter.end(), fault->push.begin(), fault->push.end());
+        QTimer::singleShot(0, this, [this, outcome = std::move(outcome), signalsAfter = std::move(signalsAfter)] {
+            for (const PendingSignal &signal : signalsAfter)
                 pushSignal(signal.num, signal.params);
             if (outcome.then == WorldAnswer::Then::Quit)
                 QTimer::singleShot(100, this, [this] { Q_EMIT quitRequested(); });

@@ -62,8 +62,14 @@ int main(int argc, char *argv[])
                                        QStringLiteral("name"));
     const QCommandLineOption world(QStringLiteral("world"), QStringLiteral("The world to start from (JSON)."),
                                    QStringLiteral("file"), QString::fromLatin1(kDemoWorldResource));
-    const QCommandLineOption faults(QStringLiteral("faults"), QStringLiteral("A fault script (JSON)."),
-                                    QStringLiteral("file"));
+    const QCommandLineOption faults(
+        QStringLiteral("faults"),
+        QStringLiteral("A fault script (JSON): per request number or \"*\", delayMs, noReply, "
+                       "code, cause, malformed, empty, missingParams, drop, crash, "
+                       "push (signals sent after the answer), times; registerDelayMs, "
+                       "dropAfterMs, crashAfterMs; signals of kind malformed, unknown "
+                       "or burst."),
+        QStringLiteral("file"));
     const QCommandLineOption activity(QStringLiteral("activity-interval"),
                                       QStringLiteral("Milliseconds between demo progress signals; 0: none."),
                                       QStringLiteral("ms"), QStringLiteral("2000"));
@@ -121,11 +127,11 @@ int main(int argc, char *argv[])
                            [&agent, endpoint] { agent.setServerGuiEndpoint(endpoint); });
 
         if (options.greetingSignal) {
-            const std::optional<QString> program =
-                parser.isSet(frontEnd) ? std::optional<QString>(parser.value(frontEnd))
-                                       : LumoraStandin::DesktopEntryLocator::program(
-                                             QString::fromLatin1(kFrontEndBundleIdentifier),
-                                             LumoraStandin::DesktopEntryLocator::applicationFolders());
+            const std::optional<QString> program = parser.isSet(frontEnd)
+                                                       ? std::optional<QString>(parser.value(frontEnd))
+                                                       : LumoraStandin::DesktopEntryLocator::program(
+                                                             QString::fromLatin1(kFrontEndBundleIdentifier),
+                                                             LumoraStandin::DesktopEntryLocator::applicationFolders());
             if (!program)
                 qCWarning(standinLog) << "no desktop entry for the front end; not starting it";
             else if (!QProcess::startDetached(*program, {}))
