@@ -26,8 +26,12 @@ const char *caseName(CacheError::Code code)
 std::string text(CacheError::Code code, std::optional<qint32> dbId)
 {
     std::string result = caseName(code);
-    if (dbId)
-        result += "(" + std::to_string(*dbId) + ")";
+    // Appended piece by piece: GCC 12 misreads a concatenation of temporaries here as overlapping copies.
+    if (dbId) {
+        result += '(';
+        result += std::to_string(*dbId);
+        result += ')';
+    }
     return result;
 }
 

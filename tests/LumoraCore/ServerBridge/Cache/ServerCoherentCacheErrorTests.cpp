@@ -1,5 +1,7 @@
 #include "CoherentCacheTestFixture.h"
 
+#include <functional>
+
 using namespace Lumora;
 using namespace LumoraTest;
 
@@ -20,6 +22,64 @@ protected:
     Synchro synchro(qint32 dbId) { return *run(cache->getSynchro(dbId)); }
     ServerErrors serverErrors() { return publishedServerErrors.empty() ? ServerErrors() : publishedServerErrors.back(); }
 };
+
+struct ErrorPublicationCase {
+    const char *operation;
+    std::function<QCoro::Task<>(ServerCoherentCache &)> call;
+    std::size_t treePublications;
+    std::size_t serverErrorPublications;
+    bool throws = false;
+};
+
+// Each row starts from synchronisations 1000 and 1001, server error 1 and error 2 of 1000.
+TEST_F(CoherentCacheErrorTest, EachErrorOperationPublishesEachChannelAsOftenAsItShould)
+{
+    const std::vector<ErrorPublicationCase> cases = {
+        {"addOrUpdateError server", [](auto &c) { return c.addOrUpdateError(makeError(5, 0, Server)); }, 0, 1},
+        {"addOrUpdateError synchronisation", [](auto &c) { return c.addOrUpdateError(makeError(5, 1001)); }, 1, 0},
+        {"addOrUpdateError unknown synchronisation", [](auto &c) { return c.addOrUpdateError(makeError(5, 4000)); },
+         0, 0, true},
+        {"updateErrors mixed",
+         [](auto &c) {
+             return c.updateErrors({makeError(5, 0, Server), makeError(6, 1001), makeError(7, 0, Server),
+                                    makeError(8, 4000)});
+         },
+         1, 2},
+        {"updateErrors synchronisation errors only", [](auto &c) { return c.updateErrors({makeError(5, 1001)}); }, 1,
+         1},
+        {"updateErrors empty", [](auto &c) { return c.updateErrors({}); }, 0, 1},
+        {"removeError server", [](auto &c) { return c.removeError(1); }, 0, 1},
+        {"removeError synchronisation", [](auto &c) { return c.removeError(2); }, 1, 0},
+        {"removeError unknown", [](auto &c) { return c.removeError(99); }, 0, 0, true},
+        {"clearErrors", [](auto &c) { return c.clearErrors(); }, 2, 1},
+    };
+
+    seedTree();
+    for (const ErrorPublicationCase &row : cases) {
+        SCOPED_TRACE(row.operation);
+        auto fresh = std::make_shared<ServerCoherentCache>(&container);
+        for (const auto &[key, user] : tree())
+            run(fresh->addUser(user));
+        run(fresh->addOrUpdateError(makeError(1, 0, Server)));
+        run(fresh->addOrUpdateError(makeError(2, 1000)));
+        std::size_t treePublications = 0;
+        std::size_t serverErrorPublications = 0;
+        Platform::Cancellable trees = fresh->usersPublisher().sink([&](const Users &) { ++treePublications; });
+        Platform::Cancellable errors =
+            fresh->serverErrorsPublisher().sink([&](const ServerErrors &) { ++serverErrorPublications; });
+
+        bool threw = false;
+        try {
+            run(row.call(*fresh));
+        } catch (const CacheError &) {
+            threw = true;
+        }
+
+        EXPECT_EQ(threw, row.throws);
+        EXPECT_EQ(treePublications, row.treePublications);
+        EXPECT_EQ(serverErrorPublications, row.serverErrorPublications);
+    }
+}
 
 TEST_F(CoherentCacheErrorTest, AServerErrorGoesToTheServerErrorsOnly)
 {

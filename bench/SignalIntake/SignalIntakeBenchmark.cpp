@@ -1,0 +1,137 @@
+// From signal intake to cache publication: progress signals taken in by the signal processor,
+// dispatched, applied to the coherent cache and published, on a tree of 10 users, 50 drives and
+// 200 synchronisations. The log service formats every signal's header line as it does at its
+// default debug level (to a writer that keeps nothing); error reporting drops its breadcrumbs.
+#include "LumoraCore/Logging/LogService.h"
+#include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
+#include "LumoraCore/ServerBridge/Signal/DTOs/SyncProgressInfoSignal.h"
+#include "LumoraCore/ServerBridge/Signal/SignalProcessor.h"
+#include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
+#include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
+#include "LumoraCore/TargetAssembly.h"
+
+#include <QCoreApplication>
+#include <QTimeZone>
+
+#include <benchmark/benchmark.h>
+
+using namespace Lumora;
+
+namespace {
+
+constexpr int kUsers = 10;
+constexpr int kDrivesPerUser = 5;
+constexpr int kSynchrosPerDrive = 4;
+constexpr int kSignalsPerRound = 2000;
+
+struct DiscardingWriter final : LogFileWriting {
+    void append(const QString &line) override { benchmark::DoNotOptimize(line.size()); }
+};
+
+struct DiscardingReporter final : SentryLogReporting {
+    void addBreadcrumb(const LogEvent &) override {}
+    void capture(const LogEvent &) override {}
+};
+
+// User u → account 100+u → drives 1000+5u… → synchronisations 10000+20u…, each with the given
+// number of activity items.
+CoherentCache::Users tree(int nodesPerSynchro)
+{
+    CoherentCache::Users users;
+    const QDateTime start(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC);
+    for (qint32 u = 0; u < kUsers; ++u) {
+        User user;
+        user.dbId = u + 1;
+        user.userId = 500 + u;
+        user.name = QStringLiteral("User %1").arg(u);
+        Account account(100 + u, user.dbId, QStringLiteral("Account %1").arg(u), {}, 900 + u);
+        for (qint32 d = 0; d < kDrivesPerUser; ++d) {
+            Drive drive;
+            drive.driveDbId = 1000 + u * kDrivesPerUser + d;
+            drive.accountDbId = account.dbId;
+            drive.accountId = account.dbId;
+            drive.userDbId = user.dbId;
+            drive.name = QStringLiteral("Drive %1").arg(drive.driveDbId);
+            for (qint32 s = 0; s < kSynchrosPerDrive; ++s) {
+                Synchro synchro;
+                synchro.dbId = 10000 + (u * kDrivesPerUser + d) * kSynchrosPerDrive + s;
+                synchro.driveDbId = drive.driveDbId;
+                synchro.localPath = QStringLiteral("/home/me/Sync %1").arg(synchro.dbId);
+                for (qint32 n = 0; n < nodesPerSynchro; ++n) {
+                    SynchroNode node;
+                    node.operationId = n;
+                    node.path = QStringLiteral("Folder/File %1.txt").arg(n);
+                    node.status = LMC::SyncFileStatus{2};
+                    node.date = start.addSecs(-n);
+                    synchro.synchNodes.set(n, node);
+                }
+                drive.synchros.set(synchro.dbId, synchro);
+            }
+            account.drives.set(drive.driveDbId, drive);
+        }
+        user.accounts.set(account.dbId, account);
+        users.set(user.dbId, user);
+    }
+    return users;
+}
+
+QList<QByteArray> progressSignals()
+{
+    QList<QByteArray> signals;
+    const int synchros = kUsers * kDrivesPerUser * kSynchrosPerDrive;
+    for (int index = 0; index < kSignalsPerRound; ++index) {
+        SyncProgressInfoSignal body;
+        body.syncDbId = 10000 + (index * 37) % synchros;
+        body.syncStatus = LMC::SyncStatus{2};
+        body.syncStep = LMC::SyncStep{4};
+        body.syncProgress = {index, 5000, index * 1024LL, 5000 * 1024LL, 600 - index % 600};
+        signals.append(encodeJson<SignalMessage<SyncProgressInfoSignal>>({index + 1, SignalNum::SYNC_PROGRESSINFO, body}));
+    }
+    return signals;
+}
+
+void progressSignalsToPublication(benchmark::State &state)
+{
+    QuorvantixDI::SimpleResolver container;
+    TargetAssembly assembly(container);
+    registerFactoriesInDI(assembly.getCommonServices(false), container);
+    registerFactoriesInDI(assembly.getSignalHandlingServices(), container);
+    container.store(QuorvantixDI::Factory::of<LogService>([](const auto &, auto &) {
+        return std::make_shared<LogService>(LogLineFormatter(QTimeZone::utc()), std::make_unique<DiscardingWriter>(),
+                                            std::make_shared<DiscardingReporter>(), &LogService::currentDate,
+                                            &LogService::currentThreadID, LogLevel::debug, true);
+    }));
+
+    const auto cache = container.resolve<CoherentCache>();
+    for (const auto &[key, user] : tree(int(state.range(0))))
+        (void)cache->addUser(user);
+    std::size_t publications = 0;
+    Platform::Cancellable counting = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
+        [&publications](const CoherentCache::Users &) { ++publications; });
+    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>());
+    const QList<QByteArray> signals = progressSignals();
+
+    for (auto _ : state) {
+        const std::size_t target = publications + std::size_t(signals.size());
+        for (const QByteArray &signal : signals)
+            processor.enqueue(signal);
+        while (publications < target)
+            QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * signals.size());
+    container.resolve<LogService>()->flush();
+}
+BENCHMARK(progressSignalsToPublication)->Arg(0)->Arg(100)->ArgName("activityPerSynchro")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
