@@ -111,9 +111,11 @@ TEST_F(CacheReconcilerTest, AFailedRefreshIsLoggedAndTheNextRequestStartsANewCyc
 
     const QString failed = QStringLiteral("[LM] cache reconcile refresh failed: engine gone");
     EXPECT_EQ(log.levelOf(failed), LogLevel::error);
-    for (const LogEvent &event : log.events())
-        if (event.message == failed)
+    for (const LogEvent &event : log.events()) {
+        if (event.message == failed) {
             EXPECT_EQ(event.category, QXLogger::xpc().category());
+        }
+    }
     EXPECT_TRUE(log.messagesStartingWith(QStringLiteral("[LM] Cache reconciliation refresh completed")).isEmpty());
 
     cache->fail = false;
