@@ -51,11 +51,11 @@ public:
     // True when the engine's best mode for the folder's volume is the on-demand one.
     QCoro::Task<bool> canUseNimbra(QUrl localFolder) const;
 
+private:
     // The folder a drive of that name gets by default, inside home: "Lumora " and the name,
     // which never leaves home whatever the name holds.
     static QString computeDefaultFolderPath(const QString &homeDirectory, const QString &driveName);
 
-private:
     static QCoro::Task<SyncInfo> createSync(Environment environment, NewSyncCandidate candidate);
     static QCoro::Task<QUrl> preferredLocalPathOf(Environment environment, QString driveName);
     static QCoro::Task<bool> canUseNimbraAt(Environment environment, QUrl localFolder);
