@@ -10,7 +10,9 @@ namespace {
 constexpr const char *kInfoResource = ":/LumoraCore/Info.json";
 }
 
-BundleInfo::BundleInfo(QVariantMap values) : m_values(std::move(values)) {}
+BundleInfo::BundleInfo(QVariantMap values) : m_values(std::move(values))
+{
+}
 
 BundleInfo BundleInfo::main()
 {

@@ -1,28 +1,13 @@
 #include "Platform/ErrorReporting/SentryDsn.h"
 
-#include <QHostAddress>
+#include "Platform/Network/SecureEndpoint.h"
 
 namespace Platform {
-
-namespace {
-
-bool isLoopback(const QString &host)
-{
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-} // namespace
 
 std::optional<SentryDsn> SentryDsn::parse(const QString &text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || url.userName().isEmpty())
-        return std::nullopt;
-    const bool secure = url.scheme() == QStringLiteral("https");
-    if (!secure && !(url.scheme() == QStringLiteral("http") && isLoopback(url.host())))
+    if (!isSecureOrLoopback(url) || url.userName().isEmpty())
         return std::nullopt;
 
     QString path = url.path();

@@ -26,6 +26,7 @@
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
+#include "support/StubTransport.h"
 #include "support/TrackingConversionCache.h"
 
 #include <QTemporaryDir>
@@ -66,21 +67,10 @@ const std::vector<std::string> kCoreRecords{
 };
 
 // A transport that only counts how often it is built.
-class CountedTransport final : public XPCConnectionProvider {
+class CountedTransport final : public LumoraTest::StubTransport {
 public:
     explicit CountedTransport(int &builds) { ++builds; }
     QCoro::Task<QByteArray> sendQuery(QByteArray) override { co_return QByteArray(); }
-    XPCConnectionState guiConnectionState() const override { return XPCConnectionState::notConnected; }
-    Platform::Publisher<XPCConnectionState> guiConnectionStatePublisher() const override { return {}; }
-    XPCLoginItemAgentConnectionState loginItemAgentConnectionState() const override
-    {
-        return XPCLoginItemAgentConnectionState::connected;
-    }
-    Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const override
-    {
-        return {};
-    }
-    QCoro::Task<> reconnectToLoginAgent() override { co_return; }
 };
 
 // An application assembly: a transport of its own and the error-reporting client the log

@@ -16,8 +16,6 @@ public:
     QCoro::Task<QList<AccountInfo>> accountInfoList() const;
 
 private:
-    static QCoro::Task<QList<AccountInfo>> storeAccounts(AccountJobs self);
-
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     JobQueryFetcher m_queryFetcher;
 };

@@ -1,6 +1,5 @@
 #include "LumoraCore/ServerBridge/Jobs/DriveJobs.h"
 
-#include "LumoraCore/QuorvantixConcurrency/Serial/AsyncForEach.h"
 #include "LumoraCore/ServerBridge/Jobs/CoherentCacheDriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveSearchQuery.h"
 
@@ -23,20 +22,12 @@ DriveJobs::DriveJobs(QuorvantixDI::SimpleResolvable *container)
 
 QCoro::Task<QList<DriveResponse>> DriveJobs::driveInfoList() const
 {
-    return storeDrives(*this);
-}
-
-QCoro::Task<QList<DriveResponse>> DriveJobs::storeDrives(DriveJobs self)
-{
-    DriveInfoListResponse reply =
-        co_await self.m_queryFetcher.send<DriveInfoListResponse>(RequestNum::DRIVE_INFOLIST, EmptyQuery());
     // A drive whose account is missing is logged by addDriveResponse and skipped.
-    auto store = [cache = self.m_coherentCache,
-                  logger = self.m_cacheLogger](const DriveResponse &drive) -> QCoro::Task<> {
+    auto store = [cache = m_coherentCache, logger = m_cacheLogger](const DriveResponse &drive) -> QCoro::Task<> {
         co_await bestEffort(addDriveResponse(*cache, drive, logger));
     };
-    co_await QuorvantixConcurrency::asyncForEach(reply.driveInfoList, std::move(store));
-    co_return reply.driveInfoList;
+    return m_queryFetcher.sendAndStoreEach(RequestNum::DRIVE_INFOLIST, &DriveInfoListResponse::driveInfoList,
+                                           std::move(store));
 }
 
 QCoro::Task<QList<AvailableDriveResponse>> DriveJobs::availableDrives(qint32 userDbId) const

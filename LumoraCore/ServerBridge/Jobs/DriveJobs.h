@@ -27,7 +27,6 @@ public:
     QCoro::Task<DriveSearchPage> driveSearch(qint32 syncDbId, QString searchString, QString cursor) const;
 
 private:
-    static QCoro::Task<QList<DriveResponse>> storeDrives(DriveJobs self);
     static QCoro::Task<QList<AvailableDriveResponse>> storeAvailableDrives(DriveJobs self, qint32 userDbId);
     static QCoro::Task<> deleteDrive(DriveJobs self, qint32 driveDbId, qint32 accountId, qint32 userDbId);
 

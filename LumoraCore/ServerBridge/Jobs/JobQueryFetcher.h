@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCore/AutoIncrementIDGenerator.h"
+#include "LumoraCore/QuorvantixConcurrency/Serial/AsyncForEach.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackMessage.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyQuery.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyResponse.h"
@@ -70,7 +71,26 @@ public:
         return sendAndTake<Reply, Body, Take, Result>(*this, request(num, std::move(body)), std::move(take));
     }
 
+    // Sends a list request without parameters and, before returning the list, hands each item
+    // to `store` (item -> QCoro::Task<>) one at a time in reply order, each write finished
+    // before the next starts.
+    template <class Reply, class Item, class Store>
+    QCoro::Task<QList<Item>> sendAndStoreEach(RequestNum num, QList<Item> Reply::*list, Store store) const
+    {
+        return storeEach<Reply, Item, Store>(*this, num, list, std::move(store));
+    }
+
 private:
+    template <class Reply, class Item, class Store>
+    static QCoro::Task<QList<Item>> storeEach(JobQueryFetcher self, RequestNum num, QList<Item> Reply::*list,
+                                              Store store)
+    {
+        Reply reply = co_await self.send<Reply>(num, EmptyQuery());
+        QList<Item> items = std::move(reply.*list);
+        co_await QuorvantixConcurrency::asyncForEach(items, std::move(store));
+        co_return items;
+    }
+
     template <class Reply, class Body>
     static QCoro::Task<Reply> sendRequest(QuorvantixDI::LazyInjectService<XPCQueryFetcherProtocol> fetcher,
                                           RequestMessage<Body> request)

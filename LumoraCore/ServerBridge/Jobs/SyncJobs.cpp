@@ -1,6 +1,5 @@
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 
-#include "LumoraCore/QuorvantixConcurrency/Serial/AsyncForEach.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/LinkQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/NewSyncQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncQuery.h"
@@ -41,18 +40,11 @@ SyncJobs::SyncJobs(QuorvantixDI::SimpleResolvable *container)
 
 QCoro::Task<QList<SyncInfo>> SyncJobs::availableSync() const
 {
-    return storeSynchros(*this);
-}
-
-QCoro::Task<QList<SyncInfo>> SyncJobs::storeSynchros(SyncJobs self)
-{
-    SyncInfoList reply = co_await self.m_queryFetcher.send<SyncInfoList>(RequestNum::SYNC_INFOLIST, EmptyQuery());
-    // One at a time in reply order; a synchronisation the cache cannot place is skipped.
-    auto store = [cache = self.m_coherentCache](const SyncInfo &info) -> QCoro::Task<> {
+    // Stored whole; a synchronisation the cache cannot place is skipped.
+    auto store = [cache = m_coherentCache](const SyncInfo &info) -> QCoro::Task<> {
         co_await bestEffort(cache->updateSynchro(info.asSynchro()));
     };
-    co_await QuorvantixConcurrency::asyncForEach(reply.syncInfoList, std::move(store));
-    co_return reply.syncInfoList;
+    return m_queryFetcher.sendAndStoreEach(RequestNum::SYNC_INFOLIST, &SyncInfoList::syncInfoList, std::move(store));
 }
 
 QCoro::Task<quint64> SyncJobs::getOfflineFilesSize(qint32 syncDbId) const

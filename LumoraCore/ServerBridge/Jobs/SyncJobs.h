@@ -49,7 +49,6 @@ private:
     static QCoro::Task<std::optional<SynchroProgressInfo>> setSyncStatusOptimistically(SyncJobs self, qint32 syncDbId,
                                                                                        LMC::SyncStatus status);
     static QCoro::Task<> revertSyncStatus(SyncJobs self, qint32 syncDbId, std::optional<SynchroProgressInfo> previous);
-    static QCoro::Task<QList<SyncInfo>> storeSynchros(SyncJobs self);
     static QCoro::Task<> deleteSync(SyncJobs self, qint32 syncDbId);
     static QCoro::Task<> changeMode(SyncJobs self, qint32 syncDbId, bool value);
 

@@ -1,6 +1,5 @@
 #include "LumoraCore/ServerBridge/Jobs/UserJobs.h"
 
-#include "LumoraCore/QuorvantixConcurrency/Serial/AsyncForEach.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UserQuery.h"
 
 namespace Lumora {
@@ -12,18 +11,11 @@ UserJobs::UserJobs(QuorvantixDI::SimpleResolvable *container)
 
 QCoro::Task<QList<UserInfoResponse>> UserJobs::userInfoList() const
 {
-    return storeUsers(*this);
-}
-
-QCoro::Task<QList<UserInfoResponse>> UserJobs::storeUsers(UserJobs self)
-{
-    UserInfoListResponse reply =
-        co_await self.m_queryFetcher.send<UserInfoListResponse>(RequestNum::USER_INFOLIST, EmptyQuery());
-    auto store = [cache = self.m_coherentCache](const UserInfoResponse &info) -> QCoro::Task<> {
+    auto store = [cache = m_coherentCache](const UserInfoResponse &info) -> QCoro::Task<> {
         co_await cache->updateUser(info.userCache(), User::UpdateOptions::all);
     };
-    co_await QuorvantixConcurrency::asyncForEach(reply.userInfoList, std::move(store));
-    co_return reply.userInfoList;
+    return m_queryFetcher.sendAndStoreEach(RequestNum::USER_INFOLIST, &UserInfoListResponse::userInfoList,
+                                           std::move(store));
 }
 
 QCoro::Task<QList<qint32>> UserJobs::userDbIds() const

@@ -19,7 +19,6 @@ public:
     QCoro::Task<> userDelete(qint32 dbId) const;
 
 private:
-    static QCoro::Task<QList<UserInfoResponse>> storeUsers(UserJobs self);
     static QCoro::Task<> deleteUser(UserJobs self, qint32 dbId);
 
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

@@ -109,7 +109,9 @@ SignalError SignalError::unsupported(SignalNum num)
     return SignalError(Code::unsupported, std::nullopt, num);
 }
 
-SignalError::SignalError(Code code) : SignalError(code, std::nullopt, std::nullopt) {}
+SignalError::SignalError(Code code) : SignalError(code, std::nullopt, std::nullopt)
+{
+}
 
 SignalError::SignalError(Code code, std::optional<QString> rawText, std::optional<SignalNum> num)
     : std::runtime_error(text(code, rawText, num)), m_code(code), m_rawText(std::move(rawText)), m_num(num)

@@ -166,8 +166,8 @@ void XPCSignalHandler::report(std::exception_ptr failure)
     } catch (const std::exception &error) {
         SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal), error, *m_container);
     } catch (...) {
-        SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal),
-                                  std::runtime_error("unknown error"), *m_container);
+        SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal), std::runtime_error("unknown error"),
+                                  *m_container);
     }
 }
 

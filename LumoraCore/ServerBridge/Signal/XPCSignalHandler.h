@@ -24,7 +24,8 @@ public:
     static constexpr char kSignalError[] = "[LM] signal error :";
     static constexpr char kErrorProcessingSignal[] = "Error processing Signal";
 
-    explicit XPCSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit XPCSignalHandler(
+        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
 
     QCoro::Task<> handleServerSignal(std::optional<QByteArray> data) override;
 

@@ -32,12 +32,15 @@ bool isEndpointMissing(const XPCError &error)
 
 } // namespace
 
-XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment()) {}
+XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment())
+{
+}
 
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container), m_clock(std::move(environment.clock)),
       m_logger(QXLogger::xpc().category(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
-      m_coherentCache(std::nullopt, std::nullopt, m_container), m_settingsCache(std::nullopt, std::nullopt, m_container),
+      m_coherentCache(std::nullopt, std::nullopt, m_container),
+      m_settingsCache(std::nullopt, std::nullopt, m_container),
       m_vfsConversionCache(std::nullopt, std::nullopt, m_container), m_loginAgentRetry(m_clock, kRetryInterval),
       m_serverRetry(m_clock, kRetryInterval), m_stateChanges(QStringLiteral("engine connection states"), this),
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
@@ -252,8 +255,8 @@ QCoro::Task<> XPCConnectionManager::initializeClientCaches(QPointer<XPCConnectio
         [self, generation, settingsReady] { return completeCacheInitialization(self, generation, settingsReady); });
 }
 
-QCoro::Task<> XPCConnectionManager::completeCacheInitialization(QPointer<XPCConnectionManager> self,
-                                                                quint64 generation, bool settingsReady)
+QCoro::Task<> XPCConnectionManager::completeCacheInitialization(QPointer<XPCConnectionManager> self, quint64 generation,
+                                                                bool settingsReady)
 {
     if (!self)
         co_return;

@@ -2,7 +2,9 @@
 
 namespace Lumora {
 
-XPCError::XPCError(Code code) : std::runtime_error(name(code)), m_code(code) {}
+XPCError::XPCError(Code code) : std::runtime_error(name(code)), m_code(code)
+{
+}
 
 const char *XPCError::name(Code code)
 {

@@ -9,9 +9,10 @@ namespace Lumora {
 XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implementation)
 {
     XPCExportedInterface interface;
-    interface.onCall(kProcessQueryMethod, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
-        implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
-    });
+    interface.onCall(
+        kProcessQueryMethod, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
+            implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
+        });
     return interface;
 }
 

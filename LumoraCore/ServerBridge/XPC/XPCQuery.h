@@ -15,8 +15,7 @@ struct XPCQuery {
     std::optional<qint32> requestId;
     std::function<QByteArray()> encode;
 
-    template <class Request>
-    static XPCQuery of(Request request)
+    template <class Request> static XPCQuery of(Request request)
     {
         XPCQuery query;
         if constexpr (XPCLoggableRequest<Request>) {

@@ -60,10 +60,10 @@ QString elapsed(const QElapsedTimer &timer)
 
 XPCQueryFetcher::XPCQueryFetcher(std::shared_ptr<XPCConnectionProvider> provider,
                                  QuorvantixDI::SimpleResolvable *container)
-    : m_xpcConnectionProvider(provider ? std::move(provider)
-                                       : QuorvantixDI::InjectService<XPCConnectionProvider>(std::nullopt, std::nullopt,
-                                                                                            container)
-                                             .wrappedValue()),
+    : m_xpcConnectionProvider(
+          provider ? std::move(provider)
+                   : QuorvantixDI::InjectService<XPCConnectionProvider>(std::nullopt, std::nullopt, container)
+                         .wrappedValue()),
       m_logger(QXLogger::xpc().category(), *container)
 {
 }

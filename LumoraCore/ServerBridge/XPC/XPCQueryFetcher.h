@@ -14,8 +14,9 @@ namespace Lumora {
 class XPCQueryFetcher final : public XPCQueryFetcherProtocol {
 public:
     // Without a provider, the container's XPCConnectionProvider is resolved at once.
-    explicit XPCQueryFetcher(std::shared_ptr<XPCConnectionProvider> provider = nullptr,
-                             QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit XPCQueryFetcher(
+        std::shared_ptr<XPCConnectionProvider> provider = nullptr,
+        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
 
 protected:
     QCoro::Task<> perform(XPCQuery query, std::function<void(const JsonDocument &)> decodeReply) override;

@@ -1,9 +1,7 @@
 // The core on its own, end to end: the real connection manager, query fetcher, signal processor,
 // signal handlers and caches, assembled by the core's own records, against an agent and an
 // engine on real sockets in a private runtime directory.
-#include "LumoraCore/ServerBridge/Cache/CacheReconciler.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
-#include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/ErrorInfoSignal.h"
@@ -11,16 +9,9 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncProgressInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
-#include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
-#include "LumoraCore/TargetAssembly.h"
-#include "Platform/Async/VirtualClock.h"
-#include "Platform/Ipc/IpcTestPeers.h"
+#include "support/AssembledCore.h"
 #include "support/DemoWorld.h"
-#include "support/LogCapture.h"
-#include "support/RecordingNotificationCenter.h"
-#include "support/RecordingReporters.h"
 #include "support/TestEnginePeers.h"
-#include "support/TestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -37,75 +28,36 @@ constexpr char kEngineEndpoint[] = "engine";
 
 class CoreEndToEndTest : public testing::Test {
 protected:
-    using Users = ServerCoherentCache::Users;
-
     CoreEndToEndTest() : directory(Platform::RuntimeDirectory::prepare(temporary.path() + QStringLiteral("/lumora")))
     {
-        using QuorvantixDI::Factory;
-        TargetAssembly assembly(container);
-        registerFactoriesInDI(assembly.getCommonServices(false), container);
-        registerFactoriesInDI(assembly.getSignalHandlingServices(), container);
-        // What a test swaps: the log, the reporting client, the desktop, the clock of the
-        // reconciler, and where the transport finds the agent.
-        log = std::make_unique<LogCapture>(container);
-        container.store(Factory::of<Platform::ErrorReportingClient>([c = client](const auto &, auto &) { return c; }));
-        container.store(
-            Factory::of<Platform::UserNotificationCenter>([c = notifications](const auto &, auto &) { return c; }));
-        container.store(Factory::of<CacheReconciling>([this](const auto &, auto &resolver) {
-            return std::make_shared<CacheReconciler>(1'000'000'000, clock, &resolver);
-        }));
-        container.store(Factory::of<XPCConnectionProvider>([this](const auto &, auto &resolver) {
-            return std::make_shared<XPCConnectionManager>(XPCConnectionManager::Environment{
-                BundleInfo(QVariantMap{{BundleInfo::kLoginItemAgentMachNameKey, kAgentName}}), directory, clock,
-                &resolver});
-        }));
-
         agent.guiEndpoint = QString::fromLatin1(kEngineEndpoint);
         engine.reply = [this](const QByteArray &request) { return world.answer(request); };
-        cache = std::dynamic_pointer_cast<ServerCoherentCache>(container.resolve<CoherentCache>());
-        subscription = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
-            [this](const Users &users) { mirror = users; });
-    }
-
-    ~CoreEndToEndTest() override
-    {
-        transport.reset();
-        clock->advance(XPCConnectionManager::kRetryInterval);
-        TestSupport::drainEvents();
     }
 
     void connect()
     {
-        transport = container.resolve<XPCConnectionProvider>();
-        ASSERT_TRUE(IpcTest::waitUntil([&] { return transport->guiConnectionState() == XPCConnectionState::connected; }));
+        core.startTransport();
+        ASSERT_TRUE(IpcTest::waitUntil([&] { return core.isConnected(); }));
     }
 
-    template <class Body>
-    void push(SignalNum num, Body body)
+    template <class Body> void push(SignalNum num, Body body)
     {
         engine.pushSignal(encodeJson<SignalMessage<Body>>(SignalMessage<Body>{++m_signalId, num, std::move(body)}));
     }
 
-    const Synchro *synchro(qint32 dbId) const
-    {
-        const auto path = UsersTree::findSynchro(mirror, dbId);
-        return path ? &UsersTree::at(mirror, *path) : nullptr;
-    }
+    const Synchro *synchro(qint32 dbId) const { return core.synchro(dbId); }
 
     QTemporaryDir temporary;
     Platform::RuntimeDirectory directory;
     TestAgent agent{directory, QString::fromLatin1(kAgentName)};
     TestEngine engine{directory, QString::fromLatin1(kEngineEndpoint)};
     DemoWorld world = DemoWorld::standard();
-    QuorvantixDI::SimpleResolver container;
-    std::unique_ptr<LogCapture> log;
-    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
-    std::shared_ptr<RecordingErrorReportingClient> client = std::make_shared<RecordingErrorReportingClient>();
-    std::shared_ptr<RecordingNotificationCenter> notifications = std::make_shared<RecordingNotificationCenter>();
-    std::shared_ptr<ServerCoherentCache> cache;
-    std::shared_ptr<XPCConnectionProvider> transport;
-    Users mirror;
-    Platform::Cancellable subscription;
+    AssembledCore core{directory, QString::fromLatin1(kAgentName)};
+    const AssembledCore::Users &mirror = core.mirror;
+    QuorvantixDI::SimpleResolver &container = core.container;
+    LogCapture *log = core.log.get();
+    std::shared_ptr<Platform::VirtualClock> clock = core.clock;
+    std::shared_ptr<RecordingNotificationCenter> notifications = core.notifications;
 
 private:
     qint32 m_signalId = 0;
@@ -124,10 +76,10 @@ TEST_F(CoreEndToEndTest, ConnectsMirrorsFollowsSignalsAndReconcilesAfterDrift)
     EXPECT_TRUE(settings->useLog);
 
     // A new synchronisation, watched by a screen from the moment it appears.
-    UsersObservation observation(cache->usersPublisher());
+    UsersObservation observation(core.cache->usersPublisher());
     std::vector<ObservationEvent<Synchro>> events;
-    Platform::Cancellable watching =
-        observation.synchroEventPublisher(1002).sink([&](const ObservationEvent<Synchro> &event) { events.push_back(event); });
+    Platform::Cancellable watching = observation.synchroEventPublisher(1002).sink(
+        [&](const ObservationEvent<Synchro> &event) { events.push_back(event); });
     world.synchros.append(DemoWorld::synchro(1002, 100));
     push(SignalNum::SYNC_ADDED, SyncInfoSignal{{1002, 100, QStringLiteral("/home/demo/New"), QStringLiteral("/New")}});
     ASSERT_TRUE(IpcTest::waitUntil([&] { return synchro(1002) != nullptr; }));
@@ -155,9 +107,11 @@ TEST_F(CoreEndToEndTest, ConnectsMirrorsFollowsSignalsAndReconcilesAfterDrift)
     EXPECT_TRUE(std::all_of(events.begin(), events.end(), [](const auto &event) { return event.isUpdate(); }));
 
     // A notification for the user.
-    push(SignalNum::UTILITY_SHOW_NOTIFICATION, NotificationSignal{QStringLiteral("Done"), QStringLiteral("All synced")});
+    push(SignalNum::UTILITY_SHOW_NOTIFICATION,
+         NotificationSignal{QStringLiteral("Done"), QStringLiteral("All synced")});
     ASSERT_TRUE(IpcTest::waitUntil([&] { return !notifications->posted.isEmpty(); }));
-    EXPECT_TRUE(notifications->posted.front().identifier.startsWith(QStringLiteral("lumora_notification_UTILITY_SHOW_NOTIFICATION_")));
+    EXPECT_TRUE(notifications->posted.front().identifier.startsWith(
+        QStringLiteral("lumora_notification_UTILITY_SHOW_NOTIFICATION_")));
 
     // The engine gained an account and a drive the front end missed; a drive signal names them.
     world.accounts.append(AccountInfo{2, 30, 3030, QStringLiteral("New team")});
@@ -169,21 +123,21 @@ TEST_F(CoreEndToEndTest, ConnectsMirrorsFollowsSignalsAndReconcilesAfterDrift)
     drive.accountDbId = 30;
     drive.name = QStringLiteral("Shared");
     push(SignalNum::DRIVE_ADDED, DriveInfoSignal{drive});
-    ASSERT_TRUE(IpcTest::waitUntil([&] { return log->contains(QStringLiteral("[LM] signal error :accountNotFound(30)")); }));
+    ASSERT_TRUE(
+        IpcTest::waitUntil([&] { return log->contains(QStringLiteral("[LM] signal error :accountNotFound(30)")); }));
     EXPECT_FALSE(synchro(3000));
 
     // One second later the mirror is rebuilt from the engine.
     const auto requestsBefore = engine.queries.size();
     clock->advance(1s);
-    ASSERT_TRUE(IpcTest::waitUntil([&] {
-        return log->messagesStartingWith(QString::fromLatin1(CacheReconciler::kCompleted)).size() == 1;
-    }));
+    ASSERT_TRUE(IpcTest::waitUntil(
+        [&] { return log->messagesStartingWith(QString::fromLatin1(CacheReconciler::kCompleted)).size() == 1; }));
     EXPECT_EQ(log->count(QString::fromLatin1(CacheReconciler::kStarted)), 1);
     EXPECT_EQ(engine.queries.size(), requestsBefore + 5) << "the five lists";
     ASSERT_TRUE(synchro(3000));
     EXPECT_TRUE(mirror.find(2)->accounts.find(30)->drives.contains(300));
     EXPECT_TRUE(synchro(1002));
-    EXPECT_EQ(transport->guiConnectionState(), XPCConnectionState::connected);
+    EXPECT_TRUE(core.isConnected());
 }
 
 } // namespace

@@ -27,7 +27,8 @@ TEST(SerialOperations, EachFormRunsOneElementAtATimeInCollectionOrder)
     const std::vector<std::pair<std::string, Start>> forms{
         {"asyncMap",
          [](GatedWork &work) -> QCoro::Task<> {
-             const QList<int> results = co_await asyncMap(kFour, [&work](int e) { return work.run(e); });
+             auto transform = [&work](int e) { return work.run(e); };
+             const QList<int> results = co_await asyncMap(kFour, transform);
              EXPECT_EQ(results, (QList<int>{0, 10, 20, 30}));
          }},
         {"asyncCompactMap",
@@ -37,7 +38,8 @@ TEST(SerialOperations, EachFormRunsOneElementAtATimeInCollectionOrder)
              EXPECT_EQ(results, (QList<int>{0, 10, 20, 30}));
          }},
         {"asyncForEach", [](GatedWork &work) -> QCoro::Task<> {
-             co_await asyncForEach(kFour, [&work](int e) -> QCoro::Task<> { co_await work.run(e); });
+             auto task = [&work](int e) -> QCoro::Task<> { co_await work.run(e); };
+             co_await asyncForEach(kFour, task);
          }}};
     for (const auto &[name, start] : forms) {
         SCOPED_TRACE(name);

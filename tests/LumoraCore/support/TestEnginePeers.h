@@ -19,8 +19,7 @@ namespace LumoraTest {
 // The accepting side of one socket: keeps the links its peers open and forgets those that go.
 class PeerLinks {
 public:
-    PeerLinks(const Platform::RuntimeDirectory &directory, const QString &name,
-              Platform::IpcExportedObject &exported)
+    PeerLinks(const Platform::RuntimeDirectory &directory, const QString &name, Platform::IpcExportedObject &exported)
         : m_listener(std::make_unique<Platform::IpcListener>(directory.socketPath(name))), m_exported(&exported)
     {
         m_listener->setConnectionHandler([this](std::unique_ptr<Platform::IpcConnection> connection) {

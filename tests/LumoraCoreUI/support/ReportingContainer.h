@@ -49,6 +49,14 @@ struct ReportingContainer {
         return messages;
     }
 
+    // The reports since the last take (or clear), in order.
+    QStringList take()
+    {
+        const QStringList taken = reports();
+        clear();
+        return taken;
+    }
+
     void clear()
     {
         std::lock_guard lock(client->mutex);

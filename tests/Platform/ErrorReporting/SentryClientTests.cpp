@@ -1,13 +1,11 @@
 #include "Platform/ErrorReporting/HttpReportTransport.h"
 #include "Platform/ErrorReporting/SentryClient.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include "support/LoopbackHttpServer.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -126,38 +124,17 @@ TEST(SentryClientTest, EventsCarryTheLatestBreadcrumbsTheScopeAndPassTheFilter)
 // The real transport against a loopback server started here.
 TEST(HttpReportTransportTest, PostsTheEnvelopeWithItsAuthHeaderToTheProjectsEnvelopeEndpoint)
 {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QByteArray request;
-    bool complete = false;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        QTcpSocket *socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
-            request += socket->readAll();
-            const auto headerEnd = request.indexOf("\r\n\r\n");
-            if (headerEnd < 0)
-                return;
-            const auto lengthAt = request.toLower().indexOf("content-length:");
-            const auto length =
-                request.mid(lengthAt + 15, request.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toInt();
-            if (request.size() - headerEnd - 4 < length)
-                return;
-            complete = true;
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-            socket->disconnectFromHost();
-        });
-    });
+    TestSupport::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
 
     SentryClient client(std::make_shared<HttpReportTransport>());
-    client.start({QStringLiteral("http://f00d@127.0.0.1:%1/9").arg(server.serverPort()), 100, {}});
+    client.start({QStringLiteral("http://f00d@127.0.0.1:%1/9").arg(server.port()), 100, {}});
     client.addBreadcrumb(crumb("on the way"));
     client.captureMessage("sent for real", [](ReportScope &scope) { scope.setLevel(ReportLevel::error); });
 
-    QDeadlineTimer deadline(std::chrono::seconds(20));
-    while (!complete && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    ASSERT_TRUE(complete) << request.constData();
-
+    ASSERT_TRUE(server.waitForRequests(1));
+    const auto &received = server.requests().front();
+    const QByteArray request = received.requestLine + "\r\n" + received.headers + "\r\n" + received.body;
     EXPECT_TRUE(request.startsWith("POST /api/9/envelope/ HTTP/1.1\r\n")) << request.left(80).constData();
     EXPECT_TRUE(request.contains("X-Sentry-Auth: Sentry sentry_version=7, sentry_client=lumora-reporter/1.0, "
                                  "sentry_key=f00d\r\n"));

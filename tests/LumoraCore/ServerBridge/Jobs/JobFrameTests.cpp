@@ -13,6 +13,7 @@
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
 #include "ServerBridge/Jobs/JobsTestFixture.h"
+#include "support/StubTransport.h"
 
 using namespace Lumora;
 using namespace LumoraTest;
@@ -118,7 +119,7 @@ TEST_F(JobFrameTest, TheFetchersErrorsReachTheCallerUnchanged)
 namespace {
 
 // Answers every request with a success envelope around the params it is given.
-class EchoTransport final : public XPCConnectionProvider {
+class EchoTransport final : public StubTransport {
 public:
     QByteArray replyParams = "{}";
     QList<QByteArray> sent;
@@ -129,17 +130,6 @@ public:
         const qint32 id = Json::parse(data.toStdString()).at("id").get<qint32>();
         co_return R"({"cause":0,"code":0,"id":)" + QByteArray::number(id) + R"(,"params":)" + replyParams + "}";
     }
-    XPCConnectionState guiConnectionState() const override { return XPCConnectionState::connected; }
-    Platform::Publisher<XPCConnectionState> guiConnectionStatePublisher() const override { return {}; }
-    XPCLoginItemAgentConnectionState loginItemAgentConnectionState() const override
-    {
-        return XPCLoginItemAgentConnectionState::connected;
-    }
-    Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const override
-    {
-        return {};
-    }
-    QCoro::Task<> reconnectToLoginAgent() override { co_return; }
 };
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "support/LogCapture.h"
 #include "support/RecordingCoherentCache.h"
-#include "support/TrackingConversionCache.h"
 #include "support/ScriptedQueryFetcher.h"
 #include "support/TestSupport.h"
+#include "support/TrackingConversionCache.h"
 
 #include <gtest/gtest.h>
 
@@ -66,10 +66,6 @@ inline QString b64(const QString &text)
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
 
-// Discards an operation's result, for the tables.
-template <class T> QCoro::Task<> ignoring(QCoro::Task<T> operation)
-{
-    co_await std::move(operation);
-}
+using TestSupport::ignoring;
 
 } // namespace LumoraTest

@@ -177,8 +177,9 @@ TEST_F(SyncJobsTest, StopWhoseCacheWritesFailStillSendsAndStillTriesTheRevert)
     EXPECT_EQ(log.levelOf(rollback), LogLevel::warning);
     EXPECT_LT(log.indexOf(optimistic), log.indexOf(rollback));
     for (const auto &event : log.events()) {
-        if (event.message == optimistic || event.message == rollback)
+        if (event.message == optimistic || event.message == rollback) {
             EXPECT_EQ(event.category, "cache");
+        }
     }
 }
 
@@ -232,6 +233,21 @@ TEST_F(SyncJobsTest, ModeChangeIsConvertingWhileUnderWayAndClosedBeforeTheOutcom
         EXPECT_TRUE(linesAtFinish.contains(line(JobLog::kSyncModeChangeRequested, "syncDbId=4 supportVfs=false")));
     }
     EXPECT_EQ(conversions->events, (QStringList{"begin(4)", "finish(4)", "begin(4)", "finish(4)"}));
+}
+
+TEST_F(SyncJobsTest, OverlappingModeChangesEachCloseTheirOwnConversion)
+{
+    engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+    const Platform::OneShot<> firstAnswer = engine->holdNext(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+
+    auto first = jobs.setSupportsVirtualFiles(4, true);
+    TestSupport::await(jobs.setSupportsVirtualFiles(4, false));
+    EXPECT_TRUE(conversions->converting(4)) << "the first change is still under way";
+
+    firstAnswer.resolve();
+    TestSupport::await(std::move(first));
+    EXPECT_FALSE(conversions->converting(4));
+    EXPECT_EQ(conversions->events, (QStringList{"begin(4)", "begin(4)", "finish(4)", "finish(4)"}));
 }
 
 TEST_F(SyncJobsTest, DeletionLeavesTheCacheOnlyAfterTheEngineAccepts)

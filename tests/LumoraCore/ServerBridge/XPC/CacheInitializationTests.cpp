@@ -58,13 +58,12 @@ TEST_P(CacheInitializationTest, ReportsConnectedOnlyOnceTheCoherentCacheIsLoaded
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CacheInitializationTest,
-    ::testing::Values(
-        Initialization{"BothLoaded", false, false, XPCConnectionState::connected,
-                       QString(XPCLog::kCacheInitializationCompleted) + "true", LogLevel::info},
-        Initialization{"SettingsFail", false, true, XPCConnectionState::connected,
-                       QString(XPCLog::kCacheInitializationCompleted) + "false", LogLevel::info},
-        Initialization{"CoherentCacheFails", true, false, XPCConnectionState::notConnected,
-                       XPCLog::kCacheInitializationFailed, LogLevel::error}),
+    ::testing::Values(Initialization{"BothLoaded", false, false, XPCConnectionState::connected,
+                                     QString(XPCLog::kCacheInitializationCompleted) + "true", LogLevel::info},
+                      Initialization{"SettingsFail", false, true, XPCConnectionState::connected,
+                                     QString(XPCLog::kCacheInitializationCompleted) + "false", LogLevel::info},
+                      Initialization{"CoherentCacheFails", true, false, XPCConnectionState::notConnected,
+                                     XPCLog::kCacheInitializationFailed, LogLevel::error}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)

@@ -70,8 +70,8 @@ protected:
         subscriptions.push_back(manager->guiConnectionStatePublisher().sink([this](Lumora::XPCConnectionState state) {
             events.push_back(std::string("gui:") + Lumora::toString(state));
         }));
-        subscriptions.push_back(
-            manager->loginItemAgentConnectionStatePublisher().sink([this](Lumora::XPCLoginItemAgentConnectionState state) {
+        subscriptions.push_back(manager->loginItemAgentConnectionStatePublisher().sink(
+            [this](Lumora::XPCLoginItemAgentConnectionState state) {
                 events.push_back(std::string("agent:") + Lumora::toString(state));
             }));
         return *manager;

@@ -188,9 +188,9 @@ TEST_F(XPCQueryFetcherTest, TransportFailurePassesUnchangedWithItsLine)
     }
     const QStringList lines = log.messagesStartingWith(XPCLog::kJobReceived);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(
-                                       "^\\[LM\\] \\[Job ←\\] #7 USER_DBIDLIST no reply data: serverGUIEndpointWasNil "
-                                       "\\(\\d+\\.\\dms\\)$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^\\[LM\\] \\[Job ←\\] #7 USER_DBIDLIST no reply data: serverGUIEndpointWasNil "
+                                   "\\(\\d+\\.\\dms\\)$"))
                     .match(lines.front())
                     .hasMatch())
         << lines.front().toStdString();

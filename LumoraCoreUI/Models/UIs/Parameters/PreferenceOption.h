@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QString>
+
+#include <concepts>
+
+namespace Lumora {
+
+// An option of a preference picker: comparable, hashable, identified by id, shown by label.
+template <class T>
+concept PreferenceOption = std::equality_comparable<T> && requires(const T &option, size_t seed)
+{
+    {
+        option.id()
+        } -> std::convertible_to<QString>;
+    {
+        option.label()
+        } -> std::convertible_to<QString>;
+    {
+        qHash(option, seed)
+        } -> std::convertible_to<size_t>;
+};
+
+} // namespace Lumora

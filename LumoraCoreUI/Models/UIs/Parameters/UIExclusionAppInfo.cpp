@@ -1,0 +1,36 @@
+#include "LumoraCoreUI/Models/UIs/Parameters/UIExclusionAppInfo.h"
+
+#include "LumoraCore/Models/DTOs/ExclusionAppInfo.h"
+
+namespace Lumora {
+
+UIExclusionAppInfo::UIExclusionAppInfo(QString app, bool isDefault, QString displayName)
+    : app(std::move(app)), default_(isDefault), displayName(std::move(displayName))
+{
+}
+
+UIExclusionAppInfo::UIExclusionAppInfo(const ExclusionAppInfo &exclusionAppInfo)
+    : UIExclusionAppInfo(exclusionAppInfo.appId, exclusionAppInfo.def, exclusionAppInfo.description)
+{
+}
+
+UIExclusionAppInfo::UIExclusionAppInfo(QString app, QString description)
+    : UIExclusionAppInfo(std::move(app), false, std::move(description))
+{
+}
+
+size_t qHash(const UIExclusionAppInfo &info, size_t seed)
+{
+    return qHashMulti(seed, info.app, info.default_, info.displayName);
+}
+
+QList<ExclusionAppInfo> toExclusionAppInfo(const QList<UIExclusionAppInfo> &apps)
+{
+    QList<ExclusionAppInfo> result;
+    result.reserve(apps.size());
+    for (const auto &info : apps)
+        result.append(ExclusionAppInfo{info.app, info.displayName, info.default_});
+    return result;
+}
+
+} // namespace Lumora

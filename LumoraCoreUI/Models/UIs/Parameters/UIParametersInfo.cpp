@@ -1,0 +1,67 @@
+#include "LumoraCoreUI/Models/UIs/Parameters/UIParametersInfo.h"
+
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+UIParametersInfo::UIParametersInfo(UIAppLanguage language, bool launchOnStartup, bool moveDeletedFilesToTrash,
+                                   UINotificationState notificationsState, bool shouldUseLog, UILogLevel logLevel,
+                                   bool isExtendedLogEnabled, bool shouldPurgeOldLogs,
+                                   UIProxyConfiguration proxyConfiguration, UIDistributionChannel distributionChannel,
+                                   bool isSentryEnabled, bool isMatomoEnabled)
+    : language(language), launchOnStartup(launchOnStartup), moveDeletedFilesToTrash(moveDeletedFilesToTrash),
+      notificationsState(notificationsState), shouldUseLog(shouldUseLog), logLevel(logLevel),
+      isExtendedLogEnabled(isExtendedLogEnabled), shouldPurgeOldLogs(shouldPurgeOldLogs),
+      proxyConfiguration(std::move(proxyConfiguration)), distributionChannel(distributionChannel),
+      isSentryEnabled(isSentryEnabled), isMatomoEnabled(isMatomoEnabled)
+{
+}
+
+UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo)
+    : UIParametersInfo(parametersInfo, QuorvantixDI::SimpleResolver::sharedResolver())
+{
+}
+
+// Members are initialised in declaration order, which is the order the reports must come in.
+UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo, QuorvantixDI::SimpleResolvable &container)
+    : language(parametersInfo.language, container), launchOnStartup(parametersInfo.autoStart),
+      moveDeletedFilesToTrash(parametersInfo.moveToTrash),
+      notificationsState(parametersInfo.notificationsDisabled, container), shouldUseLog(parametersInfo.useLog),
+      logLevel(parametersInfo.logLevel, container), isExtendedLogEnabled(parametersInfo.extendedLog),
+      shouldPurgeOldLogs(parametersInfo.purgeOldLogs), proxyConfiguration(parametersInfo.proxyConfigInfo, container),
+      distributionChannel(parametersInfo.distributionChannel, container), isSentryEnabled(parametersInfo.sentryEnabled),
+      isMatomoEnabled(parametersInfo.matomoEnabled)
+{
+}
+
+ParametersInfo UIParametersInfo::copyToParametersInfo(const ParametersInfo &parametersInfo) const
+{
+    return copyToParametersInfo(parametersInfo, QuorvantixDI::SimpleResolver::sharedResolver());
+}
+
+ParametersInfo UIParametersInfo::copyToParametersInfo(const ParametersInfo &parametersInfo,
+                                                      QuorvantixDI::SimpleResolvable &container) const
+{
+    // An unexpected engine value read earlier went to its default case, and it is that case
+    // that is written back: the engine's own value is not kept.
+    return ParametersInfo{
+        .language = language.toLMCLanguage(),
+        .monoIcons = parametersInfo.monoIcons,
+        .autoStart = launchOnStartup,
+        .moveToTrash = moveDeletedFilesToTrash,
+        .notificationsDisabled = notificationsState.toLMCNotificationsDisabled(),
+        .useLog = shouldUseLog,
+        .logLevel = logLevel.toLMCLogLevel(),
+        .extendedLog = isExtendedLogEnabled,
+        .purgeOldLogs = shouldPurgeOldLogs,
+        .proxyConfigInfo = proxyConfiguration.toProxyConfigInfo(container),
+        .darkTheme = parametersInfo.darkTheme,
+        .maxAllowedCpu = parametersInfo.maxAllowedCpu,
+        .distributionChannel = distributionChannel.toLMCDistributionChannel(),
+        .sentryEnabled = isSentryEnabled,
+        .matomoEnabled = isMatomoEnabled,
+        .askBeforeDelete = parametersInfo.askBeforeDelete,
+    };
+}
+
+} // namespace Lumora

@@ -1,0 +1,117 @@
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Assets/LumoraColors.h"
+
+namespace Lumora {
+
+namespace {
+
+struct AssetPair {
+    const ColorAsset &light;
+    const ColorAsset &dark;
+};
+
+// The pairs are looked up once, on the first use of any token (thread-safe), in declaration
+// order; each asset reads its colour only when a token's colour is asked for.
+const AssetPair &assetsOf(ColorToken token)
+{
+    using C = LumoraColors;
+    static const AssetPair accentPrimary{C::blue600(), C::blue600()};
+    static const AssetPair pairs[] = {
+        accentPrimary,
+        {C::Lumora500(), C::Lumora500()},
+        accentPrimary, // the primary action is the main accent
+        {C::neutralBlue100(), C::neutralBlue800()},
+        {C::gray400(), C::gray400()},
+        {C::neutralBlue800(), C::neutralBlue50()},
+        {C::neutralBlue600(), C::neutralBlue200()},
+        {C::neutralBlue500(), C::neutralBlue300()},
+        {C::neutralBlue50(), C::neutralBlue800()},
+        {C::neutralBlue100(), C::neutralBlue700()},
+        {C::neutralBlue200(), C::neutralBlue600()},
+        {C::neutralBlue300(), C::neutralBlue500()},
+        {C::green800(), C::green300()},
+        {C::orange800(), C::orange300()},
+        {C::green500(), C::green400()},
+        {C::orange500(), C::orange400()},
+        {C::blue500(), C::blue400()},
+        {C::gray500(), C::gray400()},
+        {C::green100(), C::green950()},
+        {C::orange100(), C::brown950()}, // the warning background turns brown in the dark
+        {C::blue100(), C::blue950()},
+        {C::neutralBlue100(), C::gray950()}, // and the neutral one gray
+        {C::quorvantix(), C::quorvantix()},  // the brand colour, for a drive without its own
+    };
+    static_assert(std::size(pairs) == 23, "one pair per token, in declaration order");
+    return pairs[static_cast<std::size_t>(token)];
+}
+
+} // namespace
+
+const std::array<ColorToken, 23> &allColorTokens()
+{
+    using T = ColorToken;
+    static constexpr std::array<ColorToken, 23> tokens{
+        T::accentPrimary,
+        T::accentSecondary,
+        T::actionPrimary,
+        T::actionOnPrimary,
+        T::actionDisabledDimQuaternary,
+        T::textPrimary,
+        T::textSecondary,
+        T::textTertiary,
+        T::surfacePrimary,
+        T::surfaceSecondary,
+        T::surfaceTertiary,
+        T::surfaceQuaternary,
+        T::statusStrongSuccess,
+        T::statusStrongWarning,
+        T::statusMediumSuccess,
+        T::statusMediumWarning,
+        T::statusMediumSecurity,
+        T::statusMediumNeutral,
+        T::statusLightSuccess,
+        T::statusLightWarning,
+        T::statusLightSecurity,
+        T::statusLightNeutral,
+        T::driveDefaultColor,
+    };
+    return tokens;
+}
+
+const ColorAsset &lightAsset(ColorToken token)
+{
+    return assetsOf(token).light;
+}
+
+const ColorAsset &darkAsset(ColorToken token)
+{
+    return assetsOf(token).dark;
+}
+
+DynamicColor dynamicColor(const ColorAsset &light, const ColorAsset &dark)
+{
+    // An asset has its own light and dark values: the light side is drawn only in the light
+    // appearance and the dark side only in the dark one, so each keeps its matching value.
+    const QColor lightColor = light.color().light;
+    const QColor darkColor = dark.color().dark;
+    return DynamicColor{lightColor, darkColor};
+}
+
+DynamicColor asNSColor(ColorToken token)
+{
+    return dynamicColor(lightAsset(token), darkAsset(token));
+}
+
+DynamicColor asColor(ColorToken token)
+{
+    return asNSColor(token);
+}
+
+QColor asCGColor(ColorToken token, const AppearanceProviding &appearance)
+{
+    return asNSColor(token).resolved(appearance.appearance());
+}
+
+} // namespace Lumora

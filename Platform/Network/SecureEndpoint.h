@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace Platform {
+
+// Whether data may be sent to url: https with a host, or plain http to this very machine
+// (which is how the tests' own servers are reached).
+bool isSecureOrLoopback(const QUrl &url);
+
+} // namespace Platform

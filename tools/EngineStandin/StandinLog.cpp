@@ -1,0 +1,3 @@
+#include "tools/EngineStandin/StandinLog.h"
+
+Q_LOGGING_CATEGORY(standinLog, "lumora.standin")

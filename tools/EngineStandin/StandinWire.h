@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tools/EngineStandin/StandinWorld.h"
+
+#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
+
+#include <QJsonValue>
+
+// Small helpers for building wire values in the world's answers.
+namespace LumoraStandin::Wire {
+
+// The synchronisation statuses the front end names 1 to 8: starting, running, idle, pause
+// asked, paused, stop asked, stopped, error.
+constexpr qint32 kSyncRunning = 2;
+constexpr qint32 kSyncIdle = 3;
+constexpr qint32 kSyncStopped = 7;
+// Log upload stages: in progress, done; 4 ends an upload that was cancelled.
+constexpr qint32 kLogUploadRunning = 1;
+constexpr qint32 kLogUploadDone = 3;
+constexpr qint32 kLogUploadCancelled = 4;
+
+inline QString b64(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+inline QString fromB64(const QJsonValue &value)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(value.toString().toLatin1()));
+}
+
+inline PendingSignal signal(Lumora::SignalNum num, QJsonObject params)
+{
+    return {static_cast<qint32>(num), std::move(params)};
+}
+
+inline WorldAnswer with(QJsonObject params, std::vector<PendingSignal> signalsAfter = {})
+{
+    WorldAnswer answer;
+    answer.params = std::move(params);
+    answer.signalsAfter = std::move(signalsAfter);
+    return answer;
+}
+
+inline WorldAnswer refusal(LMC::ExitCode code, LMC::ExitCause cause)
+{
+    WorldAnswer answer;
+    answer.code = static_cast<qint32>(code);
+    answer.cause = static_cast<qint32>(cause);
+    return answer;
+}
+
+inline WorldAnswer notFound()
+{
+    return refusal(LMC::ExitCode::DataError, LMC::ExitCause::DbEntryNotFound);
+}
+
+inline qint32 dbIdOf(const QJsonValue &item)
+{
+    return item.toObject().value(QStringLiteral("dbId")).toInt();
+}
+
+} // namespace LumoraStandin::Wire
