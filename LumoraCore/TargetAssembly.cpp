@@ -23,7 +23,12 @@
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
 #include "LumoraCore/Utils/DriveNodeURLGenerator.h"
+#include "LumoraCore/Utils/Permissions/MacOSPermissionHandler.h"
+#include "LumoraCore/Utils/Permissions/ServerMacOSPermissionsProvider.h"
+#include "LumoraCore/Utils/Permissions/SingleFlightMacOSPermissionsProvider.h"
 #include "LumoraCore/Utils/QXLogger.h"
+#include "LumoraCore/Utils/StorageData/StorageDataService.h"
+#include "LumoraCore/Utils/SyncCreation/SyncCreationService.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -40,23 +45,7 @@ namespace {
 // Rebuilds of the coherent cache wait this long after the first drift report.
 constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
 
-// What a record of a service that is not built yet is held as.
-struct NotBuiltService {};
-
-template <QuorvantixDI::Named T> Factory notBuiltYet()
-{
-    return Lumora::notBuiltYet(QuorvantixDI::typeNameOf<T>());
-}
-
 } // namespace
-
-Factory notBuiltYet(const std::string &typeName)
-{
-    return Factory(QuorvantixDI::ServiceType{typeName, std::type_index(typeid(std::shared_ptr<NotBuiltService>))},
-                   [typeName](const FactoryParameters &, SimpleResolvable &) -> QuorvantixDI::BuiltInstance {
-                       throw TargetAssemblyError::serviceNotBuiltYet(typeName);
-                   });
-}
 
 void registerFactoriesInDI(const TargetAssembly::Factories &factories, QuorvantixDI::SimpleStorable &container)
 {
@@ -113,9 +102,8 @@ TargetAssembly::Factories TargetAssembly::getTargetServices() const
 
 TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
 {
-    // Records marked notBuiltYet keep their place for services that later parts of the core
-    // provide: the in-process mock engine, the synchronisation-creation service, the permission
-    // checks and the storage figures. Each is completed where its service is built.
+    // The in-process mock engine that testing asks for is not part of this build yet: resolving
+    // the transport then fails and says so.
     return {
         Factory::of<VFSConversionCaching>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<VFSConversionCache>(); }),
@@ -155,18 +143,30 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<SignalProcessor>(resolver.resolve<XPCSignalHandlerProtocol>());
         }),
         Factory::of<CacheReconciling>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds, Platform::systemClock(), &resolver);
+            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds, Platform::systemClock(),
+                                                     &resolver);
         }),
         Factory::of<AutoIncrementIDGenerator>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<AutoIncrementIDGenerator>(); }),
-        notBuiltYet("SyncCreator"),
-        notBuiltYet("MacOSPermissionsProviding"),
-        notBuiltYet("MacOSPermissionHandling"),
+        Factory::of<SyncCreator>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            SyncCreationService::Environment environment;
+            environment.container = &resolver;
+            return std::make_shared<SyncCreationService>(std::move(environment));
+        }),
+        Factory::of<MacOSPermissionsProviding>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SingleFlightMacOSPermissionsProvider>(
+                std::make_shared<ServerMacOSPermissionsProvider>(&resolver));
+        }),
+        Factory::of<MacOSPermissionHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<MacOSPermissionHandler>(nullptr, &resolver);
+        }),
         Factory::of<NodeURLGenerator>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<DriveNodeURLGenerator>(
                 [container = &resolver] { return std::make_unique<SyncJobs>(container); });
         }),
-        notBuiltYet("StorageDataProviding"),
+        Factory::of<StorageDataProviding>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<StorageDataService>(&resolver);
+        }),
         Factory::of<LogService>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<LogService>(Platform::UserDefaults(), LogFileWriter::defaultLogDirectory(),
                                                 resolver.resolve<Platform::ErrorReportingClient>());

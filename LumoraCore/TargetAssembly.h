@@ -62,8 +62,4 @@ template <QuorvantixDI::Named Observable, QuorvantixDI::Named Command> Quorvanti
         });
 }
 
-// A record that keeps its place for a service a later part of the core provides; resolving it
-// fails with TargetAssemblyError::serviceNotBuiltYet until then.
-QuorvantixDI::Factory notBuiltYet(const std::string &typeName);
-
 } // namespace Lumora

@@ -2,13 +2,13 @@
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
-#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
-#include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
-#include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCore/ServerBridge/Signal/AccountSignalHandling.h"
@@ -17,9 +17,13 @@
 #include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/UserSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
-#include "Platform/Notifications/UserNotificationCenter.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/TargetAssembly.h"
+#include "LumoraCore/Utils/Permissions/MacOSPermissionHandler.h"
+#include "LumoraCore/Utils/Permissions/SingleFlightMacOSPermissionsProvider.h"
+#include "LumoraCore/Utils/StorageData/StorageDataService.h"
+#include "LumoraCore/Utils/SyncCreation/SyncCreationService.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
 #include "support/StubTransport.h"
@@ -34,40 +38,32 @@ using QuorvantixDI::Factory;
 
 namespace {
 
-// The core's records in registration order, and whether each resolves in this build. The ones
-// that do not are completed by the parts of the core that build their services (the
-// synchronisation-creation service, the permission checks, the storage figures); the partner
-// records follow their command record. The transport (13) is checked
-// on its own: building the real connection manager starts connecting.
-struct CoreRecord {
-    const char *type;
-    bool resolves;
-};
-const std::vector<CoreRecord> kCoreRecords{
-    {"VFSConversionCaching", true},
-    {"VFSConversionCacheObservable", true},
-    {"CoherentCache", true},
-    {"CoherentCacheObservable", true},
-    {"UpdaterCache", true},
-    {"UpdaterCacheObservable", true},
-    {"ManyDeletesCache", true},
-    {"ManyDeletesCacheObservable", true},
-    {"LogUploadStatusCaching", true},
-    {"LogUploadStatusCacheObservable", true},
-    {"SettingsCaching", true},
-    {"SettingsCacheObservable", true},
-    {"XPCConnectionProvider", true},
-    {"XPCQueryFetcherProtocol", true},
-    {"XPCSignalHandlerProtocol", true},
-    {"SignalProcessing", true},
-    {"CacheReconciling", true},
-    {"AutoIncrementIDGenerator", true},
-    {"SyncCreator", false},
-    {"MacOSPermissionsProviding", false},
-    {"MacOSPermissionHandling", false},
-    {"NodeURLGenerator", true},
-    {"StorageDataProviding", false},
-    {"LogService", true},
+// The core's records in registration order; the partner records follow their command record.
+const std::vector<std::string> kCoreRecords{
+    "VFSConversionCaching",
+    "VFSConversionCacheObservable",
+    "CoherentCache",
+    "CoherentCacheObservable",
+    "UpdaterCache",
+    "UpdaterCacheObservable",
+    "ManyDeletesCache",
+    "ManyDeletesCacheObservable",
+    "LogUploadStatusCaching",
+    "LogUploadStatusCacheObservable",
+    "SettingsCaching",
+    "SettingsCacheObservable",
+    "XPCConnectionProvider",
+    "XPCQueryFetcherProtocol",
+    "XPCSignalHandlerProtocol",
+    "SignalProcessing",
+    "CacheReconciling",
+    "AutoIncrementIDGenerator",
+    "SyncCreator",
+    "MacOSPermissionsProviding",
+    "MacOSPermissionHandling",
+    "NodeURLGenerator",
+    "StorageDataProviding",
+    "LogService",
 };
 
 // A transport that only counts how often it is built.
@@ -115,29 +111,29 @@ TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentyFourServicesInOrder)
     const TargetAssembly::Factories records = TestAssembly(container).getCommonServices(false);
     ASSERT_EQ(records.size(), kCoreRecords.size());
     for (std::size_t index = 0; index < records.size(); ++index)
-        EXPECT_EQ(records[index].type().name, kCoreRecords[index].type) << "record " << index + 1;
+        EXPECT_EQ(records[index].type().name, kCoreRecords[index]) << "record " << index + 1;
 }
 
-TEST_F(TargetAssemblyTest, WhatResolvesInThisBuild)
+TEST_F(TargetAssemblyTest, EveryCoreServiceResolves)
 {
     TestAssembly assembly(container);
     assembly.setupDI(false);
     EXPECT_EQ(assembly.transportBuilds, 1) << "the transport is resolved at once, and only once";
 
-    for (const Factory &record : assembly.getCommonServices(false)) {
-        const std::string &type = record.type().name;
-        const bool expected = std::find_if(kCoreRecords.begin(), kCoreRecords.end(), [&](const CoreRecord &core) {
-                                  return core.type == type;
-                              })->resolves;
-        SCOPED_TRACE(type);
-        try {
-            (void)container.resolve(record.type(), std::nullopt, std::nullopt, container);
-            EXPECT_TRUE(expected);
-        } catch (const TargetAssemblyError &error) {
-            EXPECT_FALSE(expected) << error.what();
-        }
+    const TargetAssembly::Factories records = assembly.getCommonServices(false);
+    ASSERT_EQ(records.size(), 24u);
+    for (const Factory &record : records) {
+        SCOPED_TRACE(record.type().name);
+        EXPECT_NO_THROW((void)container.resolve(record.type(), std::nullopt, std::nullopt, container));
     }
     EXPECT_EQ(assembly.transportBuilds, 1);
+    // The services built for the screens are the ones they are registered for.
+    EXPECT_TRUE(std::dynamic_pointer_cast<SyncCreationService>(container.resolve<SyncCreator>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SingleFlightMacOSPermissionsProvider>(
+        container.resolve<MacOSPermissionsProviding>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<MacOSPermissionHandler>(container.resolve<MacOSPermissionHandling>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<StorageDataService>(container.resolve<StorageDataProviding>()));
+    EXPECT_TRUE(container.resolve<StorageDataProviding>()->storageData().isEmpty());
 }
 
 TEST_F(TargetAssemblyTest, TestingAsksForTheMockEngineWhichIsNotBuiltYet)

@@ -17,6 +17,8 @@ public:
     }
     // Keeps an int from turning into a bool.
     JobLogLine &with(const char *key, qint32 value) { return with(key, qint64(value)); }
+    // Keeps a literal from turning into a bool.
+    JobLogLine &with(const char *key, const char *value) { return append(key, QString::fromUtf8(value)); }
 
     operator QString() const { return m_text; }
     const QString &text() const { return m_text; }

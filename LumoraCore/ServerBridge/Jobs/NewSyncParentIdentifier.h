@@ -28,7 +28,10 @@ public:
     const std::variant<DriveDbId, Transitive> &value() const { return m_value; }
 
 private:
-    explicit NewSyncParentIdentifier(std::variant<DriveDbId, Transitive> value) : m_value(value) {}
+    // Built in place from its case: copying a variant of the smaller case reads storage it
+    // never wrote, which the optimiser reports.
+    explicit NewSyncParentIdentifier(DriveDbId value) : m_value(value) {}
+    explicit NewSyncParentIdentifier(Transitive value) : m_value(value) {}
 
     std::variant<DriveDbId, Transitive> m_value;
 };

@@ -1,0 +1,15 @@
+#include "LumoraCore/Utils/Permissions/EndpointSecurityExtensionChecker.h"
+
+#include "LumoraCore/Utils/Constants/SystemPreferencesURL.h"
+
+namespace Lumora {
+
+EndpointSecurityExtensionChecker::EndpointSecurityExtensionChecker(
+    std::shared_ptr<MacOSPermissionsProviding> permissionsProvider)
+    : ProviderAuthorizationChecker(
+          SystemPreferencesURL::endpointSecurityExtension(), std::move(permissionsProvider),
+          [](const UtilityCheckMacOsPermissionsResponse &permissions) { return permissions.nimbraExtEnabled; })
+{
+}
+
+} // namespace Lumora
