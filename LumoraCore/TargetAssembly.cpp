@@ -20,7 +20,7 @@
 #include "LumoraCore/ServerBridge/Signal/UserSignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
-#include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
+#include "LumoraCore/ServerBridge/XPC/XPCConnectionProviderFactory.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
 #include "LumoraCore/Utils/DriveNodeURLGenerator.h"
 #include "LumoraCore/Utils/Permissions/MacOSPermissionHandler.h"
@@ -102,8 +102,6 @@ TargetAssembly::Factories TargetAssembly::getTargetServices() const
 
 TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
 {
-    // The in-process mock engine that testing asks for is not part of this build yet: resolving
-    // the transport then fails and says so.
     return {
         Factory::of<VFSConversionCaching>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<VFSConversionCache>(); }),
@@ -125,14 +123,7 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<SettingsCache>(&resolver);
         }),
         sameInstanceAs<SettingsCacheObservable, SettingsCaching>(),
-        Factory::of<XPCConnectionProvider>(
-            [testing](const FactoryParameters &, SimpleResolvable &resolver) -> std::shared_ptr<XPCConnectionProvider> {
-                if (testing)
-                    throw TargetAssemblyError::serviceNotBuiltYet("XPCServerMock");
-                XPCConnectionManager::Environment environment;
-                environment.container = &resolver;
-                return std::make_shared<XPCConnectionManager>(std::move(environment));
-            }),
+        xpcConnectionProviderFactory(testing),
         Factory::of<XPCQueryFetcherProtocol>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<XPCQueryFetcher>(nullptr, &resolver);
         }),

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LumoraCore/TargetAssemblyError.h"
 #include "QuorvantixDI/ErrorDomain.h"
 #include "QuorvantixDI/SimpleResolver.h"
 

@@ -17,7 +17,9 @@
 #include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/UserSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
+#include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
+#include "LumoraCore/ServerBridge/XPC/XPCServerMock.h"
 #include "LumoraCore/TargetAssembly.h"
 #include "LumoraCore/Utils/Permissions/MacOSPermissionHandler.h"
 #include "LumoraCore/Utils/Permissions/SingleFlightMacOSPermissionsProvider.h"
@@ -136,16 +138,12 @@ TEST_F(TargetAssemblyTest, EveryCoreServiceResolves)
     EXPECT_TRUE(container.resolve<StorageDataProviding>()->storageData().isEmpty());
 }
 
-TEST_F(TargetAssemblyTest, TestingAsksForTheMockEngineWhichIsNotBuiltYet)
+TEST_F(TargetAssemblyTest, TestingBuildsTheMockEngineInPlaceOfTheConnectionManager)
 {
     registerFactoriesInDI(TestAssembly(container).getCommonServices(true), container);
-    try {
-        (void)container.resolve<XPCConnectionProvider>();
-        FAIL() << "the mock engine is not part of this build";
-    } catch (const TargetAssemblyError &error) {
-        EXPECT_EQ(error.identifier(), "XPCServerMock");
-        EXPECT_STREQ(error.what(), R"(serviceNotBuiltYet(identifier: "XPCServerMock"))");
-    }
+    const auto transport = container.resolve<XPCConnectionProvider>();
+    EXPECT_TRUE(std::dynamic_pointer_cast<XPCServerMock>(transport));
+    EXPECT_FALSE(std::dynamic_pointer_cast<XPCConnectionManager>(transport));
 }
 
 TEST_F(TargetAssemblyTest, APartnerRecordHandsOutTheVeryObjectOfItsCommandRecord)
