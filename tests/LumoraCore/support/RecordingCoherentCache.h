@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LumoraCore/ServerBridge/Cache/CacheError.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "support/NullCoherentCache.h"
 
 #include <QSet>
 #include <QStringList>
@@ -12,7 +12,7 @@ namespace LumoraTest {
 // by id, the ids of the users it holds) and records every write as a short text, e.g.
 // "updateSynchro(3)". Writes throw the CacheError the real cache would when the owner is
 // missing, and synchronisation writes can be made to fail altogether.
-class RecordingCoherentCache final : public Lumora::CoherentCache {
+class RecordingCoherentCache final : public NullCoherentCache {
 public:
     QStringList writes;
     std::map<qint32, Lumora::Synchro> synchros;
@@ -96,39 +96,6 @@ public:
         storedErrorLists.append(errors);
         co_return;
     }
-
-    // Not used by the jobs.
-    QCoro::Task<Users> getUsers() override { co_return Users(); }
-    QCoro::Task<std::optional<Lumora::User>> getUserByApiId(qint32) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<Lumora::User>> getUserByDbId(qint32) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override { co_return std::nullopt; }
-    QCoro::Task<> addUser(Lumora::User) override { co_return; }
-    QCoro::Task<std::optional<Lumora::Account>> getAccount(qint32, qint32) override { co_return std::nullopt; }
-    QCoro::Task<> removeAccount(qint32) override { co_return; }
-    QCoro::Task<std::optional<Lumora::Drive>> getDrive(qint32, qint32, qint32) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<Lumora::Drive>> getDrive(qint32) override { co_return std::nullopt; }
-    QCoro::Task<> addDrive(Lumora::Drive, qint32) override { co_return; }
-    QCoro::Task<> removeDrive(qint32) override { co_return; }
-    QCoro::Task<> updateDrive(Lumora::Drive) override { co_return; }
-    QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32, qint32) override
-    {
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32) override { co_return std::nullopt; }
-    QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32, qint32, qint32, qint32) override
-    {
-        co_return std::nullopt;
-    }
-    QCoro::Task<> addSynchro(Lumora::Synchro) override { co_return; }
-    QCoro::Task<> removeSynchro(qint32, qint32) override { co_return; }
-    QCoro::Task<QList<Lumora::SynchroContext>> getSynchroContexts() override { co_return {}; }
-    QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32) override { co_return std::nullopt; }
-    QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32) override { co_return {}; }
-    QCoro::Task<> addOrUpdateError(Lumora::ErrorInfo) override { co_return; }
-    QCoro::Task<> removeError(qint32) override { co_return; }
-    QCoro::Task<> clearErrors() override { co_return; }
-    QCoro::Task<> refresh() override { co_return; }
-    QCoro::Task<> clearAndRefresh() override { co_return; }
 };
 
 } // namespace LumoraTest
