@@ -1,26 +1,19 @@
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCache.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesStateCache.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
+#include "support/PublisherRecorder.h"
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace Lumora;
-using TestSupport::await;
 using testing::ElementsAre;
+using TestSupport::await;
 
 namespace {
 
-template <class T>
-struct Recorder {
-    explicit Recorder(const Platform::Publisher<T> &publisher)
-        : subscription(publisher.sink([this](const T &value) { values.push_back(value); }))
-    {
-    }
-    std::vector<T> values;
-    Platform::Cancellable subscription;
-};
+using TestSupport::Recorder;
 
 VersionInfo version(const char *tag)
 {

@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "Platform/Reactive/PassthroughSubject.h"
+#include "support/PublisherRecorder.h"
 #include "support/UsersTreeValues.h"
 
 #include <gmock/gmock.h>
@@ -12,25 +13,20 @@ namespace {
 
 using Users = UsersObservation::Users;
 
-template <class T>
-struct Recorder {
-    explicit Recorder(const Platform::Publisher<T> &publisher)
-        : subscription(publisher.sink([this](const T &value) { values.push_back(value); }))
-    {
-    }
-    std::vector<T> values;
-    Platform::Cancellable subscription;
-};
+using TestSupport::Recorder;
 
 // User 1 → account 10 → drives 100 (synchronisations 1000, 1001) and 101 (synchronisation 1010);
 // user 2 → account 20 → drive 200 (synchronisation 2000).
 Users standardTree()
 {
     Users users;
-    users.set(1, withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
-                                                       {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100), makeSynchro(1001, 100)}),
-                                                        withSynchros(makeDrive(101, 10, 1), {makeSynchro(1010, 101)})})}));
-    users.set(2, withAccounts(makeUser(2), {withDrives(makeAccount(20, 2), {withSynchros(makeDrive(200, 20, 2), {makeSynchro(2000, 200)})})}));
+    users.set(1, withAccounts(
+                     makeUser(1),
+                     {withDrives(makeAccount(10, 1),
+                                 {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100), makeSynchro(1001, 100)}),
+                                  withSynchros(makeDrive(101, 10, 1), {makeSynchro(1010, 101)})})}));
+    users.set(2, withAccounts(makeUser(2), {withDrives(makeAccount(20, 2), {withSynchros(makeDrive(200, 20, 2),
+                                                                                         {makeSynchro(2000, 200)})})}));
     return users;
 }
 
