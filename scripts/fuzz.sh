@@ -9,7 +9,7 @@ seconds=${LUMORA_FUZZ_SECONDS:-60}
 jobs=${LUMORA_FUZZ_JOBS:-4}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "$jobs" --target WireDecoderFuzzer
 
 # The fuzzer adds what it learns to its first corpus folder: work on a copy, keep the seeds.
 work=$(mktemp -d)
