@@ -57,8 +57,11 @@ TEST_F(StandinTest, MirrorsTheDemoWorldFollowsSignalsAndReconcilesAfterAnUnknown
              {QString::number(static_cast<qint32>(RequestNum::UTILITY_CHECKCOMMSTATUS)), reportsError(10, 99)}}}};
     startStandin(QJsonDocument(faults).toJson(), {QStringLiteral("--activity-interval"), QStringLiteral("20")});
 
-    // Connecting loads the demo world and the settings before the state says connected.
+    // Connecting loads the demo world and the settings before the state says connected. The demo
+    // activity may have reported on a synchronisation before its list came, and had the mirror
+    // rebuilt already.
     ASSERT_TRUE(connect());
+    const qsizetype rebuiltWhileConnecting = core->reconciliations();
     EXPECT_EQ(core->mirror.keys(), std::vector<qint32>{1});
     EXPECT_EQ(core->mirror.find(1)->accounts.keys(), (std::vector<qint32>{1, 2}));
     ASSERT_TRUE(core->synchro(1) && core->synchro(2));
@@ -100,9 +103,9 @@ TEST_F(StandinTest, MirrorsTheDemoWorldFollowsSignalsAndReconcilesAfterAnUnknown
     ASSERT_TRUE(waitUntil([&] {
         return core->log->contains(QString::fromLatin1(XPCSignalHandler::kSignalError) + "synchroNotFound(99)");
     }));
-    EXPECT_EQ(core->reconciliations(), 0);
+    EXPECT_EQ(core->reconciliations(), rebuiltWhileConnecting);
     core->clock->advance(1s);
-    ASSERT_TRUE(waitUntil([&] { return core->reconciliations() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return core->reconciliations() == rebuiltWhileConnecting + 1; }));
     ASSERT_TRUE(core->synchro(3));
     EXPECT_TRUE(core->synchro(3)->errors.isEmpty());
     EXPECT_FALSE(core->synchro(3)->latestError);

@@ -68,17 +68,19 @@ public:
     }
 
     // Waits for the link to the engine and the mirror loaded with it. The retry loops sleep on the
-    // clock, so it is moved along while the manager waits; never while the caches load, where a
-    // signal that arrives before its object's list could otherwise have the reconciler rebuild
-    // the mirror before the test asks for it.
+    // clock, so it is moved along while the manager waits; never while the caches load. A signal
+    // that arrives before its object's list makes the reconciler rebuild the mirror (one clock
+    // move delivers the whole load between its timers), so a rebuild under way is waited for too:
+    // the test then reads a settled mirror.
     bool waitForConnection(std::chrono::milliseconds deadline = std::chrono::seconds(15))
     {
         return IpcTest::waitUntil(
             [&] {
+                if (loadingCaches() || reconciling())
+                    return false;
                 if (isConnected())
                     return true;
-                if (!loadingCaches())
-                    clock->advance(std::chrono::seconds(1));
+                clock->advance(std::chrono::seconds(1));
                 return false;
             },
             deadline);
@@ -103,6 +105,13 @@ public:
     qsizetype reconciliations() const
     {
         return log->messagesStartingWith(QString::fromLatin1(Lumora::CacheReconciler::kCompleted)).size();
+    }
+
+    bool reconciling() const
+    {
+        const qsizetype ended =
+            reconciliations() + log->messagesStartingWith(QString::fromLatin1(Lumora::CacheReconciler::kFailed)).size();
+        return log->count(QString::fromLatin1(Lumora::CacheReconciler::kStarted)) > ended;
     }
 
     static constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
