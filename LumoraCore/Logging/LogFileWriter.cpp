@@ -134,10 +134,11 @@ void LogFileWriter::writeBuffer()
 {
     if (m_buffer.isEmpty())
         return;
-    const QByteArray bytes = std::exchange(m_buffer, QByteArray());
-    m_buffer.reserve(kWriteBufferSize + 1024);
-    if (m_fileHandle < 0 || !writeAll(m_fileHandle, bytes.constData(), bytes.size()))
-        throw LogFileError(QStringLiteral("Cannot write to"), m_fileURL, m_fileHandle < 0 ? EBADF : errno);
+    const bool written = m_fileHandle >= 0 && writeAll(m_fileHandle, m_buffer.constData(), m_buffer.size());
+    const int error = m_fileHandle < 0 ? EBADF : errno;
+    m_buffer.resize(0); // keeps its capacity for the next lines
+    if (!written)
+        throw LogFileError(QStringLiteral("Cannot write to"), m_fileURL, error);
 }
 
 void LogFileWriter::rotate()

@@ -113,6 +113,11 @@ void QXLogger::log(const QString &message, Location where) const
     send(LogLevel::debug, message, where.file_name(), where.line());
 }
 
+void QXLogger::log(LogLevel level, const QString &message, Location where) const
+{
+    send(level, message, where.file_name(), where.line());
+}
+
 void QXLogger::debug(const QString &message, Location where) const
 {
     log(message, where);

@@ -43,6 +43,8 @@ public:
     void warning(const QString &message, Location where = Location::current()) const;
     void error(const QString &message, Location where = Location::current()) const;
     void fatal(const QString &message, Location where = Location::current()) const;
+    // At a level chosen at run time.
+    void log(LogLevel level, const QString &message, Location where = Location::current()) const;
 
     // The same with an explicit call site.
     void log(const QString &message, const char *file, quint64 line) const;

@@ -43,16 +43,16 @@ const AssetPair &assetsOf(ColorToken token)
         {C::neutralBlue100(), C::gray950()}, // and the neutral one gray
         {C::quorvantix(), C::quorvantix()},  // the brand colour, for a drive without its own
     };
-    static_assert(std::size(pairs) == 23, "one pair per token, in declaration order");
+    static_assert(std::size(pairs) == colorTokenCount, "one pair per token, in declaration order");
     return pairs[static_cast<std::size_t>(token)];
 }
 
 } // namespace
 
-const std::array<ColorToken, 23> &allColorTokens()
+const std::array<ColorToken, colorTokenCount> &allColorTokens()
 {
     using T = ColorToken;
-    static constexpr std::array<ColorToken, 23> tokens{
+    static constexpr std::array<ColorToken, colorTokenCount> tokens{
         T::accentPrimary,
         T::accentSecondary,
         T::actionPrimary,

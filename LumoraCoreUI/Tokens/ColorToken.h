@@ -47,8 +47,10 @@ inline size_t qHash(ColorToken token, size_t seed = 0) noexcept
     return ::qHash(int(token), seed);
 }
 
+inline constexpr std::size_t colorTokenCount = std::size_t(ColorToken::driveDefaultColor) + 1;
+
 // Every token, in declaration order.
-const std::array<ColorToken, 23> &allColorTokens();
+const std::array<ColorToken, colorTokenCount> &allColorTokens();
 
 // A token stands for two colour assets of the palette, one drawn in the light appearance and
 // one in the dark; both are the shared instances LumoraColors hands out.

@@ -1,5 +1,7 @@
 #include "LumoraResources/Symbols/SecureWebAddress.h"
 
+#include "Platform/Network/SecureEndpoint.h"
+
 #include <QUrl>
 
 namespace Lumora {
@@ -12,13 +14,7 @@ bool SecureWebAddress::isValid(const QString &address)
 
 bool SecureWebAddress::isHostName(const QString &host)
 {
-    if (host.isEmpty())
-        return false;
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(host, QUrl::StrictMode);
-    // setHost refuses what cannot be a host; comparing catches what it would quietly normalise.
-    return url.isValid() && url.host() == host.toLower();
+    return Platform::isPlainHostName(host);
 }
 
 std::optional<QString> SecureWebAddress::make(const QString &host, const QString &path)

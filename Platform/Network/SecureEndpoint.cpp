@@ -24,4 +24,15 @@ bool isSecureOrLoopback(const QUrl &url)
            (url.scheme() == QStringLiteral("http") && isLoopbackHost(url.host()));
 }
 
+bool isPlainHostName(const QString &host)
+{
+    if (host.isEmpty())
+        return false;
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host, QUrl::StrictMode);
+    // setHost refuses what cannot be a host; comparing catches what it would quietly normalise.
+    return url.isValid() && url.host() == host.toLower();
+}
+
 } // namespace Platform

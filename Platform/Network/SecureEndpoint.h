@@ -9,4 +9,7 @@ namespace Platform {
 // (which is how the tests' own servers are reached).
 bool isSecureOrLoopback(const QUrl &url);
 
+// A host name alone: no scheme, user, port, path or stray characters.
+bool isPlainHostName(const QString &host);
+
 } // namespace Platform

@@ -1,6 +1,7 @@
 // lumora-engine-standin: plays the login-item agent and the synchronisation engine on the IPC
 // channel, answering from an in-memory world, so that the front end can run and be tested
 // without the real engine.
+#include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 #include "LumoraCore/Utils/BundleInfo.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/IpcError.h"
@@ -27,8 +28,8 @@ constexpr char kFrontEndBundleIdentifier[] = "com.quorvantix.drive";
 constexpr char kDemoWorldResource[] = ":/standin/DemoWorld.json";
 constexpr int kLockAttempts = 10;
 constexpr unsigned long kLockRetryMs = 50;
-constexpr qint32 kShowSettingsSignal = 31;
-constexpr qint32 kShowSynthesisSignal = 32;
+constexpr auto kShowSettingsSignal = static_cast<qint32>(Lumora::SignalNum::UTILITY_SHOW_SETTINGS);
+constexpr auto kShowSynthesisSignal = static_cast<qint32>(Lumora::SignalNum::UTILITY_SHOW_SYNTHESIS);
 
 QByteArray readFile(const QString &path)
 {

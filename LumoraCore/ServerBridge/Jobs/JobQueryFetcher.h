@@ -26,16 +26,14 @@ namespace Lumora {
 class JobQueryFetcher {
 public:
     explicit JobQueryFetcher(QuorvantixDI::SimpleResolvable *container)
-        : m_container(container), m_fetcher(std::nullopt, std::nullopt, container)
+        : m_fetcher(std::nullopt, std::nullopt, container)
     {
     }
-
-    QuorvantixDI::SimpleResolvable *container() const { return m_container; }
 
     // The envelope; its id is the next of the container's request id generator.
     template <class Body> RequestMessage<Body> request(RequestNum num, Body body) const
     {
-        QuorvantixDI::InjectService<AutoIncrementIDGenerator> ids(std::nullopt, std::nullopt, m_container);
+        QuorvantixDI::InjectService<AutoIncrementIDGenerator> ids(std::nullopt, std::nullopt, m_fetcher.container());
         return RequestMessage<Body>(num, std::move(body), *ids);
     }
 
@@ -113,7 +111,6 @@ private:
         co_return std::invoke(take, std::move(reply));
     }
 
-    QuorvantixDI::SimpleResolvable *m_container;
     QuorvantixDI::LazyInjectService<XPCQueryFetcherProtocol> m_fetcher;
 };
 

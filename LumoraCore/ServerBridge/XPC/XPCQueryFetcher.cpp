@@ -29,27 +29,6 @@ LogLevel replyLevel(LMC::ExitCode code, LMC::ExitCause cause)
     return LogLevel::error;
 }
 
-void logAt(const QXLogger &logger, LogLevel level, const QString &message)
-{
-    switch (level.value()) {
-    case LogLevel::debug:
-        logger.log(message);
-        break;
-    case LogLevel::info:
-        logger.info(message);
-        break;
-    case LogLevel::warning:
-        logger.warning(message);
-        break;
-    case LogLevel::error:
-        logger.error(message);
-        break;
-    case LogLevel::fatal:
-        logger.fatal(message);
-        break;
-    }
-}
-
 QString elapsed(const QElapsedTimer &timer)
 {
     return QStringLiteral(" (") + QString::asprintf("%.1f", double(timer.nsecsElapsed()) / 1'000'000.0) +
@@ -105,8 +84,8 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
         throw;
     }
     const QString answered = kJobReceived + QString::number(header.id) + u' ' + name;
-    logAt(logger, replyLevel(header.code, header.cause),
-          answered + u' ' + description(header.code) + u'/' + description(header.cause) + elapsed(timer));
+    logger.log(replyLevel(header.code, header.cause),
+               answered + u' ' + description(header.code) + u'/' + description(header.cause) + elapsed(timer));
     header.validate();
 
     try {

@@ -1,5 +1,7 @@
 #include "LumoraCore/Utils/Constants/ServiceHosts.h"
 
+#include "Platform/Network/SecureEndpoint.h"
+
 namespace Lumora {
 
 namespace {
@@ -14,15 +16,12 @@ QString configuredText(const QSettings &store, const char *key)
 QUrl hostUrl(const QSettings &store, const char *key, const char *neutralDefault)
 {
     const QString configured = configuredText(store, key);
+    const QString host = Platform::isPlainHostName(configured) ? configured : QString::fromLatin1(neutralDefault);
+    if (host.isEmpty())
+        return {};
     QUrl url;
     url.setScheme(QStringLiteral("https"));
-    url.setHost(configured, QUrl::StrictMode);
-    // setHost refuses what cannot be a host; comparing catches what it would quietly normalise.
-    if (!configured.isEmpty() && url.isValid() && url.host() == configured.toLower())
-        return url;
-    if (*neutralDefault == '\0')
-        return {};
-    url.setHost(QString::fromLatin1(neutralDefault));
+    url.setHost(host);
     return url;
 }
 

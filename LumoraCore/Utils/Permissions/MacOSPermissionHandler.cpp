@@ -5,15 +5,6 @@
 
 namespace Lumora {
 
-namespace {
-
-QCoro::Task<bool> hasAccess(std::shared_ptr<AuthorizationChecker> checker)
-{
-    co_return co_await checker->hasAccess();
-}
-
-} // namespace
-
 MacOSPermissionHandler::MacOSPermissionHandler(std::shared_ptr<MacOSPermissionsProviding> permissionsProvider,
                                                QuorvantixDI::SimpleResolvable *container)
     : m_permissionsProvider(std::nullopt, std::nullopt, container),
@@ -23,7 +14,7 @@ MacOSPermissionHandler::MacOSPermissionHandler(std::shared_ptr<MacOSPermissionsP
 
 QCoro::Task<bool> MacOSPermissionHandler::isAuthorized(MacOSPermission permission) const
 {
-    return hasAccess(authorizationChecker(permission));
+    return authorizationChecker(permission)->hasAccess();
 }
 
 std::optional<QUrl> MacOSPermissionHandler::systemPreferencesURL(MacOSPermission permission) const

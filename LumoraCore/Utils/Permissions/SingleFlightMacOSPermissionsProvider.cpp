@@ -28,8 +28,7 @@ SingleFlightMacOSPermissionsProvider::fetch(std::shared_ptr<State> state)
     // The provider never throws.
     const Answer answer = co_await state->provider->fetchPermissions();
     // Cleared before the joined callers resume, so that one asking again starts a new request.
-    if (state->currentFetch == current)
-        state->currentFetch.reset();
+    state->currentFetch.reset();
     for (const Platform::OneShot<Answer> &waiting : current->joined)
         waiting.resolve(answer);
     co_return answer;

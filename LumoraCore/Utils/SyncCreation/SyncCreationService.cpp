@@ -1,6 +1,7 @@
 #include "LumoraCore/Utils/SyncCreation/SyncCreationService.h"
 
 #include "LumoraCore/ServerBridge/Jobs/JobLogLine.h"
+#include "LumoraCore/ServerBridge/Jobs/JobLogMessages.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/Utils/FinderSidebarFavorites.h"
@@ -116,7 +117,8 @@ QCoro::Task<SyncInfo> SyncCreationService::createSync(Environment environment, N
     const SyncInfo added = co_await atStage(
         logger, driveId, kAddSync,
         SyncJobs(environment.container).addSync(parentIdentifier(candidate.origin), std::move(metadata)));
-    logger.info(JobLogLine(kAccepted).with(kDriveId, driveId).with(kSyncDbId, added.dbId).with(kNimbra, useNimbra));
+    logger.info(
+        JobLogLine(kAccepted).with(kDriveId, driveId).with(JobLog::kSyncDbId, added.dbId).with(kNimbra, useNimbra));
 
     // The engine's folder, which may differ from the one asked for. Never fails the creation.
     if (!FinderSidebarFavorites::add(QUrl::fromLocalFile(added.localPath), environment.bookmarksFile))

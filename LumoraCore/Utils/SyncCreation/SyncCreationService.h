@@ -18,7 +18,6 @@ inline constexpr char kDriveId[] = "driveId";
 inline constexpr char kRequestedNimbra[] = "requestedNimbra";
 inline constexpr char kReason[] = "reason";
 inline constexpr char kVolumeUnsupported[] = "volumeUnsupported";
-inline constexpr char kSyncDbId[] = "syncDbId";
 inline constexpr char kNimbra[] = "nimbra";
 inline constexpr char kStage[] = "stage";
 

@@ -57,22 +57,20 @@ public:
     Platform::Publisher<QList<SynchroNodeContext>> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
-    template <class T, class Lookup>
-    Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
+    template <class T, class Lookup> Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
     {
-        return m_users
-            .map([lookup](const Users &users) { return ObservationEvent<T>::of(lookup(users)); })
+        return m_users.map([lookup](const Users &users) { return ObservationEvent<T>::of(lookup(users)); })
             .removeDuplicates();
     }
 
     template <class T>
     static Platform::Publisher<std::optional<T>> valuePublisher(const Platform::Publisher<ObservationEvent<T>> &events)
     {
-        return events.map([](const ObservationEvent<T> &event) { return event.value(); }).removeDuplicates();
+        // The events are already free of repeats, and an event is nothing but its value.
+        return events.map([](const ObservationEvent<T> &event) { return event.value(); });
     }
 
-    template <class List>
-    Platform::Publisher<List> listPublisher(List (*build)(const Users &)) const
+    template <class List> Platform::Publisher<List> listPublisher(List (*build)(const Users &)) const
     {
         return m_users.map(build).removeDuplicates();
     }

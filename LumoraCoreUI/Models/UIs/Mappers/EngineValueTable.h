@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Sentry/ReportHelper.h"
+#include "LumoraCoreUI/Models/UIs/Mappers/EngineValueMapping.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ template <class Case, std::size_t N> struct EngineValueTable {
         const auto value = static_cast<quint32>(rawValue);
         if (value < N)
             return cases[value];
-        ReportHelper::reportToSentryIfProd(QString::fromLatin1(value == N ? enumEndReport : unknownReport), container);
+        reportUnexpectedValue(value == N ? enumEndReport : unknownReport, container);
         return std::nullopt;
     }
 };
