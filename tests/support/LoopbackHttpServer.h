@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include "support/TestSupport.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <memory>
 #include <vector>
 
 namespace TestSupport {
@@ -35,10 +36,7 @@ public:
     // Runs the event loop until count requests have arrived or the real-time deadline passes.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(20))
     {
-        QDeadlineTimer timer(deadline);
-        while (m_requests.size() < count && !timer.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        return m_requests.size() >= count;
+        return TestSupport::waitUntil([&] { return m_requests.size() >= count; }, deadline);
     }
 
 private:

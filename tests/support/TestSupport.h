@@ -7,12 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
 
 namespace TestSupport {
+
+// Runs the event loop until done() holds or the real-time deadline passes.
+inline bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline = std::chrono::seconds(10))
+{
+    QDeadlineTimer timer(deadline);
+    while (!done() && !timer.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
 
 inline void drainEvents()
 {

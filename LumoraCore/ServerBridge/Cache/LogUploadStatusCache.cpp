@@ -4,14 +4,13 @@ namespace Lumora {
 
 QCoro::Task<> LogUploadStatusCache::setLogUploadStatus(LogUploadStatus status)
 {
-    m_logUploadStatus = status;
     m_logUploadStatusSubject.send(status);
     co_return;
 }
 
 QCoro::Task<std::optional<LogUploadStatus>> LogUploadStatusCache::getLogUploadStatus()
 {
-    co_return std::optional<LogUploadStatus>(m_logUploadStatus);
+    co_return m_logUploadStatusSubject.value();
 }
 
 } // namespace Lumora

@@ -21,7 +21,6 @@ public:
     }
 
 private:
-    std::optional<LogUploadStatus> m_logUploadStatus;
     Platform::CurrentValueSubject<std::optional<LogUploadStatus>> m_logUploadStatusSubject{std::nullopt};
 };
 

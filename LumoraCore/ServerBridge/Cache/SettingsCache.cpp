@@ -8,7 +8,8 @@
 
 namespace Lumora {
 
-SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::UserDefaults> defaults)
+SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container,
+                             std::shared_ptr<Platform::UserDefaults> defaults)
     : m_container(container), m_defaults(defaults ? std::move(defaults) : std::make_shared<Platform::UserDefaults>())
 {
 }
@@ -16,7 +17,7 @@ SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container, std::sha
 QCoro::Task<std::optional<ParametersInfo>> SettingsCache::getSettings()
 {
     // A copy spelled out: GCC 12 moves from a member named in co_return.
-    co_return std::optional<ParametersInfo>(m_settings);
+    co_return m_settingsSubject.value();
 }
 
 QCoro::Task<> SettingsCache::refresh()
@@ -41,7 +42,6 @@ LogLevel SettingsCache::fileLogLevel(const ParametersInfo &settings, QuorvantixD
 
 void SettingsCache::setSettings(ParametersInfo settings)
 {
-    m_settings = settings;
     const LogLevel level = fileLogLevel(settings, *m_container);
     setLastKnownSentryEnabled(*m_defaults, settings.sentryEnabled);
     setLastKnownMatomoEnabled(*m_defaults, settings.matomoEnabled);

@@ -46,7 +46,6 @@ private:
 
     QuorvantixDI::SimpleResolvable *m_container;
     std::shared_ptr<Platform::UserDefaults> m_defaults;
-    std::optional<ParametersInfo> m_settings;
     Platform::CurrentValueSubject<std::optional<ParametersInfo>> m_settingsSubject{std::nullopt};
 };
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Ipc/IpcExportedObject.h"
 #include "Platform/Ipc/IpcFrameReader.h"
+#include "support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -12,13 +13,7 @@
 
 namespace IpcTest {
 
-inline bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline = std::chrono::seconds(10))
-{
-    QDeadlineTimer timer(deadline);
-    while (!done() && !timer.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
-}
+using TestSupport::waitUntil;
 
 // The far side of a connection: "echo" replies with the payload, "fail" answers an error,
 // "hold" keeps the responder unanswered, anything else drops it unanswered.
