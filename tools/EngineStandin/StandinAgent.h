@@ -2,7 +2,7 @@
 
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLoginItemProtocol.h"
-#include "tools/EngineStandin/PeerLinks.h"
+#include "Platform/Ipc/PeerLinks.h"
 
 #include <optional>
 
@@ -25,7 +25,7 @@ private:
     std::optional<QString> m_guiEndpoint;
     std::optional<QString> m_extEndpoint;
     Lumora::XPCExportedInterface m_interface;
-    PeerLinks m_links;
+    Platform::PeerLinks m_links;
 };
 
 } // namespace LumoraStandin

@@ -2,8 +2,8 @@
 
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiProtocol.h"
+#include "Platform/Ipc/PeerLinks.h"
 #include "tools/EngineStandin/FaultScript.h"
-#include "tools/EngineStandin/PeerLinks.h"
 #include "tools/EngineStandin/StandinWorld.h"
 
 #include <QObject>
@@ -45,7 +45,7 @@ private:
     FaultScript m_faults;
     Options m_options;
     Lumora::XPCExportedInterface m_interface;
-    PeerLinks m_links;
+    Platform::PeerLinks m_links;
     QTimer m_activity;
     qint32 m_nextSignalId = 1;
     bool m_signalFaultsScheduled = false;

@@ -1,14 +1,14 @@
-#include "tools/EngineStandin/PeerLinks.h"
+#include "Platform/Ipc/PeerLinks.h"
 
 #include <algorithm>
 
-namespace LumoraStandin {
+namespace Platform {
 
-PeerLinks::PeerLinks(const QString &socketPath, Platform::IpcExportedObject &exported, LinkHandler onNewLink)
+PeerLinks::PeerLinks(const QString &socketPath, IpcExportedObject &exported, LinkHandler onNewLink)
     : m_listener(socketPath), m_exported(&exported), m_onNewLink(std::move(onNewLink))
 {
-    m_listener.setConnectionHandler([this](std::unique_ptr<Platform::IpcConnection> connection) {
-        Platform::IpcConnection *link = connection.get();
+    m_listener.setConnectionHandler([this](std::unique_ptr<IpcConnection> connection) {
+        IpcConnection *link = connection.get();
         link->setExportedObject(m_exported);
         link->setInterruptionHandler([this, link] { forget(link); });
         link->resume();
@@ -25,9 +25,9 @@ void PeerLinks::sendToAll(const QString &method, const QByteArray &payload)
         link->send(method, payload);
 }
 
-void PeerLinks::forget(Platform::IpcConnection *link)
+void PeerLinks::forget(IpcConnection *link)
 {
     std::erase_if(m_links, [link](const auto &held) { return held.get() == link; });
 }
 
-} // namespace LumoraStandin
+} // namespace Platform

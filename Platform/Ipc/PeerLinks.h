@@ -8,27 +8,28 @@
 #include <memory>
 #include <vector>
 
-namespace LumoraStandin {
+namespace Platform {
 
 // The accepting side of one socket: keeps the links its peers open and forgets those that go.
 class PeerLinks {
 public:
-    using LinkHandler = std::function<void(Platform::IpcConnection &)>;
+    using LinkHandler = std::function<void(IpcConnection &)>;
 
-    PeerLinks(const QString &socketPath, Platform::IpcExportedObject &exported, LinkHandler onNewLink = {});
+    PeerLinks(const QString &socketPath, IpcExportedObject &exported, LinkHandler onNewLink = {});
 
-    const std::vector<std::unique_ptr<Platform::IpcConnection>> &links() const { return m_links; }
+    std::size_t count() const { return m_links.size(); }
+    const std::vector<std::unique_ptr<IpcConnection>> &links() const { return m_links; }
     void sendToAll(const QString &method, const QByteArray &payload);
     // Every peer sees its link go away, as when the process ends.
     void dropAll() { m_links.clear(); }
 
 private:
-    void forget(Platform::IpcConnection *link);
+    void forget(IpcConnection *link);
 
-    Platform::IpcListener m_listener;
-    Platform::IpcExportedObject *m_exported;
+    IpcListener m_listener;
+    IpcExportedObject *m_exported;
     LinkHandler m_onNewLink;
-    std::vector<std::unique_ptr<Platform::IpcConnection>> m_links;
+    std::vector<std::unique_ptr<IpcConnection>> m_links;
 };
 
-} // namespace LumoraStandin
+} // namespace Platform
