@@ -1,23 +1,8 @@
 #include "tools/EngineStandin/DesktopEntryLocator.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace LumoraStandin {
-
-QStringList DesktopEntryLocator::applicationFolders(const QString &dataHome, const QString &dataDirs)
-{
-    QStringList folders;
-    const QString home = dataHome.startsWith(QLatin1Char('/')) ? dataHome
-                                                               : QDir::homePath() + QStringLiteral("/.local/share");
-    folders << home + QStringLiteral("/applications");
-    const QString system = dataDirs.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : dataDirs;
-    for (const QString &folder : system.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        if (folder.startsWith(QLatin1Char('/')))
-            folders << folder + QStringLiteral("/applications");
-    }
-    return folders;
-}
 
 std::optional<QString> DesktopEntryLocator::program(const QString &bundleIdentifier, const QStringList &folders)
 {

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -128,11 +129,11 @@ int main(int argc, char *argv[])
                            [&agent, endpoint] { agent.setServerGuiEndpoint(endpoint); });
 
         if (options.greetingSignal) {
-            const std::optional<QString> program = parser.isSet(frontEnd)
-                                                       ? std::optional<QString>(parser.value(frontEnd))
-                                                       : LumoraStandin::DesktopEntryLocator::program(
-                                                             QString::fromLatin1(kFrontEndBundleIdentifier),
-                                                             LumoraStandin::DesktopEntryLocator::applicationFolders());
+            const std::optional<QString> program =
+                parser.isSet(frontEnd) ? std::optional<QString>(parser.value(frontEnd))
+                                       : LumoraStandin::DesktopEntryLocator::program(
+                                             QString::fromLatin1(kFrontEndBundleIdentifier),
+                                             QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation));
             if (!program)
                 qCWarning(standinLog) << "no desktop entry for the front end; not starting it";
             else if (!QProcess::startDetached(*program, {}))
