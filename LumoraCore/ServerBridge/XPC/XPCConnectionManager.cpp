@@ -135,24 +135,21 @@ QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
     const auto connection = m_loginItemAgentConnection.connection;
     if (!connection)
         throw XPCError(XPCError::Code::noLoginItemAgentConnection);
-    m_logger.log(kGetServerGuiEndpoint);
-    Platform::OneShot<std::optional<QString>> endpoint;
-    connection->call(
-        XPCLoginItemProtocol::kServerGuiEndpointMethod, {},
-        [endpoint, logger = m_logger](const QByteArray &payload) {
-            const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
-            logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
-            if (!received)
-                logger.log(kServerEndpointNotRegistered);
-            endpoint.resolve(received);
-        },
-        [endpoint, logger = m_logger](const Platform::IpcError &error) {
-            logger.error(kFailedToGetServerGuiEndpoint + errorText(error));
-            endpoint.fail(std::make_exception_ptr(error));
-        });
-    const std::optional<QString> received = co_await endpoint;
-    if (!received)
+    const QXLogger logger = m_logger;
+    logger.log(kGetServerGuiEndpoint);
+    QByteArray payload;
+    try {
+        payload = co_await connection->call(XPCLoginItemProtocol::kServerGuiEndpointMethod, {});
+    } catch (const Platform::IpcError &error) {
+        logger.error(kFailedToGetServerGuiEndpoint + errorText(error));
+        throw;
+    }
+    const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
+    logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
+    if (!received) {
+        logger.log(kServerEndpointNotRegistered);
         throw XPCError(XPCError::Code::serverGUIEndpointWasNil);
+    }
     co_return *received;
 }
 
@@ -484,18 +481,15 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
         throw XPCError(XPCError::Code::noAppConnectionAvailable);
     // Held for the call: a connection that drops fails the call, it never leaves it waiting.
     const auto connection = m_appConnection.connection;
-    Platform::OneShot<QByteArray> reply;
-    connection->call(
-        XPCGuiProtocol::kProcessQueryMethod, data,
-        [reply, logger = m_logger](const QByteArray &bytes) {
-            logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
-            reply.resolve(bytes);
-        },
-        [reply, logger = m_logger](const Platform::IpcError &error) {
-            logger.error(kFailedToSendQuery + errorText(error));
-            reply.fail(std::make_exception_ptr(error));
-        });
-    co_return co_await reply;
+    const QXLogger logger = m_logger;
+    try {
+        const QByteArray bytes = co_await connection->call(XPCGuiProtocol::kProcessQueryMethod, std::move(data));
+        logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
+        co_return bytes;
+    } catch (const Platform::IpcError &error) {
+        logger.error(kFailedToSendQuery + errorText(error));
+        throw;
+    }
 }
 
 void XPCConnectionManager::processType(std::function<void(qint64)> reply)
