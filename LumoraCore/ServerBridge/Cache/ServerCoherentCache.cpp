@@ -135,15 +135,16 @@ QCoro::Task<> ServerCoherentCache::updateUser(User user, User::UpdateOptions upd
 
 QCoro::Task<> ServerCoherentCache::updateAvailableDrives(QList<AvailableDrive> availableDrives, qint32 forUserDbId)
 {
-    const User *stored = m_users.find(forUserDbId);
+    User *stored = m_users.find(forUserDbId);
     if (!stored)
         throw logged(CacheError::userNotFound(forUserDbId), "updateAvailableDrives(_:forUserDbId:)");
-    User copy = *stored;
-    // A driveId listed twice keeps its first place and its last value.
-    copy.availableDrives = {};
+    // In place: the rest of the user stays as it is. A driveId listed twice keeps its first
+    // place and its last value.
+    stored->availableDrives = {};
     for (AvailableDrive &availableDrive : availableDrives)
-        copy.availableDrives.set(availableDrive.driveId, std::move(availableDrive));
-    co_await updateUser(std::move(copy), User::UpdateOptions::availableDrives);
+        stored->availableDrives.set(availableDrive.driveId, std::move(availableDrive));
+    notifyUpdate();
+    co_return;
 }
 
 // Accounts
