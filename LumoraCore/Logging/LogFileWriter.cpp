@@ -1,8 +1,8 @@
 #include "LumoraCore/Logging/LogFileWriter.h"
 
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Logging/GzipCompressor.h"
 #include "LumoraCore/Logging/LogFileError.h"
-#include "LumoraCore/Utils/Constants/Constants.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "LumoraCore/Sentry/ReportHelper.h"
 
-#include "LumoraCore/Utils/QXLogger.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "QuorvantixDI/InjectService.h"
 

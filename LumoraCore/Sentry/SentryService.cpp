@@ -1,6 +1,6 @@
 #include "LumoraCore/Sentry/SentryService.h"
 
-#include "LumoraCore/Utils/Constants/ServiceHosts.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 

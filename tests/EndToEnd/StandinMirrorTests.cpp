@@ -2,12 +2,12 @@
 // the engine's signals and rebuilds the mirror after a signal about an object it does not know.
 #include "StandinFixture.h"
 
+#include "LumoraCore/Models/Engine/ExitCause.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 

@@ -1,7 +1,7 @@
 #include "tools/EngineStandin/StandinEngine.h"
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"

@@ -2,8 +2,8 @@
 
 #include "tools/EngineStandin/StandinWorld.h"
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 
 #include <QJsonValue>

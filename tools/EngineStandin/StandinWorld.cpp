@@ -1,8 +1,8 @@
 #include "tools/EngineStandin/StandinWorld.h"
 #include "tools/EngineStandin/StandinWire.h"
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 

@@ -1,9 +1,9 @@
 // The answer of each request number, kept apart from the world's bookkeeping.
-#include "tools/EngineStandin/StandinWorld.h"
 #include "tools/EngineStandin/StandinWire.h"
+#include "tools/EngineStandin/StandinWorld.h"
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 

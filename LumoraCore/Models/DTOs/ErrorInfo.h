@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ConflictType.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ErrorLevel.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/NodeType.h"
+#include "LumoraCore/Models/Engine/ConflictType.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/ErrorLevel.h"
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
+#include "LumoraCore/Models/Engine/NodeType.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "LumoraCore/Models/DTOs/ErrorInfo.h"
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
 #include "LumoraCore/Models/DTOs/SynchroProgressInfo.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 
 #include "Platform/Collections/OrderedDictionary.h"
 

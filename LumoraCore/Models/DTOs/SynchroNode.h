@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/ConflictType.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/NodeType.h"
+#include "LumoraCore/Models/Engine/ConflictType.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/NodeType.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QDateTime>

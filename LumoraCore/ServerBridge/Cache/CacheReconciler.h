@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/CacheReconciling.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
-#include "LumoraCore/Utils/QXLogger.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "Platform/Async/Clock.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/UsersTree.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/Reactive/PassthroughSubject.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LumoraCore/Models/DTOs/VersionInfo.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "QuorvantixDI/TypeName.h"
 
 #include <QCoro/QCoroTask>

@@ -4,7 +4,7 @@
 #include "LumoraCore/Models/DTOs/User.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/AvailableDriveContext.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/DriveContext.h"
-#include "LumoraCore/ServerBridge/Cache/SynchroNodeContext.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 
 #include <QList>
 

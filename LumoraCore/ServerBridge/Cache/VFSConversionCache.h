@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
 
 #include <QHash>

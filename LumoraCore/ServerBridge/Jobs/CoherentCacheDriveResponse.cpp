@@ -1,6 +1,6 @@
 #include "LumoraCore/ServerBridge/Jobs/CoherentCacheDriveResponse.h"
 
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 
 namespace Lumora {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
-#include "LumoraCore/Utils/QXLogger.h"
 
 namespace Lumora {
 

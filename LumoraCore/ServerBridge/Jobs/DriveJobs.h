@@ -1,11 +1,11 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/AvailableDriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveSearchPage.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
-#include "LumoraCore/Utils/QXLogger.h"
 
 namespace Lumora {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LumoraCore/Models/DTOs/ErrorInfo.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
 
 namespace Lumora {
 

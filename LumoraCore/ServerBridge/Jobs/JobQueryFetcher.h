@@ -1,12 +1,12 @@
 #pragma once
 
-#include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "LumoraCore/QuorvantixConcurrency/Serial/AsyncForEach.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackMessage.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyQuery.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/RequestMessage.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "QuorvantixDI/InjectService.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

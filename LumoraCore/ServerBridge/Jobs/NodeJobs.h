@@ -2,8 +2,8 @@
 
 #include "LumoraCore/Models/DTOs/NodeConflictInfo.h"
 #include "LumoraCore/Models/DTOs/NodeInfo.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
 
 namespace Lumora {
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Models/DTOs/SynchroProgressInfo.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/NewSyncMetadata.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
 #include "LumoraCore/ServerBridge/Jobs/NewSyncParentIdentifier.h"
 #include "LumoraCore/ServerBridge/Jobs/PublicLinkFetching.h"
-#include "LumoraCore/Utils/QXLogger.h"
 
 #include <QUrl>
 

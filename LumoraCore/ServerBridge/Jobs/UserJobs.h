@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UserInfoResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityCheckMacOsPermissionsResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/JobQueryFetcher.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "LumoraCore/ServerBridge/Signal/CoherentCacheSignalUpdates.h"
 
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 
 namespace Lumora::CoherentCacheSignalUpdates {
 

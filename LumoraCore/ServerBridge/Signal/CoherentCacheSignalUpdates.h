@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncFileItemInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncProgressInfoSignal.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/DriveSignalHandling.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

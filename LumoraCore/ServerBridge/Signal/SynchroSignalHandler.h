@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/SynchroSignalHandling.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/Async/Clock.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
 #include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandling.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
 namespace Lumora {

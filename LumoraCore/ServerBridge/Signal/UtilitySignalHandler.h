@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LumoraCore/Extensions/NotificationHub.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "QuorvantixDI/LazyInjectService.h"
 

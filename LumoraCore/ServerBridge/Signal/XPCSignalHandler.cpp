@@ -1,7 +1,7 @@
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
 
 #include "LumoraCore/Sentry/SentryDebug.h"
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Signal/SignalError.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMetadata.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Helper.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/CacheReconciling.h"
 #include "LumoraCore/ServerBridge/Signal/AccountSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/DriveSignalHandling.h"
@@ -9,7 +10,6 @@
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandlerProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
 namespace Lumora {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CoherentCache.h"
+#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessing.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
@@ -10,7 +11,6 @@
 #include "LumoraCore/ServerBridge/XPC/XPCLoginItemRemoteProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/XPCRetryLoop.h"
 #include "LumoraCore/Utils/BundleInfo.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/SerialTaskQueue.h"
 #include "Platform/Ipc/RuntimeDirectory.h"

@@ -1,7 +1,7 @@
 #include "LumoraCore/ServerBridge/XPC/XPCGuiProtocol.h"
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "Platform/Async/OneShot.h"
 
 namespace Lumora {

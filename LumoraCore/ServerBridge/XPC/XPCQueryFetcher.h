@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 
-#include "LumoraCore/Utils/Constants/FileTypeConstants.h"
+#include "LumoraCore/Constants/FileTypeConstants.h"
 #include "LumoraResources/Assets/LumoraColors.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 

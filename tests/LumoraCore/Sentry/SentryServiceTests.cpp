@@ -1,8 +1,8 @@
 #include "LumoraCore/Sentry/SentryService.h"
 
 #include "LumoraCore/Logging/LogService.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
-#include "LumoraCore/Utils/QXLogger.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/ErrorReporting/SentryClient.h"
 #include "Platform/Settings/UserDefaults.h"

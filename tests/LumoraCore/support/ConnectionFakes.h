@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessing.h"
 #include "support/NullCoherentCache.h"
 #include "support/ScriptedOutcomes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "support/NullCoherentCache.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/VFSConversionCaching.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 
 #include <QSet>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "LumoraCore/ServerBridge/Cache/Observation/AvailableDriveContext.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/DriveContext.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/ObservationEvent.h"
-#include "LumoraCore/ServerBridge/Cache/SynchroNodeContext.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 #include "Platform/Reactive/Publisher.h"
 
 #include <QList>

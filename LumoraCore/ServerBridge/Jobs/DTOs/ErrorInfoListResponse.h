@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Signal/DTOs/ErrorInfoMetadata.h"
+#include "LumoraCore/ServerBridge/Jobs/DTOs/ErrorInfoMetadata.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ProxyConfigInfo.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 namespace Lumora {

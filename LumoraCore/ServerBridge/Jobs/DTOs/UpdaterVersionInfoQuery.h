@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/VersionInfoResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 // The bodies of the updater requests UPDATER_VERSION_INFO, UPDATER_STATE and

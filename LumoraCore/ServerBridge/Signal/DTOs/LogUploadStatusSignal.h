@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 namespace Lumora {

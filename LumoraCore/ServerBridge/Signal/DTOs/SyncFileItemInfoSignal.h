@@ -1,10 +1,10 @@
 #pragma once
 
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
+#include "LumoraCore/Models/Engine/ConflictType.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/NodeType.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ConflictType.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/NodeType.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 #include "Platform/Async/Clock.h"

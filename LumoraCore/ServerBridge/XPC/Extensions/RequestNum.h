@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumeration.h"
+#include "LumoraCore/Models/Engine/EngineEnumeration.h"
 
 // The engine's request numbers: which request an envelope carries, with the names log lines print.
 #define LMC_REQUEST_NUM_NAMES(X)                                                                                       \

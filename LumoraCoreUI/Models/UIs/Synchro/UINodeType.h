@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/NodeType.h"
+#include "LumoraCore/Models/Engine/NodeType.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHashFunctions>

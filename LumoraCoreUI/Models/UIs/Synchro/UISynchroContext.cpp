@@ -1,6 +1,6 @@
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
 
-#include "LumoraCore/Utils/QXLogger.h"
+#include "LumoraCore/Logging/QXLogger.h"
 
 #include <QStringList>
 

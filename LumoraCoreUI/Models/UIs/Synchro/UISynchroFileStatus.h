@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerations.h"
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHashFunctions>

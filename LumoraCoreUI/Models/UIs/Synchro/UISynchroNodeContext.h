@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/SynchroNodeContext.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchro.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroNode.h"
 #include "LumoraCoreUI/Models/UIs/UIAccount.h"

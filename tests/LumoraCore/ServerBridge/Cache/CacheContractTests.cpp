@@ -1,6 +1,6 @@
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatus.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesNotification.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
 

@@ -1,6 +1,6 @@
-#include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "support/DemoWorld.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"

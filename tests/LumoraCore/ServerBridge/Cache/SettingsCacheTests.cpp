@@ -1,6 +1,6 @@
-#include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "support/RecordingFileWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/AutoIncrementIDGenerator.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "support/LogCapture.h"
 #include "support/RecordingCoherentCache.h"
 #include "support/ScriptedQueryFetcher.h"

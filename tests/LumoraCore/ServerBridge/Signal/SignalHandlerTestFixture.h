@@ -1,9 +1,9 @@
 #pragma once
 
 #include "LumoraCore/Extensions/NotificationHub.h"
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCache.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesStateCache.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"

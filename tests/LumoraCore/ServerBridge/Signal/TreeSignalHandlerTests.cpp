@@ -1,6 +1,6 @@
 #include "SignalHandlerTestFixture.h"
 
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/AccountInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncFileItemInfoSignal.h"

@@ -1,5 +1,5 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
-#include "LumoraCore/ServerBridge/Cache/CacheError.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Signal/SignalError.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessor.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"

@@ -1,4 +1,4 @@
-#include "LumoraCore/Utils/Constants/FileTypeConstants.h"
+#include "LumoraCore/Constants/FileTypeConstants.h"
 #include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraResources/Assets/LumoraColors.h"
 #include "LumoraResources/Assets/LumoraResources.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCore/Models/Engine/ExitCause.h"
+#include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackError.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCause.h"
-#include "LumoraCore/ServerBridge/XPC/Extensions/ExitCode.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 namespace Lumora {

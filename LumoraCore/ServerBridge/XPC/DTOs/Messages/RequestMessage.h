@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LumoraCore/AutoIncrementIDGenerator.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/XPCLoggableRequest.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 #include "QuorvantixDI/InjectService.h"

@@ -1,0 +1,171 @@
+#include "LumoraCore/Logging/QXLogger.h"
+
+#include "LumoraCore/Constants/Constants.h"
+#include "LumoraCore/Logging/LogService.h"
+#include "QuorvantixDI/InjectService.h"
+
+#include <QLoggingCategory>
+
+#include <map>
+#include <mutex>
+
+namespace Lumora {
+
+namespace {
+
+// One QLoggingCategory per category text, created once and kept for the process: Qt keeps a
+// pointer to the name, and loggers are values copied freely.
+class SystemLogCategories {
+public:
+    const QLoggingCategory *categoryFor(const QString &category)
+    {
+        std::lock_guard lock(m_mutex);
+        auto found = m_categories.find(category);
+        if (found == m_categories.end()) {
+            auto entry = std::make_unique<Entry>();
+            entry->name = (Constants::bundleID() + u'.' + category).toUtf8();
+            // Like the system log, debug messages are kept only when asked for.
+            entry->category = std::make_unique<QLoggingCategory>(entry->name.constData(), QtInfoMsg);
+            found = m_categories.emplace(category, std::move(entry)).first;
+        }
+        return found->second->category.get();
+    }
+
+private:
+    struct Entry {
+        QByteArray name;
+        std::unique_ptr<QLoggingCategory> category;
+    };
+    std::mutex m_mutex;
+    std::map<QString, std::unique_ptr<Entry>> m_categories;
+};
+
+SystemLogCategories &systemLogCategories()
+{
+    static auto *categories = new SystemLogCategories; // outlives every logger, also static ones
+    return *categories;
+}
+
+void sendToSystemLog(const QLoggingCategory &category, LogLevel level, const QString &message, const char *file,
+                     quint64 line)
+{
+    QMessageLogger logger(file, int(line), nullptr, category.categoryName());
+    const QByteArray text = message.toUtf8();
+    // The message is always an argument, never the format: it may hold '%'.
+    switch (level.value()) {
+    case LogLevel::debug:
+        if (category.isDebugEnabled())
+            logger.debug("%s", text.constData());
+        break;
+    case LogLevel::info:
+        if (category.isInfoEnabled())
+            logger.info("%s", text.constData());
+        break;
+    case LogLevel::warning:
+    case LogLevel::error:
+    case LogLevel::fatal:
+        // Warnings go out at error type, like errors; faults have no Qt type of their own.
+        if (category.isCriticalEnabled())
+            logger.critical("%s", text.constData());
+        break;
+    }
+}
+
+} // namespace
+
+QXLogger::QXLogger(const QString &category) : QXLogger(category, QuorvantixDI::SimpleResolver::sharedResolver())
+{
+}
+
+QXLogger::QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container)
+    : m_category(category), m_container(&container), m_systemLog(systemLogCategories().categoryFor(category))
+{
+}
+
+const QString &QXLogger::subsystem() const
+{
+    return Constants::bundleID();
+}
+
+#define QX_SHARED_LOGGER(member, text)                                                                                 \
+    const QXLogger &QXLogger::member()                                                                                 \
+    {                                                                                                                  \
+        static const QXLogger logger(QStringLiteral(text));                                                            \
+        return logger;                                                                                                 \
+    }
+QX_SHARED_LOGGER(view, "view")
+QX_SHARED_LOGGER(xpc, "XPC")
+QX_SHARED_LOGGER(data, "data")
+QX_SHARED_LOGGER(cache, "cache")
+QX_SHARED_LOGGER(general, "general")
+QX_SHARED_LOGGER(debug, "debug")
+#undef QX_SHARED_LOGGER
+
+void QXLogger::send(LogLevel level, const QString &message, const char *file, quint64 line) const
+{
+    QuorvantixDI::InjectService<LogService> logService(std::nullopt, std::nullopt, m_container);
+    logService->log(level, m_category, message, file, line);
+    sendToSystemLog(*m_systemLog, level, message, file, line);
+}
+
+void QXLogger::log(const QString &message, Location where) const
+{
+    send(LogLevel::debug, message, where.file_name(), where.line());
+}
+
+void QXLogger::log(LogLevel level, const QString &message, Location where) const
+{
+    send(level, message, where.file_name(), where.line());
+}
+
+void QXLogger::debug(const QString &message, Location where) const
+{
+    log(message, where);
+}
+
+void QXLogger::info(const QString &message, Location where) const
+{
+    send(LogLevel::info, message, where.file_name(), where.line());
+}
+
+void QXLogger::warning(const QString &message, Location where) const
+{
+    send(LogLevel::warning, message, where.file_name(), where.line());
+}
+
+void QXLogger::error(const QString &message, Location where) const
+{
+    send(LogLevel::error, message, where.file_name(), where.line());
+}
+
+void QXLogger::fatal(const QString &message, Location where) const
+{
+    send(LogLevel::fatal, message, where.file_name(), where.line());
+}
+
+void QXLogger::log(const QString &message, const char *file, quint64 line) const
+{
+    send(LogLevel::debug, message, file, line);
+}
+
+void QXLogger::info(const QString &message, const char *file, quint64 line) const
+{
+    send(LogLevel::info, message, file, line);
+}
+
+void QXLogger::warning(const QString &message, const char *file, quint64 line) const
+{
+    send(LogLevel::warning, message, file, line);
+}
+
+void QXLogger::error(const QString &message, const char *file, quint64 line) const
+{
+    send(LogLevel::error, message, file, line);
+}
+
+void QXLogger::fatal(const QString &message, const char *file, quint64 line) const
+{
+    send(LogLevel::fatal, message, file, line);
+}
+
+} // namespace Lumora

@@ -1,0 +1,28 @@
+#include "LumoraCore/Services/Permissions/ServerMacOSPermissionsProvider.h"
+
+#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
+
+namespace Lumora {
+
+namespace {
+
+QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> askEngine(QuorvantixDI::SimpleResolvable *container)
+{
+    try {
+        co_return co_await UtilityJobs(container).checkMacOsPermissions();
+    } catch (const std::exception &error) {
+        QXLogger(QXLogger::general().category(), *container)
+            .error(QLatin1String(kPermissionsCheckFailed) + QString::fromUtf8(error.what()));
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> ServerMacOSPermissionsProvider::fetchPermissions()
+{
+    return askEngine(m_container);
+}
+
+} // namespace Lumora
