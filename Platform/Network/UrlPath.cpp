@@ -10,11 +10,11 @@ QUrl appendingPath(const QUrl &base, const QString &encodedPath)
     QString path = url.path(QUrl::FullyEncoded);
     while (path.endsWith(u'/'))
         path.chop(1);
-    QStringView tail(encodedPath);
-    while (tail.startsWith(u'/'))
-        tail = tail.mid(1);
+    qsizetype start = 0;
+    while (start < encodedPath.size() && encodedPath[start] == u'/')
+        ++start;
     // TolerantMode keeps the escapes of encodedPath as they are.
-    url.setPath(path + u'/' + tail, QUrl::TolerantMode);
+    url.setPath(path + u'/' + encodedPath.mid(start), QUrl::TolerantMode);
     return url;
 }
 
