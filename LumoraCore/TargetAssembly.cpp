@@ -21,6 +21,8 @@
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 #include "LumoraCore/Services/Permissions/MacOSPermissionHandler.h"
 #include "LumoraCore/Services/Permissions/ServerMacOSPermissionsProvider.h"
@@ -32,6 +34,7 @@
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
 #include "QuorvantixDI/InjectService.h"
 
 namespace Lumora {
@@ -78,7 +81,7 @@ TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
             return std::make_shared<DriveSignalHandler>(&resolver);
         }),
         Factory::of<SynchroSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<SynchroSignalHandler>(&resolver);
+            return std::make_shared<SynchroSignalHandler>(&resolver, resolver.resolve<Platform::Clock>());
         }),
         Factory::of<UpdaterSignalHandling>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<UpdaterSignalHandler>(&resolver);
@@ -96,13 +99,22 @@ TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
 
 TargetAssembly::Factories TargetAssembly::getTargetServices() const
 {
-    QXLogger(QXLogger::general().category(), *m_container).error(kTargetServicesNotImplemented);
+    QXLogger(QXLogger::generalCategory(), *m_container).error(kTargetServicesNotImplemented);
     return {};
 }
 
 TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
 {
     return {
+        Factory::of<Platform::Clock>([](const FactoryParameters &, SimpleResolvable &) { return Platform::systemClock(); }),
+        Factory::of<Platform::UserDefaults>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<Platform::UserDefaults>(); }),
+        Factory::of<Platform::Settings>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<Platform::UserDefaultsSettings>(resolver.resolve<Platform::UserDefaults>());
+        }),
+        Factory::of<ServiceHosts>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SettingsServiceHosts>(resolver.resolve<Platform::Settings>());
+        }),
         Factory::of<VFSConversionCaching>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<VFSConversionCache>(); }),
         sameInstanceAs<VFSConversionCacheObservable, VFSConversionCaching>(),
@@ -120,7 +132,7 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<LogUploadStatusCache>(); }),
         sameInstanceAs<LogUploadStatusCacheObservable, LogUploadStatusCaching>(),
         Factory::of<SettingsCaching>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<SettingsCache>(&resolver);
+            return std::make_shared<SettingsCache>(&resolver, resolver.resolve<Platform::Settings>());
         }),
         sameInstanceAs<SettingsCacheObservable, SettingsCaching>(),
         xpcConnectionProviderFactory(testing),
@@ -134,8 +146,8 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<SignalProcessor>(resolver.resolve<XPCSignalHandlerProtocol>());
         }),
         Factory::of<CacheReconciling>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds, Platform::systemClock(),
-                                                     &resolver);
+            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds,
+                                                     resolver.resolve<Platform::Clock>(), &resolver);
         }),
         Factory::of<AutoIncrementIDGenerator>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<AutoIncrementIDGenerator>(); }),
@@ -153,13 +165,13 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
         }),
         Factory::of<NodeURLGenerator>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<DriveNodeURLGenerator>(
-                [container = &resolver] { return std::make_unique<SyncJobs>(container); });
+                resolver.resolve<ServiceHosts>(), [container = &resolver] { return std::make_unique<SyncJobs>(container); });
         }),
         Factory::of<StorageDataProviding>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<StorageDataService>(&resolver);
         }),
         Factory::of<LogService>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<LogService>(Platform::UserDefaults(), LogFileWriter::defaultLogDirectory(),
+            return std::make_shared<LogService>(*resolver.resolve<Platform::Settings>(), LogFileWriter::defaultLogDirectory(),
                                                 resolver.resolve<Platform::ErrorReportingClient>());
         }),
     };

@@ -10,7 +10,8 @@ namespace Lumora {
 inline constexpr char kTargetServicesNotImplemented[] =
     "targetServices is not implemented in subclass ? Did you forget to override ?";
 
-// Fills the service container at start-up: the core's 24 services, then the application's own
+// Fills the service container at start-up: the core's services (clock, user defaults, settings
+// and service hosts first), then the application's own
 // (stored later, so they may replace a core one), then resolves the engine transport so that
 // connecting begins at once. The application subclasses it for its own services and calls
 // setupDI once, before anything else uses the container.
@@ -18,7 +19,7 @@ class TargetAssembly {
 public:
     using Factories = std::vector<QuorvantixDI::Factory>;
 
-    explicit TargetAssembly(QuorvantixDI::SimpleResolver &container = QuorvantixDI::SimpleResolver::sharedResolver())
+    explicit TargetAssembly(QuorvantixDI::SimpleResolver &container)
         : m_container(&container)
     {
     }

@@ -11,7 +11,7 @@ QuorvantixDI::Factory xpcConnectionProviderFactory(bool testing)
         [testing](const QuorvantixDI::FactoryParameters &,
                   QuorvantixDI::SimpleResolvable &resolver) -> std::shared_ptr<XPCConnectionProvider> {
             if (testing)
-                return std::make_shared<XPCServerMock>(Platform::systemClock(), &resolver);
+                return std::make_shared<XPCServerMock>(resolver.resolve<Platform::Clock>(), &resolver);
             XPCConnectionManager::Environment environment;
             environment.container = &resolver;
             return std::make_shared<XPCConnectionManager>(std::move(environment));

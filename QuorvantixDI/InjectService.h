@@ -18,9 +18,10 @@ std::string wrapperDescription(const std::string &wrapper, const std::optional<s
 template <Named T>
 class InjectService {
 public:
-    explicit InjectService(std::optional<std::string> customTypeIdentifier = std::nullopt,
-                           FactoryParameters factoryParameters = std::nullopt,
-                           SimpleResolvable *container = &SimpleResolver::sharedResolver())
+    // The container is always named: nothing resolves from a process-wide one by default.
+    explicit InjectService(SimpleResolvable *container) : InjectService(std::nullopt, std::nullopt, container) {}
+    InjectService(std::optional<std::string> customTypeIdentifier, FactoryParameters factoryParameters,
+                  SimpleResolvable *container)
         : m_container(container), m_customTypeIdentifier(std::move(customTypeIdentifier)),
           m_factoryParameters(std::move(factoryParameters))
     {

@@ -11,9 +11,11 @@ namespace QuorvantixDI {
 template <Named T>
 class LazyInjectService {
 public:
-    explicit LazyInjectService(std::optional<std::string> customTypeIdentifier = std::nullopt,
-                               FactoryParameters factoryParameters = std::nullopt,
-                               SimpleResolvable *container = &SimpleResolver::sharedResolver())
+    explicit LazyInjectService(SimpleResolvable *container) : LazyInjectService(std::nullopt, std::nullopt, container)
+    {
+    }
+    LazyInjectService(std::optional<std::string> customTypeIdentifier, FactoryParameters factoryParameters,
+                      SimpleResolvable *container)
         : m_state(std::make_shared<State>())
     {
         m_state->container = container;

@@ -1,22 +1,16 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 
-#include "Platform/Network/SecureEndpoint.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 
 namespace Lumora {
 
 namespace {
 
-QString configuredText(const QSettings &store, const char *key)
+// https://<host>, or nothing when the host is empty (a service without a default).
+QUrl hostUrl(const Platform::Settings &settings, const Platform::SettingsKey<QString> &key)
 {
-    const QVariant value = store.value(QString::fromLatin1(key));
-    return value.typeId() == QMetaType::QString ? value.toString().trimmed() : QString();
-}
-
-// https://<host> when the setting is a plain host name, else the default (empty: no service).
-QUrl hostUrl(const QSettings &store, const char *key, const char *neutralDefault)
-{
-    const QString configured = configuredText(store, key);
-    const QString host = Platform::isPlainHostName(configured) ? configured : QString::fromLatin1(neutralDefault);
+    const QString host = settings.hostName(key);
     if (host.isEmpty())
         return {};
     QUrl url;
@@ -27,22 +21,44 @@ QUrl hostUrl(const QSettings &store, const char *key, const char *neutralDefault
 
 } // namespace
 
-ServiceHosts::ServiceHosts(const QSettings &store)
-    : m_website(hostUrl(store, "hosts/website", "www.lumora.example")),
-      m_faq(hostUrl(store, "hosts/faq", "faq.lumora.example")),
-      m_downloadStorage(hostUrl(store, "hosts/download", "download.lumora.example")),
-      m_analytics(hostUrl(store, "hosts/analytics", "")),
-      m_webApplication(hostUrl(store, "hosts/webApplication", "app.lumora.example")),
-      m_shop(hostUrl(store, "hosts/shop", "shop.lumora.example")),
-      m_errorReportingDsn(configuredText(store, "errorReporting/dsn"))
+SettingsServiceHosts::SettingsServiceHosts(std::shared_ptr<const Platform::Settings> settings)
+    : m_settings(std::move(settings))
 {
 }
 
-const ServiceHosts &ServiceHosts::current()
+QUrl SettingsServiceHosts::website() const
 {
-    static const ServiceHosts hosts(
-        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumora"), QStringLiteral("Lumora")));
-    return hosts;
+    return hostUrl(*m_settings, Platform::SettingsKeys::websiteHost);
+}
+
+QUrl SettingsServiceHosts::faq() const
+{
+    return hostUrl(*m_settings, Platform::SettingsKeys::faqHost);
+}
+
+QUrl SettingsServiceHosts::downloadStorage() const
+{
+    return hostUrl(*m_settings, Platform::SettingsKeys::downloadHost);
+}
+
+QUrl SettingsServiceHosts::analytics() const
+{
+    return hostUrl(*m_settings, Platform::SettingsKeys::analyticsHost);
+}
+
+QUrl SettingsServiceHosts::webApplication() const
+{
+    return hostUrl(*m_settings, Platform::SettingsKeys::webApplicationHost);
+}
+
+QUrl SettingsServiceHosts::shop() const
+{
+    return hostUrl(*m_settings, Platform::SettingsKeys::shopHost);
+}
+
+QString SettingsServiceHosts::errorReportingDsn() const
+{
+    return m_settings->value(Platform::SettingsKeys::errorReportingDsn).trimmed();
 }
 
 } // namespace Lumora

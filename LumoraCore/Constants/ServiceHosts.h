@@ -1,40 +1,55 @@
 #pragma once
 
-#include <QSettings>
+#include "QuorvantixDI/TypeName.h"
+
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+namespace Platform {
+class Settings;
+}
+
 namespace Lumora {
 
-// Where the maker's services live: configuration in ~/.config/Lumora/Lumora.conf, plain host
-// names under "hosts/website", "hosts/faq", "hosts/download", "hosts/analytics",
-// "hosts/webApplication" and "hosts/shop", and the error-reporting address under "errorReporting/dsn".
-// A missing or malformed host gives way to a neutral default that reaches no real service;
-// analytics and error reporting have none, so nothing is sent unless it is configured.
+// Where the maker's services live: https://<host> for each configured host name (the hosts/*
+// keys of the settings). A missing or malformed host gives way to a neutral default that reaches
+// no real service; analytics and error reporting have none, so nothing is sent unless it is
+// configured.
 class ServiceHosts {
 public:
-    explicit ServiceHosts(const QSettings &store);
-    // Read once, on first use, from the standard settings file.
-    static const ServiceHosts &current();
+    virtual ~ServiceHosts() = default;
 
-    const QUrl &website() const { return m_website; }
-    const QUrl &faq() const { return m_faq; }
-    const QUrl &downloadStorage() const { return m_downloadStorage; }
+    virtual QUrl website() const = 0;
+    virtual QUrl faq() const = 0;
+    virtual QUrl downloadStorage() const = 0;
     // Empty when not configured.
-    const QUrl &analytics() const { return m_analytics; }
-    const QUrl &webApplication() const { return m_webApplication; }
-    const QUrl &shop() const { return m_shop; }
+    virtual QUrl analytics() const = 0;
+    virtual QUrl webApplication() const = 0;
+    virtual QUrl shop() const = 0;
     // Empty when not configured.
-    const QString &errorReportingDsn() const { return m_errorReportingDsn; }
+    virtual QString errorReportingDsn() const = 0;
+};
+
+// The hosts as the settings hold them at each call: a host changed in the settings is used by the
+// next link built.
+class SettingsServiceHosts final : public ServiceHosts {
+public:
+    explicit SettingsServiceHosts(std::shared_ptr<const Platform::Settings> settings);
+
+    QUrl website() const override;
+    QUrl faq() const override;
+    QUrl downloadStorage() const override;
+    QUrl analytics() const override;
+    QUrl webApplication() const override;
+    QUrl shop() const override;
+    QString errorReportingDsn() const override;
 
 private:
-    QUrl m_website;
-    QUrl m_faq;
-    QUrl m_downloadStorage;
-    QUrl m_analytics;
-    QUrl m_webApplication;
-    QUrl m_shop;
-    QString m_errorReportingDsn;
+    std::shared_ptr<const Platform::Settings> m_settings;
 };
 
 } // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::ServiceHosts, "ServiceHosts");

@@ -1,83 +1,48 @@
 #include "LumoraCore/Constants/URLConstants.h"
 
 #include "LumoraCore/Constants/ServiceHosts.h"
+#include "Platform/Network/UrlPath.h"
 
 namespace Lumora {
 
-namespace {
+using Platform::appendingPath;
 
-QUrl withPath(const QUrl &host, const QString &path)
+QUrl URLConstants::help(const ServiceHosts &hosts)
 {
-    if (host.isEmpty())
-        return {};
-    QUrl url = host;
-    QString base = url.path(QUrl::FullyEncoded);
-    while (base.endsWith(u'/'))
-        base.chop(1);
-    url.setPath(base + path, QUrl::TolerantMode);
-    return url;
+    return appendingPath(hosts.website(), QStringLiteral("gtl/help"));
 }
 
-} // namespace
-
-QUrl URLConstants::appendingPathComponent(const QUrl &base, const QString &component)
+QUrl URLConstants::faq(const ServiceHosts &hosts)
 {
-    QUrl url = base;
-    QString path = url.path(QUrl::FullyDecoded);
-    if (!path.endsWith(u'/'))
-        path += u'/';
-    url.setPath(path + component, QUrl::DecodedMode);
-    return url;
+    return appendingPath(hosts.faq(), QStringLiteral("2923"));
 }
 
-const QUrl &URLConstants::help()
+QUrl URLConstants::permissionsFaq(const ServiceHosts &hosts)
 {
-    static const QUrl value = withPath(ServiceHosts::current().website(), QStringLiteral("/gtl/help"));
-    return value;
+    return appendingPath(hosts.faq(), QStringLiteral("2935"));
 }
 
-const QUrl &URLConstants::faqBase()
+QUrl URLConstants::matomo(const ServiceHosts &hosts)
 {
-    static const QUrl value = ServiceHosts::current().faq();
-    return value;
+    return appendingPath(hosts.analytics(), QStringLiteral("matomo.php"));
 }
 
-const QUrl &URLConstants::faq()
+QUrl URLConstants::lumora(const ServiceHosts &hosts, qint64 driveId)
 {
-    static const QUrl value = appendingPathComponent(faqBase(), QStringLiteral("2923"));
-    return value;
+    return appendingPath(hosts.webApplication(), QStringLiteral("app/drive/") + QString::number(driveId));
 }
 
-const QUrl &URLConstants::permissionsFaq()
+QUrl URLConstants::releaseNote(const ServiceHosts &hosts, const QString &versionTag, const QString &languageCode)
 {
-    static const QUrl value = appendingPathComponent(faqBase(), QStringLiteral("2935"));
-    return value;
+    const QString file = QStringLiteral("Lumora-") + versionTag + QStringLiteral("-macos-") + languageCode +
+                         QStringLiteral(".html");
+    return appendingPath(appendingPath(hosts.downloadStorage(), QStringLiteral("drive/desktopclient")),
+                         Platform::pathSegment(file));
 }
 
-const QUrl &URLConstants::desktopClientStorage()
+QUrl URLConstants::shop(const ServiceHosts &hosts, qint64 driveId)
 {
-    static const QUrl value =
-        withPath(ServiceHosts::current().downloadStorage(), QStringLiteral("/drive/desktopclient"));
-    return value;
-}
-
-const QUrl &URLConstants::matomo()
-{
-    static const QUrl value = withPath(ServiceHosts::current().analytics(), QStringLiteral("/matomo.php"));
-    return value;
-}
-
-QUrl URLConstants::lumora(qint64 driveId)
-{
-    const QUrl base = withPath(ServiceHosts::current().webApplication(), QStringLiteral("/app/drive/"));
-    return QUrl(base.toString() + QString::number(driveId));
-}
-
-QUrl URLConstants::releaseNote(const QString &versionTag, const QString &languageCode)
-{
-    return appendingPathComponent(desktopClientStorage(), QStringLiteral("Lumora-") + versionTag +
-                                                              QStringLiteral("-macos-") + languageCode +
-                                                              QStringLiteral(".html"));
+    return appendingPath(hosts.shop(), QStringLiteral("order/drive/") + QString::number(driveId));
 }
 
 } // namespace Lumora

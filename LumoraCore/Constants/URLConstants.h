@@ -4,28 +4,26 @@
 
 namespace Lumora {
 
-// Links to the maker's web services; the hosts are configuration (ServiceHosts), the paths are fixed.
+class ServiceHosts;
+
+// Links to the maker's web services; the hosts are configuration (ServiceHosts), read when a link
+// is built, the paths are fixed.
 class URLConstants {
 public:
     URLConstants() = delete;
 
-    static const QUrl &help();
-    static const QUrl &faq();
-    static const QUrl &permissionsFaq();
+    static QUrl help(const ServiceHosts &hosts);
+    static QUrl faq(const ServiceHosts &hosts);
+    static QUrl permissionsFaq(const ServiceHosts &hosts);
     // The analytics tracking endpoint; empty when no analytics host is configured.
-    static const QUrl &matomo();
+    static QUrl matomo(const ServiceHosts &hosts);
 
     // The web application's page of a drive: <web application>/app/drive/<id>.
-    static QUrl lumora(qint64 driveId);
+    static QUrl lumora(const ServiceHosts &hosts, qint64 driveId);
     // The release notes of one version in one language, in the download storage.
-    static QUrl releaseNote(const QString &versionTag, const QString &languageCode);
-
-    // One "/" and the component, percent-encoded where a path needs it.
-    static QUrl appendingPathComponent(const QUrl &base, const QString &component);
-
-private:
-    static const QUrl &faqBase();
-    static const QUrl &desktopClientStorage();
+    static QUrl releaseNote(const ServiceHosts &hosts, const QString &versionTag, const QString &languageCode);
+    // The shop's page of a drive: <shop>/order/drive/<id>.
+    static QUrl shop(const ServiceHosts &hosts, qint64 driveId);
 };
 
 } // namespace Lumora

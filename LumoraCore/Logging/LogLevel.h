@@ -26,7 +26,6 @@ public:
     // The engine's log level (its raw 32-bit value). 0 to 4 map one to one; anything else is
     // reported as unexpected (through the container's error-reporting client and log service)
     // and gives info.
-    static LogLevel fromLmc(qint32 lmcLogLevel);
     static LogLevel fromLmc(qint32 lmcLogLevel, QuorvantixDI::SimpleResolvable &container);
 
     static const std::array<LogLevel, 5> &allCases();

@@ -5,8 +5,8 @@
 #include "LumoraCore/Logging/SentryLogReporter.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
-#include "Platform/Settings/UserDefaults.h"
-#include "QuorvantixDI/InjectService.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 
 #include <QLoggingCategory>
 
@@ -62,17 +62,12 @@ LogService::LogService(LogLineFormatter formatter, std::unique_ptr<LogFileWritin
 {
 }
 
-LogService::LogService(const Platform::UserDefaults &defaults, const QString &logDirectory,
+LogService::LogService(const Platform::Settings &settings, const QString &logDirectory,
                        std::shared_ptr<Platform::ErrorReportingClient> client)
     : LogService(LogLineFormatter(QTimeZone::systemTimeZone()), makeFileWriter(logDirectory),
                  std::make_shared<SentryLogReporter>(std::move(client)), &LogService::currentDate,
-                 &LogService::currentThreadID, lastKnownFileLogLevel(defaults), lastKnownFileLoggingEnabled(defaults))
-{
-}
-
-LogService::LogService()
-    : LogService(Platform::UserDefaults(), LogFileWriter::defaultLogDirectory(),
-                 QuorvantixDI::InjectService<Platform::ErrorReportingClient>().wrappedValue())
+                 &LogService::currentThreadID, lastKnownFileLogLevel(settings),
+                 settings.value(Platform::SettingsKeys::lastKnownFileLoggingEnabled))
 {
 }
 

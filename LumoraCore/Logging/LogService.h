@@ -13,7 +13,7 @@
 
 namespace Platform {
 class ErrorReportingClient;
-class UserDefaults;
+class Settings;
 } // namespace Platform
 
 namespace Lumora {
@@ -34,12 +34,9 @@ public:
     LogService(LogLineFormatter formatter, std::unique_ptr<LogFileWriting> fileWriter,
                std::shared_ptr<SentryLogReporting> sentryReporter, DateProvider dateProvider,
                ThreadIDProvider threadIDProvider, LogLevel minimumFileLevel, bool fileLoggingEnabled);
-    // The process's service: the default log folder, the standard user defaults and the
-    // container's error-reporting client.
-    LogService();
     // A log file in logDirectory (none when it cannot be created), the switch and level last
-    // known in defaults.
-    LogService(const Platform::UserDefaults &defaults, const QString &logDirectory,
+    // known in the settings.
+    LogService(const Platform::Settings &settings, const QString &logDirectory,
                std::shared_ptr<Platform::ErrorReportingClient> client);
     // Writes what was logged before, then stops the writer thread.
     ~LogService();

@@ -73,10 +73,6 @@ void sendToSystemLog(const QLoggingCategory &category, LogLevel level, const QSt
 
 } // namespace
 
-QXLogger::QXLogger(const QString &category) : QXLogger(category, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 QXLogger::QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container)
     : m_category(category), m_container(&container), m_systemLog(systemLogCategories().categoryFor(category))
 {
@@ -87,19 +83,19 @@ const QString &QXLogger::subsystem() const
     return Constants::bundleID();
 }
 
-#define QX_SHARED_LOGGER(member, text)                                                                                 \
-    const QXLogger &QXLogger::member()                                                                                 \
+#define QX_LOGGER_CATEGORY(member, text)                                                                               \
+    const QString &QXLogger::member()                                                                                  \
     {                                                                                                                  \
-        static const QXLogger logger(QStringLiteral(text));                                                            \
-        return logger;                                                                                                 \
+        static const QString category = QStringLiteral(text);                                                          \
+        return category;                                                                                               \
     }
-QX_SHARED_LOGGER(view, "view")
-QX_SHARED_LOGGER(xpc, "XPC")
-QX_SHARED_LOGGER(data, "data")
-QX_SHARED_LOGGER(cache, "cache")
-QX_SHARED_LOGGER(general, "general")
-QX_SHARED_LOGGER(debug, "debug")
-#undef QX_SHARED_LOGGER
+QX_LOGGER_CATEGORY(viewCategory, "view")
+QX_LOGGER_CATEGORY(xpcCategory, "XPC")
+QX_LOGGER_CATEGORY(dataCategory, "data")
+QX_LOGGER_CATEGORY(cacheCategory, "cache")
+QX_LOGGER_CATEGORY(generalCategory, "general")
+QX_LOGGER_CATEGORY(debugCategory, "debug")
+#undef QX_LOGGER_CATEGORY
 
 void QXLogger::send(LogLevel level, const QString &message, const char *file, quint64 line) const
 {

@@ -22,17 +22,16 @@ class QXLogger {
 public:
     using Location = std::source_location;
 
-    explicit QXLogger(const QString &category);
-    // A logger whose LogService comes from the given container instead of the shared one.
+    // A logger whose LogService comes from the given container.
     QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container);
 
-    static const QXLogger &view();
-    static const QXLogger &xpc();
-    static const QXLogger &data();
-    static const QXLogger &cache();
-    static const QXLogger &general();
-    // The "debug" category; not to be mixed up with the debug(message) method.
-    static const QXLogger &debug();
+    // The front end's categories.
+    static const QString &viewCategory();
+    static const QString &xpcCategory();
+    static const QString &dataCategory();
+    static const QString &cacheCategory();
+    static const QString &generalCategory();
+    static const QString &debugCategory();
 
     const QString &subsystem() const;
     const QString &category() const { return m_category; }

@@ -12,11 +12,6 @@ const QString kEnumEndReport = QStringLiteral("LogLevel init received LMC.LogLev
 const QString kUnknownReport = QStringLiteral("LogLevel init received @unknown case");
 } // namespace
 
-LogLevel LogLevel::fromLmc(qint32 lmcLogLevel)
-{
-    return fromLmc(lmcLogLevel, QuorvantixDI::SimpleResolver::sharedResolver());
-}
-
 LogLevel LogLevel::fromLmc(qint32 lmcLogLevel, QuorvantixDI::SimpleResolvable &container)
 {
     if (const auto level = fromRawValue(lmcLogLevel))

@@ -6,14 +6,9 @@
 
 namespace Lumora {
 
-void ReportHelper::reportToSentryIfProd(const QString &message)
-{
-    reportToSentryIfProd(message, QuorvantixDI::SimpleResolver::sharedResolver());
-}
-
 void ReportHelper::reportToSentryIfProd(const QString &message, QuorvantixDI::SimpleResolvable &container)
 {
-    QXLogger(QXLogger::general().category(), container).error(message);
+    QXLogger(QXLogger::generalCategory(), container).error(message);
     QuorvantixDI::InjectService<Platform::ErrorReportingClient> client(std::nullopt, std::nullopt, &container);
     client->captureMessage(message);
 }

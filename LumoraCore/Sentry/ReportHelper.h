@@ -14,7 +14,6 @@ public:
 
     // An unexpected value: logged as an error by the general logger, then captured as a
     // message; the before-send filter decides whether it leaves. Callable from any thread.
-    static void reportToSentryIfProd(const QString &message);
     static void reportToSentryIfProd(const QString &message, QuorvantixDI::SimpleResolvable &container);
 };
 

@@ -24,11 +24,6 @@ QString typeName(const std::exception &error)
 
 } // namespace
 
-void SentryDebug::loginError(const std::exception &error)
-{
-    loginError(error, QuorvantixDI::SimpleResolver::sharedResolver());
-}
-
 void SentryDebug::loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container)
 {
     captureError(QString::fromLatin1(kLoginErrorMessage), error, container);

@@ -19,7 +19,6 @@ public:
 
     // Captures "Error while logging" at error level with the context "underlying error":
     // "error" (the error's type) and "description" (its text).
-    static void loginError(const std::exception &error);
     static void loginError(const std::exception &error, QuorvantixDI::SimpleResolvable &container);
 
     // Captures message at error level with the same "underlying error" context.

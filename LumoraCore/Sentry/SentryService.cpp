@@ -2,21 +2,23 @@
 
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 
 namespace Lumora {
 
-SentryService::SentryService()
-    : SentryService(Platform::UserDefaults(), ServiceHosts::current().errorReportingDsn(),
-                    QuorvantixDI::SimpleResolver::sharedResolver())
+SentryService::SentryService(QuorvantixDI::SimpleResolvable &container)
+    : SentryService(*container.resolve<Platform::Settings>(), container.resolve<ServiceHosts>()->errorReportingDsn(),
+                    container)
 {
 }
 
-SentryService::SentryService(const Platform::UserDefaults &defaults, QString dsn,
+SentryService::SentryService(const Platform::Settings &settings, QString dsn,
                              QuorvantixDI::SimpleResolvable &container)
     : m_settingsCacheObservable(std::nullopt, std::nullopt, &container),
       m_client(std::nullopt, std::nullopt, &container),
-      m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(lastKnownSentryEnabled(defaults))), m_dsn(std::move(dsn))
+      m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(settings.value(Platform::SettingsKeys::lastKnownSentryEnabled))), m_dsn(std::move(dsn))
 {
     observeSettings();
 }

@@ -9,21 +9,22 @@
 #include <optional>
 
 namespace Platform {
-class UserDefaults;
+class Settings;
 }
 
 namespace Lumora {
 
 // Starts the error-reporting client and lets events leave only while the user allows it:
-// first as last known in the user defaults, then as the engine's settings say.
+// first as last known in the settings, then as the engine's settings say.
 // Create it once the settings cache is registered: it subscribes at once.
 class SentryService {
 public:
     static constexpr int kMaxBreadcrumbs = 100;
 
-    // The standard user defaults, the shared container and the configured DSN.
-    SentryService();
-    SentryService(const Platform::UserDefaults &defaults, QString dsn, QuorvantixDI::SimpleResolvable &container);
+    // The container's settings (last-known switch), service hosts (the DSN), settings cache and
+    // error-reporting client.
+    explicit SentryService(QuorvantixDI::SimpleResolvable &container);
+    SentryService(const Platform::Settings &settings, QString dsn, QuorvantixDI::SimpleResolvable &container);
 
     SentryService(const SentryService &) = delete;
     SentryService &operator=(const SentryService &) = delete;

@@ -1,8 +1,8 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/Analytics/MatomoTracker.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 
 namespace Lumora {
 
@@ -70,18 +70,19 @@ std::optional<MatomoUtils::UserAction> MatomoUtils::userAction(const QString &te
     return std::nullopt;
 }
 
-MatomoUtils::MatomoUtils(const QString &siteId, const QUrl &baseURL, bool /*enableLogger*/)
-    : MatomoUtils(std::make_shared<Platform::MatomoTracker>(siteId, baseURL), Platform::UserDefaults(),
-                  QuorvantixDI::SimpleResolver::sharedResolver())
+MatomoUtils::MatomoUtils(const QString &siteId, const QUrl &baseURL, bool /*enableLogger*/,
+                         QuorvantixDI::SimpleResolvable &container)
+    : MatomoUtils(std::make_shared<Platform::MatomoTracker>(siteId, baseURL, container.resolve<Platform::Clock>()),
+                  *container.resolve<Platform::Settings>(), container)
 {
 }
 
-MatomoUtils::MatomoUtils(std::shared_ptr<Platform::AnalyticsTracker> tracker, const Platform::UserDefaults &defaults,
+MatomoUtils::MatomoUtils(std::shared_ptr<Platform::AnalyticsTracker> tracker, const Platform::Settings &settings,
                          QuorvantixDI::SimpleResolvable &container)
     : m_settingsCacheObservable(std::nullopt, std::nullopt, &container), m_tracker(std::move(tracker))
 {
     // Until the engine's settings arrive, the choice remembered from the last run governs.
-    optOut(!lastKnownMatomoEnabled(defaults));
+    optOut(!settings.value(Platform::SettingsKeys::lastKnownMatomoEnabled));
     observePreferences();
 }
 

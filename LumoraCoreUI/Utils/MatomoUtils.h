@@ -11,7 +11,7 @@
 #include <optional>
 
 namespace Platform {
-class UserDefaults;
+class Settings;
 }
 
 namespace Lumora {
@@ -60,10 +60,11 @@ public:
     // The action whose raw value is exactly text.
     static std::optional<UserAction> userAction(const QString &text);
 
-    // The shared container, the standard user defaults and a tracker for siteId at baseURL.
+    // A tracker for siteId at baseURL on the container's clock, and the container's settings.
     // enableLogger has no effect.
-    MatomoUtils(const QString &siteId, const QUrl &baseURL, bool enableLogger);
-    MatomoUtils(std::shared_ptr<Platform::AnalyticsTracker> tracker, const Platform::UserDefaults &defaults,
+    MatomoUtils(const QString &siteId, const QUrl &baseURL, bool enableLogger,
+                QuorvantixDI::SimpleResolvable &container);
+    MatomoUtils(std::shared_ptr<Platform::AnalyticsTracker> tracker, const Platform::Settings &settings,
                 QuorvantixDI::SimpleResolvable &container);
 
     MatomoUtils(const MatomoUtils &) = delete;

@@ -5,8 +5,10 @@
 #include "LumoraResources/Symbols/SettingsLinkHosts.h"
 #include "LumoraResources/Symbols/TextFormatter.h"
 
+#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
+
 #include <QLocale>
-#include <QSettings>
 
 namespace Lumora {
 
@@ -30,10 +32,10 @@ LocalizedTextLookup &LocalizedTextLookup::processWide()
     // Kept until the process ends, as the texts it caches are; never destroyed, so no text read
     // during shutdown meets a dead lookup.
     static LocalizedTextLookup *const lookup = [] {
-        const QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
+        auto settings = std::make_shared<Platform::UserDefaultsSettings>(std::make_shared<Platform::UserDefaults>());
         return new LocalizedTextLookup(
             QtTranslationCatalogue::load(QLocale(), QString::fromLatin1(translationsDirectory)),
-            std::make_shared<SettingsLinkHosts>(settings));
+            std::make_shared<SettingsLinkHosts>(std::move(settings)));
     }();
     return *lookup;
 }

@@ -1,24 +1,26 @@
 #include "LumoraResources/Symbols/SettingsLinkHosts.h"
 
-#include "LumoraResources/Symbols/SecureWebAddress.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 
 namespace Lumora {
 
-SettingsLinkHosts::SettingsLinkHosts(const QSettings &store)
+SettingsLinkHosts::SettingsLinkHosts(std::shared_ptr<const Platform::Settings> settings)
+    : m_settings(std::move(settings))
 {
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-        const QVariant value = store.value(QString::fromLatin1(settings[i].key));
-        const QString configured = value.typeId() == QMetaType::QString ? value.toString() : QString();
-        m_hosts[i] =
-            SecureWebAddress::isHostName(configured) ? configured : QString::fromLatin1(settings[i].neutralDefault);
-    }
 }
 
 QString SettingsLinkHosts::host(LinkHost service) const
 {
-    for (std::size_t i = 0; i < settings.size(); ++i) {
-        if (settings[i].service == service)
-            return m_hosts[i];
+    switch (service) {
+    case LinkHost::Website:
+        return m_settings->hostName(Platform::SettingsKeys::websiteHost);
+    case LinkHost::Support:
+        return m_settings->hostName(Platform::SettingsKeys::supportHost);
+    case LinkHost::Feedback:
+        return m_settings->hostName(Platform::SettingsKeys::feedbackFormsHost);
+    case LinkHost::None:
+        break;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Reactive/Cancellable.h"
+#include "QuorvantixDI/TypeName.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
@@ -30,3 +31,5 @@ public:
 std::shared_ptr<Clock> systemClock();
 
 } // namespace Platform
+
+QX_DI_TYPE_NAME(Platform::Clock, "Clock");

@@ -109,6 +109,15 @@ qint64 UserDefaults::integer(const QString &key) const
     }
 }
 
+std::optional<QString> UserDefaults::plainText(const QString &key) const
+{
+    std::lock_guard lock(m_mutex);
+    const QVariant stored = m_settings->value(key);
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return stored.toString();
+}
+
 void UserDefaults::setBool(const QString &key, bool value)
 {
     store(key, kBoolTag + (value ? QStringLiteral("true") : QStringLiteral("false")));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvantixDI/TypeName.h"
+
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
@@ -37,6 +39,9 @@ public:
     std::optional<QString> stringValue(const QString &key) const;
     // The stored integer; a Boolean counts as 0 or 1 and a double is truncated; 0 otherwise.
     qint64 integer(const QString &key) const;
+    // The text stored under the key as it stands, without a type tag read into it: what was put
+    // into the file by hand. Nothing when the key holds no single text.
+    std::optional<QString> plainText(const QString &key) const;
 
     // Each write reaches the file at once.
     void setBool(const QString &key, bool value);
@@ -54,3 +59,5 @@ private:
 };
 
 } // namespace Platform
+
+QX_DI_TYPE_NAME(Platform::UserDefaults, "UserDefaults");

@@ -24,11 +24,20 @@
 #include "LumoraCore/Services/StorageData/StorageDataService.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "LumoraCore/TargetAssembly.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCore/Services/Permissions/MacOSPermissionHandler.h"
+#include "LumoraCore/Services/Permissions/SingleFlightMacOSPermissionsProvider.h"
+#include "LumoraCore/Services/StorageData/StorageDataService.h"
+#include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
 #include "support/StubTransport.h"
+#include "support/TemporarySettings.h"
 #include "support/TrackingConversionCache.h"
 
 #include <QTemporaryDir>
@@ -42,6 +51,10 @@ namespace {
 
 // The core's records in registration order; the partner records follow their command record.
 const std::vector<std::string> kCoreRecords{
+    "Clock",
+    "UserDefaults",
+    "Settings",
+    "ServiceHosts",
     "VFSConversionCaching",
     "VFSConversionCacheObservable",
     "CoherentCache",
@@ -75,8 +88,8 @@ public:
     QCoro::Task<QByteArray> sendQuery(QByteArray) override { co_return QByteArray(); }
 };
 
-// An application assembly: a transport of its own and the error-reporting client the log
-// service needs.
+// An application assembly: a transport of its own, the error-reporting client the log service
+// needs, and settings in a temporary file.
 class TestAssembly final : public TargetAssembly {
 public:
     using TargetAssembly::TargetAssembly;
@@ -86,9 +99,11 @@ public:
                     [this](const auto &, auto &) { return std::make_shared<CountedTransport>(transportBuilds); }),
                 Factory::of<Platform::ErrorReportingClient>([](const auto &, auto &) {
                     return std::make_shared<LumoraTest::RecordingErrorReportingClient>();
-                })};
+                }),
+                Factory::of<Platform::UserDefaults>([this](const auto &, auto &) { return settings.defaults; })};
     }
     mutable int transportBuilds = 0;
+    LumoraTest::TemporarySettings settings;
 };
 
 class TargetAssemblyTest : public testing::Test {
@@ -108,7 +123,7 @@ protected:
 
 } // namespace
 
-TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentyFourServicesInOrder)
+TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentyEightServicesInOrder)
 {
     const TargetAssembly::Factories records = TestAssembly(container).getCommonServices(false);
     ASSERT_EQ(records.size(), kCoreRecords.size());
@@ -123,7 +138,7 @@ TEST_F(TargetAssemblyTest, EveryCoreServiceResolves)
     EXPECT_EQ(assembly.transportBuilds, 1) << "the transport is resolved at once, and only once";
 
     const TargetAssembly::Factories records = assembly.getCommonServices(false);
-    ASSERT_EQ(records.size(), 24u);
+    ASSERT_EQ(records.size(), 28u);
     for (const Factory &record : records) {
         SCOPED_TRACE(record.type().name);
         EXPECT_NO_THROW((void)container.resolve(record.type(), std::nullopt, std::nullopt, container));
@@ -228,4 +243,16 @@ TEST_F(TargetAssemblyTest, TheSignalDispatcherFindsEveryHandlerItResolves)
     EXPECT_NO_THROW((void)container.resolve<UtilitySignalHandling>());
     EXPECT_NO_THROW((void)container.resolve<NotificationHub>());
     EXPECT_NO_THROW((void)container.resolve<Platform::UserNotificationCenter>());
+}
+
+TEST_F(TargetAssemblyTest, ClockSettingsAndHostsAreOneSharedServiceEachOverTheContainersUserDefaults)
+{
+    TestAssembly assembly(container);
+    assembly.setupDI(false);
+    EXPECT_EQ(container.resolve<Platform::Clock>(), Platform::systemClock());
+    const auto settings = container.resolve<Platform::Settings>();
+    EXPECT_EQ(settings, container.resolve<Platform::Settings>());
+    settings->setValue(Platform::SettingsKeys::shopHost, QStringLiteral("store.example.org"));
+    EXPECT_EQ(assembly.settings.defaults->stringValue(QStringLiteral("hosts/shop")), "store.example.org");
+    EXPECT_EQ(container.resolve<ServiceHosts>()->shop(), QUrl(QStringLiteral("https://store.example.org")));
 }

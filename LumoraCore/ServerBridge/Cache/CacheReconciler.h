@@ -21,8 +21,8 @@ public:
     static constexpr char kFailed[] = "[LM] cache reconcile refresh failed: ";
 
     // The coherent cache is resolved from the container on the first refresh.
-    explicit CacheReconciler(quint64 delayNanoseconds, std::shared_ptr<Platform::Clock> clock = Platform::systemClock(),
-                             QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit CacheReconciler(quint64 delayNanoseconds, std::shared_ptr<Platform::Clock> clock,
+                             QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> scheduleRefresh() override;
 

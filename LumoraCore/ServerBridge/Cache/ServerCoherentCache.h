@@ -32,7 +32,7 @@ public:
     static constexpr char kErrorUpdatePartial[] = "[LM] Error cache update partial received=";
     static constexpr char kSkippedMissingSync[] = " skippedMissingSync=";
 
-    explicit ServerCoherentCache(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit ServerCoherentCache(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<Users> getUsers() override;
     QCoro::Task<std::optional<User>> getUserByApiId(qint32 apiId) override;

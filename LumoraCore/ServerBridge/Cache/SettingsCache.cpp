@@ -3,14 +3,14 @@
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/InjectService.h"
 
 namespace Lumora {
 
-SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container,
-                             std::shared_ptr<Platform::UserDefaults> defaults)
-    : m_container(container), m_defaults(defaults ? std::move(defaults) : std::make_shared<Platform::UserDefaults>())
+SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::Settings> settings)
+    : m_container(container), m_settings(std::move(settings))
 {
 }
 
@@ -43,10 +43,10 @@ LogLevel SettingsCache::fileLogLevel(const ParametersInfo &settings, QuorvantixD
 void SettingsCache::setSettings(ParametersInfo settings)
 {
     const LogLevel level = fileLogLevel(settings, *m_container);
-    setLastKnownSentryEnabled(*m_defaults, settings.sentryEnabled);
-    setLastKnownMatomoEnabled(*m_defaults, settings.matomoEnabled);
-    setLastKnownFileLogLevel(*m_defaults, level);
-    setLastKnownFileLoggingEnabled(*m_defaults, settings.useLog);
+    m_settings->setValue(Platform::SettingsKeys::lastKnownSentryEnabled, settings.sentryEnabled);
+    m_settings->setValue(Platform::SettingsKeys::lastKnownMatomoEnabled, settings.matomoEnabled);
+    setLastKnownFileLogLevel(*m_settings, level);
+    m_settings->setValue(Platform::SettingsKeys::lastKnownFileLoggingEnabled, settings.useLog);
     QuorvantixDI::InjectService<LogService>(std::nullopt, std::nullopt, m_container)
         ->configureFileLogging(settings.useLog, level);
     // Every value is published, also one equal to the last.

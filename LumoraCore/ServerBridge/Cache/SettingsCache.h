@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Platform {
-class UserDefaults;
+class Settings;
 }
 
 namespace Lumora {
@@ -17,14 +17,13 @@ class LogLevel;
 
 // The front end's copy of the engine's settings, read from the engine and never edited in
 // place: a change goes to the engine, then the settings are read back. Each value taken in is
-// also kept as four last-known user defaults for the next launch, applied to file logging at
+// also kept as four last-known settings for the next launch, applied to file logging at
 // once and published (replayed to later subscribers). A lost connection or a failed refresh
 // keeps the last settings. Lives on the GUI thread.
 class SettingsCache final : public SettingsCaching, public SettingsCacheObservable {
 public:
-    // The defaults default to the process's standard store.
-    explicit SettingsCache(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver(),
-                           std::shared_ptr<Platform::UserDefaults> defaults = nullptr);
+    // The last-known values go to settings.
+    SettingsCache(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::Settings> settings);
 
     QCoro::Task<std::optional<ParametersInfo>> getSettings() override;
     QCoro::Task<> refresh() override;
@@ -45,7 +44,7 @@ private:
     void setSettings(ParametersInfo settings);
 
     QuorvantixDI::SimpleResolvable *m_container;
-    std::shared_ptr<Platform::UserDefaults> m_defaults;
+    std::shared_ptr<Platform::Settings> m_settings;
     Platform::CurrentValueSubject<std::optional<ParametersInfo>> m_settingsSubject{std::nullopt};
 };
 

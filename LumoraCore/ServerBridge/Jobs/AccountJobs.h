@@ -9,7 +9,7 @@ namespace Lumora {
 // The accounts of all users.
 class AccountJobs {
 public:
-    explicit AccountJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit AccountJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Every account, each written whole (without drives) under its user in the coherent cache
     // before returning; an account whose user the cache lacks is skipped there but still listed.

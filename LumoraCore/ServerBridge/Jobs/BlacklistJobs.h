@@ -10,7 +10,7 @@ namespace Lumora {
 // replaced as a whole.
 class BlacklistJobs {
 public:
-    explicit BlacklistJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit BlacklistJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Remote node ids, in the engine's order.
     QCoro::Task<QStringList> getBlacklistedNodeList(qint32 syncDbId) const;

@@ -12,6 +12,6 @@ inline constexpr char kAddDriveResponseFailed[] = "[LM] [Cache] addDriveResponse
 // keeps its place, and its synchronisations start empty (the synchronisation list, which the
 // refresh sends next, brings them back). Throws CacheError::accountNotFound, logged first, when
 // the account is not cached, and passes on what storing the account throws.
-QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, QXLogger cacheLogger = QXLogger::cache());
+QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, QXLogger cacheLogger);
 
 } // namespace Lumora

@@ -13,7 +13,7 @@ namespace Lumora {
 // and the paged search in the remote files of a synchronisation's drive.
 class DriveJobs {
 public:
-    explicit DriveJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit DriveJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Every stored drive, each written under its account in the coherent cache, in reply order.
     QCoro::Task<QList<DriveResponse>> driveInfoList() const;

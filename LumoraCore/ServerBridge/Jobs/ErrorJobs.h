@@ -11,7 +11,7 @@ namespace Lumora {
 // Only the list writes into a cache; the effects of the others arrive as error signals.
 class ErrorJobs {
 public:
-    explicit ErrorJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit ErrorJobs(QuorvantixDI::SimpleResolvable *container);
 
     // At most ErrorInfoListQuery::kDefaultLimit errors, with no paging; handed to the coherent
     // cache whole, also when empty.

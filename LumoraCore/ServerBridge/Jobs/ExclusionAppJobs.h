@@ -12,7 +12,7 @@ namespace Lumora {
 class ExclusionAppJobs {
 public:
     explicit ExclusionAppJobs(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        QuorvantixDI::SimpleResolvable *container);
 
     // defaultList true reads the engine's defaults, false the user's own; engine order kept.
     QCoro::Task<QList<ExclusionAppInfo>> getExclusionAppList(bool defaultList) const;

@@ -9,7 +9,7 @@ namespace Lumora {
 class ExclusionTemplateJobs {
 public:
     explicit ExclusionTemplateJobs(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<bool> getNameExcluded(QString name) const;
     // defaultList true reads the engine's defaults, false the user's own; engine order kept.

@@ -8,7 +8,7 @@ namespace Lumora {
 // ever logged: the fetcher's lines name the request, never its body.
 class LoginJob {
 public:
-    explicit LoginJob(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit LoginJob(QuorvantixDI::SimpleResolvable *container);
 
     // Returns the database id of the signed-in user.
     QCoro::Task<qint32> login(QString code, QString verifier) const;

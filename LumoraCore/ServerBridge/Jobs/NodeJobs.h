@@ -11,7 +11,7 @@ namespace Lumora {
 // them. Nothing here touches a cache.
 class NodeJobs {
 public:
-    explicit NodeJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit NodeJobs(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<QString> getNodePath(qint32 syncDbId, QString nodeId) const;
     QCoro::Task<NodeInfo> getNodeInfo(qint32 userDbId, qint32 driveId, QString nodeId, bool withPath) const;

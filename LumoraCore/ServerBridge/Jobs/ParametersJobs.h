@@ -10,7 +10,7 @@ namespace Lumora {
 class ParametersJobs {
 public:
     explicit ParametersJobs(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<ParametersInfo> parametersInfo() const;
     // Sends every field as given; nothing is merged or read first.

@@ -21,7 +21,7 @@ namespace Lumora {
 // builds its share links through the public-link request.
 class SyncJobs final : public PublicLinkFetching {
 public:
-    explicit SyncJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit SyncJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Every synchronisation, each also stored in the coherent cache (without progress,
     // activity or errors until signals bring them).

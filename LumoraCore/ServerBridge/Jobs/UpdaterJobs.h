@@ -10,7 +10,7 @@ namespace Lumora {
 // a version.
 class UpdaterJobs {
 public:
-    explicit UpdaterJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UpdaterJobs(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<VersionInfo> versionInfo(LMC::DistributionChannel channel) const;
     QCoro::Task<LMC::UpdateState> updaterState() const;

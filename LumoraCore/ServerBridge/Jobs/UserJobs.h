@@ -9,7 +9,7 @@ namespace Lumora {
 // The users the engine knows.
 class UserJobs {
 public:
-    explicit UserJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UserJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Every user, each written whole into the coherent cache before returning (a cached user
     // loses its accounts and available drives until their lists are written again).

@@ -30,7 +30,7 @@ public:
         QString m_message;
     };
 
-    explicit UtilityJobs(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UtilityJobs(QuorvantixDI::SimpleResolvable *container);
 
     // Raw value 2 is the on-demand mode; values without a name come back unchanged.
     QCoro::Task<LMC::VirtualFileMode> getBestVirtualFileSystemMode(QString path) const;

@@ -11,7 +11,7 @@ namespace Lumora {
 // sends them.
 class AccountSignalHandler final : public AccountSignalHandling {
 public:
-    explicit AccountSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit AccountSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleAccountAddedOrUpdated(QByteArray data) override;
     QCoro::Task<> handleAccountRemoved(QByteArray data) override;

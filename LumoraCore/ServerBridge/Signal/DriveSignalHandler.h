@@ -10,7 +10,7 @@ namespace Lumora {
 // update, also when it moves to another account.
 class DriveSignalHandler final : public DriveSignalHandling {
 public:
-    explicit DriveSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit DriveSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleDriveAddedOrUpdated(QByteArray data) override;
     QCoro::Task<> handleDriveRemoved(QByteArray data) override;

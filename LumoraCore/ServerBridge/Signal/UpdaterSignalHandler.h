@@ -13,7 +13,7 @@ public:
     static constexpr char kUpdateAvailable[] = "[LM] Update available: ";
     static constexpr char kStateChanged[] = "[LM] Updater state changed: ";
 
-    explicit UpdaterSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UpdaterSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleShowDialog(QByteArray data) override;
     // Logged at error level for the download and update errors (7, 8), warning for the check

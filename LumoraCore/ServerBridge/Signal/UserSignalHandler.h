@@ -10,7 +10,7 @@ namespace Lumora {
 // own fields are stored, its accounts and available drives stay as the cache has them.
 class UserSignalHandler final : public UserSignalHandling {
 public:
-    explicit UserSignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UserSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleUser(QByteArray data) override;
     QCoro::Task<> handleUserRemoved(QByteArray data) override;

@@ -12,7 +12,7 @@ UtilitySignalHandler::UtilitySignalHandler(QuorvantixDI::SimpleResolvable *conta
     : m_coherentCache(std::nullopt, std::nullopt, container),
       m_logUploadStatusCache(std::nullopt, std::nullopt, container),
       m_notificationCenter(std::nullopt, std::nullopt, container),
-      m_notificationHub(std::nullopt, std::nullopt, container), m_logger(QXLogger::xpc().category(), *container)
+      m_notificationHub(std::nullopt, std::nullopt, container), m_logger(QXLogger::xpcCategory(), *container)
 {
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr char kErrorAdded[] = " error added: syncDbId=";
     static constexpr char kLogUploadStatusChanged[] = "[LM] Log upload status changed: ";
 
-    explicit UtilitySignalHandler(QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UtilitySignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     // Shown at once. A failed post is logged and the signal still counts as handled.
     QCoro::Task<> handleShowNotification(QByteArray data) override;

@@ -25,7 +25,7 @@ public:
     static constexpr char kErrorProcessingSignal[] = "Error processing Signal";
 
     explicit XPCSignalHandler(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleServerSignal(std::optional<QByteArray> data) override;
 

@@ -32,13 +32,10 @@ bool isEndpointMissing(const XPCError &error)
 
 } // namespace
 
-XPCConnectionManager::XPCConnectionManager() : XPCConnectionManager(Environment())
-{
-}
-
 XPCConnectionManager::XPCConnectionManager(Environment environment)
-    : m_container(environment.container), m_clock(std::move(environment.clock)),
-      m_logger(QXLogger::xpc().category(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
+    : m_container(environment.container),
+      m_clock(environment.clock ? std::move(environment.clock) : m_container->resolve<Platform::Clock>()),
+      m_logger(QXLogger::xpcCategory(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
       m_coherentCache(std::nullopt, std::nullopt, m_container),
       m_settingsCache(std::nullopt, std::nullopt, m_container),
       m_vfsConversionCache(std::nullopt, std::nullopt, m_container), m_loginAgentRetry(m_clock, kRetryInterval),

@@ -53,12 +53,12 @@ public:
         BundleInfo info = BundleInfo::main();
         // Where the sockets live; by default the user's private runtime directory.
         std::optional<Platform::RuntimeDirectory> runtimeDirectory;
-        std::shared_ptr<Platform::Clock> clock = Platform::systemClock();
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver();
+        // The container's clock when not given.
+        std::shared_ptr<Platform::Clock> clock;
+        QuorvantixDI::SimpleResolvable *container = nullptr;
     };
 
     // Reads the agent's service name (a missing one stops the process) and starts connecting.
-    XPCConnectionManager();
     explicit XPCConnectionManager(Environment environment);
     ~XPCConnectionManager() override;
 

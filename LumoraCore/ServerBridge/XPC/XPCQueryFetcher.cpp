@@ -43,7 +43,7 @@ XPCQueryFetcher::XPCQueryFetcher(std::shared_ptr<XPCConnectionProvider> provider
           provider ? std::move(provider)
                    : QuorvantixDI::InjectService<XPCConnectionProvider>(std::nullopt, std::nullopt, container)
                          .wrappedValue()),
-      m_logger(QXLogger::xpc().category(), *container)
+      m_logger(QXLogger::xpcCategory(), *container)
 {
 }
 

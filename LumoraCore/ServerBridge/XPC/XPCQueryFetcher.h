@@ -15,8 +15,8 @@ class XPCQueryFetcher final : public XPCQueryFetcherProtocol {
 public:
     // Without a provider, the container's XPCConnectionProvider is resolved at once.
     explicit XPCQueryFetcher(
-        std::shared_ptr<XPCConnectionProvider> provider = nullptr,
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        std::shared_ptr<XPCConnectionProvider> provider,
+        QuorvantixDI::SimpleResolvable *container);
 
 protected:
     QCoro::Task<> perform(XPCQuery query, std::function<void(const JsonDocument &)> decodeReply) override;

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
+#include "Platform/Network/UrlPath.h"
 
 #include <QDir>
 
@@ -9,28 +10,10 @@ namespace Lumora {
 
 namespace {
 
-// `base` with already encoded path text appended after exactly one "/".
-QUrl appendingEncodedPath(const QUrl &base, const QString &encodedPath)
-{
-    if (base.isEmpty())
-        return {};
-    QUrl url = base;
-    QString path = url.path(QUrl::FullyEncoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    url.setPath(path + u'/' + encodedPath, QUrl::TolerantMode); // TolerantMode keeps an id's %2F
-    return url;
-}
-
-// One path segment whatever the id holds: "/", "?", "#" and "%" are percent-encoded.
-QString pathSegment(const QString &id)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
-}
-
 QString redirectPath(const QString &id)
 {
-    return QStringLiteral("redirect/") + pathSegment(id);
+    // One path segment whatever the id holds.
+    return QStringLiteral("redirect/") + Platform::pathSegment(id);
 }
 
 bool isInside(const QString &path, const QString &folder)
@@ -42,7 +25,8 @@ bool isInside(const QString &path, const QString &folder)
 
 } // namespace
 
-DriveNodeURLGenerator::DriveNodeURLGenerator(SyncJobsFactory makeSyncJobs) : m_makeSyncJobs(std::move(makeSyncJobs))
+DriveNodeURLGenerator::DriveNodeURLGenerator(std::shared_ptr<const ServiceHosts> hosts, SyncJobsFactory makeSyncJobs)
+    : m_hosts(std::move(hosts)), m_makeSyncJobs(std::move(makeSyncJobs))
 {
 }
 
@@ -60,7 +44,7 @@ std::optional<QUrl> DriveNodeURLGenerator::localURL(const QString &relativePath,
 
 QUrl DriveNodeURLGenerator::remoteURL(const QString &nodeId, qint64 driveId) const
 {
-    return appendingEncodedPath(URLConstants::lumora(driveId), redirectPath(nodeId));
+    return Platform::appendingPath(URLConstants::lumora(*m_hosts, driveId), redirectPath(nodeId));
 }
 
 QCoro::Task<QUrl> DriveNodeURLGenerator::shareURL(QString nodeId, qint64 driveDbId) const
@@ -81,8 +65,7 @@ std::optional<QUrl> DriveNodeURLGenerator::redirectURL(qint64 driveId, const QSt
 
 QUrl DriveNodeURLGenerator::shopURL(qint64 driveId) const
 {
-    return URLConstants::appendingPathComponent(ServiceHosts::current().shop(),
-                                                QStringLiteral("order/drive/") + QString::number(driveId));
+    return URLConstants::shop(*m_hosts, driveId);
 }
 
 } // namespace Lumora

@@ -8,6 +8,8 @@
 
 namespace Lumora {
 
+class ServiceHosts;
+
 // The node links of the drive web application, on the configured web-application and shop
 // hosts (ServiceHosts). Engine-given ids are percent-encoded as one path segment each, so an
 // id can add neither path segments nor a query or fragment.
@@ -17,7 +19,7 @@ public:
     // the container on first use.
     using SyncJobsFactory = std::function<std::unique_ptr<PublicLinkFetching>()>;
 
-    explicit DriveNodeURLGenerator(SyncJobsFactory makeSyncJobs);
+    DriveNodeURLGenerator(std::shared_ptr<const ServiceHosts> hosts, SyncJobsFactory makeSyncJobs);
 
     std::optional<QUrl> localURL(const QString &relativePath, const QUrl &synchroPath) const override;
     QUrl remoteURL(const QString &nodeId, qint64 driveId) const override;
@@ -26,6 +28,7 @@ public:
     QUrl shopURL(qint64 driveId) const override;
 
 private:
+    std::shared_ptr<const ServiceHosts> m_hosts;
     SyncJobsFactory m_makeSyncJobs;
 };
 

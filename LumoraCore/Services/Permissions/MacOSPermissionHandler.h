@@ -13,8 +13,8 @@ namespace Lumora {
 class MacOSPermissionHandler final : public MacOSPermissionHandling {
 public:
     explicit MacOSPermissionHandler(
-        std::shared_ptr<MacOSPermissionsProviding> permissionsProvider = nullptr,
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver());
+        std::shared_ptr<MacOSPermissionsProviding> permissionsProvider,
+        QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<bool> isAuthorized(MacOSPermission permission) const override;
     std::optional<QUrl> systemPreferencesURL(MacOSPermission permission) const override;

@@ -12,7 +12,7 @@ QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> askEngine(Quorv
     try {
         co_return co_await UtilityJobs(container).checkMacOsPermissions();
     } catch (const std::exception &error) {
-        QXLogger(QXLogger::general().category(), *container)
+        QXLogger(QXLogger::generalCategory(), *container)
             .error(QLatin1String(kPermissionsCheckFailed) + QString::fromUtf8(error.what()));
     }
     co_return std::nullopt;

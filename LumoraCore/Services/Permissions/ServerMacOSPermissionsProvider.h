@@ -11,7 +11,7 @@ inline constexpr char kPermissionsCheckFailed[] = "Failed to check macOS permiss
 class ServerMacOSPermissionsProvider final : public MacOSPermissionsProviding {
 public:
     explicit ServerMacOSPermissionsProvider(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver())
+        QuorvantixDI::SimpleResolvable *container)
         : m_container(container)
     {
     }

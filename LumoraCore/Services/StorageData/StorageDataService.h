@@ -13,7 +13,7 @@ namespace Lumora {
 class StorageDataService final : public StorageDataProviding {
 public:
     explicit StorageDataService(
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver(),
+        QuorvantixDI::SimpleResolvable *container,
         std::shared_ptr<const Platform::VolumeInfoReading> volumes = nullptr);
 
     const StorageData &storageData() const override { return m_state->storageData; }

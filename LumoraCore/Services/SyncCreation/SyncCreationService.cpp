@@ -44,7 +44,7 @@ QString trimmedOfBlanks(const QString &text)
 
 QXLogger generalLogger(QuorvantixDI::SimpleResolvable &container)
 {
-    return QXLogger(QXLogger::general().category(), container);
+    return QXLogger(QXLogger::generalCategory(), container);
 }
 
 // Awaits one stage; its failure is logged with the stage's name and rethrown unchanged.
@@ -68,10 +68,6 @@ SyncCreationService::Environment completed(SyncCreationService::Environment envi
 }
 
 } // namespace
-
-SyncCreationService::SyncCreationService() : SyncCreationService(Environment())
-{
-}
 
 SyncCreationService::SyncCreationService(Environment environment) : m_environment(completed(std::move(environment)))
 {

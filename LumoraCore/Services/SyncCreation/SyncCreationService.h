@@ -37,12 +37,11 @@ class SyncCreationService : public SyncCreator {
 public:
     // What the service reaches outside itself.
     struct Environment {
-        QuorvantixDI::SimpleResolvable *container = &QuorvantixDI::SimpleResolver::sharedResolver();
+        QuorvantixDI::SimpleResolvable *container = nullptr;
         QString homeDirectory; // empty: the current user's home
         QString bookmarksFile; // empty: the desktop's bookmarks file
     };
 
-    SyncCreationService();
     explicit SyncCreationService(Environment environment);
 
     QCoro::Task<SyncInfo> create(NewSyncCandidate candidate) const override;

@@ -33,8 +33,7 @@ struct UISearchResponse {
     }
     // A node type outside the engine's table is reported and left absent (the item then counts
     // as a file).
-    explicit UISearchResponse(const SearchResponse &searchResponse, QuorvantixDI::SimpleResolvable &container =
-                                                                        QuorvantixDI::SimpleResolver::sharedResolver());
+    explicit UISearchResponse(const SearchResponse &searchResponse, QuorvantixDI::SimpleResolvable &container);
 
     // Whether the item can be opened from the computer now: it must lie in a synchronised
     // folder, and a file whose content is not there yet only opens while its synchronisation

@@ -3,6 +3,10 @@
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
 
+#include "Platform/Settings/SettingsKeys.h"
+#include "support/TemporarySettings.h"
+
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,18 +24,32 @@ TEST(ConstantsTest, FixedValuesAndTheirFallbacks)
 
 TEST(URLConstantsTest, LinksKeepTheirFixedPathsWhateverTheHost)
 {
-    EXPECT_EQ(URLConstants::lumora(123456).path(), "/app/drive/123456");
-    EXPECT_EQ(URLConstants::lumora(123456).scheme(), "https");
-    EXPECT_EQ(URLConstants::help().path(), "/gtl/help");
-    EXPECT_TRUE(URLConstants::faq().path().endsWith("/2923"));
-    EXPECT_TRUE(URLConstants::permissionsFaq().path().endsWith("/2935"));
+    const LumoraTest::TemporarySettings settings;
+    const ServiceHosts &hosts = *settings.hosts;
+    EXPECT_EQ(URLConstants::lumora(hosts, 123456).path(), "/app/drive/123456");
+    EXPECT_EQ(URLConstants::lumora(hosts, 123456).scheme(), "https");
+    EXPECT_EQ(URLConstants::help(hosts).path(), "/gtl/help");
+    EXPECT_TRUE(URLConstants::faq(hosts).path().endsWith("/2923"));
+    EXPECT_TRUE(URLConstants::permissionsFaq(hosts).path().endsWith("/2935"));
+    EXPECT_TRUE(URLConstants::matomo(hosts).isEmpty()) << "no analytics host by default";
+    EXPECT_EQ(URLConstants::shop(hosts, 7).path(), "/order/drive/7");
 
-    const QUrl notes = URLConstants::releaseNote("3.6.1 beta", "fr");
+    const QUrl notes = URLConstants::releaseNote(hosts, "3.6.1 beta", "fr");
     EXPECT_TRUE(notes.toString(QUrl::FullyEncoded).endsWith("/drive/desktopclient/Lumora-3.6.1%20beta-macos-fr.html"))
         << qPrintable(notes.toString());
-    EXPECT_EQ(URLConstants::appendingPathComponent(QUrl("https://h.example/a/"), "b c").toString(QUrl::FullyEncoded),
-              "https://h.example/a/b%20c");
-    EXPECT_EQ(URLConstants::appendingPathComponent(QUrl("https://h.example"), "x").toString(), "https://h.example/x");
+}
+
+TEST(URLConstantsTest, AHostChangedInTheSettingsIsSeenByTheNextLinkBuilt)
+{
+    const LumoraTest::TemporarySettings settings;
+    const ServiceHosts &hosts = *settings.hosts;
+    EXPECT_EQ(URLConstants::help(hosts).toString(), "https://www.lumora.example/gtl/help");
+    settings.settings->setValue(Platform::SettingsKeys::websiteHost, QStringLiteral("www.example.org"));
+    settings.settings->setValue(Platform::SettingsKeys::analyticsHost, QStringLiteral("stats.example.org"));
+    EXPECT_EQ(URLConstants::help(hosts).toString(), "https://www.example.org/gtl/help");
+    EXPECT_EQ(URLConstants::matomo(hosts).toString(), "https://stats.example.org/matomo.php");
+    settings.settings->setValue(Platform::SettingsKeys::websiteHost, QStringLiteral("not a host/"));
+    EXPECT_EQ(URLConstants::help(hosts).toString(), "https://www.lumora.example/gtl/help");
 }
 
 TEST(SystemPreferencesURLTest, EndpointSecurityLinkDependsOnTheSystemVersion)
@@ -48,20 +66,23 @@ TEST(SystemPreferencesURLTest, EndpointSecurityLinkDependsOnTheSystemVersion)
 
 TEST(ServiceHostsTest, ConfiguredHostNamesWinAndAnythingElseFallsBackToNeutralOrNothing)
 {
-    QTemporaryDir folder;
-    QSettings store(folder.filePath("Lumora.conf"), QSettings::IniFormat);
+    const LumoraTest::TemporarySettings settings;
     {
-        const ServiceHosts defaults(store);
+        const ServiceHosts &defaults = *settings.hosts;
         EXPECT_EQ(defaults.website(), QUrl("https://www.lumora.example"));
         EXPECT_EQ(defaults.webApplication(), QUrl("https://app.lumora.example"));
         EXPECT_TRUE(defaults.analytics().isEmpty());
         EXPECT_TRUE(defaults.errorReportingDsn().isEmpty());
     }
+    // Written by hand, as a user configures them: plain text without type tags.
+    QSettings store(settings.defaults->filePath(), QSettings::IniFormat);
     store.setValue("hosts/website", "www.quorvantix.example");
     store.setValue("hosts/faq", "faq.example.org/evil?x=");
     store.setValue("hosts/analytics", "stats.example.org");
     store.setValue("errorReporting/dsn", " https://key@errors.example.org/42 ");
-    const ServiceHosts configured(store);
+    store.sync();
+    const Platform::UserDefaultsSettings reread(std::make_shared<Platform::UserDefaults>(settings.defaults->filePath()));
+    const SettingsServiceHosts configured(std::shared_ptr<const Platform::Settings>(&reread, [](auto *) {}));
     EXPECT_EQ(configured.website(), QUrl("https://www.quorvantix.example"));
     EXPECT_EQ(configured.faq(), QUrl("https://faq.lumora.example"));
     EXPECT_EQ(configured.analytics(), QUrl("https://stats.example.org"));

@@ -47,16 +47,16 @@ struct QXLoggerFixture : testing::Test {
 
 } // namespace
 
-TEST(QXLoggerCategoriesTest, SharedLoggersHaveTheirExactCategoriesUnderTheBundleIdentifier)
+TEST(QXLoggerCategoriesTest, TheCategoriesAreExactAndLoggersLogUnderTheBundleIdentifier)
 {
-    EXPECT_EQ(QXLogger::view().category(), "view");
-    EXPECT_EQ(QXLogger::xpc().category(), "XPC");
-    EXPECT_EQ(QXLogger::data().category(), "data");
-    EXPECT_EQ(QXLogger::cache().category(), "cache");
-    EXPECT_EQ(QXLogger::general().category(), "general");
-    EXPECT_EQ(QXLogger::debug().category(), "debug");
-    EXPECT_EQ(&QXLogger::xpc(), &QXLogger::xpc());
-    EXPECT_EQ(QXLogger::xpc().subsystem(), "com.quorvantix.drive");
+    EXPECT_EQ(QXLogger::viewCategory(), "view");
+    EXPECT_EQ(QXLogger::xpcCategory(), "XPC");
+    EXPECT_EQ(QXLogger::dataCategory(), "data");
+    EXPECT_EQ(QXLogger::cacheCategory(), "cache");
+    EXPECT_EQ(QXLogger::generalCategory(), "general");
+    EXPECT_EQ(QXLogger::debugCategory(), "debug");
+    QuorvantixDI::SimpleResolver container;
+    EXPECT_EQ(QXLogger(QXLogger::xpcCategory(), container).subsystem(), "com.quorvantix.drive");
 }
 
 TEST_F(QXLoggerFixture, AWarningWithALineFeedIsOneEscapedFileLineAndAnUnescapedErrorInTheSystemLog)

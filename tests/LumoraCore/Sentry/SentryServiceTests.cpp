@@ -3,12 +3,14 @@
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "Platform/ErrorReporting/SentryClient.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/FakeSettingsCache.h"
 #include "support/RecordingFileWriter.h"
+#include "support/TemporarySettings.h"
 
 #include <QTemporaryDir>
 
@@ -42,7 +44,7 @@ struct SentryServiceFixture : testing::Test {
     }
     std::unique_ptr<SentryService> makeService()
     {
-        auto service = std::make_unique<SentryService>(defaults, "https://key@errors.example.org/42", container);
+        auto service = std::make_unique<SentryService>(*settings.settings, "https://key@errors.example.org/42", container);
         service->initSentry();
         return service;
     }
@@ -52,8 +54,7 @@ struct SentryServiceFixture : testing::Test {
         container.resolve<LogService>()->flush();
     }
 
-    QTemporaryDir folder;
-    Platform::UserDefaults defaults{folder.filePath("defaults.conf")};
+    LumoraTest::TemporarySettings settings;
     QuorvantixDI::SimpleResolver container;
     std::shared_ptr<LumoraTest::FakeSettingsCache> settingsCache = std::make_shared<LumoraTest::FakeSettingsCache>();
     std::shared_ptr<CountingTransport> transport = std::make_shared<CountingTransport>();
@@ -83,7 +84,7 @@ TEST_F(SentryServiceFixture, WithNothingStoredReportsLeaveUntilTheEngineSaysOthe
 
 TEST_F(SentryServiceFixture, TheLastKnownConsentAppliesUntilSettingsArriveAndSettingsKnownEarlierApplyAtOnce)
 {
-    setLastKnownSentryEnabled(defaults, false);
+    settings.settings->setValue(Platform::SettingsKeys::lastKnownSentryEnabled, false);
     auto refused = makeService();
     logError("kept home");
     EXPECT_TRUE(transport->envelopes.empty());

@@ -1,54 +1,63 @@
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
 
+#include "Platform/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Lumora;
+using Platform::SettingsKeys::lastKnownFileLogLevel;
 
 TEST(UserDefaultsKeysTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
 {
     QTemporaryDir folder;
-    Platform::UserDefaults defaults(folder.filePath("defaults.conf"));
-    EXPECT_EQ(lastKnownFileLogLevel(defaults), LogLevel::debug);
+    const auto defaults = std::make_shared<Platform::UserDefaults>(folder.filePath("defaults.conf"));
+    Platform::UserDefaultsSettings settings(defaults);
+    EXPECT_EQ(Lumora::lastKnownFileLogLevel(settings), LogLevel::debug);
 
+    const QString key = lastKnownFileLogLevel.key();
     const std::function<void()> stores[] = {
-        [&] { defaults.setInteger(UserDefaultsKey::lastKnownFileLogLevel, 7); },
-        [&] { defaults.setString(UserDefaultsKey::lastKnownFileLogLevel, "2"); },
-        [&] { defaults.setBool(UserDefaultsKey::lastKnownFileLogLevel, true); },
-        [&] { defaults.setInteger(UserDefaultsKey::lastKnownFileLogLevel, -1); },
+        [&] { defaults->setInteger(key, 7); },
+        [&] { defaults->setString(key, "2"); },
+        [&] { defaults->setBool(key, true); },
+        [&] { defaults->setInteger(key, -1); },
     };
     for (const auto &store : stores) {
         store();
-        EXPECT_EQ(lastKnownFileLogLevel(defaults), LogLevel::debug);
+        EXPECT_EQ(Lumora::lastKnownFileLogLevel(settings), LogLevel::debug);
     }
-    defaults.setInteger(UserDefaultsKey::lastKnownFileLogLevel, 2);
-    EXPECT_EQ(lastKnownFileLogLevel(defaults), LogLevel::warning);
-    setLastKnownFileLogLevel(defaults, LogLevel::fatal);
-    EXPECT_EQ(defaults.integerValue("lastKnownFileLogLevel"), 4);
+    defaults->setInteger(key, 2);
+    EXPECT_EQ(Lumora::lastKnownFileLogLevel(settings), LogLevel::warning);
+    setLastKnownFileLogLevel(settings, LogLevel::fatal);
+    EXPECT_EQ(defaults->integerValue("lastKnownFileLogLevel"), 4);
 }
 
 TEST(UserDefaultsKeysTest, SwitchesDefaultToTrueAndSelectedSynchroToZeroAndWritesPersist)
 {
+    namespace Keys = Platform::SettingsKeys;
     QTemporaryDir folder;
     const QString path = folder.filePath("defaults.conf");
     {
-        Platform::UserDefaults defaults(path);
-        EXPECT_TRUE(lastKnownSentryEnabled(defaults));
-        EXPECT_TRUE(lastKnownMatomoEnabled(defaults));
-        EXPECT_TRUE(lastKnownFileLoggingEnabled(defaults));
-        EXPECT_EQ(selectedSynchroDbId(defaults), 0);
-        defaults.setString(UserDefaultsKey::lastKnownMatomoEnabled, "false"); // text is not a Boolean
-        EXPECT_TRUE(lastKnownMatomoEnabled(defaults));
+        const auto defaults = std::make_shared<Platform::UserDefaults>(path);
+        Platform::UserDefaultsSettings settings(defaults);
+        EXPECT_TRUE(settings.value(Keys::lastKnownSentryEnabled));
+        EXPECT_TRUE(settings.value(Keys::lastKnownMatomoEnabled));
+        EXPECT_TRUE(settings.value(Keys::lastKnownFileLoggingEnabled));
+        EXPECT_EQ(settings.value(Keys::selectedSynchroDbId), 0);
+        defaults->setString(Keys::lastKnownMatomoEnabled.key(), "false"); // text is not a Boolean
+        EXPECT_TRUE(settings.value(Keys::lastKnownMatomoEnabled));
 
-        setLastKnownSentryEnabled(defaults, false);
-        setLastKnownMatomoEnabled(defaults, false);
-        setLastKnownFileLoggingEnabled(defaults, false);
-        setSelectedSynchroDbId(defaults, 123456789012);
+        settings.setValue(Keys::lastKnownSentryEnabled, false);
+        settings.setValue(Keys::lastKnownMatomoEnabled, false);
+        settings.setValue(Keys::lastKnownFileLoggingEnabled, false);
+        settings.setValue(Keys::selectedSynchroDbId, 123456789012);
     }
-    Platform::UserDefaults reopened(path);
-    EXPECT_FALSE(lastKnownSentryEnabled(reopened));
-    EXPECT_FALSE(lastKnownMatomoEnabled(reopened));
-    EXPECT_FALSE(lastKnownFileLoggingEnabled(reopened));
-    EXPECT_EQ(selectedSynchroDbId(reopened), 123456789012);
+    const Platform::UserDefaultsSettings reopened(std::make_shared<Platform::UserDefaults>(path));
+    EXPECT_FALSE(reopened.value(Keys::lastKnownSentryEnabled));
+    EXPECT_FALSE(reopened.value(Keys::lastKnownMatomoEnabled));
+    EXPECT_FALSE(reopened.value(Keys::lastKnownFileLoggingEnabled));
+    EXPECT_EQ(reopened.value(Keys::selectedSynchroDbId), 123456789012);
 }

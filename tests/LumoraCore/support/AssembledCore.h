@@ -11,13 +11,15 @@
 #include "support/LogCapture.h"
 #include "support/RecordingNotificationCenter.h"
 #include "support/RecordingReporters.h"
+#include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 
 namespace LumoraTest {
 
 // The core assembled by its own records, as the application assembles it, with what a test
-// swaps: the log, the reporting client, the desktop's notification centre, the clock of the
-// connection's retry loops and of the reconciler, and where the transport finds the agent. The
+// swaps: the log, the reporting client, the desktop's notification centre, the clock (of the
+// connection's retry loops and of the reconciler), the settings file, and where the transport
+// finds the agent. The
 // users tree the coherent cache publishes is kept in mirror.
 class AssembledCore {
 public:
@@ -34,13 +36,14 @@ public:
         container.store(Factory::of<Platform::ErrorReportingClient>([c = client](const auto &, auto &) { return c; }));
         container.store(
             Factory::of<Platform::UserNotificationCenter>([c = notifications](const auto &, auto &) { return c; }));
-        container.store(Factory::of<CacheReconciling>([c = clock](const auto &, auto &resolver) {
-            return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds, c, &resolver);
-        }));
-        container.store(Factory::of<XPCConnectionProvider>([directory, agentName, c = clock](const auto &,
-                                                                                             auto &resolver) {
+        container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
+        settings.registerIn(container);
+        // The transport as the application's, but reaching the agent in the test's directory; its
+        // clock is the container's.
+        container.store(Factory::of<XPCConnectionProvider>([directory, agentName](const auto &, auto &resolver) {
             return std::make_shared<XPCConnectionManager>(XPCConnectionManager::Environment{
-                BundleInfo(QVariantMap{{BundleInfo::kLoginItemAgentMachNameKey, agentName}}), directory, c, &resolver});
+                BundleInfo(QVariantMap{{BundleInfo::kLoginItemAgentMachNameKey, agentName}}), directory, nullptr,
+                &resolver});
         }));
         cache = std::dynamic_pointer_cast<ServerCoherentCache>(container.resolve<CoherentCache>());
         subscription = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
@@ -117,6 +120,7 @@ public:
     static constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
 
     QuorvantixDI::SimpleResolver container;
+    TemporarySettings settings;
     std::unique_ptr<LogCapture> log;
     std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
     std::shared_ptr<RecordingErrorReportingClient> client = std::make_shared<RecordingErrorReportingClient>();

@@ -1,8 +1,8 @@
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Analytics/MatomoTracker.h"
 #include "Platform/Async/VirtualClock.h"
-#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "support/TemporarySettings.h"
 
 #include "support/FakeSettingsCache.h"
 #include "support/LoopbackHttpServer.h"
@@ -37,7 +37,7 @@ struct MatomoUtilsFixture : testing::Test {
 
     std::unique_ptr<MatomoUtils> make(std::shared_ptr<Platform::AnalyticsTracker> tracker)
     {
-        return std::make_unique<MatomoUtils>(std::move(tracker), defaults, container);
+        return std::make_unique<MatomoUtils>(std::move(tracker), *settings.settings, container);
     }
     std::unique_ptr<MatomoUtils> make() { return make(tracker); }
 
@@ -49,8 +49,7 @@ struct MatomoUtilsFixture : testing::Test {
         return names;
     }
 
-    QTemporaryDir directory;
-    Platform::UserDefaults defaults{directory.filePath(QStringLiteral("defaults.conf"))};
+    LumoraTest::TemporarySettings settings;
     QuorvantixDI::SimpleResolver container;
     std::shared_ptr<LumoraTest::FakeSettingsCache> cache = std::make_shared<LumoraTest::FakeSettingsCache>();
     std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
@@ -61,7 +60,7 @@ struct MatomoUtilsFixture : testing::Test {
 
 TEST_F(MatomoUtilsFixture, TheRememberedChoiceGovernsUntilTheEnginesSettingsArrive)
 {
-    setLastKnownMatomoEnabled(defaults, false);
+    settings.settings->setValue(Platform::SettingsKeys::lastKnownMatomoEnabled, false);
     auto matomo = make();
     matomo->track(Category::homePage(), Action::click, QStringLiteral("before settings"));
     EXPECT_TRUE(tracker->queued.empty()) << "discarded while opted out";

@@ -2,9 +2,13 @@
 
 #include "LumoraResources/Symbols/SecureWebAddress.h"
 #include "LumoraResources/Symbols/SettingsLinkHosts.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 using Lumora::LinkHost;
@@ -15,13 +19,21 @@ namespace {
 
 class SettingsLinkHostsTest : public testing::Test {
 protected:
+    // The hosts as read from the file now, through the settings service.
+    SettingsLinkHosts readHosts() const
+    {
+        return SettingsLinkHosts(std::make_shared<Platform::UserDefaultsSettings>(
+            std::make_shared<Platform::UserDefaults>(settings.fileName())));
+    }
+
     QTemporaryDir directory;
+    // Written by hand, as a user configures the hosts: plain text without type tags.
     QSettings settings{directory.filePath(QStringLiteral("Lumora.conf")), QSettings::IniFormat};
 };
 
 TEST_F(SettingsLinkHostsTest, UnsetHostsTakeNeutralDefaults)
 {
-    const SettingsLinkHosts hosts(settings);
+    const SettingsLinkHosts hosts = readHosts();
     EXPECT_EQ(hosts.host(LinkHost::Website), "www.lumora.example");
     EXPECT_EQ(hosts.host(LinkHost::Support), "support.lumora.example");
     EXPECT_EQ(hosts.host(LinkHost::Feedback), "forms.lumora.example");
@@ -32,10 +44,21 @@ TEST_F(SettingsLinkHostsTest, ConfiguredHostsServeAndMalformedOnesAreRefused)
     settings.setValue("hosts/website", "www.quorvantix.test");
     settings.setValue("hosts/support", "support.test/phishing?x=");
     settings.setValue("hosts/feedbackForms", "user@forms.test");
-    const SettingsLinkHosts hosts(settings);
+    settings.sync();
+    const SettingsLinkHosts hosts = readHosts();
     EXPECT_EQ(hosts.host(LinkHost::Website), "www.quorvantix.test");
     EXPECT_EQ(hosts.host(LinkHost::Support), "support.lumora.example");
     EXPECT_EQ(hosts.host(LinkHost::Feedback), "forms.lumora.example");
+}
+
+TEST_F(SettingsLinkHostsTest, AHostChangedThroughTheSettingsServiceIsUsedAtOnce)
+{
+    const auto service = std::make_shared<Platform::UserDefaultsSettings>(
+        std::make_shared<Platform::UserDefaults>(settings.fileName()));
+    const SettingsLinkHosts hosts(service);
+    EXPECT_EQ(hosts.host(LinkHost::Support), "support.lumora.example");
+    service->setValue(Platform::SettingsKeys::supportHost, QStringLiteral("help.example.org"));
+    EXPECT_EQ(hosts.host(LinkHost::Support), "help.example.org");
 }
 
 TEST(SecureWebAddress, AcceptsOnlyHttpsAddressesWithAHost)

@@ -25,11 +25,6 @@ constexpr const char *kUnknownReport = "UIAppLanguage init received @unknown cas
 
 } // namespace
 
-UIAppLanguage::UIAppLanguage(LMC::Language engineValue)
-    : UIAppLanguage(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIAppLanguage::UIAppLanguage(LMC::Language engineValue, QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, system, container))
 {

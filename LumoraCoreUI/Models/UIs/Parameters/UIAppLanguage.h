@@ -23,7 +23,6 @@ public:
 
     constexpr UIAppLanguage(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives the default case.
-    explicit UIAppLanguage(LMC::Language engineValue);
     UIAppLanguage(LMC::Language engineValue, QuorvantixDI::SimpleResolvable &container);
 
     // The case named exactly rawValue (case-sensitive).

@@ -25,11 +25,6 @@ constexpr const char *kUnknownReport = "UIDistributionChannel init received @unk
 
 } // namespace
 
-UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue)
-    : UIDistributionChannel(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue,
                                              QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, prod, container))

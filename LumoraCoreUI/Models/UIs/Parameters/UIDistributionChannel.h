@@ -22,7 +22,6 @@ public:
 
     constexpr UIDistributionChannel(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives the default case.
-    explicit UIDistributionChannel(LMC::DistributionChannel engineValue);
     UIDistributionChannel(LMC::DistributionChannel engineValue, QuorvantixDI::SimpleResolvable &container);
 
     // The case named exactly rawValue (case-sensitive).

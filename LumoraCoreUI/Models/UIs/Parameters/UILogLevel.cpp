@@ -24,11 +24,6 @@ constexpr const char *kUnknownReport = "UILogLevel init received @unknown case";
 
 } // namespace
 
-UILogLevel::UILogLevel(LMC::LogLevel engineValue)
-    : UILogLevel(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UILogLevel::UILogLevel(LMC::LogLevel engineValue, QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, info, container))
 {

@@ -22,7 +22,6 @@ public:
 
     constexpr UILogLevel(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives the default case.
-    explicit UILogLevel(LMC::LogLevel engineValue);
     UILogLevel(LMC::LogLevel engineValue, QuorvantixDI::SimpleResolvable &container);
 
     // The case named exactly rawValue (case-sensitive).

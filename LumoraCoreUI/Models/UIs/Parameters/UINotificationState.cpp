@@ -25,11 +25,6 @@ constexpr const char *kUnknownReport = "UINotificationState init received @unkno
 
 } // namespace
 
-UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue)
-    : UINotificationState(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue,
                                          QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, never, container))

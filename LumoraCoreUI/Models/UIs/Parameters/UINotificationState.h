@@ -23,7 +23,6 @@ public:
 
     constexpr UINotificationState(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives the default case.
-    explicit UINotificationState(LMC::NotificationsDisabled engineValue);
     UINotificationState(LMC::NotificationsDisabled engineValue, QuorvantixDI::SimpleResolvable &container);
 
     // The case named exactly rawValue (case-sensitive).

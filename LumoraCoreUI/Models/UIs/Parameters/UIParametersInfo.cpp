@@ -17,11 +17,6 @@ UIParametersInfo::UIParametersInfo(UIAppLanguage language, bool launchOnStartup,
 {
 }
 
-UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo)
-    : UIParametersInfo(parametersInfo, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 // Members are initialised in declaration order, which is the order the reports must come in.
 UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo, QuorvantixDI::SimpleResolvable &container)
     : language(parametersInfo.language, container), launchOnStartup(parametersInfo.autoStart),
@@ -32,11 +27,6 @@ UIParametersInfo::UIParametersInfo(const ParametersInfo &parametersInfo, Quorvan
       distributionChannel(parametersInfo.distributionChannel, container), isSentryEnabled(parametersInfo.sentryEnabled),
       isMatomoEnabled(parametersInfo.matomoEnabled)
 {
-}
-
-ParametersInfo UIParametersInfo::copyToParametersInfo(const ParametersInfo &parametersInfo) const
-{
-    return copyToParametersInfo(parametersInfo, QuorvantixDI::SimpleResolver::sharedResolver());
 }
 
 ParametersInfo UIParametersInfo::copyToParametersInfo(const ParametersInfo &parametersInfo,

@@ -37,7 +37,6 @@ struct UIParametersInfo {
 
     // New engine settings with this model's values; the fields the model does not hold
     // (monoIcons, darkTheme, maxAllowedCpu, askBeforeDelete) come from parametersInfo.
-    ParametersInfo copyToParametersInfo(const ParametersInfo &parametersInfo) const;
     ParametersInfo copyToParametersInfo(const ParametersInfo &parametersInfo,
                                         QuorvantixDI::SimpleResolvable &container) const;
 

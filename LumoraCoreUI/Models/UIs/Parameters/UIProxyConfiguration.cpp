@@ -26,21 +26,11 @@ UIProxyConfiguration::UIProxyConfiguration(UIProxyType type, QString hostName, q
 {
 }
 
-UIProxyConfiguration::UIProxyConfiguration(const ProxyConfigInfo &proxyConfigInfo)
-    : UIProxyConfiguration(proxyConfigInfo, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIProxyConfiguration::UIProxyConfiguration(const ProxyConfigInfo &proxyConfigInfo,
                                            QuorvantixDI::SimpleResolvable &container)
     : m_type(UIProxyType(proxyConfigInfo.type, container)), m_hostName(proxyConfigInfo.hostName),
       m_port(proxyConfigInfo.port), m_authType(authTypeOf(proxyConfigInfo))
 {
-}
-
-ProxyConfigInfo UIProxyConfiguration::toProxyConfigInfo() const
-{
-    return toProxyConfigInfo(QuorvantixDI::SimpleResolver::sharedResolver());
 }
 
 ProxyConfigInfo UIProxyConfiguration::toProxyConfigInfo(QuorvantixDI::SimpleResolvable &container) const

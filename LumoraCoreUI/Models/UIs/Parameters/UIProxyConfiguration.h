@@ -15,7 +15,6 @@ public:
     UIProxyConfiguration(const ProxyConfigInfo &proxyConfigInfo, QuorvantixDI::SimpleResolvable &container);
 
     // A port outside the engine's 32-bit range is clamped to it and reported once.
-    ProxyConfigInfo toProxyConfigInfo() const;
     ProxyConfigInfo toProxyConfigInfo(QuorvantixDI::SimpleResolvable &container) const;
 
     UIProxyType type() const { return m_type; }

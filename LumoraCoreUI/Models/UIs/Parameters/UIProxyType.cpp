@@ -25,11 +25,6 @@ constexpr const char *kUnknownReport = "UIProxyType init received @unknown case"
 
 } // namespace
 
-UIProxyType::UIProxyType(LMC::ProxyType engineValue)
-    : UIProxyType(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIProxyType::UIProxyType(LMC::ProxyType engineValue, QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, none, container))
 {

@@ -19,7 +19,6 @@ public:
 
     constexpr UIProxyType(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives none.
-    explicit UIProxyType(LMC::ProxyType engineValue);
     UIProxyType(LMC::ProxyType engineValue, QuorvantixDI::SimpleResolvable &container);
 
     // The choices the network preferences offer, in their order: none, system, http. (A

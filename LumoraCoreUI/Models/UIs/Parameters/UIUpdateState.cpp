@@ -31,11 +31,6 @@ constexpr const char *kUnknownReport = "UIUpdateState init received @unknown def
 
 } // namespace
 
-UIUpdateState::UIUpdateState(LMC::UpdateState engineValue)
-    : UIUpdateState(engineValue, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIUpdateState::UIUpdateState(LMC::UpdateState engineValue, QuorvantixDI::SimpleResolvable &container)
     : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kStates, kReported, kUnknownReport, upToDate, container))
 {

@@ -17,7 +17,6 @@ public:
 
     constexpr UIUpdateState(Value value) : m_value(value) {}
     // Never fails: an engine value without a case is reported once and gives upToDate.
-    explicit UIUpdateState(LMC::UpdateState engineValue);
     UIUpdateState(LMC::UpdateState engineValue, QuorvantixDI::SimpleResolvable &container);
 
     constexpr Value value() const { return m_value; }

@@ -28,11 +28,6 @@ UIVersionInfo::UIVersionInfo(UIDistributionChannel channel, QString tag, qint64 
 {
 }
 
-UIVersionInfo::UIVersionInfo(const VersionInfo &versionInfo)
-    : UIVersionInfo(versionInfo, QuorvantixDI::SimpleResolver::sharedResolver())
-{
-}
-
 UIVersionInfo::UIVersionInfo(const VersionInfo &versionInfo, QuorvantixDI::SimpleResolvable &container)
     : m_channel(versionInfo.channel, container),
       m_buildVersion(clampedBuildVersion(versionInfo.buildVersion, container)), m_tag(versionInfo.tag)

@@ -21,7 +21,7 @@ public:
     // Absent for Unknown (0) and, with a report, for EnumEnd and unknown values.
     static std::optional<UINodeType>
     fromSynchroNodeType(LMC::NodeType synchroNodeType,
-                        QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                        QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

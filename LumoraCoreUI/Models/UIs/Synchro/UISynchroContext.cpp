@@ -43,7 +43,7 @@ UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &
         contexts.set(id, UISynchroContext(synchroContext));
     }
     if (!repeatedIds.isEmpty())
-        QXLogger(QXLogger::view().category(), container).warning(kDuplicateIdsLog + repeatedIds.join(u','));
+        QXLogger(QXLogger::viewCategory(), container).warning(kDuplicateIdsLog + repeatedIds.join(u','));
     return contexts;
 }
 

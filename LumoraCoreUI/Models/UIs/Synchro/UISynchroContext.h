@@ -37,7 +37,7 @@ struct UISynchroContext {
     // Keeps the first context of an id the list holds twice, and logs the repeated ids once.
     static UISynchroContexts
     indexedSynchro(const QList<SynchroContext> &synchroContexts,
-                   QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                   QuorvantixDI::SimpleResolvable &container);
 
     bool operator==(const UISynchroContext &) const = default;
 };

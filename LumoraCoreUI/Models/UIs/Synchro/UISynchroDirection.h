@@ -21,7 +21,7 @@ public:
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
     static std::optional<UISynchroDirection>
     fromSyncDirection(LMC::SyncDirection syncDirection,
-                      QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                      QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

@@ -23,7 +23,7 @@ public:
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
     static std::optional<UISynchroFileInstruction>
     fromSyncFileInstruction(LMC::SyncFileInstruction syncFileInstruction,
-                            QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                            QuorvantixDI::SimpleResolvable &container);
 
     // The localized label of the instruction.
     QString label() const;

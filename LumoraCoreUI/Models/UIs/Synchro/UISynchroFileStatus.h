@@ -21,7 +21,7 @@ public:
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
     static std::optional<UISynchroFileStatus>
     fromSyncFileStatus(LMC::SyncFileStatus syncFileStatus,
-                       QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                       QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

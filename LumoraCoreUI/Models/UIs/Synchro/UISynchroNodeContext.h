@@ -26,7 +26,7 @@ struct UISynchroNodeContext {
     }
     explicit UISynchroNodeContext(
         const SynchroNodeContext &synchroNodeContext,
-        QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver())
+        QuorvantixDI::SimpleResolvable &container)
         : UISynchroNodeContext(UIUser(synchroNodeContext.user), UIAccount(synchroNodeContext.account),
                                UIDrive(synchroNodeContext.drive), UISynchro(synchroNodeContext.synchro),
                                UISynchroNode(synchroNodeContext.node, container))

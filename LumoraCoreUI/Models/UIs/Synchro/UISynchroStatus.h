@@ -21,7 +21,7 @@ public:
     // Absent for "no status" (0) and, with a report, for EnumEnd and unknown values.
     static std::optional<UISynchroStatus>
     fromSyncStatus(LMC::SyncStatus syncStatus,
-                   QuorvantixDI::SimpleResolvable &container = QuorvantixDI::SimpleResolver::sharedResolver());
+                   QuorvantixDI::SimpleResolvable &container);
 
     // A synchronisation that is stopping or stopped counts as paused too.
     constexpr bool isPaused() const

@@ -2,7 +2,9 @@
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
 #include "support/RecordingFileWriter.h"
 #include "support/RecordingReporters.h"
 #include "support/ScriptedQueryFetcher.h"
@@ -65,7 +67,8 @@ protected:
     std::shared_ptr<ScriptedQueryFetcher> engine = std::make_shared<ScriptedQueryFetcher>();
     std::shared_ptr<Platform::UserDefaults> defaults =
         std::make_shared<Platform::UserDefaults>(directory.filePath(QStringLiteral("defaults.conf")));
-    SettingsCache cache{&container, defaults};
+    std::shared_ptr<Platform::Settings> store = std::make_shared<Platform::UserDefaultsSettings>(defaults);
+    SettingsCache cache{&container, store};
 };
 
 TEST_F(SettingsCacheTest, NothingIsKnownOrPublishedBeforeTheFirstRefresh)
@@ -79,7 +82,7 @@ TEST_F(SettingsCacheTest, NothingIsKnownOrPublishedBeforeTheFirstRefresh)
     EXPECT_THROW(await(cache.refresh()), CallbackError);
     EXPECT_FALSE(await(cache.getSettings()));
     EXPECT_TRUE(published.empty());
-    EXPECT_FALSE(defaults->boolValue(UserDefaultsKey::lastKnownSentryEnabled));
+    EXPECT_FALSE(defaults->boolValue(Platform::SettingsKeys::lastKnownSentryEnabled.key()));
 }
 
 TEST_F(SettingsCacheTest, EveryRefreshPublishesAndALateSubscriberGetsTheLastValue)
@@ -116,11 +119,11 @@ TEST_F(SettingsCacheTest, TheFileLevelIsDebugWhileExtendedLoggingIsOnAndTheEngin
         engineHolds(settings(row.useLog, row.logLevel, row.extendedLog));
         await(cache.refresh());
 
-        EXPECT_EQ(lastKnownFileLogLevel(*defaults), row.expected);
-        EXPECT_EQ(defaults->integerValue(UserDefaultsKey::lastKnownFileLogLevel), row.expected.rawValue());
-        EXPECT_EQ(defaults->boolValue(UserDefaultsKey::lastKnownFileLoggingEnabled), row.useLog);
-        EXPECT_EQ(defaults->boolValue(UserDefaultsKey::lastKnownSentryEnabled), false);
-        EXPECT_EQ(defaults->boolValue(UserDefaultsKey::lastKnownMatomoEnabled), true);
+        EXPECT_EQ(lastKnownFileLogLevel(*store), row.expected);
+        EXPECT_EQ(defaults->integerValue(Platform::SettingsKeys::lastKnownFileLogLevel.key()), row.expected.rawValue());
+        EXPECT_EQ(defaults->boolValue(Platform::SettingsKeys::lastKnownFileLoggingEnabled.key()), row.useLog);
+        EXPECT_EQ(defaults->boolValue(Platform::SettingsKeys::lastKnownSentryEnabled.key()), false);
+        EXPECT_EQ(defaults->boolValue(Platform::SettingsKeys::lastKnownMatomoEnabled.key()), true);
         // Switching file logging off is not written to the file; the next change says it happened.
         if (!row.useLog)
             continue;
@@ -158,7 +161,7 @@ TEST_F(SettingsCacheTest, ARefusedUpdateChangesNothingAndReadsNothingBack)
 
     EXPECT_THAT(engine->sentNumbers(), ElementsAre(RequestNum::PARAMETERS_INFO, RequestNum::PARAMETERS_UPDATE));
     EXPECT_TRUE(await(cache.getSettings())->useLog);
-    EXPECT_EQ(lastKnownFileLogLevel(*defaults), LogLevel::info);
+    EXPECT_EQ(lastKnownFileLogLevel(*store), LogLevel::info);
 }
 
 } // namespace

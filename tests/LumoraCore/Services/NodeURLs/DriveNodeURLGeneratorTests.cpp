@@ -1,6 +1,8 @@
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 
 #include "LumoraCore/Constants/ServiceHosts.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "support/TemporarySettings.h"
 
 #include "support/TestSupport.h"
 
@@ -42,12 +44,14 @@ class DriveNodeURLGeneratorTest : public ::testing::Test {
 protected:
     DriveNodeURLGenerator generatorAnswering(std::optional<QUrl> answer)
     {
-        return DriveNodeURLGenerator([this, answer] { return std::make_unique<FakeSyncJobs>(requests, answer); });
+        return DriveNodeURLGenerator(settings.hosts,
+                                     [this, answer] { return std::make_unique<FakeSyncJobs>(requests, answer); });
     }
 
+    LumoraTest::TemporarySettings settings;
     std::vector<LinkRequest> requests;
     DriveNodeURLGenerator generator = generatorAnswering(std::nullopt);
-    const QString webApplicationHost = ServiceHosts::current().webApplication().host();
+    const QString webApplicationHost = settings.hosts->webApplication().host();
 };
 
 TEST_F(DriveNodeURLGeneratorTest, LocalURLAppendsTheRelativePathToTheSynchronisationFolder)
@@ -116,8 +120,18 @@ TEST_F(DriveNodeURLGeneratorTest, ShopURLIsTheDrivesOrderPage)
 {
     const QUrl shop = generator.shopURL(7);
     EXPECT_EQ(shop.scheme(), QStringLiteral("https"));
-    EXPECT_EQ(shop.host(), ServiceHosts::current().shop().host());
+    EXPECT_EQ(shop.host(), settings.hosts->shop().host());
     EXPECT_TRUE(shop.path().endsWith(QStringLiteral("/order/drive/7"))) << shop.toString().toStdString();
+}
+
+TEST_F(DriveNodeURLGeneratorTest, AHostChangedInTheSettingsIsUsedByTheNextLink)
+{
+    EXPECT_EQ(generator.remoteURL(QStringLiteral("42"), 7).host(), QStringLiteral("app.lumora.example"));
+    settings.settings->setValue(Platform::SettingsKeys::webApplicationHost, QStringLiteral("drive.example.org"));
+    settings.settings->setValue(Platform::SettingsKeys::shopHost, QStringLiteral("store.example.org"));
+    EXPECT_EQ(generator.remoteURL(QStringLiteral("42"), 7).toString(),
+              QStringLiteral("https://drive.example.org/app/drive/7/redirect/42"));
+    EXPECT_EQ(generator.shopURL(7).toString(), QStringLiteral("https://store.example.org/order/drive/7"));
 }
 
 TEST_F(DriveNodeURLGeneratorTest, ShareURLAsksTheEngineThroughNewSyncJobs)

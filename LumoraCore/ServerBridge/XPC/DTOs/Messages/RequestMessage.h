@@ -5,8 +5,6 @@
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
-#include "QuorvantixDI/InjectService.h"
-
 namespace Lumora {
 
 // A request to the engine: {"id", "num", "params"}.
@@ -21,11 +19,6 @@ struct RequestMessage {
     // Takes the next identifier of `ids`, so identifiers follow the order requests are built in.
     RequestMessage(RequestNum num, Body body, AutoIncrementIDGenerator &ids)
         : RequestMessage(ids.nextID(), num, std::move(body))
-    {
-    }
-    // Takes the next identifier of the process's generator in the service container.
-    RequestMessage(RequestNum num, Body body)
-        : RequestMessage(num, std::move(body), *QuorvantixDI::InjectService<AutoIncrementIDGenerator>())
     {
     }
 

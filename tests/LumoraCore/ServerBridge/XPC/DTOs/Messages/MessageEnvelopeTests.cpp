@@ -63,13 +63,15 @@ TEST(RequestMessageTest, WritesIdNumAndAnEmptyObjectForEmptyParams)
     EXPECT_EQ(request.requestNum(), RequestNum::USER_INFOLIST);
 }
 
-TEST(RequestMessageTest, TakesItsIdFromTheProcesssGenerator)
+TEST(RequestMessageTest, TakesItsIdFromTheContainersGenerator)
 {
-    // Each test runs in its own process, so this registration is this test's alone.
-    QuorvantixDI::SimpleResolver::sharedResolver().store(QuorvantixDI::Factory::of<AutoIncrementIDGenerator>(
+    QuorvantixDI::SimpleResolver container;
+    container.store(QuorvantixDI::Factory::of<AutoIncrementIDGenerator>(
         [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
-    const RequestMessage<EmptyQuery> first(RequestNum::USER_DBIDLIST, {});
-    const RequestMessage<EmptyQuery> second(RequestNum::USER_DBIDLIST, {});
+    const RequestMessage<EmptyQuery> first(RequestNum::USER_DBIDLIST, {},
+                                           *container.resolve<AutoIncrementIDGenerator>());
+    const RequestMessage<EmptyQuery> second(RequestNum::USER_DBIDLIST, {},
+                                            *container.resolve<AutoIncrementIDGenerator>());
     EXPECT_EQ(first.id, 1);
     EXPECT_EQ(second.id, 2);
 }

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/Settings/SettingsKey.h"
+
+#include <QVariant>
+
+#include <vector>
+
+namespace Platform {
+
+// Every key the program reads from ~/.config/Lumora/Lumora.conf, with its type and default.
+// The names are those the file has always used, so stored files keep working.
+namespace SettingsKeys {
+
+inline const SettingsKey<bool> isFirstLaunch{"isFirstLaunch", true};
+inline const SettingsKey<bool> shouldPresentOnboarding{"shouldPresentOnboarding", true};
+// The synchronisation shown last; 0 for none.
+inline const SettingsKey<qint64> selectedSynchroDbId{"selectedSynchroDbId", 0};
+
+// Copies of the engine's settings, which apply until the engine's own arrive.
+inline const SettingsKey<bool> lastKnownSentryEnabled{"lastKnownSentryEnabled", true};
+inline const SettingsKey<bool> lastKnownMatomoEnabled{"lastKnownMatomoEnabled", true};
+// The raw value of the front end's log level; debug (0) by default.
+inline const SettingsKey<qint64> lastKnownFileLogLevel{"lastKnownFileLogLevel", 0};
+inline const SettingsKey<bool> lastKnownFileLoggingEnabled{"lastKnownFileLoggingEnabled", true};
+
+// Host names of the maker's services. The defaults reach no real service; analytics has none,
+// so nothing is sent unless it is configured.
+inline const SettingsKey<QString> websiteHost{"hosts/website", QStringLiteral("www.lumora.example"),
+                                              SettingsStorage::Configuration};
+inline const SettingsKey<QString> faqHost{"hosts/faq", QStringLiteral("faq.lumora.example"),
+                                          SettingsStorage::Configuration};
+inline const SettingsKey<QString> downloadHost{"hosts/download", QStringLiteral("download.lumora.example"),
+                                               SettingsStorage::Configuration};
+inline const SettingsKey<QString> analyticsHost{"hosts/analytics", QString(), SettingsStorage::Configuration};
+inline const SettingsKey<QString> webApplicationHost{"hosts/webApplication", QStringLiteral("app.lumora.example"),
+                                                     SettingsStorage::Configuration};
+inline const SettingsKey<QString> shopHost{"hosts/shop", QStringLiteral("shop.lumora.example"),
+                                           SettingsStorage::Configuration};
+inline const SettingsKey<QString> supportHost{"hosts/support", QStringLiteral("support.lumora.example"),
+                                              SettingsStorage::Configuration};
+inline const SettingsKey<QString> feedbackFormsHost{"hosts/feedbackForms", QStringLiteral("forms.lumora.example"),
+                                                    SettingsStorage::Configuration};
+// The error-reporting address; none by default, so no report leaves the machine.
+inline const SettingsKey<QString> errorReportingDsn{"errorReporting/dsn", QString(), SettingsStorage::Configuration};
+
+// One row per key above, for whoever needs the whole table.
+struct Row {
+    QString name;
+    QMetaType type;
+    QVariant defaultValue;
+    SettingsStorage storage;
+};
+std::vector<Row> table();
+
+} // namespace SettingsKeys
+
+} // namespace Platform
