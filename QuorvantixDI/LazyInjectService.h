@@ -67,6 +67,7 @@ public:
 
 private:
     struct State {
+        // Kept: like the container, a wrapper may be read first from several threads at once.
         mutable std::mutex semaphore;
         std::atomic<std::thread::id> holder;
         std::shared_ptr<T> service;

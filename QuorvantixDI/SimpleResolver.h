@@ -62,6 +62,7 @@ private:
     std::any loadOrResolve(const std::string &serviceIdentifier, const ServiceType &type,
                            const FactoryParameters &factoryParameters, SimpleResolvable &resolver);
 
+    // Kept: every logger resolves its log service here, from whichever thread logs.
     mutable std::recursive_mutex m_recursiveLock;
     std::unordered_map<std::string, std::shared_ptr<const Factoryable>> m_factories;
     std::unordered_map<std::string, BuiltInstance> m_store;

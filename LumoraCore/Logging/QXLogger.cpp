@@ -36,6 +36,7 @@ private:
         QByteArray name;
         std::unique_ptr<QLoggingCategory> category;
     };
+    // Kept: loggers are made on any thread.
     std::mutex m_mutex;
     std::map<QString, std::unique_ptr<Entry>> m_categories;
 };

@@ -17,8 +17,8 @@ struct AnalyticsEvent {
 };
 
 // A usage-analytics tracker: it queues events and sends them by itself. While opted out it
-// discards what it is given, and opting out drops what is still queued. Both calls may come
-// from any thread and never fail.
+// discards what it is given, and opting out drops what is still queued. Called on the GUI
+// thread; never fails.
 class AnalyticsTracker {
 public:
     virtual ~AnalyticsTracker() = default;

@@ -1,5 +1,6 @@
 #include "Platform/Analytics/MatomoTracker.h"
 
+#include "Platform/Async/ThreadAffinity.h"
 #include "Platform/Network/SecureEndpoint.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ bool MatomoTracker::isUsableEndpoint(const QUrl &endpoint)
 
 void MatomoTracker::setOptOut(bool optOut)
 {
-    std::lock_guard lock(m_mutex);
+    assertGuiThread();
     m_optedOut = optOut;
     // Events tracked while sharing was on must not leave after the user has said no.
     if (optOut)
@@ -42,24 +43,19 @@ void MatomoTracker::setOptOut(bool optOut)
 
 bool MatomoTracker::isOptedOut() const
 {
-    std::lock_guard lock(m_mutex);
+    assertGuiThread();
     return m_optedOut;
 }
 
 void MatomoTracker::track(const AnalyticsEvent &event)
 {
-    if (!m_configured)
+    assertGuiThread();
+    if (!m_configured || m_optedOut)
         return;
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_optedOut)
-            return;
-        if (m_queue.size() >= kMaxQueued)
-            m_queue.pop_front();
-        m_queue.push_back(event);
-    }
-    QMetaObject::invokeMethod(
-        this, [this] { scheduleDispatch(); }, Qt::AutoConnection);
+    if (m_queue.size() >= kMaxQueued)
+        m_queue.pop_front();
+    m_queue.push_back(event);
+    scheduleDispatch();
 }
 
 void MatomoTracker::scheduleDispatch()
@@ -87,12 +83,9 @@ QByteArray MatomoTracker::queryOf(const AnalyticsEvent &event) const
 void MatomoTracker::dispatch()
 {
     QJsonArray requests;
-    {
-        std::lock_guard lock(m_mutex);
-        for (const auto &event : m_queue)
-            requests.append(QString::fromUtf8(queryOf(event)));
-        m_queue.clear();
-    }
+    for (const auto &event : m_queue)
+        requests.append(QString::fromUtf8(queryOf(event)));
+    m_queue.clear();
     if (requests.isEmpty())
         return;
     if (!m_network)

@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include <deque>
-#include <mutex>
 
 class QNetworkAccessManager;
 
@@ -17,7 +16,7 @@ namespace Platform {
 // as one request every kDispatchInterval. Only an https endpoint (or plain http to this very
 // machine) with a site id is used; without one nothing is queued and nothing leaves the
 // machine. A batch that fails is dropped, not retried. The queue holds at most kMaxQueued
-// events; past that the oldest go. Lives on the GUI thread, where it sends from.
+// events; past that the oldest go. Lives and is called on the GUI thread, where it sends from.
 class MatomoTracker final : public QObject, public AnalyticsTracker {
     Q_OBJECT
 
@@ -47,11 +46,8 @@ private:
     const bool m_configured;
     const std::shared_ptr<Clock> m_clock;
 
-    mutable std::mutex m_mutex;
     bool m_optedOut = false;
     std::deque<AnalyticsEvent> m_queue;
-
-    // GUI thread only.
     Cancellable m_dispatchTimer;
     QNetworkAccessManager *m_network = nullptr;
 };

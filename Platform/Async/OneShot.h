@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Platform/Async/ThreadAffinity.h"
+
 #include <QCoro/QCoroTask>
 
 #include <coroutine>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -13,13 +14,12 @@
 namespace Platform {
 
 // A value (or error) delivered exactly once by a callback and awaited by one coroutine.
-// The waiter resumes on the thread that completes it.
+// GUI thread only: completing, asking and awaiting.
 template <class T = void>
 class OneShot {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
     struct State {
-        std::mutex mutex;
         std::optional<Stored> value;
         std::exception_ptr error;
         std::coroutine_handle<> waiter;
@@ -41,7 +41,7 @@ public:
     }
     bool isDone() const
     {
-        std::lock_guard lock(m_state->mutex);
+        assertGuiThread();
         return m_state->done;
     }
 
@@ -50,12 +50,11 @@ public:
         explicit Awaiter(const OneShot &shot) : m_state(shot.m_state) {}
         bool await_ready() const
         {
-            std::lock_guard lock(m_state->mutex);
+            assertGuiThread();
             return m_state->done;
         }
         bool await_suspend(std::coroutine_handle<> handle)
         {
-            std::lock_guard lock(m_state->mutex);
             if (m_state->done)
                 return false;
             m_state->waiter = handle;
@@ -79,15 +78,12 @@ private:
     template <class F>
     bool complete(F &&store) const
     {
-        std::coroutine_handle<> waiter;
-        {
-            std::lock_guard lock(m_state->mutex);
-            if (m_state->done)
-                return false;
-            store(*m_state);
-            m_state->done = true;
-            waiter = std::exchange(m_state->waiter, nullptr);
-        }
+        assertGuiThread();
+        if (m_state->done)
+            return false;
+        store(*m_state);
+        m_state->done = true;
+        const std::coroutine_handle<> waiter = std::exchange(m_state->waiter, nullptr);
         if (waiter)
             waiter.resume();
         return true;

@@ -25,6 +25,7 @@ public:
 
 private:
     struct State {
+        // Kept: jobs are queued from any thread (the signal intake takes the engine's signals so).
         std::mutex mutex;
         std::deque<Job> jobs;
         bool draining = false;

@@ -26,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<ReportTransport> m_transport;
+    // Kept: breadcrumbs and captures arrive from whichever thread logs.
     std::mutex m_mutex;
     std::optional<SentryDsn> m_dsn;
     std::size_t m_maxBreadcrumbs = 0;

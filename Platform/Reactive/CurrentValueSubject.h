@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/Async/ThreadAffinity.h"
 #include "Platform/Reactive/Publisher.h"
 #include "Platform/Reactive/SubscriberList.h"
 
 namespace Platform {
 
 // Holds a current value: a new subscriber receives it at once, then every value sent later.
+// GUI thread only: the caches that own one live there.
 template <class T>
 class CurrentValueSubject {
 public:
@@ -13,23 +15,24 @@ public:
 
     T value() const
     {
-        std::lock_guard lock(m_state->mutex);
+        assertGuiThread();
         return m_state->value;
     }
 
     void send(const T &value) const
     {
-        {
-            std::lock_guard lock(m_state->mutex);
-            m_state->value = value;
-        }
+        assertGuiThread();
+        m_state->value = value;
         m_state->receivers->send(value);
     }
 
     Publisher<T> publisher() const
     {
         return Publisher<T>([state = m_state](typename Publisher<T>::Receiver receiver) {
-            receiver(state->current());
+            assertGuiThread();
+            // A copy: the receiver may send a new value while it still reads this one.
+            const T current = state->value;
+            receiver(current);
             return state->receivers->add(std::move(receiver));
         });
     }
@@ -39,12 +42,6 @@ public:
 private:
     struct State {
         explicit State(T v) : value(std::move(v)) {}
-        T current() const
-        {
-            std::lock_guard lock(mutex);
-            return value;
-        }
-        mutable std::mutex mutex;
         T value;
         std::shared_ptr<SubscriberList<T>> receivers = std::make_shared<SubscriberList<T>>();
     };

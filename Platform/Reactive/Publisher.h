@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Async/Clock.h"
+#include "Platform/Async/ThreadAffinity.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoreApplication>
@@ -125,7 +126,8 @@ public:
     Publisher receiveOnMain() const
     {
         return Publisher([upstream = *this](Receiver receiver) {
-            auto alive = std::make_shared<std::atomic<bool>>(true);
+            // Written by the cancel and read by the queued delivery, both on the main thread.
+            auto alive = std::make_shared<bool>(true);
             auto subscription = std::make_shared<Cancellable>(upstream.sink([alive, receiver](const T &value) {
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
@@ -136,6 +138,7 @@ public:
                     Qt::QueuedConnection);
             }));
             return Cancellable([alive, subscription] {
+                assertGuiThread();
                 *alive = false;
                 subscription->cancel();
             });

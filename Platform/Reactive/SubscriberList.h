@@ -61,6 +61,7 @@ private:
         std::erase(m_slots, slot);
     }
 
+    // Kept: receiveOnMain exists to take values sent on another thread (a monitor's, a test's).
     mutable std::mutex m_mutex;
     std::vector<std::shared_ptr<Slot>> m_slots;
 };

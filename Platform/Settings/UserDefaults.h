@@ -54,6 +54,7 @@ public:
 private:
     void store(const QString &key, const QString &encoded);
 
+    // Kept: the log service reads its switch and level here when it is built, on whichever thread logs first.
     mutable std::mutex m_mutex;
     std::unique_ptr<QSettings> m_settings;
 };
