@@ -9,8 +9,69 @@ function(lumora_apply_common target)
   if(LUMORA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # GCC's flow analysis sees through the sanitizers' instrumentation poorly and reports
+    # uninitialised members of moved std::variant/std::optional values that are initialised.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
+  endif()
+  if(LUMORA_PRECOMPILED_HEADERS)
+    # A header that stops matching its precompiled form would silently cost a full parse.
+    target_compile_options(${target} PRIVATE -Winvalid-pch)
+    if(CCACHE_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+endfunction()
+
+# Headers nearly every source of a Qt library includes; parsed once per library.
+set(LUMORA_LIBRARY_PCH_HEADERS
+  <QByteArray> <QDateTime> <QHash> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
+  <QCoro/QCoroTask>
+  <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility> <variant> <vector>)
+
+# The test binaries share one precompiled header (see tests/CMakeLists.txt). QtTest stays out:
+# its headers depend on QT_TESTCASE_BUILDDIR, which differs per test folder.
+set(LUMORA_TEST_PCH_HEADERS
+  <gmock/gmock.h> <gtest/gtest.h>
+  <QApplication> <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QHash> <QJsonArray>
+  <QJsonDocument> <QJsonObject> <QList> <QObject> <QPointer> <QSet> <QString> <QStringList> <QTemporaryDir>
+  <QTimer> <QUrl> <QVariant> <QWidget>
+  <QCoro/QCoroTask>
+  <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility> <variant> <vector>)
+
+# Compiles the target's sources in batches: headers are parsed and templates instantiated once
+# per batch instead of once per source. Names at file scope (anonymous namespaces included)
+# must therefore be unique within a target; a source that cannot be batched is marked with
+# SKIP_UNITY_BUILD_INCLUSION.
+#
+# Sources compiled on their own, by file name (names survive moves between folders):
+set(LUMORA_UNITY_EXCLUDED
+  # The engine-value tables (kCases, kReported, kUnknownReport) of the settings' UI values.
+  UIDistributionChannel.cpp UILogLevel.cpp UINotificationState.cpp UIProxyType.cpp UIUpdateState.cpp
+  # Helpers named like one in another test of the same binary (kUtc, contents, kEngine,
+  # requestCases/replyCases).
+  LogServiceTests.cpp SyncCreationServiceTests.cpp XPCConnectionManagerTests.cpp
+  SettingsUpdaterUtilityRequiredKeysTests.cpp
+  # `using namespace WireJson` would make the jobs' tests' own b64() ambiguous.
+  UserAccountLoginBodyTests.cpp ErrorAndExclusionBodyTests.cpp SyncBodyTests.cpp NodeBodyTests.cpp
+  DriveAndSearchBodyTests.cpp)
+
+function(lumora_unity_build target)
+  if(LUMORA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMORA_UNITY_BATCH_SIZE})
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      get_filename_component(file_name ${source} NAME)
+      if(file_name IN_LIST LUMORA_UNITY_EXCLUDED)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+    # In a batch every source is an included file, where GCC takes an anonymous-namespace type
+    # in a coroutine frame (a logging category) for one leaking out of a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # Ninja reruns moc only when a file of its last scan changes, so a globbed header that arrives
@@ -54,6 +115,11 @@ function(lumora_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   endif()
   lumora_apply_common(${name})
+  lumora_unity_build(${name})
+  # Libraries without dependencies are plain C++ and too small to gain from one.
+  if(LUMORA_PRECOMPILED_HEADERS AND ARG_LINK)
+    target_precompile_headers(${name} PRIVATE ${LUMORA_LIBRARY_PCH_HEADERS})
+  endif()
 endfunction()
 
 # lumora_test(NAME <dir> LINK ...): one GoogleTest executable per library's test folder.
@@ -67,15 +133,26 @@ function(lumora_test name)
   lumora_rerun_autogen_on_new_files(${name} "${srcs}")
   target_link_libraries(${name} PRIVATE LumoraTestSupport ${ARG_LINK})
   lumora_apply_common(${name})
+  lumora_unity_build(${name})
+  if(LUMORA_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM LumoraTestPch)
+  endif()
   # A process per test case spends most of its time starting Qt; a few shards per binary keep
   # the run parallel without that cost.
   set(shard_count 4)
   math(EXPR last_shard "${shard_count} - 1")
+  set(environment QT_QPA_PLATFORM=offscreen LUMORA_TEST_MODE=1 GTEST_TOTAL_SHARDS=${shard_count})
+  if(LUMORA_SANITIZE)
+    # Leaks are reported; only third-party ones are suppressed, by the file's list.
+    list(APPEND environment
+      ASAN_OPTIONS=detect_leaks=1
+      LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0
+      UBSAN_OPTIONS=print_stacktrace=1)
+  endif()
   foreach(shard RANGE ${last_shard})
     set(test_name ${name}.shard${shard})
     add_test(NAME ${test_name} COMMAND ${name})
-    set_tests_properties(${test_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUMORA_TEST_MODE=1;GTEST_TOTAL_SHARDS=${shard_count};GTEST_SHARD_INDEX=${shard}")
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${environment};GTEST_SHARD_INDEX=${shard}")
     if(ARG_LABELS)
       set_tests_properties(${test_name} PROPERTIES LABELS "${ARG_LABELS}")
     endif()

@@ -1,6 +1,7 @@
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 #include "LumoraCore/Utils/Json/EncodingError.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 
 namespace Lumora {
 
@@ -29,5 +30,29 @@ QByteArray serializeJson(const Json &value)
         throw EncodingError(QStringLiteral("Unable to encode text that is not valid UTF-8."));
     }
 }
+
+namespace JsonOutput {
+
+QByteArray encode(WriteValue write, const void *value)
+{
+    Json root;
+    JsonWriter writer(root, JsonWriter::Purpose::Wire);
+    write(value, writer);
+    return serializeJson(root);
+}
+
+QString describe(WriteValue write, const void *value)
+{
+    Json root;
+    JsonWriter writer(root, JsonWriter::Purpose::Description);
+    try {
+        write(value, writer);
+    } catch (const std::exception &) {
+        return QStringLiteral("<not describable>");
+    }
+    return QString::fromUtf8(serializeJson(root));
+}
+
+} // namespace JsonOutput
 
 } // namespace Lumora

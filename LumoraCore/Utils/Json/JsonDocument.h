@@ -30,16 +30,19 @@ private:
     std::shared_ptr<const Json> m_root;
 };
 
-// Compact UTF-8 JSON, members in the order the records write them.
-QByteArray serializeJson(const Json &value);
+namespace JsonOutput {
+// Writes one value into a fresh tree; out of line so that only JsonDocument.cpp builds trees.
+using WriteValue = void (*)(const void *value, JsonWriter &writer);
+QByteArray encode(WriteValue write, const void *value);
+QString describe(WriteValue write, const void *value);
+} // namespace JsonOutput
 
 template <class C>
 QByteArray encodeJson(const Decoded<C> &value)
 {
-    Json root;
-    JsonWriter writer(root, JsonWriter::Purpose::Wire);
-    writer.encode<C>(value);
-    return serializeJson(root);
+    return JsonOutput::encode(
+        [](const void *written, JsonWriter &writer) { writer.encode<C>(*static_cast<const Decoded<C> *>(written)); },
+        &value);
 }
 
 template <class C>
@@ -53,14 +56,9 @@ Decoded<C> decodeJson(QByteArrayView bytes)
 template <class C>
 QString describeJson(const Decoded<C> &value)
 {
-    Json root;
-    JsonWriter writer(root, JsonWriter::Purpose::Description);
-    try {
-        writer.encode<C>(value);
-    } catch (const std::exception &) {
-        return QStringLiteral("<not describable>");
-    }
-    return QString::fromUtf8(serializeJson(root));
+    return JsonOutput::describe(
+        [](const void *written, JsonWriter &writer) { writer.encode<C>(*static_cast<const Decoded<C> *>(written)); },
+        &value);
 }
 
 } // namespace Lumora

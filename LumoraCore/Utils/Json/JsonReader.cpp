@@ -1,5 +1,7 @@
 #include "LumoraCore/Utils/Json/JsonReader.h"
 
+#include "LumoraCore/Utils/Json/JsonTree.h"
+
 #include <limits>
 
 namespace Lumora {
@@ -76,6 +78,26 @@ void JsonReader::wrongType(const char *expected) const
              QStringLiteral("Expected %1 but found null instead.").arg(QLatin1String(expected)));
     fail(DecodingError::Kind::TypeMismatch,
          QStringLiteral("Expected %1 but found %2 instead.").arg(QLatin1String(expected), found));
+}
+
+bool JsonReader::isNull() const
+{
+    return m_node->is_null();
+}
+
+void JsonReader::visitElements(void (*visit)(void *context, const JsonReader &element), void *context) const
+{
+    requireArray();
+    for (const Json &element : *m_node)
+        visit(context, JsonReader(m_root, &element));
+}
+
+void JsonReader::visitMembers(void (*visit)(void *context, const QString &key, const JsonReader &value),
+                              void *context) const
+{
+    requireObject();
+    for (auto it = m_node->cbegin(); it != m_node->cend(); ++it)
+        visit(context, QString::fromStdString(it.key()), JsonReader(m_root, &it.value()));
 }
 
 void JsonReader::requireObject() const

@@ -2,16 +2,19 @@
 
 #include "LumoraCore/Utils/Json/DecodingError.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <QString>
 
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace Lumora {
 
-// The parsed tree. Ordered, so that members come out in document order.
+// The parsed tree. Ordered, so that members come out in document order. Only declared here:
+// the few sources that build or walk a tree include JsonTree.h, so the rest of the product
+// does not compile the whole JSON library.
 using Json = nlohmann::ordered_json;
 
 // How a coding C reads and writes its values; specialised in JsonCoding.h and next to each
@@ -65,7 +68,7 @@ public:
 
     JsonReader member(std::string_view key) const;
     std::optional<JsonReader> memberIfPresent(std::string_view key) const;
-    bool isNull() const { return m_node->is_null(); }
+    bool isNull() const;
 
     qint32 int32() const;
     qint64 int64() const;
@@ -77,18 +80,22 @@ public:
     template <class F>
     void forEachElement(F &&visit) const
     {
-        requireArray();
-        for (const Json &element : *m_node)
-            visit(JsonReader(m_root, &element));
+        using Visitor = std::remove_reference_t<F>;
+        visitElements(
+            [](void *context, const JsonReader &element) { (*static_cast<Visitor *>(context))(element); },
+            const_cast<void *>(static_cast<const void *>(&visit)));
     }
 
     // visit(QString key, JsonReader value), in document order.
     template <class F>
     void forEachMember(F &&visit) const
     {
-        requireObject();
-        for (auto it = m_node->cbegin(); it != m_node->cend(); ++it)
-            visit(QString::fromStdString(it.key()), JsonReader(m_root, &it.value()));
+        using Visitor = std::remove_reference_t<F>;
+        visitMembers(
+            [](void *context, const QString &key, const JsonReader &value) {
+                (*static_cast<Visitor *>(context))(key, value);
+            },
+            const_cast<void *>(static_cast<const void *>(&visit)));
     }
 
     std::size_t elementCount() const;
@@ -103,6 +110,11 @@ public:
 private:
     JsonReader(const Json *root, const Json *node) : m_root(root), m_node(node) {}
 
+    // The walks behind forEachElement/forEachMember, out of line so that only JsonReader.cpp
+    // needs the tree's definition.
+    void visitElements(void (*visit)(void *context, const JsonReader &element), void *context) const;
+    void visitMembers(void (*visit)(void *context, const QString &key, const JsonReader &value),
+                      void *context) const;
     void requireObject() const;
     void requireArray() const;
     [[noreturn]] void wrongType(const char *expected) const;

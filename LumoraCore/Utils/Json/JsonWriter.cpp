@@ -1,10 +1,36 @@
 #include "LumoraCore/Utils/Json/JsonWriter.h"
 
 #include "LumoraCore/Utils/Json/EncodingError.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 
 #include <cmath>
 
 namespace Lumora {
+
+void JsonWriter::setInt32(qint32 value)
+{
+    *m_node = value;
+}
+
+void JsonWriter::setInt64(qint64 value)
+{
+    *m_node = value;
+}
+
+void JsonWriter::setUInt64(quint64 value)
+{
+    *m_node = value;
+}
+
+void JsonWriter::setBool(bool value)
+{
+    *m_node = value;
+}
+
+void JsonWriter::setString(const QString &value)
+{
+    *m_node = value.toStdString();
+}
 
 void JsonWriter::setDouble(double value)
 {

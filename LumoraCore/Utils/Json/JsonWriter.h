@@ -57,12 +57,12 @@ public:
 
     bool isDescription() const { return m_purpose == Purpose::Description; }
 
-    void setInt32(qint32 value) { *m_node = value; }
-    void setInt64(qint64 value) { *m_node = value; }
-    void setUInt64(quint64 value) { *m_node = value; }
+    void setInt32(qint32 value);
+    void setInt64(qint64 value);
+    void setUInt64(quint64 value);
     void setDouble(double value); // throws EncodingError when not finite
-    void setBool(bool value) { *m_node = value; }
-    void setString(const QString &value) { *m_node = value.toStdString(); }
+    void setBool(bool value);
+    void setString(const QString &value);
 
     void beginObject();
     void beginArray();

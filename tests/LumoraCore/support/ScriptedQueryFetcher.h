@@ -4,6 +4,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyResponse.h"
 #include "LumoraCore/ServerBridge/XPC/QueryError.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 #include "Platform/Async/OneShot.h"
 
 #include <QList>

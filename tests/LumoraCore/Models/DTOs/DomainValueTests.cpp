@@ -4,6 +4,7 @@
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
 #include "LumoraCore/Models/DTOs/VersionInfo.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 
 #include <gmock/gmock.h>
 

@@ -12,6 +12,7 @@
 #include "LumoraCore/ServerBridge/Jobs/UserJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 #include "ServerBridge/Jobs/JobsTestFixture.h"
 #include "support/StubTransport.h"
 

@@ -1,6 +1,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Helper.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 
 #include <gmock/gmock.h>
 

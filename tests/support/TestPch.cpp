@@ -1,0 +1,1 @@
+// Empty: this target only builds the precompiled header the test binaries share.
