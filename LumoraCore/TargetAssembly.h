@@ -10,9 +10,9 @@ namespace Lumora {
 inline constexpr char kTargetServicesNotImplemented[] =
     "targetServices is not implemented in subclass ? Did you forget to override ?";
 
-// Fills the service container at start-up: the core's 24 services, then the application's own
-// (stored later, so they may replace a core one), then resolves the engine transport so that
-// connecting begins at once. The application subclasses it for its own services and calls
+// Fills the service container at start-up: the core's 26 services, then the application's own
+// (stored later, so they may replace a core one), then resolves the engine session, and with it the
+// transport, so that connecting begins at once. The application subclasses it for its own services and calls
 // setupDI once, before anything else uses the container.
 class TargetAssembly {
 public:

@@ -14,7 +14,7 @@ SentryService::SentryService()
 
 SentryService::SentryService(const Platform::UserDefaults &defaults, QString dsn,
                              QuorvantixDI::SimpleResolvable &container)
-    : m_settingsCacheObservable(std::nullopt, std::nullopt, &container),
+    : m_reportingConsent(std::nullopt, std::nullopt, &container),
       m_client(std::nullopt, std::nullopt, &container),
       m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(lastKnownSentryEnabled(defaults))), m_dsn(std::move(dsn))
 {
@@ -23,8 +23,7 @@ SentryService::SentryService(const Platform::UserDefaults &defaults, QString dsn
 
 void SentryService::observeSettings()
 {
-    m_cancellable = m_settingsCacheObservable->settingsPublisher()
-                        .map([](const ParametersInfo &settings) { return settings.sentryEnabled; })
+    m_cancellable = m_reportingConsent->reportingAllowedPublisher()
                         .removeDuplicates()
                         .sink([weakFlag = std::weak_ptr(m_isSentryAuthorized)](const bool &enabled) {
                             if (auto flag = weakFlag.lock())

@@ -54,7 +54,9 @@ const std::vector<std::string> kCoreRecords{
     "LogUploadStatusCacheObservable",
     "SettingsCaching",
     "SettingsCacheObservable",
+    "ReportingConsentObservable",
     "XPCConnectionProvider",
+    "EngineSession",
     "XPCQueryFetcherProtocol",
     "XPCSignalHandlerProtocol",
     "SignalProcessing",
@@ -108,7 +110,7 @@ protected:
 
 } // namespace
 
-TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentyFourServicesInOrder)
+TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentySixServicesInOrder)
 {
     const TargetAssembly::Factories records = TestAssembly(container).getCommonServices(false);
     ASSERT_EQ(records.size(), kCoreRecords.size());
@@ -123,7 +125,7 @@ TEST_F(TargetAssemblyTest, EveryCoreServiceResolves)
     EXPECT_EQ(assembly.transportBuilds, 1) << "the transport is resolved at once, and only once";
 
     const TargetAssembly::Factories records = assembly.getCommonServices(false);
-    ASSERT_EQ(records.size(), 24u);
+    ASSERT_EQ(records.size(), 26u);
     for (const Factory &record : records) {
         SCOPED_TRACE(record.type().name);
         EXPECT_NO_THROW((void)container.resolve(record.type(), std::nullopt, std::nullopt, container));
