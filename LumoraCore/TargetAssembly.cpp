@@ -9,6 +9,7 @@
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesStateCache.h"
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsReportingConsent.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
@@ -29,6 +30,7 @@
 #include "LumoraCore/Services/Permissions/SingleFlightMacOSPermissionsProvider.h"
 #include "LumoraCore/Services/StorageData/StorageDataService.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
+#include "LumoraCore/Session/EngineSession.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/XPCConnectionProviderFactory.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
@@ -64,8 +66,8 @@ void TargetAssembly::setupDI(bool testing) const
     registerFactoriesInDI(getCommonServices(testing), *m_container);
     registerFactoriesInDI(getSignalHandlingServices(), *m_container);
     registerFactoriesInDI(getTargetServices(), *m_container);
-    // Resolving the transport builds it, and building the connection manager starts connecting.
-    QuorvantixDI::InjectService<XPCConnectionProvider> transport(std::nullopt, std::nullopt, m_container);
+    // Resolving the session builds the transport, and building the connection manager starts connecting.
+    QuorvantixDI::InjectService<EngineSession> session(std::nullopt, std::nullopt, m_container);
 }
 
 TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
@@ -135,7 +137,12 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<SettingsCache>(&resolver, resolver.resolve<Platform::Settings>());
         }),
         sameInstanceAs<SettingsCacheObservable, SettingsCaching>(),
+        Factory::of<ReportingConsentObservable>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SettingsReportingConsent>(resolver.resolve<SettingsCacheObservable>());
+        }),
         xpcConnectionProviderFactory(testing),
+        Factory::of<EngineSession>(
+            [](const FactoryParameters &, SimpleResolvable &resolver) { return EngineSession::start(resolver); }),
         Factory::of<XPCQueryFetcherProtocol>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<XPCQueryFetcher>(nullptr, &resolver);
         }),

@@ -11,9 +11,9 @@ inline constexpr char kTargetServicesNotImplemented[] =
     "targetServices is not implemented in subclass ? Did you forget to override ?";
 
 // Fills the service container at start-up: the core's services (clock, user defaults, settings
-// and service hosts first), then the application's own
-// (stored later, so they may replace a core one), then resolves the engine transport so that
-// connecting begins at once. The application subclasses it for its own services and calls
+// and service hosts first), then the application's own (stored later, so they may replace a core
+// one), then resolves the engine session, and with it the transport, so that connecting begins at
+// once. The application subclasses it for its own services and calls
 // setupDI once, before anything else uses the container.
 class TargetAssembly {
 public:

@@ -16,7 +16,7 @@ SentryService::SentryService(QuorvantixDI::SimpleResolvable &container)
 
 SentryService::SentryService(const Platform::Settings &settings, QString dsn,
                              QuorvantixDI::SimpleResolvable &container)
-    : m_settingsCacheObservable(std::nullopt, std::nullopt, &container),
+    : m_reportingConsent(std::nullopt, std::nullopt, &container),
       m_client(std::nullopt, std::nullopt, &container),
       m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(settings.value(Platform::SettingsKeys::lastKnownSentryEnabled))), m_dsn(std::move(dsn))
 {
@@ -25,8 +25,7 @@ SentryService::SentryService(const Platform::Settings &settings, QString dsn,
 
 void SentryService::observeSettings()
 {
-    m_cancellable = m_settingsCacheObservable->settingsPublisher()
-                        .map([](const ParametersInfo &settings) { return settings.sentryEnabled; })
+    m_cancellable = m_reportingConsent->reportingAllowedPublisher()
                         .removeDuplicates()
                         .sink([weakFlag = std::weak_ptr(m_isSentryAuthorized)](const bool &enabled) {
                             if (auto flag = weakFlag.lock())

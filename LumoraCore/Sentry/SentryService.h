@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
+#include "LumoraCore/Sentry/ReportingConsentObservable.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
@@ -16,7 +16,7 @@ namespace Lumora {
 
 // Starts the error-reporting client and lets events leave only while the user allows it:
 // first as last known in the settings, then as the engine's settings say.
-// Create it once the settings cache is registered: it subscribes at once.
+// Create it once the reporting consent is registered: it subscribes at once.
 class SentryService {
 public:
     static constexpr int kMaxBreadcrumbs = 100;
@@ -35,7 +35,7 @@ public:
 private:
     void observeSettings();
 
-    QuorvantixDI::LazyInjectService<SettingsCacheObservable> m_settingsCacheObservable;
+    QuorvantixDI::LazyInjectService<ReportingConsentObservable> m_reportingConsent;
     QuorvantixDI::LazyInjectService<Platform::ErrorReportingClient> m_client;
     // Written on the thread that publishes the settings, read by the before-send filter on
     // whichever thread captures; the filter holds it weakly and drops everything once the

@@ -67,7 +67,9 @@ const std::vector<std::string> kCoreRecords{
     "LogUploadStatusCacheObservable",
     "SettingsCaching",
     "SettingsCacheObservable",
+    "ReportingConsentObservable",
     "XPCConnectionProvider",
+    "EngineSession",
     "XPCQueryFetcherProtocol",
     "XPCSignalHandlerProtocol",
     "SignalProcessing",
@@ -123,7 +125,7 @@ protected:
 
 } // namespace
 
-TEST_F(TargetAssemblyTest, CoreRecordsAreTheTwentyEightServicesInOrder)
+TEST_F(TargetAssemblyTest, CoreRecordsAreTheThirtyServicesInOrder)
 {
     const TargetAssembly::Factories records = TestAssembly(container).getCommonServices(false);
     ASSERT_EQ(records.size(), kCoreRecords.size());
@@ -138,7 +140,7 @@ TEST_F(TargetAssemblyTest, EveryCoreServiceResolves)
     EXPECT_EQ(assembly.transportBuilds, 1) << "the transport is resolved at once, and only once";
 
     const TargetAssembly::Factories records = assembly.getCommonServices(false);
-    ASSERT_EQ(records.size(), 28u);
+    ASSERT_EQ(records.size(), 30u);
     for (const Factory &record : records) {
         SCOPED_TRACE(record.type().name);
         EXPECT_NO_THROW((void)container.resolve(record.type(), std::nullopt, std::nullopt, container));

@@ -1,20 +1,16 @@
 #pragma once
 
-#include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QString>
 
 namespace Lumora {
 
 // One file-name exclusion rule. Fields whose names are C++ keywords carry a trailing
-// underscore; their JSON keys are the plain names.
+// underscore.
 struct ExclusionTemplateInfo {
     QString template_;     // "template": the file-name pattern
     bool warning = false;  // the user is told when a file is excluded by it
     bool default_ = false; // "default": from the engine's default list (shown fixed)
-
-    static ExclusionTemplateInfo decode(const JsonReader &json);
-    void encode(JsonWriter &json) const;
 };
 
 } // namespace Lumora

@@ -3,7 +3,6 @@
 #include "LumoraCore/Models/Engine/ConflictType.h"
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/Models/Engine/NodeType.h"
-#include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,9 +40,6 @@ struct SynchroNode {
     bool isOutdated(const SynchroNode &existing) const;
 
     // Keys are the field names; the date is written as seconds since 1970-01-01 UTC.
-    static SynchroNode decode(const JsonReader &json);
-    void encode(JsonWriter &json) const;
-
     bool operator==(const SynchroNode &) const = default;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LumoraCore/Utils/Json/JsonCoding.h"
-
 #include <QHashFunctions>
 #include <QString>
 
@@ -50,14 +48,6 @@ QString description(E value)
     }
     return rawValueDescription(Traits::typeName, rawValue(value));
 }
-
-// On the wire: one JSON integer in the signed 32-bit range.
-template <EngineEnumeration E>
-struct JsonCoding<E> {
-    using Value = E;
-    static E decode(const JsonReader &json) { return static_cast<E>(json.int32()); }
-    static void encode(JsonWriter &json, E value) { json.setInt32(rawValue(value)); }
-};
 
 } // namespace Lumora
 

@@ -58,6 +58,8 @@ public:
     }
     Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const override;
     QCoro::Task<> reconnectToLoginAgent() override { co_return; }
+    // There is no link to come up or go, and the mock hands its signal to the signal handler itself.
+    void setEngineLinkListener(std::weak_ptr<EngineLinkListener>) override {}
 
     // Answers on a later turn, exactly once.
     void processQuery(const QByteArray &data, Callback callback) override;

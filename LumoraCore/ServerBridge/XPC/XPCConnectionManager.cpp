@@ -35,10 +35,7 @@ bool isEndpointMissing(const XPCError &error)
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container),
       m_clock(environment.clock ? std::move(environment.clock) : m_container->resolve<Platform::Clock>()),
-      m_logger(QXLogger::xpcCategory(), *m_container), m_signalProcessor(std::nullopt, std::nullopt, m_container),
-      m_coherentCache(std::nullopt, std::nullopt, m_container),
-      m_settingsCache(std::nullopt, std::nullopt, m_container),
-      m_vfsConversionCache(std::nullopt, std::nullopt, m_container), m_loginAgentRetry(m_clock, kRetryInterval),
+      m_logger(QXLogger::xpcCategory(), *m_container), m_loginAgentRetry(m_clock, kRetryInterval),
       m_serverRetry(m_clock, kRetryInterval), m_stateChanges(QStringLiteral("engine connection states"), this),
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
       m_guiRemoteInterface(XPCGuiRemoteProtocol::exportedInterface(*this))
@@ -61,6 +58,11 @@ XPCConnectionManager::~XPCConnectionManager()
     for (Link *link : {&m_loginItemAgentConnection, &m_appConnection})
         if (auto connection = takeConnection(*link))
             connection->invalidate();
+}
+
+void XPCConnectionManager::setEngineLinkListener(std::weak_ptr<EngineLinkListener> listener)
+{
+    m_linkListener = std::move(listener);
 }
 
 Platform::Publisher<XPCConnectionState> XPCConnectionManager::guiConnectionStatePublisher() const
@@ -211,46 +213,28 @@ void XPCConnectionManager::connectToServer(const QString &endpoint)
     setHandlers(*connection, generation, &XPCConnectionManager::serverConnectionInterrupted,
                 &XPCConnectionManager::serverConnectionInvalidated);
     connection->resume();
-    Platform::spawnNextTurn([self = QPointer(this), generation] { return initializeClientCaches(self, generation); },
-                            QStringLiteral("client cache initialization"));
+    Platform::spawnNextTurn([self = QPointer(this), generation] { return prepareEngineLink(self, generation); },
+                            QStringLiteral("engine link preparation"));
 }
 
-QCoro::Task<> XPCConnectionManager::initializeClientCaches(QPointer<XPCConnectionManager> self, quint64 generation)
+QCoro::Task<> XPCConnectionManager::prepareEngineLink(QPointer<XPCConnectionManager> self, quint64 generation)
 {
     if (!self)
         co_return;
-    const QXLogger logger = self->m_logger;
-    const auto coherentCache = self->m_coherentCache.wrappedValue();
-    const auto settingsCache = self->m_settingsCache.wrappedValue();
-    logger.info(kCacheInitializationStarted);
-    bool coherentCacheReady = true;
-    try {
-        co_await coherentCache->clearAndRefresh();
-    } catch (...) {
-        coherentCacheReady = false;
-    }
-    if (!coherentCacheReady) {
-        // The engine stays reported as not connected until a new engine connection is made.
-        logger.error(kCacheInitializationFailed);
-        co_return;
-    }
-    bool settingsReady = true;
-    try {
-        co_await settingsCache->refresh();
-    } catch (...) {
-        settingsReady = false;
-    }
-    if (!settingsReady)
-        logger.warning(kSettingsRefreshFailed);
-    if (!self)
+    EngineLinkReadiness readiness{true, true};
+    if (const auto listener = self->m_linkListener.lock())
+        readiness = co_await listener->engineLinkUp();
+    // Not ready: the engine stays reported as not connected until a new engine connection is made.
+    if (!self || !readiness.clientReady)
         co_return;
     // Decided in turn with the other state changes, against the connection current by then.
-    self->m_stateChanges.enqueue(
-        [self, generation, settingsReady] { return completeCacheInitialization(self, generation, settingsReady); });
+    self->m_stateChanges.enqueue([self, generation, settingsReady = readiness.settingsReady] {
+        return completeEngineLink(self, generation, settingsReady);
+    });
 }
 
-QCoro::Task<> XPCConnectionManager::completeCacheInitialization(QPointer<XPCConnectionManager> self, quint64 generation,
-                                                                bool settingsReady)
+QCoro::Task<> XPCConnectionManager::completeEngineLink(QPointer<XPCConnectionManager> self, quint64 generation,
+                                                       bool settingsReady)
 {
     if (!self)
         co_return;
@@ -346,24 +330,24 @@ QCoro::Task<> XPCConnectionManager::applyLoginItemAgentConnectionState(QPointer<
     co_return;
 }
 
-void XPCConnectionManager::publishGuiConnectionState(XPCConnectionState state, bool clearConversions)
+void XPCConnectionManager::publishGuiConnectionState(XPCConnectionState state, bool linkLost)
 {
-    m_stateChanges.enqueue([self = QPointer(this), state, clearConversions] {
-        return applyGuiConnectionState(self, state, clearConversions);
+    m_stateChanges.enqueue([self = QPointer(this), state, linkLost] {
+        return applyGuiConnectionState(self, state, linkLost);
     });
 }
 
 QCoro::Task<> XPCConnectionManager::applyGuiConnectionState(QPointer<XPCConnectionManager> self,
-                                                            XPCConnectionState state, bool clearConversions)
+                                                            XPCConnectionState state, bool linkLost)
 {
     if (!self)
         co_return;
-    if (clearConversions) {
-        // Conversions in flight are void once the engine link is gone, before anyone hears of it.
-        const auto conversions = self->m_vfsConversionCache.wrappedValue();
-        co_await conversions->clear();
-        if (!self)
-            co_return;
+    if (linkLost) {
+        if (const auto listener = self->m_linkListener.lock()) {
+            co_await listener->engineLinkLost();
+            if (!self)
+                co_return;
+        }
     }
     self->m_guiConnectionState = state;
 }
@@ -511,7 +495,8 @@ void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoin
 
 void XPCConnectionManager::processSignal(const std::optional<QByteArray> &data)
 {
-    m_signalProcessor->enqueue(data.value_or(QByteArray()));
+    if (const auto listener = m_linkListener.lock())
+        listener->engineSignalReceived(data.value_or(QByteArray()));
 }
 
 } // namespace Lumora

@@ -1,10 +1,6 @@
 #pragma once
 
 #include "LumoraCore/Logging/QXLogger.h"
-#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
-#include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
-#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
-#include "LumoraCore/ServerBridge/Signal/SignalProcessing.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
@@ -32,8 +28,8 @@ namespace Lumora {
 
 // The front end's only link to the engine: a connection to the login-item agent, which hands
 // out the engine's endpoint, and a connection to that endpoint. It publishes a state per link,
-// retries every 10 seconds when a link is lost or the engine has not registered yet, reloads
-// the caches after every new engine connection and only then reports it connected.
+// retries every 10 seconds when a link is lost or the engine has not registered yet, and after
+// every new engine connection waits for its listener's work before reporting it connected.
 //
 // Everything runs on the GUI thread. Connection handlers act only for the connection that is
 // current on their link, so a late handler of a replaced connection never touches its
@@ -71,6 +67,8 @@ public:
     }
     Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const override;
     QCoro::Task<> reconnectToLoginAgent() override;
+    // Without a listener nothing is waited for and signals are dropped.
+    void setEngineLinkListener(std::weak_ptr<EngineLinkListener> listener) override;
 
     void processType(std::function<void(qint64)> reply) override;
     void serverIsRunning(const std::optional<QString> &endpoint) override;
@@ -105,28 +103,25 @@ private:
     std::shared_ptr<Platform::IpcConnection> takeConnection(Link &link);
 
     void notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState state);
-    void publishGuiConnectionState(XPCConnectionState state, bool clearConversions);
+    void publishGuiConnectionState(XPCConnectionState state, bool linkLost);
     void scheduleRetryToConnectToLoginAgent();
     void scheduleRetryToConnectToServer();
 
     static QCoro::Task<> initialConnection(QPointer<XPCConnectionManager> self);
-    static QCoro::Task<> initializeClientCaches(QPointer<XPCConnectionManager> self, quint64 generation);
-    static QCoro::Task<> completeCacheInitialization(QPointer<XPCConnectionManager> self, quint64 generation,
-                                                     bool settingsReady);
+    static QCoro::Task<> prepareEngineLink(QPointer<XPCConnectionManager> self, quint64 generation);
+    static QCoro::Task<> completeEngineLink(QPointer<XPCConnectionManager> self, quint64 generation,
+                                            bool settingsReady);
     static QCoro::Task<> applyLoginItemAgentConnectionState(QPointer<XPCConnectionManager> self,
                                                             XPCLoginItemAgentConnectionState state);
     static QCoro::Task<> applyGuiConnectionState(QPointer<XPCConnectionManager> self, XPCConnectionState state,
-                                                 bool clearConversions);
+                                                 bool linkLost);
     static QCoro::Task<bool> retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self);
     static QCoro::Task<bool> retryToConnectToServer(QPointer<XPCConnectionManager> self);
 
     QuorvantixDI::SimpleResolvable *m_container;
     std::shared_ptr<Platform::Clock> m_clock;
     QXLogger m_logger;
-    QuorvantixDI::LazyInjectService<SignalProcessing> m_signalProcessor;
-    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
-    QuorvantixDI::LazyInjectService<SettingsCaching> m_settingsCache;
-    QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
+    std::weak_ptr<EngineLinkListener> m_linkListener;
     Platform::Published<XPCConnectionState> m_guiConnectionState{XPCConnectionState::notConnected};
     Platform::Published<XPCLoginItemAgentConnectionState> m_loginItemAgentConnectionState{
         XPCLoginItemAgentConnectionState::connecting};

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "LumoraCore/ServerBridge/XPC/EngineLinkListener.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionState.h"
 #include "Platform/Reactive/Publisher.h"
 #include "QuorvantixDI/TypeName.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+
+#include <memory>
 
 namespace Lumora {
 
@@ -20,6 +23,8 @@ public:
     virtual XPCLoginItemAgentConnectionState loginItemAgentConnectionState() const = 0;
     virtual Platform::Publisher<XPCLoginItemAgentConnectionState> loginItemAgentConnectionStatePublisher() const = 0;
     virtual QCoro::Task<> reconnectToLoginAgent() = 0;
+    // Who hears of the engine link's turns and signals; held weakly, set before the link is up.
+    virtual void setEngineLinkListener(std::weak_ptr<EngineLinkListener> listener) = 0;
 };
 
 } // namespace Lumora

@@ -22,7 +22,7 @@ inline constexpr char kFailedToGetServerGuiEndpoint[] = "[LM] Failed to get serv
 inline constexpr char kServerGuiEndpointReceived[] = "[LM] Server gui endpoint received: ";
 inline constexpr char kServerEndpointNotRegistered[] = "[LM] Server endpoint not registered yet";
 
-// Connection manager: the engine link and the cache initialisation.
+// Connection manager and engine session: the engine link and the cache initialisation.
 inline constexpr char kAlreadyConnectedToApp[] = "[LM] Already connected to app";
 inline constexpr char kSetupAppConnection[] = "[LM] Setup connection with app";
 inline constexpr char kSetServerToGuiInterface[] = "[LM] Set server -> gui interface";

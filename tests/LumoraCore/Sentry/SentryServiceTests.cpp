@@ -1,5 +1,6 @@
 #include "LumoraCore/Sentry/SentryService.h"
 
+#include "LumoraCore/ServerBridge/Cache/SettingsReportingConsent.h"
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
@@ -31,8 +32,8 @@ struct CountingTransport : Platform::ReportTransport {
 struct SentryServiceFixture : testing::Test {
     void SetUp() override
     {
-        container.store(
-            QuorvantixDI::Factory::of<SettingsCacheObservable>([this](const auto &, auto &) { return settingsCache; }));
+        container.store(QuorvantixDI::Factory::of<ReportingConsentObservable>(
+            [this](const auto &, auto &) { return std::make_shared<SettingsReportingConsent>(settingsCache); }));
         container.store(
             QuorvantixDI::Factory::of<Platform::ErrorReportingClient>([this](const auto &, auto &) { return client; }));
         container.store(QuorvantixDI::Factory::of<LogService>([this](const auto &, auto &) {

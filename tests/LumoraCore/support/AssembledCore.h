@@ -5,6 +5,7 @@
 #include "LumoraCore/ServerBridge/Cache/UsersTree.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+#include "LumoraCore/Session/EngineSession.h"
 #include "LumoraCore/TargetAssembly.h"
 #include "Platform/Async/VirtualClock.h"
 #include "Platform/Ipc/IpcTestPeers.h"
@@ -52,15 +53,17 @@ public:
 
     ~AssembledCore()
     {
+        session.reset();
         transport.reset();
         // Lets retry loops still sleeping see that their manager is gone.
         clock->advance(Lumora::XPCConnectionManager::kRetryInterval);
         TestSupport::drainEvents();
     }
 
-    // Resolving the transport builds the connection manager, which starts connecting.
+    // Resolving the session builds the connection manager, which starts connecting.
     Lumora::XPCConnectionProvider &startTransport()
     {
+        session = container.resolve<Lumora::EngineSession>();
         transport = container.resolve<Lumora::XPCConnectionProvider>();
         return *transport;
     }
@@ -126,6 +129,7 @@ public:
     std::shared_ptr<RecordingErrorReportingClient> client = std::make_shared<RecordingErrorReportingClient>();
     std::shared_ptr<RecordingNotificationCenter> notifications = std::make_shared<RecordingNotificationCenter>();
     std::shared_ptr<Lumora::ServerCoherentCache> cache;
+    std::shared_ptr<Lumora::EngineSession> session;
     std::shared_ptr<Lumora::XPCConnectionProvider> transport;
     Users mirror;
     Platform::Cancellable subscription;

@@ -19,6 +19,7 @@ public:
         return {};
     }
     QCoro::Task<> reconnectToLoginAgent() override { co_return; }
+    void setEngineLinkListener(std::weak_ptr<Lumora::EngineLinkListener>) override {}
 };
 
 } // namespace LumoraTest

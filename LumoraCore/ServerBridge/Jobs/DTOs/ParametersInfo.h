@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ProxyConfigInfo.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 namespace Lumora {

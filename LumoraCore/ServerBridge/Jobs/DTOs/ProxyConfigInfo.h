@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/VersionInfoResponse.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 // The bodies of the updater requests UPDATER_VERSION_INFO, UPDATER_STATE and

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 // The bodies of the small application-state store the engine keeps for the front end.

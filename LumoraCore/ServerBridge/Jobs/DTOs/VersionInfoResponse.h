@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Models/DTOs/VersionInfo.h"
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 
 #include <QString>

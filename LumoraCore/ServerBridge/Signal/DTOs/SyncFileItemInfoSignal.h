@@ -5,6 +5,7 @@
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "LumoraCore/Models/Engine/NodeType.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 #include "Platform/Async/Clock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Models/Engine/EngineEnumeration.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 
 // The engine's request numbers: which request an envelope carries, with the names log lines print.
 #define LMC_REQUEST_NUM_NAMES(X)                                                                                       \

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Models/Engine/EngineEnumeration.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 
 // The engine's signal numbers: which signal an envelope carries, with the names log lines print.
 // Numbers 10, 25 have no name.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionManager.h"
+#include "LumoraCore/Session/EngineSession.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Async/VirtualClock.h"
 #include "Platform/Ipc/IpcTestPeers.h"
@@ -34,7 +35,8 @@ inline QCoro::Task<> sendAndRecord(Lumora::XPCConnectionProvider &provider, QByt
 }
 
 // A private runtime directory with a test agent and engines on real sockets, a container of
-// small cache fakes, a virtual clock for the retry loops, and the states the manager publishes.
+// small cache fakes that the engine session works on, a virtual clock for the retry loops, and
+// the states the manager publishes.
 class ConnectionTest : public ::testing::Test {
 protected:
     static constexpr char kAgentName[] = "agent";
@@ -67,6 +69,7 @@ protected:
     Lumora::XPCConnectionManager &startManager()
     {
         manager = std::make_unique<Lumora::XPCConnectionManager>(environment());
+        manager->setEngineLinkListener(session);
         subscriptions.push_back(manager->guiConnectionStatePublisher().sink([this](Lumora::XPCConnectionState state) {
             events.push_back(std::string("gui:") + Lumora::toString(state));
         }));
@@ -112,6 +115,7 @@ protected:
     std::shared_ptr<RecordingSignalIntake> signalIntake = std::make_shared<RecordingSignalIntake>();
     std::vector<std::string> events;
     std::vector<Platform::Cancellable> subscriptions;
+    std::shared_ptr<Lumora::EngineSession> session = std::make_shared<Lumora::EngineSession>(&container);
     std::unique_ptr<Lumora::XPCConnectionManager> manager;
 };
 

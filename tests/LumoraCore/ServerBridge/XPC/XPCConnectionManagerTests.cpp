@@ -219,21 +219,6 @@ TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
     ASSERT_TRUE(waitForGuiState(State::connected));
 }
 
-TEST_F(ConnectionTest, PushedSignalsGoToTheSignalIntake)
-{
-    TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
-    TestEngine engine(directory, kEngine);
-    startManager();
-    ASSERT_TRUE(waitForGuiState(State::connected));
-
-    engine.pushSignal(R"({"id":1,"num":2,"params":{}})");
-    engine.pushSignal({});
-    ASSERT_TRUE(waitUntil([&] { return signalIntake->received.size() == 2; }));
-    EXPECT_EQ(signalIntake->received[0], R"({"id":1,"num":2,"params":{}})");
-    EXPECT_TRUE(signalIntake->received[1].isEmpty());
-}
-
 TEST_F(ConnectionTest, QueryWithoutAnyAgentFailsWithTheAgentMissing)
 {
     startManager();

@@ -65,6 +65,7 @@ public:
         return {};
     }
     QCoro::Task<> reconnectToLoginAgent() override { co_return; }
+    void setEngineLinkListener(std::weak_ptr<EngineLinkListener>) override {}
 };
 
 class XPCQueryFetcherTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Models/Engine/ExitCause.h"
 #include "LumoraCore/Models/Engine/ExitCode.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 
 #include <exception>
 

@@ -3,6 +3,7 @@
 #include "LumoraCore/Models/Engine/ExitCause.h"
 #include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackError.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/EngineEnumerationCoding.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
 
 namespace Lumora {

@@ -1,6 +1,6 @@
-#include "ConnectionTestFixture.h"
-
 #include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+#include "ServerBridge/XPC/ConnectionTestFixture.h"
+#include "support/StubTransport.h"
 
 #include <gmock/gmock.h>
 
@@ -86,4 +86,47 @@ TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)
     EXPECT_EQ(manager->guiConnectionState(), XPCConnectionState::connected);
     EXPECT_EQ(log.count(QString(XPCLog::kCacheInitializationCompleted) + "true"), 1);
     EXPECT_EQ(log.levelOf(XPCLog::kCacheInitializationDiscarded), LogLevel::debug);
+}
+
+TEST_F(ConnectionTest, PushedSignalsGoToTheSignalIntake)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitForGuiState(XPCConnectionState::connected));
+
+    engine.pushSignal(R"({"id":1,"num":2,"params":{}})");
+    engine.pushSignal({});
+    ASSERT_TRUE(waitUntil([&] { return signalIntake->received.size() == 2; }));
+    EXPECT_EQ(signalIntake->received[0], R"({"id":1,"num":2,"params":{}})");
+    EXPECT_TRUE(signalIntake->received[1].isEmpty());
+}
+
+namespace {
+
+// A transport that keeps the listener it is given.
+class ListenedTransport final : public StubTransport {
+public:
+    QCoro::Task<QByteArray> sendQuery(QByteArray) override { co_return QByteArray(); }
+    void setEngineLinkListener(std::weak_ptr<EngineLinkListener> given) override { listener = std::move(given); }
+    std::weak_ptr<EngineLinkListener> listener;
+};
+
+} // namespace
+
+TEST(EngineSessionStartTest, BuildsTheTransportAndListensToIt)
+{
+    QuorvantixDI::SimpleResolver container;
+    int builds = 0;
+    std::shared_ptr<ListenedTransport> transport;
+    container.store(QuorvantixDI::Factory::of<XPCConnectionProvider>([&](const auto &, auto &) {
+        ++builds;
+        transport = std::make_shared<ListenedTransport>();
+        return transport;
+    }));
+
+    const std::shared_ptr<EngineSession> session = EngineSession::start(container);
+    ASSERT_EQ(builds, 1);
+    EXPECT_EQ(transport->listener.lock(), session);
 }

@@ -1,0 +1,64 @@
+#include "LumoraCore/Session/EngineSession.h"
+
+#include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+
+namespace Lumora {
+
+using namespace XPCLog;
+
+EngineSession::EngineSession(QuorvantixDI::SimpleResolvable *container)
+    : m_logger(QXLogger::xpc().category(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
+      m_coherentCache(std::nullopt, std::nullopt, container), m_settingsCache(std::nullopt, std::nullopt, container),
+      m_vfsConversionCache(std::nullopt, std::nullopt, container)
+{
+}
+
+std::shared_ptr<EngineSession> EngineSession::start(QuorvantixDI::SimpleResolvable &container)
+{
+    auto session = std::make_shared<EngineSession>(&container);
+    session->m_transport = container.resolve<XPCConnectionProvider>();
+    session->m_transport->setEngineLinkListener(session);
+    return session;
+}
+
+QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
+{
+    const QXLogger logger = m_logger;
+    const auto coherentCache = m_coherentCache.wrappedValue();
+    const auto settingsCache = m_settingsCache.wrappedValue();
+    logger.info(kCacheInitializationStarted);
+    bool coherentCacheReady = true;
+    try {
+        co_await coherentCache->clearAndRefresh();
+    } catch (...) {
+        coherentCacheReady = false;
+    }
+    if (!coherentCacheReady) {
+        // The engine stays reported as not connected until a new engine connection is made.
+        logger.error(kCacheInitializationFailed);
+        co_return EngineLinkReadiness{false, false};
+    }
+    bool settingsReady = true;
+    try {
+        co_await settingsCache->refresh();
+    } catch (...) {
+        settingsReady = false;
+    }
+    if (!settingsReady)
+        logger.warning(kSettingsRefreshFailed);
+    co_return EngineLinkReadiness{true, settingsReady};
+}
+
+QCoro::Task<> EngineSession::engineLinkLost()
+{
+    // Conversions in flight are void once the engine link is gone, before anyone hears of it.
+    const auto conversions = m_vfsConversionCache.wrappedValue();
+    co_await conversions->clear();
+}
+
+void EngineSession::engineSignalReceived(const QByteArray &data)
+{
+    m_signalProcessor->enqueue(data);
+}
+
+} // namespace Lumora

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Checks that the product's sources include only their own layer or the layers below it.
+
+Every `#include "..."` of a product source (tests and benchmarks are not checked) names a file
+by its path from the repository root. Both the including file and the included one get a level
+from LEVELS; an include of a higher level is a back-edge and fails the check.
+
+  check_layering.py [--root DIR]   check the tree (default: the repository holding this script)
+  check_layering.py --self-test    plant faults in a small temporary tree and check they are caught
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+import tempfile
+
+# Lowest first. A folder entry covers everything below it unless a longer entry says otherwise;
+# an entry ending in "/*" covers only the files directly in that folder. A product file that no
+# entry covers fails the check, so a new folder has to be given its place here.
+LEVELS = [
+    ("QuorvantixDI/", 0),
+    ("Platform/", 10),
+    # The core, bottom-up: domain values first, the assembly last.
+    ("LumoraCore/Models/", 20),
+    ("LumoraCore/QuorvantixConcurrency/", 20),
+    ("LumoraCore/Constants/", 20),
+    ("LumoraCore/Logging/", 30),
+    ("LumoraCore/Utils/", 40),
+    ("LumoraCore/Extensions/", 40),
+    ("LumoraCore/Sentry/", 40),
+    ("LumoraCore/SynchroErrors/", 40),
+    ("LumoraCore/ServerBridge/XPC/", 50),
+    # What the jobs write into; the caches implementing it sit above the jobs.
+    ("LumoraCore/ServerBridge/Cache/Protocols/", 55),
+    ("LumoraCore/ServerBridge/Jobs/", 60),
+    ("LumoraCore/ServerBridge/Cache/", 70),
+    ("LumoraCore/Services/", 75),
+    ("LumoraCore/ServerBridge/Signal/", 80),
+    ("LumoraCore/ServerBridge/Mock/", 85),
+    ("LumoraCore/Session/", 88),
+    ("LumoraCore/*", 90),
+    # The libraries above the core.
+    ("LumoraResources/", 100),
+    ("LumoraCoreUI/", 110),
+    ("QuorvantixLogin/", 120),
+    ("Lumora/", 130),
+    ("tools/", 140),
+]
+
+# Libraries that may reach only some of the levels below them (their CMake links say the same).
+ONLY_FROM = {
+    "LumoraResources/": ("QuorvantixDI/", "Platform/", "LumoraResources/"),
+}
+
+# Known back-edges that another change removes; each names the file, the include and why it stays.
+ALLOWED = [
+    ("LumoraCore/Logging/LogService.cpp", "LumoraCore/Utils/UserDefaultsKeys.h",
+     "the log level's key moves into the typed settings key table in Platform/Settings"),
+]
+
+PRODUCT_DIRS = ("QuorvantixDI", "Platform", "LumoraCore", "LumoraResources", "LumoraCoreUI", "QuorvantixLogin",
+                "Lumora", "tools")
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def entry_for(path):
+    """The LEVELS entry covering `path` (relative, with forward slashes), or None."""
+    best = None
+    for prefix, level in LEVELS:
+        if prefix.endswith("/*"):
+            folder = prefix[:-1]
+            matches = path.startswith(folder) and "/" not in path[len(folder):]
+        else:
+            matches = path.startswith(prefix)
+        if matches and (best is None or len(prefix) > len(best[0])):
+            best = (prefix, level)
+    return best
+
+
+def library_of(path):
+    return path.split("/", 1)[0] + "/"
+
+
+def check_include(source, target):
+    """The reason the include is a fault, or None when it is allowed."""
+    source_entry = entry_for(source)
+    target_entry = entry_for(target)
+    if target_entry is None:
+        return None if library_of(target).rstrip("/") not in PRODUCT_DIRS else "no level for the included file"
+    for library, reachable in ONLY_FROM.items():
+        if source.startswith(library) and not target.startswith(reachable):
+            return f"{library.rstrip('/')} may include only {', '.join(r.rstrip('/') for r in reachable)}"
+    if target_entry[1] <= source_entry[1]:
+        return None
+    if any(source == file and target == include for file, include, _ in ALLOWED):
+        return None
+    return (f"level {source_entry[1]} ({source_entry[0]}) includes level {target_entry[1]} ({target_entry[0]}), "
+            "which is above it")
+
+
+def product_sources(root):
+    for directory in PRODUCT_DIRS:
+        base = root / directory
+        if not base.is_dir():
+            continue
+        for file in sorted(base.rglob("*")):
+            if file.suffix in SOURCE_SUFFIXES and file.is_file():
+                yield file.relative_to(root).as_posix()
+
+
+def check(root):
+    """Returns the faults as printable lines."""
+    faults = []
+    for source in product_sources(root):
+        if entry_for(source) is None:
+            faults.append(f"{source}: no level for this folder: give it one in LEVELS of {pathlib.Path(__file__).name}")
+            continue
+        with open(root / source, encoding="utf-8", errors="replace") as text:
+            for line_number, line in enumerate(text, start=1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                reason = check_include(source, match.group(1))
+                if reason:
+                    faults.append(f"{source}:{line_number} -> {match.group(1)}: {reason}")
+    stale = [(f, i) for f, i, _ in ALLOWED if not (root / f).is_file() or f'"{i}"' not in (root / f).read_text()]
+    for file, include in stale:
+        faults.append(f"{file}: the allowed include of {include} is gone: drop it from ALLOWED")
+    return faults
+
+
+def self_test():
+    """Plants faults in a small tree and checks each is caught, and that a clean tree passes."""
+    cases = [
+        # (files with their includes, expected number of faults, a text every fault line must hold)
+        ({"LumoraCore/Models/A.h": [], "LumoraCore/ServerBridge/Jobs/B.h": ["LumoraCore/Models/A.h"]}, 0, ""),
+        ({"LumoraCore/ServerBridge/XPC/A.h": [], "LumoraCore/Models/B.h": ["LumoraCore/ServerBridge/XPC/A.h"]},
+         1, "LumoraCore/Models/B.h:1 -> LumoraCore/ServerBridge/XPC/A.h"),
+        ({"LumoraCore/ServerBridge/Cache/A.h": [], "LumoraCore/ServerBridge/Jobs/B.h": ["LumoraCore/ServerBridge/Cache/A.h"]},
+         1, "which is above it"),
+        ({"LumoraCore/ServerBridge/Cache/Protocols/A.h": [],
+          "LumoraCore/ServerBridge/Jobs/B.h": ["LumoraCore/ServerBridge/Cache/Protocols/A.h"]}, 0, ""),
+        ({"LumoraCore/TargetAssembly.h": [], "LumoraCore/Utils/B.h": ["LumoraCore/TargetAssembly.h"]}, 1, "Utils/B.h"),
+        ({"LumoraCore/Models/A.h": [], "LumoraResources/B.h": ["LumoraCore/Models/A.h"]}, 1, "may include only"),
+        ({"LumoraCore/Unplaced/A.h": []}, 1, "no level for this folder"),
+        ({"Platform/A.h": [], "Platform/B.h": ["Platform/A.h", "LumoraCore/Nowhere/X.h"]}, 1, "no level for the included"),
+    ]
+    failures = []
+    for number, (files, expected, text) in enumerate(cases, start=1):
+        with tempfile.TemporaryDirectory() as directory:
+            root = pathlib.Path(directory)
+            for name, includes in files.items():
+                (root / name).parent.mkdir(parents=True, exist_ok=True)
+                (root / name).write_text("".join(f'#include "{include}"\n' for include in includes))
+            # Allowed entries point into the real tree; the fixture checks the table alone.
+            faults = [f for f in check(root) if "drop it from ALLOWED" not in f]
+            if len(faults) != expected or any(text not in f for f in faults):
+                failures.append(f"case {number}: expected {expected} fault(s) with '{text}', got {faults}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(cases) - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", type=pathlib.Path, default=pathlib.Path(__file__).resolve().parent.parent)
+    parser.add_argument("--self-test", action="store_true")
+    arguments = parser.parse_args()
+    if arguments.self_test:
+        return self_test()
+    faults = check(arguments.root.resolve())
+    for fault in faults:
+        print(fault)
+    print(f"{len(faults)} layering fault(s)" if faults else "layering: no back-edges")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
