@@ -7,7 +7,7 @@ namespace Lumora {
 using namespace XPCLog;
 
 EngineSession::EngineSession(QuorvantixDI::SimpleResolvable *container)
-    : m_logger(QXLogger::xpc().category(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
+    : m_logger(QXLogger::xpcCategory(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
       m_coherentCache(std::nullopt, std::nullopt, container), m_settingsCache(std::nullopt, std::nullopt, container),
       m_vfsConversionCache(std::nullopt, std::nullopt, container)
 {
