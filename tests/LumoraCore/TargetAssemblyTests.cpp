@@ -21,15 +21,15 @@
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCServerMock.h"
 #include "LumoraCore/TargetAssembly.h"
+#include "LumoraCore/Utils/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/Permissions/MacOSPermissionHandler.h"
 #include "LumoraCore/Utils/Permissions/SingleFlightMacOSPermissionsProvider.h"
 #include "LumoraCore/Utils/StorageData/StorageDataService.h"
-#include "LumoraCore/Utils/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/SyncCreation/SyncCreationService.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
-#include "Platform/Notifications/UserNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
 #include "support/StubTransport.h"
@@ -93,9 +93,8 @@ public:
     {
         return {Factory::of<XPCConnectionProvider>(
                     [this](const auto &, auto &) { return std::make_shared<CountedTransport>(transportBuilds); }),
-                Factory::of<Platform::ErrorReportingClient>([](const auto &, auto &) {
-                    return std::make_shared<LumoraTest::RecordingErrorReportingClient>();
-                }),
+                Factory::of<Platform::ErrorReportingClient>(
+                    [](const auto &, auto &) { return std::make_shared<LumoraTest::RecordingErrorReportingClient>(); }),
                 Factory::of<Platform::UserDefaults>([this](const auto &, auto &) { return settings.defaults; })};
     }
     mutable int transportBuilds = 0;
