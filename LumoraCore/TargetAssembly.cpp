@@ -108,7 +108,8 @@ TargetAssembly::Factories TargetAssembly::getTargetServices() const
 TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
 {
     return {
-        Factory::of<Platform::Clock>([](const FactoryParameters &, SimpleResolvable &) { return Platform::systemClock(); }),
+        Factory::of<Platform::Clock>(
+            [](const FactoryParameters &, SimpleResolvable &) { return Platform::systemClock(); }),
         Factory::of<Platform::UserDefaults>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<Platform::UserDefaults>(); }),
         Factory::of<Platform::Settings>([](const FactoryParameters &, SimpleResolvable &resolver) {
@@ -171,14 +172,16 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<MacOSPermissionHandler>(nullptr, &resolver);
         }),
         Factory::of<NodeURLGenerator>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<DriveNodeURLGenerator>(
-                resolver.resolve<ServiceHosts>(), [container = &resolver] { return std::make_unique<SyncJobs>(container); });
+            return std::make_shared<DriveNodeURLGenerator>(resolver.resolve<ServiceHosts>(), [container = &resolver] {
+                return std::make_unique<SyncJobs>(container);
+            });
         }),
         Factory::of<StorageDataProviding>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<StorageDataService>(&resolver);
         }),
         Factory::of<LogService>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<LogService>(*resolver.resolve<Platform::Settings>(), LogFileWriter::defaultLogDirectory(),
+            return std::make_shared<LogService>(*resolver.resolve<Platform::Settings>(),
+                                                LogFileWriter::defaultLogDirectory(),
                                                 resolver.resolve<Platform::ErrorReportingClient>());
         }),
     };

@@ -19,10 +19,7 @@ class TargetAssembly {
 public:
     using Factories = std::vector<QuorvantixDI::Factory>;
 
-    explicit TargetAssembly(QuorvantixDI::SimpleResolver &container)
-        : m_container(&container)
-    {
-    }
+    explicit TargetAssembly(QuorvantixDI::SimpleResolver &container) : m_container(&container) {}
     virtual ~TargetAssembly() = default;
 
     // Not overridable; the two lists come from this object's class. testing registers the

@@ -34,8 +34,8 @@ QUrl URLConstants::lumora(const ServiceHosts &hosts, qint64 driveId)
 
 QUrl URLConstants::releaseNote(const ServiceHosts &hosts, const QString &versionTag, const QString &languageCode)
 {
-    const QString file = QStringLiteral("Lumora-") + versionTag + QStringLiteral("-macos-") + languageCode +
-                         QStringLiteral(".html");
+    const QString file =
+        QStringLiteral("Lumora-") + versionTag + QStringLiteral("-macos-") + languageCode + QStringLiteral(".html");
     return appendingPath(appendingPath(hosts.downloadStorage(), QStringLiteral("drive/desktopclient")),
                          Platform::pathSegment(file));
 }

@@ -18,7 +18,9 @@ SentryService::SentryService(const Platform::Settings &settings, QString dsn,
                              QuorvantixDI::SimpleResolvable &container)
     : m_reportingConsent(std::nullopt, std::nullopt, &container),
       m_client(std::nullopt, std::nullopt, &container),
-      m_isSentryAuthorized(std::make_shared<std::atomic<bool>>(settings.value(Platform::SettingsKeys::lastKnownSentryEnabled))), m_dsn(std::move(dsn))
+      m_isSentryAuthorized(
+          std::make_shared<std::atomic<bool>>(settings.value(Platform::SettingsKeys::lastKnownSentryEnabled))),
+      m_dsn(std::move(dsn))
 {
     observeSettings();
 }

@@ -4,8 +4,7 @@ namespace Platform::SettingsKeys {
 
 namespace {
 
-template <typename T>
-Row row(const SettingsKey<T> &key)
+template <typename T> Row row(const SettingsKey<T> &key)
 {
     return {key.key(), SettingsKey<T>::type(), QVariant::fromValue(key.defaultValue), key.storage};
 }

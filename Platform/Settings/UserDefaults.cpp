@@ -43,8 +43,11 @@ QVariant decode(const QString &stored)
 
 } // namespace
 
+// The native format of a Unix user scope is the INI file ~/.config/Lumora/Lumora.conf, the file the
+// hand-written configuration (hosts, error-reporting address) lives in too; IniFormat would name it
+// Lumora.ini.
 UserDefaults::UserDefaults()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumora"),
+    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumora"),
                                              QStringLiteral("Lumora")))
 {
 }

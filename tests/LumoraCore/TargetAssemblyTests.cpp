@@ -25,15 +25,11 @@
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "LumoraCore/TargetAssembly.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
-#include "LumoraCore/Services/Permissions/MacOSPermissionHandler.h"
-#include "LumoraCore/Services/Permissions/SingleFlightMacOSPermissionsProvider.h"
-#include "LumoraCore/Services/StorageData/StorageDataService.h"
-#include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
-#include "Platform/Notifications/UserNotificationCenter.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
 #include "support/StubTransport.h"
@@ -99,9 +95,8 @@ public:
     {
         return {Factory::of<XPCConnectionProvider>(
                     [this](const auto &, auto &) { return std::make_shared<CountedTransport>(transportBuilds); }),
-                Factory::of<Platform::ErrorReportingClient>([](const auto &, auto &) {
-                    return std::make_shared<LumoraTest::RecordingErrorReportingClient>();
-                }),
+                Factory::of<Platform::ErrorReportingClient>(
+                    [](const auto &, auto &) { return std::make_shared<LumoraTest::RecordingErrorReportingClient>(); }),
                 Factory::of<Platform::UserDefaults>([this](const auto &, auto &) { return settings.defaults; })};
     }
     mutable int transportBuilds = 0;

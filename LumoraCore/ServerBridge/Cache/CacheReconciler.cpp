@@ -7,9 +7,9 @@ namespace Lumora {
 CacheReconciler::CacheReconciler(quint64 delayNanoseconds, std::shared_ptr<Platform::Clock> clock,
                                  QuorvantixDI::SimpleResolvable *container)
     : m_delay(std::chrono::ceil<Platform::Duration>(std::chrono::nanoseconds(delayNanoseconds))),
-      m_state(std::make_shared<State>(State{
-          QuorvantixDI::LazyInjectService<CoherentCache>(std::nullopt, std::nullopt, container), std::move(clock),
-          QXLogger(QXLogger::cacheCategory(), *container), QXLogger(QXLogger::xpcCategory(), *container)}))
+      m_state(std::make_shared<State>(
+          State{QuorvantixDI::LazyInjectService<CoherentCache>(std::nullopt, std::nullopt, container), std::move(clock),
+                QXLogger(QXLogger::cacheCategory(), *container), QXLogger(QXLogger::xpcCategory(), *container)}))
 {
 }
 

@@ -81,7 +81,8 @@ TEST(ServiceHostsTest, ConfiguredHostNamesWinAndAnythingElseFallsBackToNeutralOr
     store.setValue("hosts/analytics", "stats.example.org");
     store.setValue("errorReporting/dsn", " https://key@errors.example.org/42 ");
     store.sync();
-    const Platform::UserDefaultsSettings reread(std::make_shared<Platform::UserDefaults>(settings.defaults->filePath()));
+    const Platform::UserDefaultsSettings reread(
+        std::make_shared<Platform::UserDefaults>(settings.defaults->filePath()));
     const SettingsServiceHosts configured(std::shared_ptr<const Platform::Settings>(&reread, [](auto *) {}));
     EXPECT_EQ(configured.website(), QUrl("https://www.quorvantix.example"));
     EXPECT_EQ(configured.faq(), QUrl("https://faq.lumora.example"));

@@ -1,6 +1,9 @@
 #include "LumoraCore/Logging/LogService.h"
 
 #include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "Platform/Settings/UserDefaults.h"
+#include "Platform/Settings/UserDefaultsSettings.h"
 #include "support/RecordingFileWriter.h"
 #include "support/RecordingReporters.h"
 
@@ -141,11 +144,11 @@ TEST_F(LogServiceFixture, LinesLoggedFromManyThreadsAreAllWrittenOnce)
 TEST(LogServiceDefaultsTest, WithNothingStoredAFreshServiceWritesEveryLevelToItsFile)
 {
     QTemporaryDir folder;
-    Platform::UserDefaults defaults(folder.filePath("defaults.conf"));
+    Platform::UserDefaultsSettings settings(std::make_shared<Platform::UserDefaults>(folder.filePath("defaults.conf")));
     auto client = std::make_shared<LumoraTest::RecordingErrorReportingClient>();
     const QString logs = folder.filePath("state/Lumora/logs");
     {
-        LogService service(defaults, logs, client);
+        LogService service(settings, logs, client);
         service.log(LogLevel::debug, "general", "debug line", "f.cpp", 1);
         service.log(LogLevel::info, "general", "info line", "f.cpp", 2);
     }
@@ -160,10 +163,10 @@ TEST(LogServiceDefaultsTest, WithNothingStoredAFreshServiceWritesEveryLevelToIts
     EXPECT_EQ(client->breadcrumbs.size(), 2u);
 
     // With a stored switch and level the service starts from them.
-    setLastKnownFileLoggingEnabled(defaults, true);
-    setLastKnownFileLogLevel(defaults, LogLevel::error);
+    settings.setValue(Platform::SettingsKeys::lastKnownFileLoggingEnabled, true);
+    setLastKnownFileLogLevel(settings, LogLevel::error);
     {
-        LogService service(defaults, logs, client);
+        LogService service(settings, logs, client);
         service.log(LogLevel::warning, "general", "below the stored minimum", "f.cpp", 3);
     }
     QString all;

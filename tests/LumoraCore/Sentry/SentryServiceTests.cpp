@@ -45,7 +45,8 @@ struct SentryServiceFixture : testing::Test {
     }
     std::unique_ptr<SentryService> makeService()
     {
-        auto service = std::make_unique<SentryService>(*settings.settings, "https://key@errors.example.org/42", container);
+        auto service =
+            std::make_unique<SentryService>(*settings.settings, "https://key@errors.example.org/42", container);
         service->initSentry();
         return service;
     }

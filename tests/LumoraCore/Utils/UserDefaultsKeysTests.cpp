@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 using namespace Lumora;
-using Platform::SettingsKeys::lastKnownFileLogLevel;
 
 TEST(UserDefaultsKeysTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
 {
@@ -18,7 +17,7 @@ TEST(UserDefaultsKeysTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
     Platform::UserDefaultsSettings settings(defaults);
     EXPECT_EQ(Lumora::lastKnownFileLogLevel(settings), LogLevel::debug);
 
-    const QString key = lastKnownFileLogLevel.key();
+    const QString key = Platform::SettingsKeys::lastKnownFileLogLevel.key();
     const std::function<void()> stores[] = {
         [&] { defaults->setInteger(key, 7); },
         [&] { defaults->setString(key, "2"); },

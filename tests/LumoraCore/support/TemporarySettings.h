@@ -18,12 +18,12 @@ struct TemporarySettings {
 
     void registerIn(QuorvantixDI::SimpleResolver &container) const
     {
-        container.store(QuorvantixDI::Factory::of<Platform::UserDefaults>(
-            [d = defaults](const auto &, auto &) { return d; }));
-        container.store(QuorvantixDI::Factory::of<Platform::Settings>(
-            [s = settings](const auto &, auto &) { return s; }));
-        container.store(QuorvantixDI::Factory::of<Lumora::ServiceHosts>(
-            [h = hosts](const auto &, auto &) { return h; }));
+        container.store(
+            QuorvantixDI::Factory::of<Platform::UserDefaults>([d = defaults](const auto &, auto &) { return d; }));
+        container.store(
+            QuorvantixDI::Factory::of<Platform::Settings>([s = settings](const auto &, auto &) { return s; }));
+        container.store(
+            QuorvantixDI::Factory::of<Lumora::ServiceHosts>([h = hosts](const auto &, auto &) { return h; }));
     }
 
     QTemporaryDir folder;

@@ -53,8 +53,8 @@ TEST_F(SettingsLinkHostsTest, ConfiguredHostsServeAndMalformedOnesAreRefused)
 
 TEST_F(SettingsLinkHostsTest, AHostChangedThroughTheSettingsServiceIsUsedAtOnce)
 {
-    const auto service = std::make_shared<Platform::UserDefaultsSettings>(
-        std::make_shared<Platform::UserDefaults>(settings.fileName()));
+    const auto service =
+        std::make_shared<Platform::UserDefaultsSettings>(std::make_shared<Platform::UserDefaults>(settings.fileName()));
     const SettingsLinkHosts hosts(service);
     EXPECT_EQ(hosts.host(LinkHost::Support), "support.lumora.example");
     service->setValue(Platform::SettingsKeys::supportHost, QStringLiteral("help.example.org"));

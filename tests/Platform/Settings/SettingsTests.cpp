@@ -66,6 +66,12 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
     }
 }
 
+TEST(SettingsFileTest, TheStandardStoreIsTheUsersLumoraConfFile)
+{
+    EXPECT_TRUE(UserDefaults().filePath().endsWith(QStringLiteral("/Lumora/Lumora.conf")))
+        << qPrintable(UserDefaults().filePath());
+}
+
 TEST_F(SettingsTest, NothingStoredReadsAsTheDefaults)
 {
     EXPECT_TRUE(settings.value(SettingsKeys::lastKnownSentryEnabled));

@@ -46,6 +46,7 @@ protected:
             [](const auto &, auto &resolver) { return std::make_shared<XPCSignalHandler>(&resolver); }));
         container.store(Factory::of<UserSignalHandling>([this](const auto &, auto &) { return userSignals; }));
         container.store(Factory::of<Platform::ErrorReportingClient>([this](const auto &, auto &) { return client; }));
+        container.store(Factory::of<Platform::Clock>([this](const auto &, auto &) { return clock; }));
         return true;
     }
 

@@ -90,7 +90,8 @@ TEST(UIParametersInfoTest, DefaultsWrittenOverEngineSettings)
     expected.distributionChannel = LMC::DistributionChannel{0};
     expected.sentryEnabled = expected.matomoEnabled = true;
     // monoIcons, darkTheme, maxAllowedCpu and askBeforeDelete stay the engine's.
-    expectSameSettings(UIParametersInfo().copyToParametersInfo(engineSettings()), expected);
+    LumoraTest::ReportingContainer reports;
+    expectSameSettings(UIParametersInfo().copyToParametersInfo(engineSettings(), reports.container), expected);
 }
 
 TEST(UIParametersInfoTest, UnexpectedValuesAreReportedInFieldOrderAndWrittenBackAsDefaults)

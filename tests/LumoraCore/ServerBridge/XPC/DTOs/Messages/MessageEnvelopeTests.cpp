@@ -5,6 +5,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMessage.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMetadata.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Codings.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <gmock/gmock.h>
 
