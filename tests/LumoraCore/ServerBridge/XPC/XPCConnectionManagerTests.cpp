@@ -219,6 +219,29 @@ TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
     ASSERT_TRUE(waitForGuiState(State::connected));
 }
 
+// The transport stands on its own: with nobody listening, a new engine connection waits for
+// nothing and a pushed signal goes nowhere.
+TEST_F(ConnectionTest, WithoutAListenerTheEngineIsReportedConnectedAtOnce)
+{
+    TestAgent agent(directory, kAgentName);
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager().setEngineLinkListener({});
+    ASSERT_TRUE(waitForGuiState(State::connected));
+    EXPECT_EQ(log.count(QString(XPCLog::kCacheInitializationCompleted) + "true"), 1);
+    EXPECT_FALSE(log.contains(XPCLog::kCacheInitializationStarted));
+    EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 0);
+
+    engine.pushSignal(R"({"id":1,"num":2,"params":{}})");
+    settle();
+    EXPECT_TRUE(signalIntake->received.empty());
+
+    engine.links().dropAll();
+    ASSERT_TRUE(waitForGuiState(State::error));
+    settle();
+    EXPECT_THAT(events, ::testing::Not(::testing::Contains("clear")));
+}
+
 TEST_F(ConnectionTest, QueryWithoutAnyAgentFailsWithTheAgentMissing)
 {
     startManager();
