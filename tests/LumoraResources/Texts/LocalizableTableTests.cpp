@@ -116,8 +116,7 @@ TEST_F(LumoraLocalizableTest, FunctionsFillTheirArgumentsInOrder)
               "Version 4.2.0 (build 1234)\n2019-2025 Quorvantix");
     EXPECT_EQ(texts.labelXoverY(3, 10), "3 of 10");
     EXPECT_EQ(texts.buttonApplyToXFiles(1234), "Apply to 1234 files");
-    EXPECT_EQ(texts.updateDialogSubtitle("5.1", "5.0"),
-              QString::fromUtf16(u"Version 5.1 \u00b7 You are using 5.0"));
+    EXPECT_EQ(texts.updateDialogSubtitle("5.1", "5.0"), QString::fromUtf16(u"Version 5.1 \u00b7 You are using 5.0"));
     EXPECT_EQ(texts.errEndWithSpaceDescription("folder", "folder"),
               "The name of this folder ends with a space, preventing it from being synced. Rename the folder from "
               "Lumora online.");
