@@ -24,7 +24,8 @@ TEST(LocalizedTextLookupFactory, BuildsOneLookupFromTheContainersSettings)
         std::make_shared<Platform::UserDefaults>(folder.filePath(QStringLiteral("Lumora.conf"))));
     settings->setValue(Platform::SettingsKeys::websiteHost, QStringLiteral("www.configured.test"));
     QuorvantixDI::SimpleResolver container;
-    container.store(QuorvantixDI::Factory::of<Platform::Settings>([&](const auto &, auto &) { return settings; }));
+    container.store(
+        QuorvantixDI::Factory::of<Platform::Settings>([settings](const auto &, auto &) { return settings; }));
     container.store(Lumora::localizedTextLookupFactory());
 
     const std::shared_ptr<LocalizedTextLookup> lookup = container.resolve<LocalizedTextLookup>();
@@ -32,10 +33,10 @@ TEST(LocalizedTextLookupFactory, BuildsOneLookupFromTheContainersSettings)
     EXPECT_EQ(container.resolve<LocalizedTextLookup>(), lookup);
 
     const LumoraLocalizable texts(*lookup);
-    EXPECT_EQ(texts.downloadAppUrl(), "https://www.configured.test/en/download");
+    EXPECT_EQ(texts.downloadAppUrl(), QStringLiteral("https://www.configured.test/en/download"));
     // Hosts left unset keep their neutral defaults; texts without translation read in English.
-    EXPECT_TRUE(texts.helpUrl().startsWith("https://support.lumora.example/"));
-    EXPECT_EQ(texts.aboutButton(), "About");
+    EXPECT_TRUE(texts.helpUrl().startsWith(QStringLiteral("https://support.lumora.example/")));
+    EXPECT_EQ(texts.aboutButton(), QStringLiteral("About"));
 }
 
 } // namespace
