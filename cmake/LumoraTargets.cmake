@@ -53,7 +53,7 @@ set(LUMORA_UNITY_EXCLUDED
   # Helpers named like one in another test of the same binary (kUtc, contents, kEngine,
   # requestCases/replyCases).
   LogServiceTests.cpp SyncCreationServiceTests.cpp XPCConnectionManagerTests.cpp
-  SettingsUpdaterUtilityRequiredKeysTests.cpp
+  SettingsUpdaterUtilityRequiredKeysTests.cpp SynchroEnumerationMappingTests.cpp
   # `using namespace WireJson` would make the jobs' tests' own b64() ambiguous.
   UserAccountLoginBodyTests.cpp ErrorAndExclusionBodyTests.cpp SyncBodyTests.cpp NodeBodyTests.cpp
   DriveAndSearchBodyTests.cpp)

@@ -81,7 +81,8 @@ def parse(path):
         if len(columns) < 3:
             raise DataError(f'{where}: expected key, form and English text separated by tabs')
         key, form, text = columns[0], columns[1], unescape(columns[2], where)
-        if not IDENTIFIER.match(key) or key in CPP_KEYWORDS:
+        # The class's own name would read as its constructor.
+        if not IDENTIFIER.match(key) or key in CPP_KEYWORDS or key == 'LumoraLocalizable':
             raise DataError(f'{where}: "{key}" cannot name an accessor')
         if key in seen:
             raise DataError(f'{where}: duplicate key "{key}"')
@@ -207,7 +208,7 @@ def accessors_header(entries):
         shown = e.one + ' | ' + e.other if e.form == 'Plural' else e.english
         if e.form == 'Link':
             shown = f'https://<{e.host.lower()} host>{e.english}'
-        lines.append(f'    // "{comment(shown)}"\n    static QString {e.key}({parameters(e)});\n')
+        lines.append(f'    // "{comment(shown)}"\n    QString {e.key}({parameters(e)}) const;\n')
     return f'''{HEADER_NOTE}#pragma once
 
 #include "LumoraResources/Symbols/TextArgument.h"
@@ -216,13 +217,19 @@ def accessors_header(entries):
 
 namespace Lumora {{
 
-// One accessor per key of the "Localizable" table, named exactly as the key. Texts without
-// arguments are looked up once per process; the others on every call (see LocalizedTextLookup).
+class LocalizedTextLookup;
+
+// One accessor per key of the "Localizable" table, named exactly as the key, reading the lookup
+// it is given. Cheap to copy; the lookup must outlive it. Texts without arguments are looked up
+// once per lookup; the others on every call (see LocalizedTextLookup).
 class LumoraLocalizable {{
 public:
-    LumoraLocalizable() = delete;
+    explicit LumoraLocalizable(const LocalizedTextLookup &lookup) : m_lookup(&lookup) {{}}
 
-{''.join(lines)}}};
+{''.join(lines)}
+private:
+    const LocalizedTextLookup *m_lookup;
+}};
 
 }} // namespace Lumora
 '''
@@ -233,27 +240,18 @@ def accessors_source(entries):
     for e in entries:
         key = f'LocalizableKey::{e.key}'
         if e.form == 'Plural':
-            call = f'lookup().plural({key}, value)'
+            call = f'm_lookup->plural({key}, value)'
         elif e.form == 'Function':
             arguments = ', '.join(f'argument{i}.text()' for i in range(1, e.arity + 1))
-            call = f'lookup().format({key}, {{{arguments}}})'
+            call = f'm_lookup->format({key}, {{{arguments}}})'
         else:
-            call = f'lookup().text({key})'
-        bodies.append(f'QString LumoraLocalizable::{e.key}({parameters(e)})\n{{\n    return {call};\n}}\n\n')
+            call = f'm_lookup->text({key})'
+        bodies.append(f'QString LumoraLocalizable::{e.key}({parameters(e)}) const\n{{\n    return {call};\n}}\n\n')
     return f'''{HEADER_NOTE}#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 
 namespace Lumora {{
-
-namespace {{
-
-LocalizedTextLookup &lookup()
-{{
-    return LocalizedTextLookup::processWide();
-}}
-
-}} // namespace
 
 {''.join(bodies)}}} // namespace Lumora
 '''

@@ -1,14 +1,7 @@
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 
-#include "LumoraResources/Symbols/QtTranslationCatalogue.h"
 #include "LumoraResources/Symbols/SecureWebAddress.h"
-#include "LumoraResources/Symbols/SettingsLinkHosts.h"
 #include "LumoraResources/Symbols/TextFormatter.h"
-
-#include "Platform/Settings/UserDefaults.h"
-#include "Platform/Settings/UserDefaultsSettings.h"
-
-#include <QLocale>
 
 namespace Lumora {
 
@@ -25,19 +18,6 @@ LocalizedTextLookup::LocalizedTextLookup(std::shared_ptr<const TranslationCatalo
                                          std::shared_ptr<const LinkHostConfiguration> hosts)
     : m_catalogue(std::move(catalogue)), m_hosts(std::move(hosts))
 {
-}
-
-LocalizedTextLookup &LocalizedTextLookup::processWide()
-{
-    // Kept until the process ends, as the texts it caches are; never destroyed, so no text read
-    // during shutdown meets a dead lookup.
-    static LocalizedTextLookup *const lookup = [] {
-        auto settings = std::make_shared<Platform::UserDefaultsSettings>(std::make_shared<Platform::UserDefaults>());
-        return new LocalizedTextLookup(
-            QtTranslationCatalogue::load(QLocale(), QString::fromLatin1(translationsDirectory)),
-            std::make_shared<SettingsLinkHosts>(std::move(settings)));
-    }();
-    return *lookup;
 }
 
 QString LocalizedTextLookup::text(LocalizableKey key) const

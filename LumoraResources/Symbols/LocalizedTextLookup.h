@@ -3,6 +3,7 @@
 #include "LumoraResources/Symbols/LinkHostConfiguration.h"
 #include "LumoraResources/Symbols/LocalizableTable.h"
 #include "LumoraResources/Symbols/TranslationCatalogue.h"
+#include "QuorvantixDI/TypeName.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@ namespace Lumora {
 // The lookup behind every localized text: the catalogue's translation when it has one, the
 // built-in English text otherwise, formatted by TextFormatter. Texts without arguments are looked
 // up once and kept; functions and plural keys look up again on every call. Safe from any thread.
+// The program has one, registered in its container (localizedTextLookupFactory); screens read it
+// through LumoraLocalizable.
 class LocalizedTextLookup {
 public:
     LocalizedTextLookup(std::shared_ptr<const TranslationCatalogue> catalogue,
@@ -23,9 +26,6 @@ public:
     LocalizedTextLookup(const LocalizedTextLookup &) = delete;
     LocalizedTextLookup &operator=(const LocalizedTextLookup &) = delete;
 
-    // The lookup that LumoraLocalizable reads, built on first use: the catalogue of the default
-    // locale's language from the embedded translations, and the link hosts from the settings.
-    static LocalizedTextLookup &processWide();
     static constexpr const char *translationsDirectory = ":/LumoraResources/translations";
 
     // A text or link key: the first read looks it up, later reads return that same text.
@@ -50,3 +50,5 @@ private:
 };
 
 } // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::LocalizedTextLookup, "LocalizedTextLookup");

@@ -7,7 +7,7 @@ namespace Lumora {
 
 // One row of the pane table.
 struct UIBlockingError::Pane {
-    using Text = QString (*)();
+    using Text = QString (LumoraLocalizable::*)() const;
 
     Text title;
     Text subtitle; // nullptr: none
@@ -108,25 +108,28 @@ const PaneRow &paneRow(BlockingSynchroError error, bool isAdmin)
 
 } // namespace
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error)
-    : UIBlockingError(uiDrive, std::move(uiSynchro), error, paneRow(error, uiDrive.isAdmin))
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error,
+                                 const LumoraLocalizable &texts)
+    : UIBlockingError(uiDrive, std::move(uiSynchro), error, paneRow(error, uiDrive.isAdmin), texts)
 {
 }
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane)
-    : title(pane.title()), subtitle(pane.subtitle ? std::optional(pane.subtitle()) : std::nullopt),
-      actionTitle(pane.actionTitle()), isLoading(pane.isLoading), drive(std::move(uiDrive)),
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane,
+                                 const LumoraLocalizable &texts)
+    : title((texts.*pane.title)()), subtitle(pane.subtitle ? std::optional((texts.*pane.subtitle)()) : std::nullopt),
+      actionTitle((texts.*pane.actionTitle)()), isLoading(pane.isLoading), drive(std::move(uiDrive)),
       synchro(std::move(uiSynchro)), badgeIcon(pane.badgeIcon()), badgeBackgroundColor(pane.badgeBackgroundColor),
       badgeColor(pane.badgeColor), error(error)
 {
 }
 
 std::optional<UIBlockingError> UIBlockingError::fromDrive(const Drive &drive, const Synchro &synchro,
-                                                          std::optional<BlockingSynchroError> error)
+                                                          std::optional<BlockingSynchroError> error,
+                                                          const LumoraLocalizable &texts)
 {
     if (!error)
         return std::nullopt;
-    return UIBlockingError(UIDrive(drive), UISynchro(synchro), *error);
+    return UIBlockingError(UIDrive(drive), UISynchro(synchro), *error, texts);
 }
 
 } // namespace Lumora

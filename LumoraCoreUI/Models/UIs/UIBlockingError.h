@@ -14,9 +14,11 @@
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // The pane shown in place of a synchronisation that cannot run at all: its texts, action,
-// badge and the drive, synchronisation and error it concerns. Texts are those of the language
-// current when the value was built; the badge keeps its picture by asset and its colours by
+// badge and the drive, synchronisation and error it concerns. Texts are read from the texts
+// given when the value is built; the badge keeps its picture by asset and its colours by
 // token, so two values built alike are equal.
 struct UIBlockingError {
     QString title;
@@ -32,11 +34,12 @@ struct UIBlockingError {
 
     // Every field but the three given ones comes from the error (and, for an expired
     // subscription, from whether the user administers the drive).
-    UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error);
+    UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const LumoraLocalizable &texts);
 
     // Absent when nothing blocks the synchronisation.
     static std::optional<UIBlockingError> fromDrive(const Drive &drive, const Synchro &synchro,
-                                                    std::optional<BlockingSynchroError> error);
+                                                    std::optional<BlockingSynchroError> error,
+                                                    const LumoraLocalizable &texts);
 
     bool operator==(const UIBlockingError &) const = default;
 
@@ -44,7 +47,8 @@ struct UIBlockingError {
     struct Pane;
 
 private:
-    UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane);
+    UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane,
+                    const LumoraLocalizable &texts);
 };
 
 } // namespace Lumora

@@ -24,10 +24,9 @@ ImageAsset UISynchroMode::icon() const
     return m_value == storeOnline ? LumoraResources::cloud() : LumoraResources::computer();
 }
 
-QString UISynchroMode::description() const
+QString UISynchroMode::description(const LumoraLocalizable &texts) const
 {
-    return m_value == storeOnline ? LumoraLocalizable::storedOnlineDescription()
-                                  : LumoraLocalizable::availableOfflineDescription();
+    return m_value == storeOnline ? texts.storedOnlineDescription() : texts.availableOfflineDescription();
 }
 
 } // namespace Lumora

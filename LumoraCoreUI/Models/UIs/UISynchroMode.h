@@ -10,6 +10,8 @@
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // How a synchronisation holds its drive's content: online, fetched when opened (the on-demand
 // mode), or every item copied to the computer.
 class UISynchroMode {
@@ -28,7 +30,7 @@ public:
     QString id() const { return rawValue(); }
     ImageAsset icon() const;
     // The localized explanation of the mode.
-    QString description() const;
+    QString description(const LumoraLocalizable &texts) const;
 
 private:
     Case m_value;

@@ -17,12 +17,12 @@ FriendlyRelativeFormatStyle::FriendlyRelativeFormatStyle(std::shared_ptr<Platfor
 {
 }
 
-QString FriendlyRelativeFormatStyle::format(const QDateTime &date) const
+QString FriendlyRelativeFormatStyle::format(const QDateTime &date, const LumoraLocalizable &texts) const
 {
     const QDateTime now = m_clock->now();
     if (now.addSecs(-kJustNowSeconds) > date)
         return abbreviatedRelativeText(date, now, QLocale());
-    return LumoraLocalizable::labelJustNow();
+    return texts.labelJustNow();
 }
 
 } // namespace Lumora

@@ -11,6 +11,8 @@
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // When a file was synchronised, as the activity table shows it: "Just now" for the last minute
 // and for any future date, otherwise the short numeric relative text of the current locale
 // ("5 min. ago"). The clock is read on every call; all styles are equal, whichever clock they
@@ -19,7 +21,8 @@ class FriendlyRelativeFormatStyle {
 public:
     explicit FriendlyRelativeFormatStyle(std::shared_ptr<Platform::Clock> clock = Platform::systemClock());
 
-    QString format(const QDateTime &date) const;
+    // "Just now" comes from texts, which the style does not keep: a decoded style has none.
+    QString format(const QDateTime &date, const LumoraLocalizable &texts) const;
 
     // The style unchanged: the relative text always follows the current locale.
     FriendlyRelativeFormatStyle locale(const QLocale &) const { return *this; }

@@ -157,9 +157,9 @@ const VersionInfo &PreviewHelper::versionInfo()
     return sample;
 }
 
-UIBlockingError PreviewHelper::blockingErrorFor(BlockingSynchroError syncError)
+UIBlockingError PreviewHelper::blockingErrorFor(BlockingSynchroError syncError, const LumoraLocalizable &texts)
 {
-    return UIBlockingError(drive1(), synchro(), syncError);
+    return UIBlockingError(drive1(), synchro(), syncError, texts);
 }
 
 } // namespace Lumora

@@ -42,7 +42,7 @@ struct PreviewHelper {
     static const VersionInfo &versionInfo();
 
     // Built anew on every call, for drive1 and synchro.
-    static UIBlockingError blockingErrorFor(BlockingSynchroError syncError);
+    static UIBlockingError blockingErrorFor(BlockingSynchroError syncError, const LumoraLocalizable &texts);
 };
 
 } // namespace Lumora

@@ -1,7 +1,10 @@
+#include "FakeTextSources.h"
 #include "QStringPrinting.h"
 
 #include "LumoraResources/Symbols/LocalizableTable.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "LumoraResources/Symbols/QtTranslationCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +12,7 @@
 #include <QSet>
 
 using Lumora::LocalizableEntry;
+using Lumora::LocalizedTextLookup;
 using Lumora::LumoraLocalizable;
 using Lumora::TextForm;
 
@@ -67,51 +71,57 @@ TEST(LocalizableTable, PlaceholdersMatchEachForm)
     }
 }
 
-TEST(LumoraLocalizable, EnglishTextsStandCharacterForCharacter)
+// The accessors over a catalogue without translations: the built-in English texts.
+class LumoraLocalizableTest : public testing::Test {
+protected:
+    LocalizedTextLookup lookup{std::make_shared<Lumora::QtTranslationCatalogue>(), std::make_shared<FixedLinkHosts>()};
+    LumoraLocalizable texts{lookup};
+};
+
+TEST_F(LumoraLocalizableTest, EnglishTextsStandCharacterForCharacter)
 {
     const struct {
         QString actual;
         const char16_t *expected;
     } cases[] = {
-        {LumoraLocalizable::aboutButton(), u"About"},
-        {LumoraLocalizable::accessibilitySearching(), u"Searching\u2026"},
-        {LumoraLocalizable::buttonCloseDoNotAskAgain(), u"Close and don\u2019t ask again"},
-        {LumoraLocalizable::buttonLumoraIsActivated(), u"I\u2019ve activated Lumora"},
-        {LumoraLocalizable::searchPlaceholder(), u"Search..."},
-        {LumoraLocalizable::errEditCancelDescription(),
+        {texts.aboutButton(), u"About"},
+        {texts.accessibilitySearching(), u"Searching\u2026"},
+        {texts.buttonCloseDoNotAskAgain(), u"Close and don\u2019t ask again"},
+        {texts.buttonLumoraIsActivated(), u"I\u2019ve activated Lumora"},
+        {texts.searchPlaceholder(), u"Search..."},
+        {texts.errEditCancelDescription(),
          u"You do not have the rights to edit this file.\nThe original version has been kept and your edit has been "
          u"saved in a separate file with \u201cconflict\u201d in its name. Request access from the owner or "
          u"administrator."},
-        {LumoraLocalizable::errInvalidLinkTargetDescription(),
+        {texts.errInvalidLinkTargetDescription(),
          u"This link has been excluded from synchronization because its destination path is invalid.\nThe path must "
          u"be relative and cannot contain a reference to a parent folder, such as \"..\"."},
-        {LumoraLocalizable::errDialogSystemUnableToStartVfsDescription(),
+        {texts.errDialogSystemUnableToStartVfsDescription(),
          u"This operation may take some time depending on the amount of data to process.\n\nDo not close the "
          u"application during the process.\n\nIf it fails, you can easily start a full re-sync of the drive or "
          u"contact our support."},
-        {LumoraLocalizable::instructionEnableBackgroundActivity(), u"In \"Background App Refresh\", enable Lumora"},
-        {LumoraLocalizable::onBoardingAdvancedSettingsDriveTitle(), u"Configure sync for this Lumora"},
-        {LumoraLocalizable::labelNotifications(), u"Notification"},
+        {texts.instructionEnableBackgroundActivity(), u"In \"Background App Refresh\", enable Lumora"},
+        {texts.onBoardingAdvancedSettingsDriveTitle(), u"Configure sync for this Lumora"},
+        {texts.labelNotifications(), u"Notification"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.actual, english(c.expected));
 }
 
-TEST(LumoraLocalizable, FunctionsFillTheirArgumentsInOrder)
+TEST_F(LumoraLocalizableTest, FunctionsFillTheirArgumentsInOrder)
 {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(LumoraLocalizable::aboutAppVersionCopyrightMac("4.2.0", 1234, 2025),
+    EXPECT_EQ(texts.aboutAppVersionCopyrightMac("4.2.0", 1234, 2025),
               "Version 4.2.0 (build 1234)\n2019-2025 Quorvantix");
-    EXPECT_EQ(LumoraLocalizable::labelXoverY(3, 10), "3 of 10");
-    EXPECT_EQ(LumoraLocalizable::buttonApplyToXFiles(1234), "Apply to 1234 files");
-    EXPECT_EQ(LumoraLocalizable::updateDialogSubtitle("5.1", "5.0"),
-              QString::fromUtf16(u"Version 5.1 \u00b7 You are using 5.0"));
-    EXPECT_EQ(LumoraLocalizable::errEndWithSpaceDescription("folder", "folder"),
+    EXPECT_EQ(texts.labelXoverY(3, 10), "3 of 10");
+    EXPECT_EQ(texts.buttonApplyToXFiles(1234), "Apply to 1234 files");
+    EXPECT_EQ(texts.updateDialogSubtitle("5.1", "5.0"), QString::fromUtf16(u"Version 5.1 \u00b7 You are using 5.0"));
+    EXPECT_EQ(texts.errEndWithSpaceDescription("folder", "folder"),
               "The name of this folder ends with a space, preventing it from being synced. Rename the folder from "
               "Lumora online.");
-    EXPECT_EQ(LumoraLocalizable::errNameLengthTitle(QString()), " name too long");
-    EXPECT_EQ(LumoraLocalizable::informationBlockSynchroErrorTitle(1), "1 sync error");
+    EXPECT_EQ(texts.errNameLengthTitle(QString()), " name too long");
+    EXPECT_EQ(texts.informationBlockSynchroErrorTitle(1), "1 sync error");
     QLocale::setDefault(previous);
 }
 

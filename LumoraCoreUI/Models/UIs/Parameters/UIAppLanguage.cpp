@@ -48,12 +48,12 @@ QString UIAppLanguage::rawValue() const
     return rawValueOf(m_value, kCases);
 }
 
-QString UIAppLanguage::label() const
+QString UIAppLanguage::label(const LumoraLocalizable &texts) const
 {
     // The five languages are named in their own language, never translated.
     switch (m_value) {
     case system:
-        return LumoraLocalizable::labelSameAsSystem();
+        return texts.labelSameAsSystem();
     case french:
         return QStringLiteral("Français");
     case english:

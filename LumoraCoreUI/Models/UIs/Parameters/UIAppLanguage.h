@@ -15,6 +15,8 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // The display language of the application.
 // Its raw value and id are the case name.
 class UIAppLanguage {
@@ -33,7 +35,7 @@ public:
     QString rawValue() const;
     QString id() const { return rawValue(); }
     // The text a picker shows.
-    QString label() const;
+    QString label(const LumoraLocalizable &texts) const;
     LMC::Language toLMCLanguage() const;
 
     friend constexpr bool operator==(UIAppLanguage, UIAppLanguage) = default;

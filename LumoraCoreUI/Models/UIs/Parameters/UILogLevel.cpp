@@ -47,19 +47,19 @@ QString UILogLevel::rawValue() const
     return rawValueOf(m_value, kCases);
 }
 
-QString UILogLevel::label() const
+QString UILogLevel::label(const LumoraLocalizable &texts) const
 {
     switch (m_value) {
     case info:
-        return LumoraLocalizable::logLevelInfo();
+        return texts.logLevelInfo();
     case debug:
-        return LumoraLocalizable::logLevelDebug();
+        return texts.logLevelDebug();
     case warning:
-        return LumoraLocalizable::logLevelWarning();
+        return texts.logLevelWarning();
     case error:
-        return LumoraLocalizable::logLevelError();
+        return texts.logLevelError();
     case fatal:
-        return LumoraLocalizable::logLevelFatal();
+        return texts.logLevelFatal();
     }
     return {};
 }

@@ -14,6 +14,8 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // The level of the engine's logging. allCases is the order of the debug-log level picker.
 // Its raw value and id are the case name.
 class UILogLevel {
@@ -32,7 +34,7 @@ public:
     QString rawValue() const;
     QString id() const { return rawValue(); }
     // The text a picker shows.
-    QString label() const;
+    QString label(const LumoraLocalizable &texts) const;
     LMC::LogLevel toLMCLogLevel() const;
 
     friend constexpr bool operator==(UILogLevel, UILogLevel) = default;

@@ -50,21 +50,21 @@ QString UINotificationState::rawValue() const
     return rawValueOf(m_value, kCases);
 }
 
-QString UINotificationState::label() const
+QString UINotificationState::label(const LumoraLocalizable &texts) const
 {
     switch (m_value) {
     case always:
-        return LumoraLocalizable::notificationsDisabledAlways();
+        return texts.notificationsDisabledAlways();
     case never:
-        return LumoraLocalizable::notificationsDisabledNever();
+        return texts.notificationsDisabledNever();
     case forOneHour:
-        return LumoraLocalizable::forOneHour();
+        return texts.forOneHour();
     case untilTomorrow:
-        return LumoraLocalizable::untilTomorrow();
+        return texts.untilTomorrow();
     case forThreeDays:
-        return LumoraLocalizable::forThreeDays();
+        return texts.forThreeDays();
     case forOneWeek:
-        return LumoraLocalizable::forOneWeek();
+        return texts.forOneWeek();
     }
     return {};
 }

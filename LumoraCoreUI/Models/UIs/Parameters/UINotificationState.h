@@ -15,6 +15,8 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // For how long notifications are switched off: never means they never are, always that they always are.
 // Its raw value and id are the case name.
 class UINotificationState {
@@ -33,7 +35,7 @@ public:
     QString rawValue() const;
     QString id() const { return rawValue(); }
     // The text a picker shows.
-    QString label() const;
+    QString label(const LumoraLocalizable &texts) const;
     LMC::NotificationsDisabled toLMCNotificationsDisabled() const;
 
     friend constexpr bool operator==(UINotificationState, UINotificationState) = default;

@@ -41,17 +41,17 @@ QString UIProxyType::name() const
     return rawValueOf(m_value, kCases);
 }
 
-QString UIProxyType::label() const
+QString UIProxyType::label(const LumoraLocalizable &texts) const
 {
     switch (m_value) {
     case system:
-        return LumoraLocalizable::labelSameAsSystem();
+        return texts.labelSameAsSystem();
     case http:
-        return LumoraLocalizable::proxyTypeHTTP();
+        return texts.proxyTypeHTTP();
     case socks5:
         return {};
     case none:
-        return LumoraLocalizable::proxyTypeNone();
+        return texts.proxyTypeNone();
     }
     return {};
 }

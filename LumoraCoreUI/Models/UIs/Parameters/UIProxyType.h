@@ -12,6 +12,8 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // The kind of network proxy.
 class UIProxyType {
 public:
@@ -29,7 +31,7 @@ public:
     // The case name, for descriptions.
     QString name() const;
     // Empty for socks5, which is never offered.
-    QString label() const;
+    QString label(const LumoraLocalizable &texts) const;
     LMC::ProxyType toLMCProxyType() const;
 
     friend constexpr bool operator==(UIProxyType, UIProxyType) = default;

@@ -18,15 +18,16 @@ UISynchroContext::UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount a
 {
 }
 
-UISynchroContext::UISynchroContext(const SynchroContext &synchroContext)
-    : UISynchroContext(
-          UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive), UIAccount(synchroContext.account),
-          UIUser(synchroContext.user),
-          UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro, synchroContext.synchro.latestError))
+UISynchroContext::UISynchroContext(const SynchroContext &synchroContext, const LumoraLocalizable &texts)
+    : UISynchroContext(UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive),
+                       UIAccount(synchroContext.account), UIUser(synchroContext.user),
+                       UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro,
+                                                  synchroContext.synchro.latestError, texts))
 {
 }
 
 UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &synchroContexts,
+                                                   const LumoraLocalizable &texts,
                                                    QuorvantixDI::SimpleResolvable &container)
 {
     UISynchroContexts contexts;
@@ -40,7 +41,7 @@ UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &
                 repeatedIds << QString::number(id);
             continue;
         }
-        contexts.set(id, UISynchroContext(synchroContext));
+        contexts.set(id, UISynchroContext(synchroContext, texts));
     }
     if (!repeatedIds.isEmpty())
         QXLogger(QXLogger::viewCategory(), container).warning(kDuplicateIdsLog + repeatedIds.join(u','));

@@ -15,6 +15,8 @@
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 struct UISynchroContext;
 
 // The synchronisations of the main window, by synchronisation id, in the core's order.
@@ -32,12 +34,12 @@ struct UISynchroContext {
     // Field by field, for the preview samples.
     UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount account, UIUser user,
                      std::optional<UIBlockingError> blockingError);
-    explicit UISynchroContext(const SynchroContext &synchroContext);
+    // What blocks the synchronisation reads in texts.
+    UISynchroContext(const SynchroContext &synchroContext, const LumoraLocalizable &texts);
 
     // Keeps the first context of an id the list holds twice, and logs the repeated ids once.
-    static UISynchroContexts
-    indexedSynchro(const QList<SynchroContext> &synchroContexts,
-                   QuorvantixDI::SimpleResolvable &container);
+    static UISynchroContexts indexedSynchro(const QList<SynchroContext> &synchroContexts,
+                                            const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container);
 
     bool operator==(const UISynchroContext &) const = default;
 };

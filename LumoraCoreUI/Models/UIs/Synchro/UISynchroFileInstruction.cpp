@@ -4,23 +4,23 @@
 
 namespace Lumora {
 
-QString UISynchroFileInstruction::label() const
+QString UISynchroFileInstruction::label(const LumoraLocalizable &texts) const
 {
     switch (m_value) {
     case update:
-        return LumoraLocalizable::activityInstructionUpdateLabel();
+        return texts.activityInstructionUpdateLabel();
     case renamed:
-        return LumoraLocalizable::activityInstructionRenameLabel();
+        return texts.activityInstructionRenameLabel();
     case remove:
-        return LumoraLocalizable::activityInstructionRemoveLabel();
+        return texts.activityInstructionRemoveLabel();
     case move:
-        return LumoraLocalizable::activityInstructionMoveLabel();
+        return texts.activityInstructionMoveLabel();
     case get:
-        return LumoraLocalizable::activityInstructionGetLabel();
+        return texts.activityInstructionGetLabel();
     case put:
-        return LumoraLocalizable::activityInstructionPutLabel();
+        return texts.activityInstructionPutLabel();
     case ignore:
-        return LumoraLocalizable::activityInstructionIgnoreLabel();
+        return texts.activityInstructionIgnoreLabel();
     }
     return QString();
 }

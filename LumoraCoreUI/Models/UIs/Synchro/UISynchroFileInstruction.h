@@ -10,6 +10,8 @@
 
 namespace Lumora {
 
+class LumoraLocalizable;
+
 // What an activity does to its item. The engine has no "renamed": the activity model makes one
 // of a move that keeps the item in its folder.
 class UISynchroFileInstruction {
@@ -26,7 +28,7 @@ public:
                             QuorvantixDI::SimpleResolvable &container);
 
     // The localized label of the instruction.
-    QString label() const;
+    QString label(const LumoraLocalizable &texts) const;
 
 private:
     Case m_value;

@@ -2,6 +2,7 @@
 #include "LumoraCoreUI/Models/UIs/UISynchroMode.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "support/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ TEST(UISynchroModeTest, RawValuesIconsAndDescriptions)
     EXPECT_EQ(all[1].rawValue(), QStringLiteral("availableOffline"));
     EXPECT_EQ(all[0].icon(), LumoraResources::cloud());
     EXPECT_EQ(all[1].icon(), LumoraResources::computer());
-    EXPECT_EQ(all[0].description(), LumoraLocalizable::storedOnlineDescription());
-    EXPECT_EQ(all[1].description(), LumoraLocalizable::availableOfflineDescription());
+    const LumoraTest::EnglishTexts english;
+    EXPECT_EQ(all[0].description(english.texts), english.texts.storedOnlineDescription());
+    EXPECT_EQ(all[1].description(english.texts), english.texts.availableOfflineDescription());
     EXPECT_NE(qHash(all[0]), qHash(all[1]));
 }

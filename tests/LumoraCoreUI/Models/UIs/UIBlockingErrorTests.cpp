@@ -1,11 +1,11 @@
 #include "LumoraCoreUI/Models/UIs/UIBlockingError.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "support/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
 using namespace Lumora;
-using L = LumoraLocalizable;
 
 namespace {
 
@@ -16,9 +16,15 @@ UIDrive drive(bool isAdmin)
 
 const UISynchro kSynchro(3, 1, QUrl(QStringLiteral("file:///home/jane/Lumora")), QStringLiteral("12"), true, false);
 
+class UIBlockingErrorTest : public testing::Test {
+protected:
+    LumoraTest::EnglishTexts english;
+    const LumoraLocalizable &texts = english.texts;
+};
+
 } // namespace
 
-TEST(UIBlockingErrorTest, PaneTable)
+TEST_F(UIBlockingErrorTest, PaneTable)
 {
     struct Row {
         BlockingSynchroError error;
@@ -34,24 +40,24 @@ TEST(UIBlockingErrorTest, PaneTable)
     using E = BlockingSynchroError;
     using T = ColorToken;
     const Row rows[] = {
-        {E::asleep, true, L::driveAsleepErrorTitle(), std::nullopt, L::buttonWakeUp(), false,
+        {E::asleep, true, texts.driveAsleepErrorTitle(), std::nullopt, texts.buttonWakeUp(), false,
          LumoraResources::moonSleep(), T::statusLightSecurity, T::statusMediumSecurity},
-        {E::wakingUp, false, L::driveWakingUpErrorTitle(), L::driveWakingUpErrorDescription(), L::buttonRefresh(), true,
-         LumoraResources::sun(), T::statusLightSecurity, T::statusMediumSecurity},
-        {E::notRenew, true, L::driveLockedErrorTitle(), L::driveLockedAdminErrorDescription(),
-         L::buttonUpdateSubscription(), false, LumoraResources::warning(), T::statusLightWarning,
+        {E::wakingUp, false, texts.driveWakingUpErrorTitle(), texts.driveWakingUpErrorDescription(),
+         texts.buttonRefresh(), true, LumoraResources::sun(), T::statusLightSecurity, T::statusMediumSecurity},
+        {E::notRenew, true, texts.driveLockedErrorTitle(), texts.driveLockedAdminErrorDescription(),
+         texts.buttonUpdateSubscription(), false, LumoraResources::warning(), T::statusLightWarning,
          T::statusMediumWarning},
-        {E::notRenew, false, L::driveLockedErrorTitle(), L::driveLockedErrorDescription(), L::buttonRefresh(), false,
-         LumoraResources::warning(), T::statusLightWarning, T::statusMediumWarning},
-        {E::maintenance, true, L::errDriveMaintenanceTitle(), L::errDriveMaintenanceDescription(), L::buttonRefresh(),
-         false, LumoraResources::wrench(), T::statusLightWarning, T::statusMediumWarning},
-        {E::accessDenied, false, L::driveAccessDeniedErrorTitle(), L::driveAccessDeniedErrorDescription(),
-         L::buttonRetry(), false, LumoraResources::warning(), T::statusLightWarning, T::statusMediumWarning},
-        {E::loggingError, true, L::driveLoggingErrorTitle(), L::driveLoggingErrorDescription(), L::buttonLogin(), false,
-         LumoraResources::doorArrowRight(), T::statusLightNeutral, T::statusMediumNeutral},
+        {E::notRenew, false, texts.driveLockedErrorTitle(), texts.driveLockedErrorDescription(), texts.buttonRefresh(),
+         false, LumoraResources::warning(), T::statusLightWarning, T::statusMediumWarning},
+        {E::maintenance, true, texts.errDriveMaintenanceTitle(), texts.errDriveMaintenanceDescription(),
+         texts.buttonRefresh(), false, LumoraResources::wrench(), T::statusLightWarning, T::statusMediumWarning},
+        {E::accessDenied, false, texts.driveAccessDeniedErrorTitle(), texts.driveAccessDeniedErrorDescription(),
+         texts.buttonRetry(), false, LumoraResources::warning(), T::statusLightWarning, T::statusMediumWarning},
+        {E::loggingError, true, texts.driveLoggingErrorTitle(), texts.driveLoggingErrorDescription(),
+         texts.buttonLogin(), false, LumoraResources::doorArrowRight(), T::statusLightNeutral, T::statusMediumNeutral},
     };
     for (const Row &row : rows) {
-        const UIBlockingError pane(drive(row.isAdmin), kSynchro, row.error);
+        const UIBlockingError pane(drive(row.isAdmin), kSynchro, row.error, texts);
         const std::string label = std::to_string(int(row.error)) + (row.isAdmin ? " admin" : "");
         EXPECT_EQ(pane.title, row.title) << label;
         EXPECT_EQ(pane.subtitle, row.subtitle) << label;
@@ -64,21 +70,21 @@ TEST(UIBlockingErrorTest, PaneTable)
         EXPECT_EQ(pane.drive, drive(row.isAdmin)) << label;
         EXPECT_EQ(pane.synchro, kSynchro) << label;
         // Built twice alike, the panes are equal: pictures compare by asset, colours by token.
-        EXPECT_EQ(pane, UIBlockingError(drive(row.isAdmin), kSynchro, row.error)) << label;
+        EXPECT_EQ(pane, UIBlockingError(drive(row.isAdmin), kSynchro, row.error, texts)) << label;
     }
-    EXPECT_NE(L::driveLockedAdminErrorDescription(), L::driveLockedErrorDescription());
+    EXPECT_NE(texts.driveLockedAdminErrorDescription(), texts.driveLockedErrorDescription());
 }
 
-TEST(UIBlockingErrorTest, PanesDifferingInOneFieldAreUnequal)
+TEST_F(UIBlockingErrorTest, PanesDifferingInOneFieldAreUnequal)
 {
-    const UIBlockingError maintenance(drive(true), kSynchro, BlockingSynchroError::maintenance);
-    EXPECT_NE(maintenance, UIBlockingError(drive(true), kSynchro, BlockingSynchroError::accessDenied));
-    EXPECT_NE(maintenance, UIBlockingError(drive(false), kSynchro, BlockingSynchroError::maintenance));
-    EXPECT_NE(UIBlockingError(drive(true), kSynchro, BlockingSynchroError::notRenew),
-              UIBlockingError(drive(false), kSynchro, BlockingSynchroError::notRenew));
+    const UIBlockingError maintenance(drive(true), kSynchro, BlockingSynchroError::maintenance, texts);
+    EXPECT_NE(maintenance, UIBlockingError(drive(true), kSynchro, BlockingSynchroError::accessDenied, texts));
+    EXPECT_NE(maintenance, UIBlockingError(drive(false), kSynchro, BlockingSynchroError::maintenance, texts));
+    EXPECT_NE(UIBlockingError(drive(true), kSynchro, BlockingSynchroError::notRenew, texts),
+              UIBlockingError(drive(false), kSynchro, BlockingSynchroError::notRenew, texts));
 }
 
-TEST(UIBlockingErrorTest, FromTheCoreIsAbsentWithoutAnError)
+TEST_F(UIBlockingErrorTest, FromTheCoreIsAbsentWithoutAnError)
 {
     Drive coreDrive;
     coreDrive.driveDbId = 1;
@@ -87,8 +93,8 @@ TEST(UIBlockingErrorTest, FromTheCoreIsAbsentWithoutAnError)
     Synchro coreSynchro;
     coreSynchro.dbId = 3;
     coreSynchro.localPath = QStringLiteral("/home/jane/Lumora");
-    EXPECT_FALSE(UIBlockingError::fromDrive(coreDrive, coreSynchro, std::nullopt));
-    const auto pane = UIBlockingError::fromDrive(coreDrive, coreSynchro, BlockingSynchroError::accessDenied);
+    EXPECT_FALSE(UIBlockingError::fromDrive(coreDrive, coreSynchro, std::nullopt, texts));
+    const auto pane = UIBlockingError::fromDrive(coreDrive, coreSynchro, BlockingSynchroError::accessDenied, texts);
     ASSERT_TRUE(pane);
     EXPECT_EQ(pane->error, BlockingSynchroError(BlockingSynchroError::accessDenied));
     EXPECT_EQ(pane->drive, UIDrive(coreDrive));

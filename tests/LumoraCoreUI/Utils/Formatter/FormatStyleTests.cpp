@@ -3,6 +3,7 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/VirtualClock.h"
 #include "Platform/Paths/FileUrl.h"
+#include "support/EnglishTexts.h"
 
 #include <QLocale>
 
@@ -23,23 +24,25 @@ struct FriendlyRelativeFixture : testing::Test {
     std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
     FriendlyRelativeFormatStyle style{clock};
     LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
+    LumoraTest::EnglishTexts englishTexts;
 
-    QString secondsAgo(qint64 seconds) const { return style.format(clock->now().addSecs(-seconds)); }
+    QString format(const QDateTime &date) const { return style.format(date, englishTexts.texts); }
+    QString secondsAgo(qint64 seconds) const { return format(clock->now().addSecs(-seconds)); }
 };
 
 } // namespace
 
 TEST_F(FriendlyRelativeFixture, TheLastMinuteAndTheFutureReadJustNow)
 {
-    const QString justNow = LumoraLocalizable::labelJustNow();
+    const QString justNow = englishTexts.texts.labelJustNow();
     EXPECT_EQ(justNow, QStringLiteral("Just now"));
     EXPECT_EQ(secondsAgo(0), justNow);
     EXPECT_EQ(secondsAgo(59), justNow);
     EXPECT_EQ(secondsAgo(60), justNow);
-    EXPECT_EQ(style.format(clock->now().addMSecs(-60'000)), justNow);
+    EXPECT_EQ(format(clock->now().addMSecs(-60'000)), justNow);
     EXPECT_EQ(secondsAgo(-3600), justNow);
     EXPECT_EQ(secondsAgo(-10 * 365 * 86400LL), justNow);
-    EXPECT_EQ(style.format(clock->now().addMSecs(-60'001)), QStringLiteral("1 min. ago"));
+    EXPECT_EQ(format(clock->now().addMSecs(-60'001)), QStringLiteral("1 min. ago"));
     EXPECT_EQ(secondsAgo(61), QStringLiteral("1 min. ago"));
 }
 
@@ -66,15 +69,16 @@ TEST_F(FriendlyRelativeFixture, OlderDatesShowTheLargestWholeUnitAbbreviated)
 TEST_F(FriendlyRelativeFixture, TheClockIsReadOnEveryCall)
 {
     const QDateTime date = clock->now().addSecs(-30);
-    EXPECT_EQ(style.format(date), QStringLiteral("Just now"));
+    EXPECT_EQ(format(date), QStringLiteral("Just now"));
     clock->advance(std::chrono::minutes(5));
-    EXPECT_EQ(style.format(date), QStringLiteral("5 min. ago"));
+    EXPECT_EQ(format(date), QStringLiteral("5 min. ago"));
 }
 
 TEST_F(FriendlyRelativeFixture, TheTextFollowsTheCurrentLocaleNotTheStylesLocale)
 {
     const QString english = secondsAgo(3 * 3600);
-    EXPECT_EQ(style.locale(QLocale(QLocale::German, QLocale::Germany)).format(clock->now().addSecs(-3 * 3600)),
+    EXPECT_EQ(style.locale(QLocale(QLocale::German, QLocale::Germany))
+                  .format(clock->now().addSecs(-3 * 3600), englishTexts.texts),
               english);
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     const QString text = secondsAgo(3 * 3600);

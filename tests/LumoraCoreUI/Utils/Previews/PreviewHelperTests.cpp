@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Utils/Previews/PreviewHelper.h"
+#include "support/EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ TEST(PreviewHelperTest, SynchronisationActivityAndVersion)
     EXPECT_EQ(version.minOsVersion, "26");
     EXPECT_TRUE(version.downloadUrl.isEmpty() && version.checksum.isEmpty() && version.minAppVersion.isEmpty());
 
-    const UIBlockingError blocking = PreviewHelper::blockingErrorFor(BlockingSynchroError::maintenance);
+    const LumoraTest::EnglishTexts english;
+    const UIBlockingError blocking = PreviewHelper::blockingErrorFor(BlockingSynchroError::maintenance, english.texts);
     EXPECT_EQ(blocking.drive, PreviewHelper::drive1());
     EXPECT_EQ(blocking.synchro, PreviewHelper::synchro());
     EXPECT_EQ(blocking.error, BlockingSynchroError(BlockingSynchroError::maintenance));

@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Models/UIs/Parameters/UIProxyType.h"
 #include "LumoraCoreUI/Models/UIs/Parameters/UIUpdateState.h"
 
+#include "support/EnglishTexts.h"
 #include "support/ReportingContainer.h"
 
 #include <QSet>
@@ -196,23 +197,24 @@ TEST(SettingsEnumerationTest, CaseOrdersRawValuesAndLabels)
     const std::array<UIAppLanguage, 6> languages{UIAppLanguage::system, UIAppLanguage::french,  UIAppLanguage::english,
                                                  UIAppLanguage::german, UIAppLanguage::spanish, UIAppLanguage::italian};
     EXPECT_EQ(UIAppLanguage::allCases(), languages);
+    const LumoraTest::EnglishTexts english;
     QStringList labels;
     for (const auto language : UIAppLanguage::allCases())
-        labels.append(language.label());
+        labels.append(language.label(english.texts));
     EXPECT_EQ(labels, (QStringList{"Same as system", "Français", "English", "Deutsch", "Español", "Italiano"}));
 
     labels.clear();
     for (const auto state : UINotificationState::allCases())
-        labels.append(state.label());
+        labels.append(state.label(english.texts));
     EXPECT_EQ(labels,
               (QStringList{"Always", "Never", "For 1 hour", "Until tomorrow", "For three days", "For one week"}));
     EXPECT_EQ(UINotificationState(UINotificationState::forOneHour).rawValue(), "forOneHour");
 
     labels.clear();
     for (const auto type : UIProxyType::selectionOptions())
-        labels.append(type.label());
+        labels.append(type.label(english.texts));
     EXPECT_EQ(labels, (QStringList{"None", "Same as system", "Manual configuration"}));
-    EXPECT_EQ(UIProxyType(UIProxyType::socks5).label(), QString());
+    EXPECT_EQ(UIProxyType(UIProxyType::socks5).label(english.texts), QString());
 
     EXPECT_EQ(UIDistributionChannel::fromRawValue("internal"), UIDistributionChannel::internal);
     EXPECT_EQ(UILogLevel::fromRawValue(" info"), std::nullopt);

@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroFileStatus.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroStatus.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "support/EnglishTexts.h"
 #include "support/ReportingContainer.h"
 
 #include <gtest/gtest.h>
@@ -142,11 +143,13 @@ TEST(SynchroEnumerationMappingTest, StoppingAndStoppedCountAsPaused)
 TEST(SynchroEnumerationMappingTest, EachInstructionHasItsOwnLabel)
 {
     using I = UISynchroFileInstruction;
-    EXPECT_EQ(I(I::renamed).label(), LumoraLocalizable::activityInstructionRenameLabel());
-    EXPECT_EQ(I(I::update).label(), LumoraLocalizable::activityInstructionUpdateLabel());
+    const LumoraTest::EnglishTexts english;
+    const LumoraLocalizable &texts = english.texts;
+    EXPECT_EQ(I(I::renamed).label(texts), texts.activityInstructionRenameLabel());
+    EXPECT_EQ(I(I::update).label(texts), texts.activityInstructionUpdateLabel());
     QStringList labels;
     for (I instruction : {I::update, I::renamed, I::remove, I::move, I::get, I::put, I::ignore})
-        labels << instruction.label();
+        labels << instruction.label(texts);
     labels.removeDuplicates();
     EXPECT_EQ(labels.size(), 7);
 }

@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
+#include "support/EnglishTexts.h"
 #include "support/ReportingContainer.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,17 @@ std::vector<qint64> keys(const UISynchroContexts &contexts)
     return contexts.keys();
 }
 
+class UISynchroContextTest : public testing::Test {
+protected:
+    LumoraTest::EnglishTexts english;
+    const LumoraLocalizable &texts = english.texts;
+};
+
 } // namespace
 
-TEST(UISynchroContextTest, ConvertsEachPartAndTheBlockingError)
+TEST_F(UISynchroContextTest, ConvertsEachPartAndTheBlockingError)
 {
-    const UISynchroContext blocked(context(5, BlockingSynchroError::maintenance));
+    const UISynchroContext blocked(context(5, BlockingSynchroError::maintenance), texts);
     EXPECT_EQ(blocked.synchro, UISynchro(context(5).synchro));
     EXPECT_EQ(blocked.drive, UIDrive(context(5).drive));
     EXPECT_EQ(blocked.account, UIAccount(context(5).account));
@@ -43,28 +50,28 @@ TEST(UISynchroContextTest, ConvertsEachPartAndTheBlockingError)
     EXPECT_EQ(blocked.blockingError->drive, blocked.drive);
     EXPECT_EQ(blocked.blockingError->synchro, blocked.synchro);
 
-    const UISynchroContext running(context(5));
+    const UISynchroContext running(context(5), texts);
     EXPECT_FALSE(running.blockingError);
     EXPECT_NE(blocked, running);
-    EXPECT_EQ(blocked, UISynchroContext(context(5, BlockingSynchroError::maintenance)));
+    EXPECT_EQ(blocked, UISynchroContext(context(5, BlockingSynchroError::maintenance), texts));
 }
 
-TEST(UISynchroContextTest, IndexedInInputOrder)
+TEST_F(UISynchroContextTest, IndexedInInputOrder)
 {
     LumoraTest::ReportingContainer reporting;
     const UISynchroContexts contexts =
-        UISynchroContext::indexedSynchro({context(7), context(3), context(5)}, reporting.container);
+        UISynchroContext::indexedSynchro({context(7), context(3), context(5)}, texts, reporting.container);
     EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3, 5}));
     EXPECT_EQ(contexts.value(3)->synchro.dbId, 3);
-    EXPECT_TRUE(UISynchroContext::indexedSynchro({}, reporting.container).isEmpty());
+    EXPECT_TRUE(UISynchroContext::indexedSynchro({}, texts, reporting.container).isEmpty());
     EXPECT_TRUE(reporting.logMessages().isEmpty());
 }
 
-TEST(UISynchroContextTest, RepeatedIdsKeepTheFirstEntryAndAreLoggedOnce)
+TEST_F(UISynchroContextTest, RepeatedIdsKeepTheFirstEntryAndAreLoggedOnce)
 {
     LumoraTest::ReportingContainer reporting;
     const UISynchroContexts contexts = UISynchroContext::indexedSynchro(
-        {context(7), context(3), context(7, BlockingSynchroError::asleep), context(3), context(7)},
+        {context(7), context(3), context(7, BlockingSynchroError::asleep), context(3), context(7)}, texts,
         reporting.container);
     EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3}));
     EXPECT_FALSE(contexts.value(7)->blockingError);
