@@ -53,10 +53,13 @@ set(LUMORA_UNITY_EXCLUDED
   # Helpers named like one in another test of the same binary (kUtc, contents, kEngine,
   # requestCases/replyCases).
   LogServiceTests.cpp SyncCreationServiceTests.cpp XPCConnectionManagerTests.cpp
-  SettingsUpdaterUtilityRequiredKeysTests.cpp SynchroEnumerationMappingTests.cpp
-  # `using namespace WireJson` would make the jobs' tests' own b64() ambiguous.
+  SettingsUpdaterUtilityRequiredKeysTests.cpp
+  # `using namespace WireJson` would make the jobs' tests' own b64() ambiguous; and a b64() of
+  # their own.
   UserAccountLoginBodyTests.cpp ErrorAndExclusionBodyTests.cpp SyncBodyTests.cpp NodeBodyTests.cpp
-  DriveAndSearchBodyTests.cpp)
+  DriveAndSearchBodyTests.cpp Base64CodingTests.cpp
+  # A table Row of its own beside another test's Row template.
+  SynchroEnumerationMappingTests.cpp)
 
 function(lumora_unity_build target)
   if(LUMORA_UNITY_BUILD)

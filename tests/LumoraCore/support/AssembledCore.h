@@ -122,10 +122,22 @@ public:
 
     static constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
 
+    // Declared before the container, so it goes last: once the container has let go of the
+    // connection manager, retry loops still sleeping on the clock wake, see it gone and end
+    // (a loop left suspended would leak its frames).
+    struct ClockOwner {
+        std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+        ~ClockOwner()
+        {
+            clock->advance(Lumora::XPCConnectionManager::kRetryInterval);
+            TestSupport::drainEvents();
+        }
+    } clockOwner;
+
     QuorvantixDI::SimpleResolver container;
     TemporarySettings settings;
     std::unique_ptr<LogCapture> log;
-    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<Platform::VirtualClock> clock = clockOwner.clock;
     std::shared_ptr<RecordingErrorReportingClient> client = std::make_shared<RecordingErrorReportingClient>();
     std::shared_ptr<RecordingNotificationCenter> notifications = std::make_shared<RecordingNotificationCenter>();
     std::shared_ptr<Lumora::ServerCoherentCache> cache;
