@@ -96,7 +96,7 @@ TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
 
 TargetAssembly::Factories TargetAssembly::getTargetServices() const
 {
-    QXLogger(QXLogger::general().category(), *m_container).error(kTargetServicesNotImplemented);
+    QXLogger(QXLogger::general().category(), *m_container).error(QString::fromUtf8(kTargetServicesNotImplemented));
     return {};
 }
 

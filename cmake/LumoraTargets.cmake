@@ -3,6 +3,7 @@
 
 function(lumora_apply_common target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wshadow -Wnon-virtual-dtor)
   if(LUMORA_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -11,6 +12,12 @@ function(lumora_apply_common target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  # Texts and addresses are never made from narrow strings behind our back (the tests' own
+  # sources are not converted yet: they set LUMORA_ALLOW_ASCII_CASTS).
+  target_compile_definitions(${target} PRIVATE QT_NO_URL_CAST_FROM_STRING)
+  if(NOT LUMORA_ALLOW_ASCII_CASTS)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  endif()
 endfunction()
 
 # Ninja reruns moc only when a file of its last scan changes, so a globbed header that arrives

@@ -108,16 +108,16 @@ const PaneRow &paneRow(BlockingSynchroError error, bool isAdmin)
 
 } // namespace
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error)
-    : UIBlockingError(uiDrive, std::move(uiSynchro), error, paneRow(error, uiDrive.isAdmin))
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError aError)
+    : UIBlockingError(uiDrive, std::move(uiSynchro), aError, paneRow(aError, uiDrive.isAdmin))
 {
 }
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane)
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError aError, const Pane &pane)
     : title(pane.title()), subtitle(pane.subtitle ? std::optional(pane.subtitle()) : std::nullopt),
       actionTitle(pane.actionTitle()), isLoading(pane.isLoading), drive(std::move(uiDrive)),
       synchro(std::move(uiSynchro)), badgeIcon(pane.badgeIcon()), badgeBackgroundColor(pane.badgeBackgroundColor),
-      badgeColor(pane.badgeColor), error(error)
+      badgeColor(pane.badgeColor), error(aError)
 {
 }
 

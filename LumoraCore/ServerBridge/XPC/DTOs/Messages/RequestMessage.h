@@ -17,15 +17,15 @@ struct RequestMessage {
     Body body{};
 
     RequestMessage() = default;
-    RequestMessage(qint32 id, RequestNum num, Body body) : id(id), num(num), body(std::move(body)) {}
+    RequestMessage(qint32 aId, RequestNum aNum, Body aBody) : id(aId), num(aNum), body(std::move(aBody)) {}
     // Takes the next identifier of `ids`, so identifiers follow the order requests are built in.
-    RequestMessage(RequestNum num, Body body, AutoIncrementIDGenerator &ids)
-        : RequestMessage(ids.nextID(), num, std::move(body))
+    RequestMessage(RequestNum aNum, Body aBody, AutoIncrementIDGenerator &ids)
+        : RequestMessage(ids.nextID(), aNum, std::move(aBody))
     {
     }
     // Takes the next identifier of the process's generator in the service container.
-    RequestMessage(RequestNum num, Body body)
-        : RequestMessage(num, std::move(body), *QuorvantixDI::InjectService<AutoIncrementIDGenerator>())
+    RequestMessage(RequestNum aNum, Body aBody)
+        : RequestMessage(aNum, std::move(aBody), *QuorvantixDI::InjectService<AutoIncrementIDGenerator>())
     {
     }
 
