@@ -101,7 +101,7 @@ TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
 
 TargetAssembly::Factories TargetAssembly::getTargetServices() const
 {
-    QXLogger(QXLogger::generalCategory(), *m_container).error(kTargetServicesNotImplemented);
+    QXLogger(QXLogger::generalCategory(), *m_container).error(QString::fromUtf8(kTargetServicesNotImplemented));
     return {};
 }
 

@@ -3,6 +3,7 @@
 
 function(lumora_apply_common target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wshadow -Wnon-virtual-dtor)
   if(LUMORA_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -23,6 +24,12 @@ function(lumora_apply_common target)
     endif()
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  # Texts and addresses are never made from narrow strings behind our back (the tests' own
+  # sources are not converted yet: they set LUMORA_ALLOW_ASCII_CASTS).
+  target_compile_definitions(${target} PRIVATE QT_NO_URL_CAST_FROM_STRING)
+  if(NOT LUMORA_ALLOW_ASCII_CASTS)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  endif()
 endfunction()
 
 # Headers nearly every source of a Qt library includes; parsed once per library.

@@ -17,7 +17,7 @@ void appendDigits(QString &out, qint64 value, int width)
     for (int pad = count; pad < width; ++pad)
         out.append(u'0');
     while (count > 0)
-        out.append(QChar(digits[--count]));
+        out.append(QLatin1Char(digits[--count]));
 }
 
 // Days since 1970-01-01 to a proleptic Gregorian civil date.

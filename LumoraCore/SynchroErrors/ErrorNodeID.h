@@ -15,8 +15,8 @@ struct ErrorNodeID {
     std::optional<QString> remote;
 
     ErrorNodeID() = default;
-    ErrorNodeID(std::optional<QString> local, std::optional<QString> remote)
-        : local(std::move(local)), remote(std::move(remote))
+    ErrorNodeID(std::optional<QString> aLocal, std::optional<QString> aRemote)
+        : local(std::move(aLocal)), remote(std::move(aRemote))
     {
     }
     // Both absent when the error's remote id is empty, whatever its local id holds.

@@ -15,7 +15,7 @@ public:
     SynchroErrorKind kind = SynchroErrorKind::unknown;
     SynchroErrorMetadata metadata;
 
-    SynchroError(SynchroErrorKind kind, SynchroErrorMetadata metadata) : kind(kind), metadata(std::move(metadata)) {}
+    SynchroError(SynchroErrorKind aKind, SynchroErrorMetadata aMetadata) : kind(aKind), metadata(std::move(aMetadata)) {}
     explicit SynchroError(const ErrorInfo &errorInfo)
         : SynchroError(synchroErrorKind(errorInfo), SynchroErrorMetadata(errorInfo))
     {

@@ -52,18 +52,18 @@ struct SynchroErrorKindMatcher {
     // Absent sets take the defaults: node type Unknown, cancel and inconsistency 0, conflict
     // None, exit code Unknown, exit cause Unknown. An absent level set (no row of the table
     // omits it) matches level Unknown only.
-    constexpr SynchroErrorKindMatcher(Given<LMC::ErrorLevel> levels, Given<LMC::NodeType> nodeTypes,
-                                      Given<LMC::CancelType> cancelTypes,
-                                      Given<LMC::InconsistencyType> inconsistencyTypes,
-                                      Given<LMC::ConflictType> conflictTypes, Given<LMC::ExitCode> exitCodes,
-                                      Given<LMC::ExitCause> exitCauses)
-        : levels(levels.value_or(EngineValueSet{LMC::ErrorLevel::Unknown})),
-          nodeTypes(nodeTypes.value_or(EngineValueSet{LMC::NodeType::Unknown})),
-          cancelTypes(cancelTypes.value_or(EngineValueSet{LMC::CancelType{0}})),
-          inconsistencyTypes(inconsistencyTypes.value_or(EngineValueSet{LMC::InconsistencyType{0}})),
-          conflictTypes(conflictTypes.value_or(EngineValueSet{LMC::ConflictType::None})),
-          exitCodes(exitCodes.value_or(EngineValueSet{LMC::ExitCode::Unknown})),
-          exitCauses(exitCauses.value_or(EngineValueSet{LMC::ExitCause::Unknown}))
+    constexpr SynchroErrorKindMatcher(Given<LMC::ErrorLevel> aLevels, Given<LMC::NodeType> aNodeTypes,
+                                      Given<LMC::CancelType> aCancelTypes,
+                                      Given<LMC::InconsistencyType> aInconsistencyTypes,
+                                      Given<LMC::ConflictType> aConflictTypes, Given<LMC::ExitCode> aExitCodes,
+                                      Given<LMC::ExitCause> aExitCauses)
+        : levels(aLevels.value_or(EngineValueSet{LMC::ErrorLevel::Unknown})),
+          nodeTypes(aNodeTypes.value_or(EngineValueSet{LMC::NodeType::Unknown})),
+          cancelTypes(aCancelTypes.value_or(EngineValueSet{LMC::CancelType{0}})),
+          inconsistencyTypes(aInconsistencyTypes.value_or(EngineValueSet{LMC::InconsistencyType{0}})),
+          conflictTypes(aConflictTypes.value_or(EngineValueSet{LMC::ConflictType::None})),
+          exitCodes(aExitCodes.value_or(EngineValueSet{LMC::ExitCode::Unknown})),
+          exitCauses(aExitCauses.value_or(EngineValueSet{LMC::ExitCause::Unknown}))
     {
     }
 

@@ -32,13 +32,13 @@ QDateTime dateFromSeconds(double seconds)
 
 } // namespace
 
-SynchroErrorMetadata::SynchroErrorMetadata(qint64 dbId, qint64 synchroDbId, QDateTime date, QString path,
-                                           QString destinationPath, std::optional<NodeType> nodeType,
-                                           ErrorNodeID nodeId, bool isAutoResolved, LMC::ErrorLevel level,
-                                           LMC::ExitCode exitCode, LMC::ExitCause exitCause)
-    : dbId(dbId), synchroDbId(synchroDbId), date(std::move(date)), path(std::move(path)),
-      destinationPath(std::move(destinationPath)), nodeType(nodeType), nodeId(std::move(nodeId)),
-      isAutoResolved(isAutoResolved), level(level), exitCode(exitCode), exitCause(exitCause)
+SynchroErrorMetadata::SynchroErrorMetadata(qint64 aDbId, qint64 aSynchroDbId, QDateTime aDate, QString aPath,
+                                           QString aDestinationPath, std::optional<NodeType> aNodeType,
+                                           ErrorNodeID aNodeId, bool aIsAutoResolved, LMC::ErrorLevel aLevel,
+                                           LMC::ExitCode aExitCode, LMC::ExitCause aExitCause)
+    : dbId(aDbId), synchroDbId(aSynchroDbId), date(std::move(aDate)), path(std::move(aPath)),
+      destinationPath(std::move(aDestinationPath)), nodeType(aNodeType), nodeId(std::move(aNodeId)),
+      isAutoResolved(aIsAutoResolved), level(aLevel), exitCode(aExitCode), exitCause(aExitCause)
 {
 }
 

@@ -16,7 +16,7 @@ struct IpcResponder::State {
     quint32 serial;
     bool answered = false;
 
-    State(IpcConnection *connection, quint32 serial) : connection(connection), serial(serial) {}
+    State(IpcConnection *owner, quint32 callSerial) : connection(owner), serial(callSerial) {}
     ~State() { send(IpcFrame::Kind::Error, notAnsweredReason.toUtf8()); }
 
     void send(IpcFrame::Kind kind, const QByteArray &payload)

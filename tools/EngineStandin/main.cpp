@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
         const QString service =
             parser.isSet(agentName)
                 ? parser.value(agentName)
-                : Lumora::BundleInfo::main().string(Lumora::BundleInfo::kLoginItemAgentMachNameKey).value_or(QString());
+                : Lumora::BundleInfo::main().string(QString::fromUtf8(Lumora::BundleInfo::kLoginItemAgentMachNameKey)).value_or(QString());
         if (service.isEmpty())
             return fail(QStringLiteral("no agent service name"));
 

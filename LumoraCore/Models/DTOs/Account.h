@@ -16,9 +16,9 @@ struct Account {
 
     Account() = default;
     // The engine's parameter order: accountId comes last.
-    Account(qint32 dbId, qint32 userDbId, QString name, Platform::OrderedDictionary<qint32, Drive> drives,
-            qint32 accountId)
-        : dbId(dbId), accountId(accountId), userDbId(userDbId), name(std::move(name)), drives(std::move(drives))
+    Account(qint32 aDbId, qint32 aUserDbId, QString aName, Platform::OrderedDictionary<qint32, Drive> aDrives,
+            qint32 aAccountId)
+        : dbId(aDbId), accountId(aAccountId), userDbId(aUserDbId), name(std::move(aName)), drives(std::move(aDrives))
     {
     }
 

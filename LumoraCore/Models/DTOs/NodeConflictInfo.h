@@ -11,8 +11,8 @@ struct NodeConflictInfo {
     double lastModificationDate = 0; // whole seconds since 1970-01-01, from the engine's integer
 
     NodeConflictInfo() = default;
-    NodeConflictInfo(QString authorName, qint64 fileSize, qint64 lastModificationDate)
-        : authorName(std::move(authorName)), fileSize(fileSize), lastModificationDate(double(lastModificationDate))
+    NodeConflictInfo(QString aAuthorName, qint64 aFileSize, qint64 aLastModificationDate)
+        : authorName(std::move(aAuthorName)), fileSize(aFileSize), lastModificationDate(double(aLastModificationDate))
     {
     }
 };

@@ -9,7 +9,7 @@ QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, QXL
     std::optional<Account> account = co_await cache.getAccount(response.accountDbId);
     if (!account) {
         const CacheError error = CacheError::accountNotFound(response.accountDbId);
-        cacheLogger.error(kAddDriveResponseFailed + error.description());
+        cacheLogger.error(QString::fromUtf8(kAddDriveResponseFailed) + error.description());
         throw error;
     }
     // The drive's accountId is the account's own id, its database id.

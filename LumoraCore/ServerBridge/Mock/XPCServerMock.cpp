@@ -78,10 +78,10 @@ QCoro::Task<> XPCServerMock::handleRequest(std::shared_ptr<State> state, QByteAr
     try {
         const auto request = decodeJson<RequestMock>(data);
         if (request.num != RequestNum::LOGIN_REQUESTTOKEN) {
-            state->logger.error(kMissingImplementation + description(request.num));
+            state->logger.error(QString::fromUtf8(kMissingImplementation) + description(request.num));
             throw ServerError::unsupported();
         }
-        state->logger.log(kLoginRequestToken);
+        state->logger.log(QString::fromUtf8(kLoginRequestToken));
         const qint32 userDbId = replySuccessWithUserDbId(*state, callback);
         replied = true;
         co_await addUserInCacheAndSignalUpdate(state, userDbId);
@@ -90,7 +90,7 @@ QCoro::Task<> XPCServerMock::handleRequest(std::shared_ptr<State> state, QByteAr
     }
     if (!failure)
         co_return;
-    state->logger.error(kKaput);
+    state->logger.error(QString::fromUtf8(kKaput));
     // Once the success reply is out, a later failure sends nothing more.
     if (!replied)
         replyDummyError(*state, callback);

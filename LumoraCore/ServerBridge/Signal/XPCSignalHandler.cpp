@@ -66,7 +66,7 @@ QCoro::Task<> XPCSignalHandler::handleServerSignal(std::optional<QByteArray> dat
     }
     if (!failure)
         co_return;
-    m_logger.error(kSignalError + errorText(failure));
+    m_logger.error(QString::fromUtf8(kSignalError) + errorText(failure));
     if (indicatesCacheInconsistency(failure))
         co_await m_cacheReconciler->scheduleRefresh();
     report(failure);
@@ -82,7 +82,7 @@ QCoro::Task<> XPCSignalHandler::decodeAndUseServerSignal(std::optional<QByteArra
     } catch (...) {
         throw SignalError::unableToParseMetadata(Base64Helper::decodeUtf8(*data).value_or(QString()));
     }
-    m_logger.log(kSignalReceived + QString::number(header.id) + u' ' + description(header.num));
+    m_logger.log(QString::fromUtf8(kSignalReceived) + QString::number(header.id) + u' ' + description(header.num));
     co_await dispatch(header.num, *data);
 }
 

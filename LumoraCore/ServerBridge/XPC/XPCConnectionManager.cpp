@@ -40,13 +40,13 @@ XPCConnectionManager::XPCConnectionManager(Environment environment)
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
       m_guiRemoteInterface(XPCGuiRemoteProtocol::exportedInterface(*this))
 {
-    const std::optional<QString> machName = environment.info.string(BundleInfo::kLoginItemAgentMachNameKey);
+    const std::optional<QString> machName = environment.info.string(QString::fromUtf8(BundleInfo::kLoginItemAgentMachNameKey));
     if (!machName)
         QuorvantixDI::fatalStop(kMalformedInfo);
     m_runtimeDirectory = environment.runtimeDirectory
                              ? std::move(environment.runtimeDirectory)
                              : Platform::RuntimeDirectory::prepare(Platform::RuntimeDirectory::defaultPath());
-    m_logger.log(kMachName + *machName);
+    m_logger.log(QString::fromUtf8(kMachName) + *machName);
     m_machServiceName = *machName;
     Platform::spawnNextTurn([self = QPointer(this)] { return initialConnection(self); },
                             QStringLiteral("initial connection to the login item agent"));
@@ -81,38 +81,38 @@ QCoro::Task<> XPCConnectionManager::initialConnection(QPointer<XPCConnectionMana
     if (!self)
         co_return;
     const QXLogger logger = self->m_logger;
-    logger.log(kInitialConnection);
+    logger.log(QString::fromUtf8(kInitialConnection));
     try {
         co_await self->connectToLoginAgent();
     } catch (const XPCError &error) {
         if (isEndpointMissing(error))
-            logger.log(kWaitingForServerRegistration);
+            logger.log(QString::fromUtf8(kWaitingForServerRegistration));
         else
-            logger.error(kInitialConnectFailed + errorText(error));
+            logger.error(QString::fromUtf8(kInitialConnectFailed) + errorText(error));
     } catch (const std::exception &error) {
-        logger.error(kInitialConnectFailed + errorText(error));
+        logger.error(QString::fromUtf8(kInitialConnectFailed) + errorText(error));
     }
 }
 
 QCoro::Task<> XPCConnectionManager::connectToLoginAgent()
 {
     if (m_loginItemAgentConnection.connection) {
-        m_logger.log(kAlreadyConnectedToAgent);
+        m_logger.log(QString::fromUtf8(kAlreadyConnectedToAgent));
         throw XPCError(XPCError::Code::alreadyConnected);
     }
-    m_logger.log(kInitializeAgentConnection);
+    m_logger.log(QString::fromUtf8(kInitializeAgentConnection));
     auto connection = std::make_shared<IpcConnection>(m_runtimeDirectory->socketPath(m_machServiceName));
     const quint64 generation = ++m_lastGeneration;
     m_loginItemAgentConnection = {connection, generation};
 
-    m_logger.log(kSetAgentExportedInterface);
+    m_logger.log(QString::fromUtf8(kSetAgentExportedInterface));
     connection->setExportedObject(&m_loginItemRemoteInterface);
     // The agent's methods are called by name; there is no interface object to set up.
-    m_logger.log(kSetAgentRemoteInterface);
-    m_logger.log(kSetAgentHandlers);
+    m_logger.log(QString::fromUtf8(kSetAgentRemoteInterface));
+    m_logger.log(QString::fromUtf8(kSetAgentHandlers));
     setHandlers(*connection, generation, &XPCConnectionManager::loginItemAgentConnectionInterrupted,
                 &XPCConnectionManager::loginItemAgentConnectionInvalidated);
-    m_logger.log(kResumeAgentConnection);
+    m_logger.log(QString::fromUtf8(kResumeAgentConnection));
     connection->resume();
 
     QPointer self(this);
@@ -135,18 +135,18 @@ QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
     if (!connection)
         throw XPCError(XPCError::Code::noLoginItemAgentConnection);
     const QXLogger logger = m_logger;
-    logger.log(kGetServerGuiEndpoint);
+    logger.log(QString::fromUtf8(kGetServerGuiEndpoint));
     QByteArray payload;
     try {
-        payload = co_await connection->call(XPCLoginItemProtocol::kServerGuiEndpointMethod, {});
+        payload = co_await connection->call(QString::fromUtf8(XPCLoginItemProtocol::kServerGuiEndpointMethod), {});
     } catch (const Platform::IpcError &error) {
-        logger.error(kFailedToGetServerGuiEndpoint + errorText(error));
+        logger.error(QString::fromUtf8(kFailedToGetServerGuiEndpoint) + errorText(error));
         throw;
     }
     const auto received = XPCLoginItemProtocol::endpointFromPayload(payload);
-    logger.log(kServerGuiEndpointReceived + boolText(received.has_value()));
+    logger.log(QString::fromUtf8(kServerGuiEndpointReceived) + boolText(received.has_value()));
     if (!received) {
-        logger.log(kServerEndpointNotRegistered);
+        logger.log(QString::fromUtf8(kServerEndpointNotRegistered));
         throw XPCError(XPCError::Code::serverGUIEndpointWasNil);
     }
     co_return *received;
@@ -195,21 +195,21 @@ QCoro::Task<> XPCConnectionManager::fetchServerEndpointAndConnect()
 void XPCConnectionManager::connectToServer(const QString &endpoint)
 {
     if (m_appConnection.connection) {
-        m_logger.log(kAlreadyConnectedToApp);
+        m_logger.log(QString::fromUtf8(kAlreadyConnectedToApp));
         throw XPCError(XPCError::Code::alreadyConnected);
     }
     // An endpoint name that could leave the private directory is refused before anything changes.
     const QString socketPath = m_runtimeDirectory->socketPath(endpoint);
     publishGuiConnectionState(XPCConnectionState::notConnected, false);
 
-    m_logger.log(kSetupAppConnection);
+    m_logger.log(QString::fromUtf8(kSetupAppConnection));
     auto connection = std::make_shared<IpcConnection>(socketPath);
     const quint64 generation = ++m_lastGeneration;
     m_appConnection = {connection, generation};
-    m_logger.log(kSetServerToGuiInterface);
+    m_logger.log(QString::fromUtf8(kSetServerToGuiInterface));
     connection->setExportedObject(&m_guiRemoteInterface);
-    m_logger.log(kSetGuiToServerInterface);
-    m_logger.log(kSetupAppHandlers);
+    m_logger.log(QString::fromUtf8(kSetGuiToServerInterface));
+    m_logger.log(QString::fromUtf8(kSetupAppHandlers));
     setHandlers(*connection, generation, &XPCConnectionManager::serverConnectionInterrupted,
                 &XPCConnectionManager::serverConnectionInvalidated);
     connection->resume();
@@ -239,10 +239,10 @@ QCoro::Task<> XPCConnectionManager::completeEngineLink(QPointer<XPCConnectionMan
     if (!self)
         co_return;
     if (self->m_appConnection.connection && self->m_appConnection.generation == generation) {
-        self->m_logger.info(kCacheInitializationCompleted + boolText(settingsReady));
+        self->m_logger.info(QString::fromUtf8(kCacheInitializationCompleted) + boolText(settingsReady));
         self->m_guiConnectionState = XPCConnectionState::connected;
     } else {
-        self->m_logger.log(kCacheInitializationDiscarded);
+        self->m_logger.log(QString::fromUtf8(kCacheInitializationDiscarded));
     }
 }
 
@@ -274,7 +274,7 @@ void XPCConnectionManager::loginItemAgentConnectionLost(quint64 generation, cons
 {
     if (!m_loginItemAgentConnection.connection || m_loginItemAgentConnection.generation != generation)
         return;
-    m_logger.warning(message);
+    m_logger.warning(QString::fromUtf8(message));
     // Dropped, not invalidated: its calls have failed already and it stays down.
     takeConnection(m_loginItemAgentConnection);
     notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::disconnected);
@@ -285,7 +285,7 @@ void XPCConnectionManager::serverConnectionInterrupted(quint64 generation)
 {
     if (!m_appConnection.connection || m_appConnection.generation != generation)
         return;
-    m_logger.warning(kServerInterrupted);
+    m_logger.warning(QString::fromUtf8(kServerInterrupted));
     // Invalidated here, its own invalidation handler will find it replaced: the steps it would
     // take are taken right away, so serverCrashed and error always come in that order.
     takeConnection(m_appConnection)->invalidate();
@@ -303,7 +303,7 @@ void XPCConnectionManager::serverConnectionInvalidated(quint64 generation)
 
 void XPCConnectionManager::serverConnectionDropped()
 {
-    m_logger.warning(kServerInvalidated);
+    m_logger.warning(QString::fromUtf8(kServerInvalidated));
     scheduleRetryToConnectToServer();
     publishGuiConnectionState(XPCConnectionState::error, true);
 }
@@ -357,11 +357,11 @@ void XPCConnectionManager::scheduleRetryToConnectToLoginAgent()
     const bool started = m_loginAgentRetry.start(
         [self = QPointer(this)] {
             if (self)
-                self->m_logger.log(kAgentRetryTimer);
+                self->m_logger.log(QString::fromUtf8(kAgentRetryTimer));
         },
         [self = QPointer(this)] { return retryToConnectToLoginAgent(self); });
     if (!started)
-        m_logger.log(kAgentRetryAlreadyRunning);
+        m_logger.log(QString::fromUtf8(kAgentRetryAlreadyRunning));
 }
 
 void XPCConnectionManager::scheduleRetryToConnectToServer()
@@ -369,11 +369,11 @@ void XPCConnectionManager::scheduleRetryToConnectToServer()
     const bool started = m_serverRetry.start(
         [self = QPointer(this)] {
             if (self)
-                self->m_logger.log(kServerRetryTimer);
+                self->m_logger.log(QString::fromUtf8(kServerRetryTimer));
         },
         [self = QPointer(this)] { return retryToConnectToServer(self); });
     if (!started)
-        m_logger.log(kServerRetryAlreadyRunning);
+        m_logger.log(QString::fromUtf8(kServerRetryAlreadyRunning));
 }
 
 QCoro::Task<bool> XPCConnectionManager::retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self)
@@ -393,7 +393,7 @@ QCoro::Task<bool> XPCConnectionManager::retryToConnectToLoginAgent(QPointer<XPCC
     }
     if (!failure)
         co_return true;
-    logger.log(kAgentStillUnreachable + *failure);
+    logger.log(QString::fromUtf8(kAgentStillUnreachable) + *failure);
     co_return !self;
 }
 
@@ -409,19 +409,19 @@ QCoro::Task<bool> XPCConnectionManager::retryToConnectToServer(QPointer<XPCConne
         failure = errorText(error);
     }
     if (failure) {
-        logger.log(kServerStillUnreachable + *failure);
+        logger.log(QString::fromUtf8(kServerStillUnreachable) + *failure);
         co_return !self;
     }
     if (!self)
         co_return true;
-    logger.info(kServerTransportRestored);
+    logger.info(QString::fromUtf8(kServerTransportRestored));
     self->notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connected);
     co_return true;
 }
 
 QCoro::Task<> XPCConnectionManager::reconnectToLoginAgent()
 {
-    m_logger.info(kReconnectRequested);
+    m_logger.info(QString::fromUtf8(kReconnectRequested));
     QPointer self(this);
     const QXLogger logger = m_logger;
     std::optional<QString> failure;
@@ -442,13 +442,13 @@ QCoro::Task<> XPCConnectionManager::reconnectToLoginAgent()
         failure = errorText(error);
     }
     if (endpointMissing) {
-        logger.log(kReconnectServerNotReady);
+        logger.log(QString::fromUtf8(kReconnectServerNotReady));
         if (self) {
             notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::connecting);
             scheduleRetryToConnectToServer();
         }
     } else if (failure) {
-        logger.error(kReconnectFailed + *failure);
+        logger.error(QString::fromUtf8(kReconnectFailed) + *failure);
         if (self)
             notifyLoginItemAgentConnectionState(XPCLoginItemAgentConnectionState::disconnected);
     }
@@ -464,26 +464,26 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
     const auto connection = m_appConnection.connection;
     const QXLogger logger = m_logger;
     try {
-        const QByteArray bytes = co_await connection->call(XPCGuiProtocol::kProcessQueryMethod, std::move(data));
-        logger.log(kReceivedRawCallbackLength + QString::number(bytes.size()));
+        const QByteArray bytes = co_await connection->call(QString::fromUtf8(XPCGuiProtocol::kProcessQueryMethod), std::move(data));
+        logger.log(QString::fromUtf8(kReceivedRawCallbackLength) + QString::number(bytes.size()));
         co_return bytes;
     } catch (const Platform::IpcError &error) {
-        logger.error(kFailedToSendQuery + errorText(error));
+        logger.error(QString::fromUtf8(kFailedToSendQuery) + errorText(error));
         throw;
     }
 }
 
 void XPCConnectionManager::processType(std::function<void(qint64)> reply)
 {
-    m_logger.log(kQueryProcessType);
+    m_logger.log(QString::fromUtf8(kQueryProcessType));
     reply(kFrontEndProcessType);
 }
 
 void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoint)
 {
-    m_logger.log(kServerIsRunning);
+    m_logger.log(QString::fromUtf8(kServerIsRunning));
     if (!endpoint) {
-        m_logger.error(kNilEndpoint);
+        m_logger.error(QString::fromUtf8(kNilEndpoint));
         return;
     }
     try {

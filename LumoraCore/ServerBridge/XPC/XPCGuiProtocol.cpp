@@ -10,7 +10,7 @@ XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implement
 {
     XPCExportedInterface interface;
     interface.onCall(
-        kProcessQueryMethod, [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
+        QString::fromUtf8(kProcessQueryMethod), [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
             implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
         });
     return interface;
@@ -20,7 +20,7 @@ QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray d
 {
     Platform::OneShot<QByteArray> reply;
     implementer.processQuery(data, [reply, logger](const QByteArray &bytes) {
-        logger.log(XPCLog::kReceivedRawCallbackLength + QString::number(bytes.size()));
+        logger.log(QString::fromUtf8(XPCLog::kReceivedRawCallbackLength) + QString::number(bytes.size()));
         reply.resolve(bytes);
     });
     co_return co_await reply;

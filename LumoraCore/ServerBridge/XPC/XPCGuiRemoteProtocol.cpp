@@ -5,7 +5,7 @@ namespace Lumora {
 XPCExportedInterface XPCGuiRemoteProtocol::exportedInterface(XPCGuiRemoteProtocol &implementation)
 {
     XPCExportedInterface interface;
-    interface.onOneWay(kProcessSignalMethod,
+    interface.onOneWay(QString::fromUtf8(kProcessSignalMethod),
                        [&implementation](const QByteArray &payload) { implementation.processSignal(payload); });
     return interface;
 }

@@ -9,19 +9,19 @@ XPCExportedInterface XPCLoginItemProtocol::exportedInterface(XPCLoginItemProtoco
     };
     XPCExportedInterface interface;
     interface
-        .onOneWay(kSetServerExtEndpointMethod,
+        .onOneWay(QString::fromUtf8(kSetServerExtEndpointMethod),
                   [&implementation](const QByteArray &payload) {
                       implementation.setServerExtEndpoint(QString::fromUtf8(payload));
                   })
-        .onCall(kServerExtEndpointMethod,
+        .onCall(QString::fromUtf8(kServerExtEndpointMethod),
                 [&implementation, replyWithEndpoint](const QByteArray &, Platform::IpcResponder responder) {
                     implementation.serverExtEndpoint(replyWithEndpoint(std::move(responder)));
                 })
-        .onOneWay(kSetServerGuiEndpointMethod,
+        .onOneWay(QString::fromUtf8(kSetServerGuiEndpointMethod),
                   [&implementation](const QByteArray &payload) {
                       implementation.setServerGuiEndpoint(QString::fromUtf8(payload));
                   })
-        .onCall(kServerGuiEndpointMethod,
+        .onCall(QString::fromUtf8(kServerGuiEndpointMethod),
                 [&implementation, replyWithEndpoint](const QByteArray &, Platform::IpcResponder responder) {
                     implementation.serverGuiEndpoint(replyWithEndpoint(std::move(responder)));
                 });

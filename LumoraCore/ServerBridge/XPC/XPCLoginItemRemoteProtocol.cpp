@@ -8,12 +8,12 @@ XPCExportedInterface XPCLoginItemRemoteProtocol::exportedInterface(XPCLoginItemR
 {
     XPCExportedInterface interface;
     interface
-        .onCall(kProcessTypeMethod,
+        .onCall(QString::fromUtf8(kProcessTypeMethod),
                 [&implementation](const QByteArray &, Platform::IpcResponder responder) {
                     implementation.processType(
                         [responder](qint64 type) { responder.reply(QByteArray::number(type)); });
                 })
-        .onOneWay(kServerIsRunningMethod, [&implementation](const QByteArray &payload) {
+        .onOneWay(QString::fromUtf8(kServerIsRunningMethod), [&implementation](const QByteArray &payload) {
             implementation.serverIsRunning(XPCLoginItemProtocol::endpointFromPayload(payload));
         });
     return interface;

@@ -59,10 +59,10 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
         data = query.encode();
     } catch (...) {
         // The encoder's text could quote the request's contents: it is not logged.
-        logger.error(kJobSent + request + kRequestEncodingFailed);
+        logger.error(QString::fromUtf8(kJobSent) + request + QString::fromUtf8(kRequestEncodingFailed));
         throw;
     }
-    logger.log(kJobSent + request);
+    logger.log(QString::fromUtf8(kJobSent) + request);
 
     QElapsedTimer timer;
     timer.start();
@@ -70,7 +70,7 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
     try {
         reply = co_await provider->sendQuery(data);
     } catch (const std::exception &error) {
-        logger.error(kJobReceived + request + kNoReplyData + QString::fromUtf8(error.what()) + elapsed(timer));
+        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kNoReplyData) + QString::fromUtf8(error.what()) + elapsed(timer));
         throw;
     }
 
@@ -80,10 +80,10 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
         document = JsonDocument::parse(reply);
         header = document->decode<CallbackMessage<EmptyResponse>>();
     } catch (...) {
-        logger.error(kJobReceived + request + kHeaderDecodingFailed + QString::number(reply.size()));
+        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kHeaderDecodingFailed) + QString::number(reply.size()));
         throw;
     }
-    const QString answered = kJobReceived + QString::number(header.id) + u' ' + name;
+    const QString answered = QString::fromUtf8(kJobReceived) + QString::number(header.id) + u' ' + name;
     logger.log(replyLevel(header.code, header.cause),
                answered + u' ' + description(header.code) + u'/' + description(header.cause) + elapsed(timer));
     header.validate();
@@ -91,7 +91,7 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
     try {
         decodeReply(*document);
     } catch (const DecodingError &error) {
-        logger.error(answered + kDecodeFailed + error.description());
+        logger.error(answered + QString::fromUtf8(kDecodeFailed) + error.description());
         throw QueryError::unableToDecodeReply(error);
     }
 }

@@ -118,7 +118,7 @@ QCoro::Task<SyncInfo> SyncCreationService::createSync(Environment environment, N
 
     // The engine's folder, which may differ from the one asked for. Never fails the creation.
     if (!FinderSidebarFavorites::add(QUrl::fromLocalFile(added.localPath), environment.bookmarksFile))
-        logger.warning(kFavoriteNotAdded);
+        logger.warning(QString::fromUtf8(kFavoriteNotAdded));
     co_return added;
 }
 

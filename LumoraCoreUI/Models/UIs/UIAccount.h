@@ -12,7 +12,7 @@ struct UIAccount {
     QString name;
 
     UIAccount() = default;
-    UIAccount(qint64 dbId, QString name) : dbId(dbId), name(std::move(name)) {}
+    UIAccount(qint64 aDbId, QString aName) : dbId(aDbId), name(std::move(aName)) {}
     explicit UIAccount(const Account &account) : UIAccount(account.dbId, account.name) {}
 
     bool operator==(const UIAccount &) const = default;

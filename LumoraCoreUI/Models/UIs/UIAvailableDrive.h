@@ -14,10 +14,10 @@ struct UIAvailableDrive {
     std::optional<UIHexColor> hexColor;
 
     UIAvailableDrive() = default;
-    UIAvailableDrive(qint64 driveId, qint64 userDbId, QString accountName, QString name,
-                     std::optional<UIHexColor> hexColor)
-        : driveId(driveId), userDbId(userDbId), accountName(std::move(accountName)), name(std::move(name)),
-          hexColor(std::move(hexColor))
+    UIAvailableDrive(qint64 aDriveId, qint64 aUserDbId, QString aAccountName, QString aName,
+                     std::optional<UIHexColor> aHexColor)
+        : driveId(aDriveId), userDbId(aUserDbId), accountName(std::move(aAccountName)), name(std::move(aName)),
+          hexColor(std::move(aHexColor))
     {
     }
     explicit UIAvailableDrive(const AvailableDrive &availableDrive);

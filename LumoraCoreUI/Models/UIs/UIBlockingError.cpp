@@ -108,18 +108,18 @@ const PaneRow &paneRow(BlockingSynchroError error, bool isAdmin)
 
 } // namespace
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error,
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError aError,
                                  const LumoraLocalizable &texts)
-    : UIBlockingError(uiDrive, std::move(uiSynchro), error, paneRow(error, uiDrive.isAdmin), texts)
+    : UIBlockingError(uiDrive, std::move(uiSynchro), aError, paneRow(aError, uiDrive.isAdmin), texts)
 {
 }
 
-UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError error, const Pane &pane,
+UIBlockingError::UIBlockingError(UIDrive uiDrive, UISynchro uiSynchro, BlockingSynchroError aError, const Pane &pane,
                                  const LumoraLocalizable &texts)
     : title((texts.*pane.title)()), subtitle(pane.subtitle ? std::optional((texts.*pane.subtitle)()) : std::nullopt),
       actionTitle((texts.*pane.actionTitle)()), isLoading(pane.isLoading), drive(std::move(uiDrive)),
       synchro(std::move(uiSynchro)), badgeIcon(pane.badgeIcon()), badgeBackgroundColor(pane.badgeBackgroundColor),
-      badgeColor(pane.badgeColor), error(error)
+      badgeColor(pane.badgeColor), error(aError)
 {
 }
 

@@ -14,8 +14,8 @@ struct UIDrive {
     std::optional<UIHexColor> hexColor;
 
     UIDrive() = default;
-    UIDrive(qint64 dbId, qint64 driveId, QString name, bool isAdmin, std::optional<UIHexColor> hexColor)
-        : dbId(dbId), driveId(driveId), name(std::move(name)), isAdmin(isAdmin), hexColor(std::move(hexColor))
+    UIDrive(qint64 aDbId, qint64 aDriveId, QString aName, bool aIsAdmin, std::optional<UIHexColor> aHexColor)
+        : dbId(aDbId), driveId(aDriveId), name(std::move(aName)), isAdmin(aIsAdmin), hexColor(std::move(aHexColor))
     {
     }
     explicit UIDrive(const Drive &drive);

@@ -11,8 +11,8 @@ struct UIDriveContext {
     UIAccount account;
 
     UIDriveContext() = default;
-    UIDriveContext(UIDrive drive, UIAccount account) : drive(std::move(drive)), account(std::move(account)) {}
-    UIDriveContext(const Drive &drive, const Account &account) : UIDriveContext(UIDrive(drive), UIAccount(account)) {}
+    UIDriveContext(UIDrive aDrive, UIAccount aAccount) : drive(std::move(aDrive)), account(std::move(aAccount)) {}
+    UIDriveContext(const Drive &aDrive, const Account &aAccount) : UIDriveContext(UIDrive(aDrive), UIAccount(aAccount)) {}
 
     qint64 id() const { return drive.id(); }
 

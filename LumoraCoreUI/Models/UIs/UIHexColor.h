@@ -15,7 +15,7 @@ struct UIHexColor {
     qint64 blue = 0;
 
     UIHexColor() = default;
-    UIHexColor(qint64 red, qint64 green, qint64 blue) : red(red), green(green), blue(blue) {}
+    UIHexColor(qint64 aRed, qint64 aGreen, qint64 aBlue) : red(aRed), green(aGreen), blue(aBlue) {}
     explicit UIHexColor(const HexColor &color) : UIHexColor(color.red, color.green, color.blue) {}
 
     // The opaque colour with each component divided by 255.

@@ -13,8 +13,8 @@ struct UINodeConflictInfo {
     qint64 fileSize = 0;
     QDateTime lastModificationDate;
 
-    UINodeConflictInfo(QString authorName, qint64 fileSize, QDateTime lastModificationDate)
-        : authorName(std::move(authorName)), fileSize(fileSize), lastModificationDate(std::move(lastModificationDate))
+    UINodeConflictInfo(QString aAuthorName, qint64 aFileSize, QDateTime aLastModificationDate)
+        : authorName(std::move(aAuthorName)), fileSize(aFileSize), lastModificationDate(std::move(aLastModificationDate))
     {
     }
     // The engine's seconds since 1970 become a date to the millisecond.

@@ -24,11 +24,11 @@ struct UISearchResponse {
     bool isAvailableLocally = false;
     bool isHydrated = false;
 
-    UISearchResponse(QString id, QString name, std::optional<UINodeType> type, QString path, QDateTime modifiedDate,
-                     qint64 size, bool isAvailableLocally, bool isHydrated)
-        : id(std::move(id)), name(std::move(name)), type(type), path(std::move(path)),
-          modifiedDate(std::move(modifiedDate)), size(size), isAvailableLocally(isAvailableLocally),
-          isHydrated(isHydrated)
+    UISearchResponse(QString aId, QString aName, std::optional<UINodeType> aType, QString aPath, QDateTime aModifiedDate,
+                     qint64 aSize, bool aIsAvailableLocally, bool aIsHydrated)
+        : id(std::move(aId)), name(std::move(aName)), type(aType), path(std::move(aPath)),
+          modifiedDate(std::move(aModifiedDate)), size(aSize), isAvailableLocally(aIsAvailableLocally),
+          isHydrated(aIsHydrated)
     {
     }
     // A node type outside the engine's table is reported and left absent (the item then counts

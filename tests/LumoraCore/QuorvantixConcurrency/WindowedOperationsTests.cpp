@@ -19,7 +19,7 @@ namespace {
 const QList<int> kFive{0, 1, 2, 3, 4};
 
 struct ElementFailure : std::runtime_error {
-    explicit ElementFailure(int element) : std::runtime_error("element failed"), element(element) {}
+    explicit ElementFailure(int aElement) : std::runtime_error("element failed"), element(aElement) {}
     int element;
 };
 

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QString(XPCLog::kCacheInitializationCompleted) + "false", LogLevel::info},
                       Initialization{"CoherentCacheFails", true, false, XPCConnectionState::notConnected,
                                      XPCLog::kCacheInitializationFailed, LogLevel::error}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)
 {

@@ -208,9 +208,9 @@ std::vector<Case> edgeCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, SynchroErrorKindTable, ::testing::ValuesIn(everyKind()),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 INSTANTIATE_TEST_SUITE_P(EdgeCases, SynchroErrorKindTable, ::testing::ValuesIn(edgeCases()),
-                         [](const auto &info) { return info.param.name; });
+                         [](const auto &paramInfo) { return paramInfo.param.name; });
 
 TEST(SynchroErrorKindTest, AllCasesHoldTheThirtyNineKindsInDeclarationOrder)
 {

@@ -35,9 +35,9 @@ struct MatomoUtilsFixture : testing::Test {
             [cache = cache](const auto &, auto &) { return cache; }));
     }
 
-    std::unique_ptr<MatomoUtils> make(std::shared_ptr<Platform::AnalyticsTracker> tracker)
+    std::unique_ptr<MatomoUtils> make(std::shared_ptr<Platform::AnalyticsTracker> aTracker)
     {
-        return std::make_unique<MatomoUtils>(std::move(tracker), *settings.settings, container);
+        return std::make_unique<MatomoUtils>(std::move(aTracker), *settings.settings, container);
     }
     std::unique_ptr<MatomoUtils> make() { return make(tracker); }
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Version %@ \u00b7 You are using %@",
                                {"2.0", "1.9"},
                                "Version 2.0 \u00b7 You are using 1.9"}),
-    [](const testing::TestParamInfo<FormatCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FormatCase> &paramInfo) { return paramInfo.param.name; });
 
 TEST(TextFormatter, CountFillsEveryCountMarker)
 {

@@ -364,4 +364,4 @@ TEST_P(IpcHandlerSemanticsTest, RunsHandlersAsExpected)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IpcHandlerSemanticsTest, ::testing::ValuesIn(handlerCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &paramInfo) { return std::string(paramInfo.param.name); });

@@ -13,8 +13,8 @@ struct DriveSearchPage {
     bool hasMore = false;
     QString nextCursor; // the decoded cursor to send for the next page
 
-    DriveSearchPage(QList<SearchResponse> items, bool hasMore, QString nextCursor)
-        : items(std::move(items)), hasMore(hasMore), nextCursor(std::move(nextCursor))
+    DriveSearchPage(QList<SearchResponse> aItems, bool aHasMore, QString aNextCursor)
+        : items(std::move(aItems)), hasMore(aHasMore), nextCursor(std::move(aNextCursor))
     {
     }
 };

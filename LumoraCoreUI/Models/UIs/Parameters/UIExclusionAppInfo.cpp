@@ -4,8 +4,8 @@
 
 namespace Lumora {
 
-UIExclusionAppInfo::UIExclusionAppInfo(QString app, bool isDefault, QString displayName)
-    : app(std::move(app)), default_(isDefault), displayName(std::move(displayName))
+UIExclusionAppInfo::UIExclusionAppInfo(QString aApp, bool isDefault, QString aDisplayName)
+    : app(std::move(aApp)), default_(isDefault), displayName(std::move(aDisplayName))
 {
 }
 
@@ -14,8 +14,8 @@ UIExclusionAppInfo::UIExclusionAppInfo(const ExclusionAppInfo &exclusionAppInfo)
 {
 }
 
-UIExclusionAppInfo::UIExclusionAppInfo(QString app, QString description)
-    : UIExclusionAppInfo(std::move(app), false, std::move(description))
+UIExclusionAppInfo::UIExclusionAppInfo(QString aApp, QString description)
+    : UIExclusionAppInfo(std::move(aApp), false, std::move(description))
 {
 }
 

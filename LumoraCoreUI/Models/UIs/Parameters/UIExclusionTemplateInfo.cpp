@@ -4,8 +4,8 @@
 
 namespace Lumora {
 
-UIExclusionTemplateInfo::UIExclusionTemplateInfo(QString displayName, bool isDefault, bool warning)
-    : displayName(std::move(displayName)), default_(isDefault), warning(warning)
+UIExclusionTemplateInfo::UIExclusionTemplateInfo(QString aDisplayName, bool isDefault, bool aWarning)
+    : displayName(std::move(aDisplayName)), default_(isDefault), warning(aWarning)
 {
 }
 
@@ -16,8 +16,8 @@ UIExclusionTemplateInfo::UIExclusionTemplateInfo(const ExclusionTemplateInfo &ex
 {
 }
 
-UIExclusionTemplateInfo::UIExclusionTemplateInfo(QString template_, bool warning)
-    : UIExclusionTemplateInfo(std::move(template_), false, warning)
+UIExclusionTemplateInfo::UIExclusionTemplateInfo(QString template_, bool aWarning)
+    : UIExclusionTemplateInfo(std::move(template_), false, aWarning)
 {
 }
 

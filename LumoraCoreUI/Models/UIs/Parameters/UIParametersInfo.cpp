@@ -4,16 +4,16 @@
 
 namespace Lumora {
 
-UIParametersInfo::UIParametersInfo(UIAppLanguage language, bool launchOnStartup, bool moveDeletedFilesToTrash,
-                                   UINotificationState notificationsState, bool shouldUseLog, UILogLevel logLevel,
-                                   bool isExtendedLogEnabled, bool shouldPurgeOldLogs,
-                                   UIProxyConfiguration proxyConfiguration, UIDistributionChannel distributionChannel,
-                                   bool isSentryEnabled, bool isMatomoEnabled)
-    : language(language), launchOnStartup(launchOnStartup), moveDeletedFilesToTrash(moveDeletedFilesToTrash),
-      notificationsState(notificationsState), shouldUseLog(shouldUseLog), logLevel(logLevel),
-      isExtendedLogEnabled(isExtendedLogEnabled), shouldPurgeOldLogs(shouldPurgeOldLogs),
-      proxyConfiguration(std::move(proxyConfiguration)), distributionChannel(distributionChannel),
-      isSentryEnabled(isSentryEnabled), isMatomoEnabled(isMatomoEnabled)
+UIParametersInfo::UIParametersInfo(UIAppLanguage aLanguage, bool aLaunchOnStartup, bool aMoveDeletedFilesToTrash,
+                                   UINotificationState aNotificationsState, bool aShouldUseLog, UILogLevel aLogLevel,
+                                   bool aIsExtendedLogEnabled, bool aShouldPurgeOldLogs,
+                                   UIProxyConfiguration aProxyConfiguration, UIDistributionChannel aDistributionChannel,
+                                   bool aIsSentryEnabled, bool aIsMatomoEnabled)
+    : language(aLanguage), launchOnStartup(aLaunchOnStartup), moveDeletedFilesToTrash(aMoveDeletedFilesToTrash),
+      notificationsState(aNotificationsState), shouldUseLog(aShouldUseLog), logLevel(aLogLevel),
+      isExtendedLogEnabled(aIsExtendedLogEnabled), shouldPurgeOldLogs(aShouldPurgeOldLogs),
+      proxyConfiguration(std::move(aProxyConfiguration)), distributionChannel(aDistributionChannel),
+      isSentryEnabled(aIsSentryEnabled), isMatomoEnabled(aIsMatomoEnabled)
 {
 }
 

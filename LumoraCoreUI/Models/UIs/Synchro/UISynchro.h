@@ -19,10 +19,10 @@ struct UISynchro {
     bool useVirtualFileSystem = false;
 
     UISynchro() = default;
-    UISynchro(qint64 dbId, qint64 driveDbId, QUrl localPath, std::optional<QString> targetNodeId,
-              bool supportsVirtualFileSystem, bool useVirtualFileSystem)
-        : dbId(dbId), driveDbId(driveDbId), localPath(std::move(localPath)), targetNodeId(std::move(targetNodeId)),
-          supportsVirtualFileSystem(supportsVirtualFileSystem), useVirtualFileSystem(useVirtualFileSystem)
+    UISynchro(qint64 aDbId, qint64 aDriveDbId, QUrl aLocalPath, std::optional<QString> aTargetNodeId,
+              bool aSupportsVirtualFileSystem, bool aUseVirtualFileSystem)
+        : dbId(aDbId), driveDbId(aDriveDbId), localPath(std::move(aLocalPath)), targetNodeId(std::move(aTargetNodeId)),
+          supportsVirtualFileSystem(aSupportsVirtualFileSystem), useVirtualFileSystem(aUseVirtualFileSystem)
     {
     }
     // The on-demand mode is in use exactly when the engine says so, whatever the folder supports.

@@ -11,10 +11,10 @@ const QString kDuplicateIdsLog =
     QStringLiteral("[LM] Synchro contexts with repeated ids dropped keptFirst=true syncDbIds=");
 } // namespace
 
-UISynchroContext::UISynchroContext(UISynchro synchro, UIDrive drive, UIAccount account, UIUser user,
-                                   std::optional<UIBlockingError> blockingError)
-    : synchro(std::move(synchro)), drive(std::move(drive)), account(std::move(account)), user(std::move(user)),
-      blockingError(std::move(blockingError))
+UISynchroContext::UISynchroContext(UISynchro aSynchro, UIDrive aDrive, UIAccount aAccount, UIUser aUser,
+                                   std::optional<UIBlockingError> aBlockingError)
+    : synchro(std::move(aSynchro)), drive(std::move(aDrive)), account(std::move(aAccount)), user(std::move(aUser)),
+      blockingError(std::move(aBlockingError))
 {
 }
 

@@ -31,14 +31,14 @@ std::optional<UISynchroFileInstruction> withRename(std::optional<UISynchroFileIn
 
 } // namespace
 
-UISynchroNode::UISynchroNode(qint32 id, QString remoteID, std::optional<UINodeType> type, QUrl path,
-                             std::optional<QUrl> updatedPath, std::optional<UISynchroDirection> direction,
-                             std::optional<UISynchroFileStatus> status,
-                             std::optional<UISynchroFileInstruction> instruction, qint64 size, qint64 progress,
-                             QDateTime syncDate)
-    : id(id), remoteID(std::move(remoteID)), path(std::move(path)), updatedPath(std::move(updatedPath)), type(type),
-      direction(direction), status(status), instruction(instruction), size(size), progress(clampedProgress(progress)),
-      syncDate(std::move(syncDate))
+UISynchroNode::UISynchroNode(qint32 aId, QString aRemoteID, std::optional<UINodeType> aType, QUrl aPath,
+                             std::optional<QUrl> aUpdatedPath, std::optional<UISynchroDirection> aDirection,
+                             std::optional<UISynchroFileStatus> aStatus,
+                             std::optional<UISynchroFileInstruction> aInstruction, qint64 aSize, qint64 aProgress,
+                             QDateTime aSyncDate)
+    : id(aId), remoteID(std::move(aRemoteID)), path(std::move(aPath)), updatedPath(std::move(aUpdatedPath)), type(aType),
+      direction(aDirection), status(aStatus), instruction(aInstruction), size(aSize), progress(clampedProgress(aProgress)),
+      syncDate(std::move(aSyncDate))
 {
 }
 

@@ -19,9 +19,9 @@ struct UISynchroNodeContext {
     UISynchroNode node;
 
     UISynchroNodeContext() = default;
-    UISynchroNodeContext(UIUser user, UIAccount account, UIDrive drive, UISynchro synchro, UISynchroNode node)
-        : user(std::move(user)), account(std::move(account)), drive(std::move(drive)), synchro(std::move(synchro)),
-          node(std::move(node))
+    UISynchroNodeContext(UIUser aUser, UIAccount aAccount, UIDrive aDrive, UISynchro aSynchro, UISynchroNode aNode)
+        : user(std::move(aUser)), account(std::move(aAccount)), drive(std::move(aDrive)), synchro(std::move(aSynchro)),
+          node(std::move(aNode))
     {
     }
     explicit UISynchroNodeContext(

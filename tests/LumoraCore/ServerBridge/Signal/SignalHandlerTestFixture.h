@@ -66,9 +66,9 @@ protected:
     }
 
     // Stores the users whole.
-    void seed(std::initializer_list<Lumora::User> users)
+    void seed(std::initializer_list<Lumora::User> aUsers)
     {
-        for (const auto &user : users)
+        for (const auto &user : aUsers)
             run(cache->addUser(user));
     }
     Users tree() { return run(cache->getUsers()); }

@@ -260,5 +260,5 @@ TEST_F(ConnectionDeathTest, MissingAgentServiceNameStopsTheProcess)
 {
     auto withoutName = environment();
     withoutName.info = BundleInfo();
-    EXPECT_DEATH(XPCConnectionManager manager(withoutName), "Malformed info.plist, missing LoginItemAgentMachName");
+    EXPECT_DEATH(XPCConnectionManager unnamed(withoutName), "Malformed info.plist, missing LoginItemAgentMachName");
 }

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"UnnamedCodeAndCause", R"({"cause":7,"code":18,"id":41,"params":{}})",
                   "[LM] [Job ←] #41 USER_DBIDLIST ExitCode(rawValue: 18)/ExitCause(rawValue: 7)", LogLevel::error,
                   std::pair{18, 7}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(XPCQueryFetcherTest, UnreadableBodyAfterASuccessfulHeaderIsAQueryError)
 {

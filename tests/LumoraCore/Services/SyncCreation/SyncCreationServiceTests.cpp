@@ -242,16 +242,16 @@ TEST_P(SyncCreationStageTest, AFailingStageIsNamedAndItsErrorRethrown)
 INSTANTIATE_TEST_SUITE_P(
     Stages, SyncCreationStageTest,
     testing::Values(StageCase{kResolveLocalFolder,
-                              [](SyncCreationServiceTest &t) {
-                                  t.engine->refuse(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
+                              [](SyncCreationServiceTest &fixture) {
+                                  fixture.engine->refuse(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
                                                    LMC::ExitCode::SystemError);
                               },
                               false,
                               {RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC},
                               isA<CallbackError>()},
                     StageCase{kResolveLocalFolder,
-                              [](SyncCreationServiceTest &t) {
-                                  t.engine->reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
+                              [](SyncCreationServiceTest &fixture) {
+                                  fixture.engine->reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
                                                   UtilityGoodPathNewSyncResponse{{}, QStringLiteral("no room")});
                               },
                               false,
@@ -259,30 +259,30 @@ INSTANTIATE_TEST_SUITE_P(
                               isA<UtilityJobs::UtilityError>()},
                     // On-demand files were not asked for, yet the volume is still asked about.
                     StageCase{kCheckVolumeCapabilities,
-                              [](SyncCreationServiceTest &t) {
-                                  t.engine->refuse(RequestNum::UTILITY_BESTVFSAVAILABLEMODE,
+                              [](SyncCreationServiceTest &fixture) {
+                                  fixture.engine->refuse(RequestNum::UTILITY_BESTVFSAVAILABLEMODE,
                                                    LMC::ExitCode::SystemError);
                               },
                               true,
                               {RequestNum::UTILITY_BESTVFSAVAILABLEMODE},
                               isA<CallbackError>()},
                     StageCase{kCreateDestination,
-                              [](SyncCreationServiceTest &t) {
+                              [](SyncCreationServiceTest &fixture) {
                                   // The folder's parent is a file.
-                                  writeFile(t.inHome("blocker"), "");
-                                  t.goodPath(t.inHome("blocker/folder"));
+                                  writeFile(fixture.inHome("blocker"), "");
+                                  fixture.goodPath(fixture.inHome("blocker/folder"));
                               },
                               false,
                               {RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC, RequestNum::UTILITY_BESTVFSAVAILABLEMODE},
                               isA<std::filesystem::filesystem_error>()},
                     StageCase{kAddSync,
-                              [](SyncCreationServiceTest &t) {
-                                  t.engine->refuse(RequestNum::SYNC_ADD2, LMC::ExitCode::SystemError);
+                              [](SyncCreationServiceTest &fixture) {
+                                  fixture.engine->refuse(RequestNum::SYNC_ADD2, LMC::ExitCode::SystemError);
                               },
                               true,
                               {RequestNum::UTILITY_BESTVFSAVAILABLEMODE, RequestNum::SYNC_ADD2},
                               isA<CallbackError>()}),
-    [](const auto &info) { return std::string(info.param.stage) + std::to_string(info.index); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.stage) + std::to_string(paramInfo.index); });
 
 TEST_F(SyncCreationServiceTest, AFolderCreatedBeforeTheEngineRefusesStays)
 {

@@ -76,13 +76,13 @@ TEST_F(FriendlyRelativeFixture, TheClockIsReadOnEveryCall)
 
 TEST_F(FriendlyRelativeFixture, TheTextFollowsTheCurrentLocaleNotTheStylesLocale)
 {
-    const QString english = secondsAgo(3 * 3600);
+    const QString englishText = secondsAgo(3 * 3600);
     EXPECT_EQ(style.locale(QLocale(QLocale::German, QLocale::Germany))
                   .format(clock->now().addSecs(-3 * 3600), englishTexts.texts),
-              english);
+              englishText);
     LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
     const QString text = secondsAgo(3 * 3600);
-    EXPECT_NE(text, english);
+    EXPECT_NE(text, englishText);
     EXPECT_TRUE(text.contains(u'3')) << text.toStdString();
 }
 

@@ -15,10 +15,10 @@ struct RequestMessage {
     Body body{};
 
     RequestMessage() = default;
-    RequestMessage(qint32 id, RequestNum num, Body body) : id(id), num(num), body(std::move(body)) {}
+    RequestMessage(qint32 aId, RequestNum aNum, Body aBody) : id(aId), num(aNum), body(std::move(aBody)) {}
     // Takes the next identifier of `ids`, so identifiers follow the order requests are built in.
-    RequestMessage(RequestNum num, Body body, AutoIncrementIDGenerator &ids)
-        : RequestMessage(ids.nextID(), num, std::move(body))
+    RequestMessage(RequestNum aNum, Body aBody, AutoIncrementIDGenerator &ids)
+        : RequestMessage(ids.nextID(), aNum, std::move(aBody))
     {
     }
 
