@@ -26,7 +26,7 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
     const QXLogger logger = m_logger;
     const auto coherentCache = m_coherentCache.wrappedValue();
     const auto settingsCache = m_settingsCache.wrappedValue();
-    logger.info(kCacheInitializationStarted);
+    logger.info(QString::fromUtf8(kCacheInitializationStarted));
     bool coherentCacheReady = true;
     try {
         co_await coherentCache->clearAndRefresh();
@@ -35,7 +35,7 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
     }
     if (!coherentCacheReady) {
         // The engine stays reported as not connected until a new engine connection is made.
-        logger.error(kCacheInitializationFailed);
+        logger.error(QString::fromUtf8(kCacheInitializationFailed));
         co_return EngineLinkReadiness{false, false};
     }
     bool settingsReady = true;
@@ -45,7 +45,7 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
         settingsReady = false;
     }
     if (!settingsReady)
-        logger.warning(kSettingsRefreshFailed);
+        logger.warning(QString::fromUtf8(kSettingsRefreshFailed));
     co_return EngineLinkReadiness{true, settingsReady};
 }
 
