@@ -54,10 +54,7 @@ ONLY_FROM = {
 }
 
 # Known back-edges that another change removes; each names the file, the include and why it stays.
-ALLOWED = [
-    ("LumoraCore/Logging/LogService.cpp", "LumoraCore/Utils/UserDefaultsKeys.h",
-     "the log level's key moves into the typed settings key table in Platform/Settings"),
-]
+ALLOWED = []
 
 PRODUCT_DIRS = ("QuorvantixDI", "Platform", "LumoraCore", "LumoraResources", "LumoraCoreUI", "QuorvantixLogin",
                 "Lumora", "tools")

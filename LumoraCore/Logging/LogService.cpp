@@ -3,7 +3,7 @@
 #include "LumoraCore/Logging/LogFileError.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"

@@ -1,7 +1,7 @@
 #include "LumoraCore/Sentry/SentryService.h"
 
 #include "LumoraCore/Constants/ServiceHosts.h"
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/InjectService.h"

@@ -1,6 +1,6 @@
 #include "LumoraCore/Logging/LogService.h"
 
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"

@@ -5,7 +5,7 @@
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
 #include "LumoraCore/Logging/QXLogger.h"
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/ErrorReporting/SentryClient.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/SimpleResolver.h"

@@ -1,7 +1,7 @@
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"

@@ -1,4 +1,4 @@
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
@@ -10,7 +10,7 @@
 
 using namespace Lumora;
 
-TEST(UserDefaultsKeysTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
+TEST(LastKnownLogLevelTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
 {
     QTemporaryDir folder;
     const auto defaults = std::make_shared<Platform::UserDefaults>(folder.filePath("defaults.conf"));
@@ -34,7 +34,7 @@ TEST(UserDefaultsKeysTest, LastKnownFileLogLevelReadsOnlyAStoredIntegerOfALevel)
     EXPECT_EQ(defaults->integerValue("lastKnownFileLogLevel"), 4);
 }
 
-TEST(UserDefaultsKeysTest, SwitchesDefaultToTrueAndSelectedSynchroToZeroAndWritesPersist)
+TEST(LastKnownLogLevelTest, SwitchesDefaultToTrueAndSelectedSynchroToZeroAndWritesPersist)
 {
     namespace Keys = Platform::SettingsKeys;
     QTemporaryDir folder;

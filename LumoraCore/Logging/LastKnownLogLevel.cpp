@@ -1,4 +1,4 @@
-#include "LumoraCore/Utils/UserDefaultsKeys.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
