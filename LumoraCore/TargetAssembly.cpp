@@ -1,5 +1,6 @@
 #include "LumoraCore/TargetAssembly.h"
 
+#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/LogService.h"
@@ -22,8 +23,6 @@
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandler.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
-#include "LumoraCore/Constants/ServiceHosts.h"
-#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 #include "LumoraCore/Services/Permissions/MacOSPermissionHandler.h"
 #include "LumoraCore/Services/Permissions/ServerMacOSPermissionsProvider.h"

@@ -47,7 +47,8 @@ void registerFactoriesInDI(const TargetAssembly::Factories &factories, Quorvanti
 
 // A record whose closure hands out the object already resolved for Command under the type
 // Observable too, so that both keys refer to one cache.
-template <QuorvantixDI::Named Observable, QuorvantixDI::Named Command> QuorvantixDI::Factory sameInstanceAs()
+template <QuorvantixDI::Named Observable, QuorvantixDI::Named Command>
+QuorvantixDI::Factory sameInstanceAs()
 {
     return QuorvantixDI::Factory::of<Observable>(
         [](const QuorvantixDI::FactoryParameters &, QuorvantixDI::SimpleResolvable &resolver) {

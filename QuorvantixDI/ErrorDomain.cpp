@@ -5,12 +5,14 @@
 namespace QuorvantixDI {
 
 namespace {
-std::string quoted(const std::string &text) { return "\"" + text + "\""; }
+std::string quoted(const std::string &text)
+{
+    return "\"" + text + "\"";
+}
 } // namespace
 
 ErrorDomain::ErrorDomain(Kind kind, std::string first, std::string second, std::string description)
-    : m_kind(kind), m_first(std::move(first)), m_second(std::move(second)),
-      m_description(std::move(description))
+    : m_kind(kind), m_first(std::move(first)), m_second(std::move(second)), m_description(std::move(description))
 {
 }
 

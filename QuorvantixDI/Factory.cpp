@@ -2,7 +2,9 @@
 
 namespace QuorvantixDI {
 
-Factory::Factory(ServiceType type, Closure closure) : m_closure(std::move(closure)), m_type(std::move(type)) {}
+Factory::Factory(ServiceType type, Closure closure) : m_closure(std::move(closure)), m_type(std::move(type))
+{
+}
 
 BuiltInstance Factory::build(const FactoryParameters &factoryParameters, SimpleResolvable &resolver) const
 {

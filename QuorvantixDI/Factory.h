@@ -26,12 +26,11 @@ public:
     template <Named T, class F>
     static Factory of(F &&closure)
     {
-        return Factory(ServiceType::of<T>(),
-                       [closure = std::forward<F>(closure)](const FactoryParameters &parameters,
-                                                            SimpleResolvable &resolver) {
-                           std::shared_ptr<T> instance = closure(parameters, resolver);
-                           return BuiltInstance::of<T>(std::move(instance));
-                       });
+        return Factory(ServiceType::of<T>(), [closure = std::forward<F>(closure)](const FactoryParameters &parameters,
+                                                                                  SimpleResolvable &resolver) {
+            std::shared_ptr<T> instance = closure(parameters, resolver);
+            return BuiltInstance::of<T>(std::move(instance));
+        });
     }
 
     BuiltInstance build(const FactoryParameters &factoryParameters, SimpleResolvable &resolver) const override;

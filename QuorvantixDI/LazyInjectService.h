@@ -33,8 +33,8 @@ public:
         state.holder.store(std::this_thread::get_id());
         if (!state.service) {
             try {
-                state.service = state.container->template resolve<T>(state.customTypeIdentifier,
-                                                                     state.factoryParameters);
+                state.service =
+                    state.container->template resolve<T>(state.customTypeIdentifier, state.factoryParameters);
             } catch (...) {
                 fatalStopForCurrentException();
             }

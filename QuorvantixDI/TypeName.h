@@ -10,8 +10,11 @@ template <class T>
 struct TypeName;
 
 template <class T>
-concept Named = requires {
-    { TypeName<T>::name() } -> std::convertible_to<std::string>;
+concept Named = requires
+{
+    {
+        TypeName<T>::name()
+        } -> std::convertible_to<std::string>;
 };
 
 template <Named T>
@@ -23,15 +26,15 @@ std::string typeNameOf()
 } // namespace QuorvantixDI
 
 // Declares the unqualified service name of a (non-template) type. Use at global scope.
-#define QX_DI_TYPE_NAME(Type, Name)                                                                \
-    template <>                                                                                    \
-    struct QuorvantixDI::TypeName<Type> {                                                          \
-        static std::string name() { return Name; }                                                 \
+#define QX_DI_TYPE_NAME(Type, Name)                                                                                    \
+    template <>                                                                                                        \
+    struct QuorvantixDI::TypeName<Type> {                                                                              \
+        static std::string name() { return Name; }                                                                     \
     }
 
 // Declares the name of a class template with one type argument: "Name<Argument>".
-#define QX_DI_TEMPLATE_TYPE_NAME(Template, Name)                                                   \
-    template <class A>                                                                             \
-    struct QuorvantixDI::TypeName<Template<A>> {                                                   \
-        static std::string name() { return std::string(Name) + "<" + TypeName<A>::name() + ">"; } \
+#define QX_DI_TEMPLATE_TYPE_NAME(Template, Name)                                                                       \
+    template <class A>                                                                                                 \
+    struct QuorvantixDI::TypeName<Template<A>> {                                                                       \
+        static std::string name() { return std::string(Name) + "<" + TypeName<A>::name() + ">"; }                      \
     }

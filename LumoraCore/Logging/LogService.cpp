@@ -1,9 +1,9 @@
 #include "LumoraCore/Logging/LogService.h"
 
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "LumoraCore/Logging/LogFileError.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
-#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"

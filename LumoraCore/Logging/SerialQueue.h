@@ -15,7 +15,8 @@ namespace Lumora {
 // A thread of its own that handles posted items one at a time, first in first out. Items are
 // values, not closures, and the two item lists swap back and forth keeping their capacity, so
 // posting allocates nothing once the lists have grown.
-template <class Item> class SerialQueue {
+template <class Item>
+class SerialQueue {
 public:
     using Handler = std::function<void(Item &)>;
 

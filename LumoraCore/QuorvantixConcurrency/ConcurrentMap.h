@@ -7,7 +7,8 @@ namespace QuorvantixConcurrency {
 namespace Internal {
 
 // Wraps a result so that even an "empty" Output (an optional itself) survives the compaction.
-template <class Transform, class Element> struct PresentResult {
+template <class Transform, class Element>
+struct PresentResult {
     std::shared_ptr<Transform> transform;
 
     using Output = ClosureResult<Transform, Element>;

@@ -14,10 +14,8 @@ SentryService::SentryService(QuorvantixDI::SimpleResolvable &container)
 {
 }
 
-SentryService::SentryService(const Platform::Settings &settings, QString dsn,
-                             QuorvantixDI::SimpleResolvable &container)
-    : m_reportingConsent(std::nullopt, std::nullopt, &container),
-      m_client(std::nullopt, std::nullopt, &container),
+SentryService::SentryService(const Platform::Settings &settings, QString dsn, QuorvantixDI::SimpleResolvable &container)
+    : m_reportingConsent(std::nullopt, std::nullopt, &container), m_client(std::nullopt, std::nullopt, &container),
       m_isSentryAuthorized(
           std::make_shared<std::atomic<bool>>(settings.value(Platform::SettingsKeys::lastKnownSentryEnabled))),
       m_dsn(std::move(dsn))
@@ -27,12 +25,11 @@ SentryService::SentryService(const Platform::Settings &settings, QString dsn,
 
 void SentryService::observeSettings()
 {
-    m_cancellable = m_reportingConsent->reportingAllowedPublisher()
-                        .removeDuplicates()
-                        .sink([weakFlag = std::weak_ptr(m_isSentryAuthorized)](const bool &enabled) {
-                            if (auto flag = weakFlag.lock())
-                                flag->store(enabled);
-                        });
+    m_cancellable = m_reportingConsent->reportingAllowedPublisher().removeDuplicates().sink(
+        [weakFlag = std::weak_ptr(m_isSentryAuthorized)](const bool &enabled) {
+            if (auto flag = weakFlag.lock())
+                flag->store(enabled);
+        });
 }
 
 void SentryService::initSentry()

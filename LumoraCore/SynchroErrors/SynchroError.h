@@ -15,7 +15,9 @@ public:
     SynchroErrorKind kind = SynchroErrorKind::unknown;
     SynchroErrorMetadata metadata;
 
-    SynchroError(SynchroErrorKind aKind, SynchroErrorMetadata aMetadata) : kind(aKind), metadata(std::move(aMetadata)) {}
+    SynchroError(SynchroErrorKind aKind, SynchroErrorMetadata aMetadata) : kind(aKind), metadata(std::move(aMetadata))
+    {
+    }
     explicit SynchroError(const ErrorInfo &errorInfo)
         : SynchroError(synchroErrorKind(errorInfo), SynchroErrorMetadata(errorInfo))
     {

@@ -17,7 +17,8 @@ using NT = LMC::NodeType;
 
 constexpr auto none = std::nullopt;
 
-template <class E, class... More> constexpr EngineValueSet<E> set(E first, More... more)
+template <class E, class... More>
+constexpr EngineValueSet<E> set(E first, More... more)
 {
     return EngineValueSet<E>{first, more...};
 }

@@ -13,7 +13,8 @@ namespace Lumora {
 
 // A small constant set of engine values. Membership compares whole integers: a value is never
 // split into bits, so an inconsistency of 2 | 32 is not in {2, 32}.
-template <class E> class EngineValueSet {
+template <class E>
+class EngineValueSet {
 public:
     static constexpr std::size_t kCapacity = 4;
 
@@ -47,7 +48,8 @@ struct SynchroErrorKindMatcher {
     EngineValueSet<LMC::ExitCode> exitCodes;
     EngineValueSet<LMC::ExitCause> exitCauses;
 
-    template <class E> using Given = std::optional<EngineValueSet<E>>;
+    template <class E>
+    using Given = std::optional<EngineValueSet<E>>;
 
     // Absent sets take the defaults: node type Unknown, cancel and inconsistency 0, conflict
     // None, exit code Unknown, exit cause Unknown. An absent level set (no row of the table

@@ -27,7 +27,8 @@ public:
     TextArgument(QLatin1String text) : m_text(text) {}
     TextArgument(const char *utf8) : m_text(QString::fromUtf8(utf8)) {}
 
-    template <CountingInteger Integer> TextArgument(Integer value)
+    template <CountingInteger Integer>
+    TextArgument(Integer value)
     {
         if constexpr (std::is_signed_v<Integer>)
             m_text = QString::number(static_cast<qint64>(value));

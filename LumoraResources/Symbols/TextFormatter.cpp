@@ -8,7 +8,8 @@ namespace {
 
 // One scan shared by both forms: "%%" is always a percent sign, and `substitute` decides what
 // "%<marker>" becomes (nothing returned keeps the two characters as written).
-template <typename Substitute> QString scan(QStringView format, Substitute substitute)
+template <typename Substitute>
+QString scan(QStringView format, Substitute substitute)
 {
     QString result;
     result.reserve(format.size());

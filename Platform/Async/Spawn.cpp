@@ -31,8 +31,8 @@ void runDetached(QCoro::Task<> task, const QString &label)
 void spawnNextTurn(std::function<QCoro::Task<>()> work, const QString &label)
 {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [work = std::move(work), label] { runDetached(work(), label); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [work = std::move(work), label] { runDetached(work(), label); },
+        Qt::QueuedConnection);
 }
 
 } // namespace Platform

@@ -25,8 +25,7 @@ inline void assertGuiThread([[maybe_unused]] std::source_location where = std::s
 {
 #ifndef QT_NO_DEBUG
     if (!isGuiThread())
-        qFatal("%s:%u: %s %s", where.file_name(), unsigned(where.line()), where.function_name(),
-               kOffGuiThreadMessage);
+        qFatal("%s:%u: %s %s", where.file_name(), unsigned(where.line()), where.function_name(), kOffGuiThreadMessage);
 #endif
 }
 

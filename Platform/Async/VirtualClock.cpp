@@ -4,7 +4,9 @@
 
 namespace Platform {
 
-VirtualClock::VirtualClock(QDateTime start) : m_now(std::move(start)) {}
+VirtualClock::VirtualClock(QDateTime start) : m_now(std::move(start))
+{
+}
 
 Cancellable VirtualClock::schedule(Duration delay, std::function<void()> action)
 {

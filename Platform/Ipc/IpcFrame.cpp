@@ -23,7 +23,8 @@ bool isAscii(QByteArrayView bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-template <class T> void appendBigEndian(QByteArray &out, T value)
+template <class T>
+void appendBigEndian(QByteArray &out, T value)
 {
     char bytes[sizeof(T)];
     qToBigEndian(value, bytes);

@@ -103,8 +103,8 @@ public:
                     receiver(value);
                 });
             };
-            auto subscription = std::make_shared<Cancellable>(
-                upstream.sink([window, openWindow, latest, receiver](const T &value) {
+            auto subscription =
+                std::make_shared<Cancellable>(upstream.sink([window, openWindow, latest, receiver](const T &value) {
                     if (!window->open) {
                         (*openWindow)();
                         receiver(value);
@@ -180,13 +180,16 @@ Publisher<std::tuple<Ts...>> combineLatest(const Publisher<Ts> &...publishers)
             if (detail::allPresent(*latest, indices))
                 receiver(detail::unwrapAll(*latest, indices));
         };
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (subscriptions->push_back(std::get<I>(std::tie(publishers...)).sink([latest, emitIfComplete](const auto &value) {
-                std::get<I>(*latest) = value;
-                emitIfComplete();
-            })),
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
+            (subscriptions->push_back(
+                 std::get<I>(std::tie(publishers...)).sink([latest, emitIfComplete](const auto &value) {
+                     std::get<I>(*latest) = value;
+                     emitIfComplete();
+                 })),
              ...);
-        }(indices);
+        }
+        (indices);
         return Cancellable([subscriptions] { subscriptions->clear(); });
     });
 }

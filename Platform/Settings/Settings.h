@@ -16,19 +16,25 @@ class Settings : public QObject {
 public:
     using QObject::QObject;
 
-    template <typename T> T value(const SettingsKey<T> &key) const
+    template <typename T>
+    T value(const SettingsKey<T> &key) const
     {
         const QVariant stored = storedValue(key.key(), key.storage);
         return stored.metaType() == SettingsKey<T>::type() ? stored.value<T>() : key.defaultValue;
     }
 
-    template <typename T> void setValue(const SettingsKey<T> &key, const std::type_identity_t<T> &value)
+    template <typename T>
+    void setValue(const SettingsKey<T> &key, const std::type_identity_t<T> &value)
     {
         storeValue(key.key(), QVariant::fromValue(value));
     }
 
     // Forgets the stored value, so the key reads as its default again.
-    template <typename T> void reset(const SettingsKey<T> &key) { storeValue(key.key(), QVariant()); }
+    template <typename T>
+    void reset(const SettingsKey<T> &key)
+    {
+        storeValue(key.key(), QVariant());
+    }
 
     // A host-name key: the configured text when it is a plain host name, else the key's default.
     QString hostName(const SettingsKey<QString> &key) const;

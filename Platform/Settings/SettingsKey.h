@@ -18,7 +18,8 @@ enum class SettingsStorage {
 
 // One entry of the settings table: the key's name in the file, its type and the value read when
 // nothing (of that type) is stored.
-template <typename T> struct SettingsKey {
+template <typename T>
+struct SettingsKey {
     static_assert(std::is_same_v<T, bool> || std::is_same_v<T, qint64> || std::is_same_v<T, QString>,
                   "settings hold Booleans, integers or texts");
 

@@ -4,7 +4,8 @@ namespace Platform::SettingsKeys {
 
 namespace {
 
-template <typename T> Row row(const SettingsKey<T> &key)
+template <typename T>
+Row row(const SettingsKey<T> &key)
 {
     return {key.key(), SettingsKey<T>::type(), QVariant::fromValue(key.defaultValue), key.storage};
 }

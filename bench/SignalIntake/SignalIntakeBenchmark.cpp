@@ -85,7 +85,8 @@ QList<QByteArray> progressSignals()
         body.syncStatus = LMC::SyncStatus{2};
         body.syncStep = LMC::SyncStep{4};
         body.syncProgress = {index, 5000, index * 1024LL, 5000 * 1024LL, 600 - index % 600};
-        signals.append(encodeJson<SignalMessage<SyncProgressInfoSignal>>({index + 1, SignalNum::SYNC_PROGRESSINFO, body}));
+        signals.append(
+            encodeJson<SignalMessage<SyncProgressInfoSignal>>({index + 1, SignalNum::SYNC_PROGRESSINFO, body}));
     }
     return signals;
 }

@@ -25,7 +25,8 @@ struct StartedJob {
     std::exception_ptr error;
 };
 
-template <class T> QCoro::Task<> recordEnd(QCoro::Task<T> job, std::shared_ptr<StartedJob> outcome)
+template <class T>
+QCoro::Task<> recordEnd(QCoro::Task<T> job, std::shared_ptr<StartedJob> outcome)
 {
     try {
         co_await std::move(job);
@@ -110,7 +111,8 @@ protected:
     QuorvantixDI::SimpleResolvable *container() { return &core->container; }
 
     // Starts a job and lets it run while the test goes on.
-    template <class T> std::shared_ptr<StartedJob> startJob(QCoro::Task<T> job)
+    template <class T>
+    std::shared_ptr<StartedJob> startJob(QCoro::Task<T> job)
     {
         auto outcome = std::make_shared<StartedJob>();
         Platform::runDetached(recordEnd(std::move(job), outcome), QStringLiteral("end-to-end job"));
@@ -119,7 +121,11 @@ protected:
     }
 
     // Runs a job to its end and returns its result, or rethrows its error.
-    template <class T> T run(QCoro::Task<T> job) { return TestSupport::await(std::move(job), 15s); }
+    template <class T>
+    T run(QCoro::Task<T> job)
+    {
+        return TestSupport::await(std::move(job), 15s);
+    }
 
     bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds deadline = 15s)
     {

@@ -1,3 +1,4 @@
+#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
@@ -24,7 +25,6 @@
 #include "LumoraCore/Services/StorageData/StorageDataService.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "LumoraCore/TargetAssembly.h"
-#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Notifications/UserNotificationCenter.h"

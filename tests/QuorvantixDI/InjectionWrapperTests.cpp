@@ -61,10 +61,9 @@ TEST(InjectServiceTest, WrappersOfOneTypeCompareEqualWhateverTheirIdentifiers)
 {
     std::atomic<int> runs = 0;
     auto container = containerWithClock(runs);
-    container->store(Factory::of<Clock>([](const FactoryParameters &, SimpleResolvable &) {
-                         return std::make_shared<Clock>();
-                     }),
-                     "b");
+    container->store(
+        Factory::of<Clock>([](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<Clock>(); }),
+        "b");
     InjectService<Clock> a(std::nullopt, std::nullopt, container.get());
     InjectService<Clock> b("b", std::nullopt, container.get());
     EXPECT_NE(a.wrappedValue(), b.wrappedValue());

@@ -24,7 +24,8 @@ struct CacheImpl : CacheObservable {
     std::shared_ptr<Logger> logger;
 };
 template <class Tab>
-struct Router {};
+struct Router {
+};
 struct MainTab {};
 struct SettingsTab {};
 namespace other {
@@ -154,7 +155,8 @@ TEST(SimpleResolverTest, WrongBuiltTypeIsATypeMismatchAndIsNotCached)
     } catch (const ErrorDomain &error) {
         EXPECT_EQ(error.kind(), ErrorDomain::Kind::typeMissmatch);
         EXPECT_EQ(error.first(), "Logger.Type");
-        EXPECT_THAT(error.description(), ::testing::StartsWith("typeMissmatch(expected: \"Logger.Type\", got: \"<Logger: 0x"));
+        EXPECT_THAT(error.description(),
+                    ::testing::StartsWith("typeMissmatch(expected: \"Logger.Type\", got: \"<Logger: 0x"));
     }
     // The later registration wins, and its instance replaces the one that failed the check.
     std::atomic<int> runs = 0;

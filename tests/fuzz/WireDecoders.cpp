@@ -72,7 +72,8 @@ public:
     explicit Attempts(const JsonDocument &document) : m_document(document) {}
 
     // A reply as the query fetcher reads it: the header pass, then the whole envelope.
-    template <class Body> void reply(const char *name)
+    template <class Body>
+    void reply(const char *name)
     {
         attempt<CallbackMessage<Body>>(name, [](const JsonDocument &json) {
             json.decode<CallbackMessage<EmptyResponse>>();
@@ -81,7 +82,8 @@ public:
     }
 
     // A signal as the signal handler reads it: the header, then the whole envelope.
-    template <class Payload> void signal(const char *name)
+    template <class Payload>
+    void signal(const char *name)
     {
         attempt<SignalMessage<Payload>>(name, [](const JsonDocument &json) {
             json.decode<SignalMetadata>();
@@ -101,7 +103,8 @@ public:
     const QStringList &decoded() const { return m_decoded; }
 
 private:
-    template <class Envelope, class Decode> void attempt(const char *name, Decode decode)
+    template <class Envelope, class Decode>
+    void attempt(const char *name, Decode decode)
     {
         std::optional<Envelope> decoded;
         try {

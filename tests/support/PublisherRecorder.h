@@ -7,7 +7,8 @@
 namespace TestSupport {
 
 // Keeps every value a publisher sends while it lives.
-template <class T> struct Recorder {
+template <class T>
+struct Recorder {
     explicit Recorder(const Platform::Publisher<T> &publisher)
         : subscription(publisher.sink([this](const T &value) { values.push_back(value); }))
     {

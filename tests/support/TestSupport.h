@@ -35,7 +35,8 @@ inline void drainEvents()
 // Runs the event loop until the task has finished and returns its result or rethrows its
 // error. (QCoro::waitFor never returns when the task throws.) Gives up after a real-time
 // deadline so a lost wake-up fails the test instead of hanging it.
-template <class T> T await(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::seconds(30))
+template <class T>
+T await(QCoro::Task<T> task, std::chrono::milliseconds deadline = std::chrono::seconds(30))
 {
     using Stored = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     std::optional<Stored> result;
@@ -67,7 +68,8 @@ template <class T> T await(QCoro::Task<T> task, std::chrono::milliseconds deadli
 }
 
 // Discards an operation's result, so that operations of any result fit one table.
-template <class T> QCoro::Task<> ignoring(QCoro::Task<T> operation)
+template <class T>
+QCoro::Task<> ignoring(QCoro::Task<T> operation)
 {
     co_await std::move(operation);
 }

@@ -96,7 +96,7 @@ WorldAnswer StandinWorld::addSync(const QJsonObject &params, qint32 driveDbId)
                       params.value(QStringLiteral("blackList")).toArray());
     m_state.insert(QStringLiteral("blacklists"), blacklists);
     return with({{QStringLiteral("syncInfo"), sync}},
-                 {signal(SignalNum::SYNC_ADDED, {{QStringLiteral("syncInfo"), sync}})});
+                {signal(SignalNum::SYNC_ADDED, {{QStringLiteral("syncInfo"), sync}})});
 }
 
 WorldAnswer StandinWorld::setSyncStatus(qint32 syncDbId, qint32 status)
@@ -110,12 +110,11 @@ WorldAnswer StandinWorld::setSyncStatus(qint32 syncDbId, qint32 status)
         {QStringLiteral("syncDbId"), syncDbId},
         {QStringLiteral("syncStatus"), status},
         {QStringLiteral("syncStep"), 0},
-        {QStringLiteral("SyncProgress"),
-         QJsonObject{{QStringLiteral("currentFile"), 0},
-                     {QStringLiteral("totalFiles"), 0},
-                     {QStringLiteral("completedSize"), 0},
-                     {QStringLiteral("totalSize"), 0},
-                     {QStringLiteral("estimatedRemainingTime"), 0}}},
+        {QStringLiteral("SyncProgress"), QJsonObject{{QStringLiteral("currentFile"), 0},
+                                                     {QStringLiteral("totalFiles"), 0},
+                                                     {QStringLiteral("completedSize"), 0},
+                                                     {QStringLiteral("totalSize"), 0},
+                                                     {QStringLiteral("estimatedRemainingTime"), 0}}},
     };
     return with({}, {signal(SignalNum::SYNC_PROGRESSINFO, progress)});
 }
@@ -219,12 +218,11 @@ std::vector<PendingSignal> StandinWorld::activityTick()
             {QStringLiteral("syncDbId"), syncDbId},
             {QStringLiteral("syncStatus"), idle ? kSyncIdle : kSyncRunning},
             {QStringLiteral("syncStep"), idle ? 0 : 4},
-            {QStringLiteral("SyncProgress"),
-             QJsonObject{{QStringLiteral("currentFile"), done},
-                         {QStringLiteral("totalFiles"), kFiles},
-                         {QStringLiteral("completedSize"), done * kFileSize},
-                         {QStringLiteral("totalSize"), kFiles * kFileSize},
-                         {QStringLiteral("estimatedRemainingTime"), kFiles - done}}}};
+            {QStringLiteral("SyncProgress"), QJsonObject{{QStringLiteral("currentFile"), done},
+                                                         {QStringLiteral("totalFiles"), kFiles},
+                                                         {QStringLiteral("completedSize"), done * kFileSize},
+                                                         {QStringLiteral("totalSize"), kFiles * kFileSize},
+                                                         {QStringLiteral("estimatedRemainingTime"), kFiles - done}}}};
         std::vector<PendingSignal> tick{signal(SignalNum::SYNC_PROGRESSINFO, progress)};
         if (!idle) {
             const QString path = QStringLiteral("Demo/file-%1.txt").arg(done + 1);

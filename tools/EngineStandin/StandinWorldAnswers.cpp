@@ -90,7 +90,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         const QJsonObject available = value("driveInfo").toObject();
         qint32 accountDbId = 0;
         for (const QJsonValue &account : list(QStringLiteral("accounts"))) {
-            if (account.toObject().value(QStringLiteral("id")).toInt() == available.value(QStringLiteral("accountId")).toInt())
+            if (account.toObject().value(QStringLiteral("id")).toInt() ==
+                available.value(QStringLiteral("accountId")).toInt())
                 accountDbId = account.toObject().value(QStringLiteral("dbId")).toInt();
         }
         if (accountDbId == 0)
@@ -131,14 +132,15 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
             const QJsonObject item = node.toObject();
             if (wanted.isEmpty() || !fromB64(item.value(QStringLiteral("name"))).contains(wanted, Qt::CaseInsensitive))
                 continue;
-            found.append(QJsonObject{{QStringLiteral("id"), item.value(QStringLiteral("nodeId"))},
-                                     {QStringLiteral("name"), item.value(QStringLiteral("name"))},
-                                     {QStringLiteral("type"), item.value(QStringLiteral("size")).toInteger() > 0 ? 2 : 1},
-                                     {QStringLiteral("path"), item.value(QStringLiteral("path"))},
-                                     {QStringLiteral("modifiedTime"), item.value(QStringLiteral("modtime")).toInteger()},
-                                     {QStringLiteral("size"), item.value(QStringLiteral("size"))},
-                                     {QStringLiteral("isAvailableLocally"), true},
-                                     {QStringLiteral("isHydrated"), false}});
+            found.append(
+                QJsonObject{{QStringLiteral("id"), item.value(QStringLiteral("nodeId"))},
+                            {QStringLiteral("name"), item.value(QStringLiteral("name"))},
+                            {QStringLiteral("type"), item.value(QStringLiteral("size")).toInteger() > 0 ? 2 : 1},
+                            {QStringLiteral("path"), item.value(QStringLiteral("path"))},
+                            {QStringLiteral("modifiedTime"), item.value(QStringLiteral("modtime")).toInteger()},
+                            {QStringLiteral("size"), item.value(QStringLiteral("size"))},
+                            {QStringLiteral("isAvailableLocally"), true},
+                            {QStringLiteral("isHydrated"), false}});
         }
         return with({{QStringLiteral("searchInfoList"), found},
                      {QStringLiteral("hasMore"), false},
@@ -213,7 +215,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         WorldAnswer node = nodeAnswer(value("nodeId").toString(), false);
         if (node.code != 0)
             return node;
-        return with({{QStringLiteral("path"), node.params.value(QStringLiteral("nodeInfo")).toObject().value(QStringLiteral("path"))}});
+        return with({{QStringLiteral("path"),
+                      node.params.value(QStringLiteral("nodeInfo")).toObject().value(QStringLiteral("path"))}});
     }
     case RequestNum::NODE_INFO:
         return nodeAnswer(value("nodeId").toString(), false);
@@ -224,10 +227,12 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         WorldAnswer node = nodeAnswer(value("nodeId").toString(), false);
         if (node.code != 0)
             return node;
-        return with({{QStringLiteral("folderSize"), node.params.value(QStringLiteral("nodeInfo")).toObject().value(QStringLiteral("size"))}});
+        return with({{QStringLiteral("folderSize"),
+                      node.params.value(QStringLiteral("nodeInfo")).toObject().value(QStringLiteral("size"))}});
     }
     case RequestNum::NODE_CREATEMISSINGFOLDERS:
-        return with({{QStringLiteral("nodeId"), createFolders(value("parentNodeId").toString(), fromB64(value("relativePath")))}});
+        return with({{QStringLiteral("nodeId"),
+                      createFolders(value("parentNodeId").toString(), fromB64(value("relativePath")))}});
     case RequestNum::NODE_CONFLICT_INFO:
         return with({{QStringLiteral("nodeConflictInfo"), m_state.value(QStringLiteral("conflictInfo"))}});
     case RequestNum::ERROR_INFOLIST: {
@@ -241,7 +246,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         std::vector<PendingSignal> again;
         for (const QJsonValue &error : list(QStringLiteral("errors"))) {
             if (error.toObject().value(QStringLiteral("syncDbId")).toInt() == id("syncDbId"))
-                again.push_back({static_cast<qint32>(SignalNum::UTILITY_ERROR_ADDED), {{QStringLiteral("errorInfo"), error}}});
+                again.push_back(
+                    {static_cast<qint32>(SignalNum::UTILITY_ERROR_ADDED), {{QStringLiteral("errorInfo"), error}}});
         }
         return with({}, std::move(again));
     }
@@ -263,8 +269,9 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         return with({{QStringLiteral("isExcluded"), false}});
     }
     case RequestNum::EXCLTEMPL_GETLIST:
-        return with({{QStringLiteral("exclusionTemplateList"),
-                      filteredByDefault(list(listKeyOfTemplates), QStringLiteral("default"), value("default").toBool())}});
+        return with(
+            {{QStringLiteral("exclusionTemplateList"),
+              filteredByDefault(list(listKeyOfTemplates), QStringLiteral("default"), value("default").toBool())}});
     case RequestNum::EXCLTEMPL_SETUSERLIST: {
         QJsonArray kept = filteredByDefault(list(listKeyOfTemplates), QStringLiteral("default"), true);
         for (const QJsonValue &item : value("exclusionTemplateList").toArray())
@@ -308,8 +315,9 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         return with({});
     }
     case RequestNum::UTILITY_GET_APPSTATE:
-        return with({{QStringLiteral("value"),
-                      m_state.value(QStringLiteral("appState")).toObject().value(QString::number(id("key"))).toString()}});
+        return with(
+            {{QStringLiteral("value"),
+              m_state.value(QStringLiteral("appState")).toObject().value(QString::number(id("key"))).toString()}});
     case RequestNum::UTILITY_SEND_LOG_TO_SUPPORT:
         return uploadLog();
     case RequestNum::UTILITY_CANCEL_LOG_TO_SUPPORT:

@@ -99,10 +99,11 @@ int main(int argc, char *argv[])
         if (!lock)
             return fail(QStringLiteral("an engine is already running in %1").arg(directory.path()));
 
-        const QString service =
-            parser.isSet(agentName)
-                ? parser.value(agentName)
-                : Lumora::BundleInfo::main().string(QString::fromUtf8(Lumora::BundleInfo::kLoginItemAgentMachNameKey)).value_or(QString());
+        const QString service = parser.isSet(agentName)
+                                    ? parser.value(agentName)
+                                    : Lumora::BundleInfo::main()
+                                          .string(QString::fromUtf8(Lumora::BundleInfo::kLoginItemAgentMachNameKey))
+                                          .value_or(QString());
         if (service.isEmpty())
             return fail(QStringLiteral("no agent service name"));
 

@@ -10,7 +10,8 @@ namespace QuorvantixConcurrency {
 
 // Collects results by position, so they come back in the collection's order whatever the
 // order in which they finish. Touched only on the GUI thread, like every windowed run.
-template <class T> class ArrayAccumulator {
+template <class T>
+class ArrayAccumulator {
 public:
     using ErrorDomain = ArrayAccumulatorError;
 

@@ -16,8 +16,10 @@
 namespace QuorvantixConcurrency::Internal {
 
 // What a value of QCoro::Task<T> yields when awaited.
-template <class Task> struct TaskResult;
-template <class T> struct TaskResult<QCoro::Task<T>> {
+template <class Task>
+struct TaskResult;
+template <class T>
+struct TaskResult<QCoro::Task<T>> {
     using type = T;
 };
 

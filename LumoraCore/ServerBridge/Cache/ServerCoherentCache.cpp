@@ -292,8 +292,7 @@ bool ServerCoherentCache::storesInPlace(const DrivePath &path) const
 bool ServerCoherentCache::storesInPlace(const SynchroPath &path) const
 {
     const Synchro &held = at(m_users, path);
-    return path.synchro == held.dbId && findDrive(m_users, held.driveDbId) == path.owner &&
-           storesInPlace(path.owner);
+    return path.synchro == held.dbId && findDrive(m_users, held.driveDbId) == path.owner && storesInPlace(path.owner);
 }
 
 // Publication

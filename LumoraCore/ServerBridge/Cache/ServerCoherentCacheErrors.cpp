@@ -75,9 +75,8 @@ QCoro::Task<> ServerCoherentCache::removeError(qint32 errorDbId)
     change(*path, [errorDbId](Synchro &synchro) {
         synchro.errors.remove(errorDbId);
         // Only the first remaining error decides, even when a later one would block.
-        synchro.latestError = synchro.errors.isEmpty()
-                                  ? std::nullopt
-                                  : BlockingSynchroError::fromErrorInfo(synchro.errors.at(0).second);
+        synchro.latestError =
+            synchro.errors.isEmpty() ? std::nullopt : BlockingSynchroError::fromErrorInfo(synchro.errors.at(0).second);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
 
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
-#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/InjectService.h"

@@ -50,9 +50,8 @@ std::optional<SynchroPath> findSynchro(const Users &users, qint32 synchroDbId)
 
 std::optional<SynchroPath> findSynchroHoldingError(const Users &users, qint32 errorDbId)
 {
-    return firstSynchro(users, [errorDbId](const SynchroPath &, const Synchro &synchro) {
-        return synchro.errors.contains(errorDbId);
-    });
+    return firstSynchro(
+        users, [errorDbId](const SynchroPath &, const Synchro &synchro) { return synchro.errors.contains(errorDbId); });
 }
 
 std::optional<qint32> findUserHoldingAvailableDrive(const Users &users, qint32 driveId)
@@ -105,8 +104,7 @@ const Drive *drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint
     return found ? found->drives.find(driveDbId) : nullptr;
 }
 
-const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
-                       qint32 synchroDbId)
+const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId)
 {
     const Drive *found = drive(users, userDbId, accountDbId, driveDbId);
     return found ? found->synchros.find(synchroDbId) : nullptr;

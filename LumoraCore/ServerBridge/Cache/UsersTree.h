@@ -53,8 +53,7 @@ Synchro &at(Users &users, const SynchroPath &path);
 // Lookups by a chain of keys; none at the first missing link.
 const Account *account(const Users &users, qint32 userDbId, qint32 accountDbId);
 const Drive *drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId);
-const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
-                       qint32 synchroDbId);
+const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId);
 
 // Copies of the value a search finds.
 std::optional<Account> accountValue(const Users &users, qint32 accountDbId);

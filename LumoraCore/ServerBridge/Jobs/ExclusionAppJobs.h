@@ -11,8 +11,7 @@ namespace Lumora {
 // and the engine's table of applications that fetch files.
 class ExclusionAppJobs {
 public:
-    explicit ExclusionAppJobs(
-        QuorvantixDI::SimpleResolvable *container);
+    explicit ExclusionAppJobs(QuorvantixDI::SimpleResolvable *container);
 
     // defaultList true reads the engine's defaults, false the user's own; engine order kept.
     QCoro::Task<QList<ExclusionAppInfo>> getExclusionAppList(bool defaultList) const;

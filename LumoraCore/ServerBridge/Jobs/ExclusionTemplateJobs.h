@@ -8,8 +8,7 @@ namespace Lumora {
 // The file-name exclusion patterns: the engine's defaults and the user's own.
 class ExclusionTemplateJobs {
 public:
-    explicit ExclusionTemplateJobs(
-        QuorvantixDI::SimpleResolvable *container);
+    explicit ExclusionTemplateJobs(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<bool> getNameExcluded(QString name) const;
     // defaultList true reads the engine's defaults, false the user's own; engine order kept.

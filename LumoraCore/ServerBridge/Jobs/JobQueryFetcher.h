@@ -31,7 +31,8 @@ public:
     }
 
     // The envelope; its id is the next of the container's request id generator.
-    template <class Body> RequestMessage<Body> request(RequestNum num, Body body) const
+    template <class Body>
+    RequestMessage<Body> request(RequestNum num, Body body) const
     {
         QuorvantixDI::InjectService<AutoIncrementIDGenerator> ids(std::nullopt, std::nullopt, m_fetcher.container());
         return RequestMessage<Body>(num, std::move(body), *ids);
@@ -39,12 +40,14 @@ public:
 
     // Sends the request; Reply is the body type of the engine's answer (EmptyResponse when it
     // carries nothing).
-    template <class Reply, class Body> QCoro::Task<Reply> send(RequestMessage<Body> request) const
+    template <class Reply, class Body>
+    QCoro::Task<Reply> send(RequestMessage<Body> request) const
     {
         return sendRequest<Reply>(m_fetcher, std::move(request));
     }
 
-    template <class Reply, class Body> QCoro::Task<Reply> send(RequestNum num, Body body) const
+    template <class Reply, class Body>
+    QCoro::Task<Reply> send(RequestNum num, Body body) const
     {
         return send<Reply>(request(num, std::move(body)));
     }
@@ -56,14 +59,16 @@ public:
         return awaitEmptyReply<Reply>(m_fetcher, std::move(request));
     }
 
-    template <class Reply = EmptyResponse, class Body> QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
+    template <class Reply = EmptyResponse, class Body>
+    QCoro::Task<> sendWithEmptyReply(RequestNum num, Body body) const
     {
         return sendWithEmptyReply<Reply>(request(num, std::move(body)));
     }
 
     // Sends the request and returns what `take` makes of the reply's body: one of its fields
     // (a member pointer) or a value built from it.
-    template <class Reply, class Body, class Take> auto send(RequestNum num, Body body, Take take) const
+    template <class Reply, class Body, class Take>
+    auto send(RequestNum num, Body body, Take take) const
     {
         using Result = std::decay_t<std::invoke_result_t<Take, Reply &&>>;
         return sendAndTake<Reply, Body, Take, Result>(*this, request(num, std::move(body)), std::move(take));

@@ -9,8 +9,7 @@ namespace Lumora {
 // so no body of these requests is ever logged (the fetcher's lines name the request only).
 class ParametersJobs {
 public:
-    explicit ParametersJobs(
-        QuorvantixDI::SimpleResolvable *container);
+    explicit ParametersJobs(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<ParametersInfo> parametersInfo() const;
     // Sends every field as given; nothing is merged or read first.

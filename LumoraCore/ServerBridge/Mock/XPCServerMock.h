@@ -45,8 +45,7 @@ public:
     };
 
     // Resolves the signal handler at once, so it must be registered already.
-    explicit XPCServerMock(std::shared_ptr<Platform::Clock> clock,
-                           QuorvantixDI::SimpleResolvable *container);
+    explicit XPCServerMock(std::shared_ptr<Platform::Clock> clock, QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<QByteArray> sendQuery(QByteArray data) override;
     XPCConnectionState guiConnectionState() const override { return XPCConnectionState::notConnected; }

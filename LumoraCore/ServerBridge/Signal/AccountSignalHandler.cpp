@@ -12,8 +12,7 @@ AccountSignalHandler::AccountSignalHandler(QuorvantixDI::SimpleResolvable *conta
 
 QCoro::Task<> AccountSignalHandler::handleAccountAddedOrUpdated(QByteArray data)
 {
-    const auto signal =
-        decodeSignalBody<AccountInfoSignal>(data, SignalError::Code::unableToGetAccountFromSignal);
+    const auto signal = decodeSignalBody<AccountInfoSignal>(data, SignalError::Code::unableToGetAccountFromSignal);
     co_await m_coherentCache->addOrUpdateAccount(makeAccount(signal.body.accountInfo));
 }
 

@@ -17,8 +17,7 @@ public:
     static constexpr char kTooManyDeletes[] = "[LM] Too many deletes detected for syncDbId:";
 
     // The clock dates each completed item as it is read.
-    explicit SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container,
-                                  std::shared_ptr<Platform::Clock> clock);
+    explicit SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::Clock> clock);
 
     QCoro::Task<> handleSyncAddedOrUpdated(QByteArray data) override;
     QCoro::Task<> handleSyncRemoved(QByteArray data) override;

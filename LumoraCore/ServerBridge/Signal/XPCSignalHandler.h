@@ -24,8 +24,7 @@ public:
     static constexpr char kSignalError[] = "[LM] signal error :";
     static constexpr char kErrorProcessingSignal[] = "Error processing Signal";
 
-    explicit XPCSignalHandler(
-        QuorvantixDI::SimpleResolvable *container);
+    explicit XPCSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<> handleServerSignal(std::optional<QByteArray> data) override;
 

@@ -40,7 +40,8 @@ XPCConnectionManager::XPCConnectionManager(Environment environment)
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
       m_guiRemoteInterface(XPCGuiRemoteProtocol::exportedInterface(*this))
 {
-    const std::optional<QString> machName = environment.info.string(QString::fromUtf8(BundleInfo::kLoginItemAgentMachNameKey));
+    const std::optional<QString> machName =
+        environment.info.string(QString::fromUtf8(BundleInfo::kLoginItemAgentMachNameKey));
     if (!machName)
         QuorvantixDI::fatalStop(kMalformedInfo);
     m_runtimeDirectory = environment.runtimeDirectory
@@ -332,9 +333,8 @@ QCoro::Task<> XPCConnectionManager::applyLoginItemAgentConnectionState(QPointer<
 
 void XPCConnectionManager::publishGuiConnectionState(XPCConnectionState state, bool linkLost)
 {
-    m_stateChanges.enqueue([self = QPointer(this), state, linkLost] {
-        return applyGuiConnectionState(self, state, linkLost);
-    });
+    m_stateChanges.enqueue(
+        [self = QPointer(this), state, linkLost] { return applyGuiConnectionState(self, state, linkLost); });
 }
 
 QCoro::Task<> XPCConnectionManager::applyGuiConnectionState(QPointer<XPCConnectionManager> self,
@@ -464,7 +464,8 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
     const auto connection = m_appConnection.connection;
     const QXLogger logger = m_logger;
     try {
-        const QByteArray bytes = co_await connection->call(QString::fromUtf8(XPCGuiProtocol::kProcessQueryMethod), std::move(data));
+        const QByteArray bytes =
+            co_await connection->call(QString::fromUtf8(XPCGuiProtocol::kProcessQueryMethod), std::move(data));
         logger.log(QString::fromUtf8(kReceivedRawCallbackLength) + QString::number(bytes.size()));
         co_return bytes;
     } catch (const Platform::IpcError &error) {

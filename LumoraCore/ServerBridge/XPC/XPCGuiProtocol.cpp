@@ -9,10 +9,10 @@ namespace Lumora {
 XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implementation)
 {
     XPCExportedInterface interface;
-    interface.onCall(
-        QString::fromUtf8(kProcessQueryMethod), [&implementation](const QByteArray &payload, Platform::IpcResponder responder) {
-            implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
-        });
+    interface.onCall(QString::fromUtf8(kProcessQueryMethod), [&implementation](const QByteArray &payload,
+                                                                               Platform::IpcResponder responder) {
+        implementation.processQuery(payload, [responder](const QByteArray &reply) { responder.reply(reply); });
+    });
     return interface;
 }
 

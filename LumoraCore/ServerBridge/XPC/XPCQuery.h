@@ -15,7 +15,8 @@ struct XPCQuery {
     std::optional<qint32> requestId;
     std::function<QByteArray()> encode;
 
-    template <class Request> static XPCQuery of(Request request)
+    template <class Request>
+    static XPCQuery of(Request request)
     {
         XPCQuery query;
         if constexpr (XPCLoggableRequest<Request>) {

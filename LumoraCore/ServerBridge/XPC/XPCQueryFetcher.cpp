@@ -70,7 +70,8 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
     try {
         reply = co_await provider->sendQuery(data);
     } catch (const std::exception &error) {
-        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kNoReplyData) + QString::fromUtf8(error.what()) + elapsed(timer));
+        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kNoReplyData) +
+                     QString::fromUtf8(error.what()) + elapsed(timer));
         throw;
     }
 
@@ -80,7 +81,8 @@ QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const 
         document = JsonDocument::parse(reply);
         header = document->decode<CallbackMessage<EmptyResponse>>();
     } catch (...) {
-        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kHeaderDecodingFailed) + QString::number(reply.size()));
+        logger.error(QString::fromUtf8(kJobReceived) + request + QString::fromUtf8(kHeaderDecodingFailed) +
+                     QString::number(reply.size()));
         throw;
     }
     const QString answered = QString::fromUtf8(kJobReceived) + QString::number(header.id) + u' ' + name;

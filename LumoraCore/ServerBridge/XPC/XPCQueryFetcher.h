@@ -14,9 +14,8 @@ namespace Lumora {
 class XPCQueryFetcher final : public XPCQueryFetcherProtocol {
 public:
     // Without a provider, the container's XPCConnectionProvider is resolved at once.
-    explicit XPCQueryFetcher(
-        std::shared_ptr<XPCConnectionProvider> provider,
-        QuorvantixDI::SimpleResolvable *container);
+    explicit XPCQueryFetcher(std::shared_ptr<XPCConnectionProvider> provider,
+                             QuorvantixDI::SimpleResolvable *container);
 
 protected:
     QCoro::Task<> perform(XPCQuery query, std::function<void(const JsonDocument &)> decodeReply) override;

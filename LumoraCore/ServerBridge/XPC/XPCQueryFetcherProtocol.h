@@ -17,7 +17,8 @@ public:
     // (e.g. CallbackMessage<AccountListResponse>). Throws what the transport throws,
     // CallbackError::serverError for an engine error, and QueryError when the reply's body
     // cannot be read.
-    template <JsonDecodableRecord Reply, class Request> QCoro::Task<Reply> query(Request request)
+    template <JsonDecodableRecord Reply, class Request>
+    QCoro::Task<Reply> query(Request request)
     {
         std::optional<Reply> reply;
         co_await perform(XPCQuery::of(std::move(request)),

@@ -12,9 +12,8 @@ namespace Lumora {
 // links are only data: nothing opens them.
 class MacOSPermissionHandler final : public MacOSPermissionHandling {
 public:
-    explicit MacOSPermissionHandler(
-        std::shared_ptr<MacOSPermissionsProviding> permissionsProvider,
-        QuorvantixDI::SimpleResolvable *container);
+    explicit MacOSPermissionHandler(std::shared_ptr<MacOSPermissionsProviding> permissionsProvider,
+                                    QuorvantixDI::SimpleResolvable *container);
 
     QCoro::Task<bool> isAuthorized(MacOSPermission permission) const override;
     std::optional<QUrl> systemPreferencesURL(MacOSPermission permission) const override;

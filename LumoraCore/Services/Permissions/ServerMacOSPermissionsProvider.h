@@ -10,11 +10,7 @@ inline constexpr char kPermissionsCheckFailed[] = "Failed to check macOS permiss
 // Asks the engine on every call; a failed request is logged and reads as no answer.
 class ServerMacOSPermissionsProvider final : public MacOSPermissionsProviding {
 public:
-    explicit ServerMacOSPermissionsProvider(
-        QuorvantixDI::SimpleResolvable *container)
-        : m_container(container)
-    {
-    }
+    explicit ServerMacOSPermissionsProvider(QuorvantixDI::SimpleResolvable *container) : m_container(container) {}
 
     QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> fetchPermissions() override;
 

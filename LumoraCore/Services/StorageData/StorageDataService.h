@@ -12,9 +12,8 @@ namespace Lumora {
 // synchronisation's own size once the engine has counted it. Lives on the GUI thread.
 class StorageDataService final : public StorageDataProviding {
 public:
-    explicit StorageDataService(
-        QuorvantixDI::SimpleResolvable *container,
-        std::shared_ptr<const Platform::VolumeInfoReading> volumes = nullptr);
+    explicit StorageDataService(QuorvantixDI::SimpleResolvable *container,
+                                std::shared_ptr<const Platform::VolumeInfoReading> volumes = nullptr);
 
     const StorageData &storageData() const override { return m_state->storageData; }
     Platform::Publisher<StorageData> storageDataPublisher() const override

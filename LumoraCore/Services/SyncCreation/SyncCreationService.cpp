@@ -48,7 +48,8 @@ QXLogger generalLogger(QuorvantixDI::SimpleResolvable &container)
 }
 
 // Awaits one stage; its failure is logged with the stage's name and rethrown unchanged.
-template <class T> QCoro::Task<T> atStage(QXLogger logger, qint32 driveId, const char *stage, QCoro::Task<T> step)
+template <class T>
+QCoro::Task<T> atStage(QXLogger logger, qint32 driveId, const char *stage, QCoro::Task<T> step)
 {
     try {
         co_return co_await std::move(step);

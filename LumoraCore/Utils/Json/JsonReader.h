@@ -81,9 +81,8 @@ public:
     void forEachElement(F &&visit) const
     {
         using Visitor = std::remove_reference_t<F>;
-        visitElements(
-            [](void *context, const JsonReader &element) { (*static_cast<Visitor *>(context))(element); },
-            const_cast<void *>(static_cast<const void *>(&visit)));
+        visitElements([](void *context, const JsonReader &element) { (*static_cast<Visitor *>(context))(element); },
+                      const_cast<void *>(static_cast<const void *>(&visit)));
     }
 
     // visit(QString key, JsonReader value), in document order.
@@ -91,11 +90,9 @@ public:
     void forEachMember(F &&visit) const
     {
         using Visitor = std::remove_reference_t<F>;
-        visitMembers(
-            [](void *context, const QString &key, const JsonReader &value) {
-                (*static_cast<Visitor *>(context))(key, value);
-            },
-            const_cast<void *>(static_cast<const void *>(&visit)));
+        visitMembers([](void *context, const QString &key,
+                        const JsonReader &value) { (*static_cast<Visitor *>(context))(key, value); },
+                     const_cast<void *>(static_cast<const void *>(&visit)));
     }
 
     std::size_t elementCount() const;
@@ -113,8 +110,7 @@ private:
     // The walks behind forEachElement/forEachMember, out of line so that only JsonReader.cpp
     // needs the tree's definition.
     void visitElements(void (*visit)(void *context, const JsonReader &element), void *context) const;
-    void visitMembers(void (*visit)(void *context, const QString &key, const JsonReader &value),
-                      void *context) const;
+    void visitMembers(void (*visit)(void *context, const QString &key, const JsonReader &value), void *context) const;
     void requireObject() const;
     void requireArray() const;
     [[noreturn]] void wrongType(const char *expected) const;

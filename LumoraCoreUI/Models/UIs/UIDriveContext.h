@@ -12,7 +12,9 @@ struct UIDriveContext {
 
     UIDriveContext() = default;
     UIDriveContext(UIDrive aDrive, UIAccount aAccount) : drive(std::move(aDrive)), account(std::move(aAccount)) {}
-    UIDriveContext(const Drive &aDrive, const Account &aAccount) : UIDriveContext(UIDrive(aDrive), UIAccount(aAccount)) {}
+    UIDriveContext(const Drive &aDrive, const Account &aAccount) : UIDriveContext(UIDrive(aDrive), UIAccount(aAccount))
+    {
+    }
 
     qint64 id() const { return drive.id(); }
 

@@ -14,7 +14,8 @@ struct UINodeConflictInfo {
     QDateTime lastModificationDate;
 
     UINodeConflictInfo(QString aAuthorName, qint64 aFileSize, QDateTime aLastModificationDate)
-        : authorName(std::move(aAuthorName)), fileSize(aFileSize), lastModificationDate(std::move(aLastModificationDate))
+        : authorName(std::move(aAuthorName)), fileSize(aFileSize),
+          lastModificationDate(std::move(aLastModificationDate))
     {
     }
     // The engine's seconds since 1970 become a date to the millisecond.

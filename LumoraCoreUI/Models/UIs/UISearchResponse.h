@@ -24,8 +24,8 @@ struct UISearchResponse {
     bool isAvailableLocally = false;
     bool isHydrated = false;
 
-    UISearchResponse(QString aId, QString aName, std::optional<UINodeType> aType, QString aPath, QDateTime aModifiedDate,
-                     qint64 aSize, bool aIsAvailableLocally, bool aIsHydrated)
+    UISearchResponse(QString aId, QString aName, std::optional<UINodeType> aType, QString aPath,
+                     QDateTime aModifiedDate, qint64 aSize, bool aIsAvailableLocally, bool aIsHydrated)
         : id(std::move(aId)), name(std::move(aName)), type(aType), path(std::move(aPath)),
           modifiedDate(std::move(aModifiedDate)), size(aSize), isAvailableLocally(aIsAvailableLocally),
           isHydrated(aIsHydrated)

@@ -23,10 +23,10 @@ struct UIUser {
     bool isStaff = false;
 
     UIUser() = default;
-    UIUser(qint64 aDbId, qint64 aUserId, QString aName, QString aFirstName, QString aEmail, std::optional<QByteArray> avatar,
-           bool aIsStaff)
-        : dbId(aDbId), userId(aUserId), name(std::move(aName)), firstName(std::move(aFirstName)), email(std::move(aEmail)),
-          avatarData(std::move(avatar)), isStaff(aIsStaff)
+    UIUser(qint64 aDbId, qint64 aUserId, QString aName, QString aFirstName, QString aEmail,
+           std::optional<QByteArray> avatar, bool aIsStaff)
+        : dbId(aDbId), userId(aUserId), name(std::move(aName)), firstName(std::move(aFirstName)),
+          email(std::move(aEmail)), avatarData(std::move(avatar)), isStaff(aIsStaff)
     {
     }
     explicit UIUser(const User &user)

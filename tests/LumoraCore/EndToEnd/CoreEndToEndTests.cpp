@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(IpcTest::waitUntil([&] { return core.isConnected(); }));
     }
 
-    template <class Body> void push(SignalNum num, Body body)
+    template <class Body>
+    void push(SignalNum num, Body body)
     {
         engine.pushSignal(encodeJson<SignalMessage<Body>>(SignalMessage<Body>{++m_signalId, num, std::move(body)}));
     }

@@ -1,11 +1,10 @@
 #include "LumoraCore/Sentry/SentryService.h"
 
-#include "LumoraCore/ServerBridge/Cache/SettingsReportingConsent.h"
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
-#include "LumoraCore/Logging/QXLogger.h"
-#include "LumoraCore/Logging/LastKnownLogLevel.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsReportingConsent.h"
 #include "Platform/ErrorReporting/SentryClient.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/SimpleResolver.h"

@@ -33,7 +33,8 @@ public:
     };
 
     // A reply with this body and a success header.
-    template <class Body> void reply(Lumora::RequestNum num, Body body)
+    template <class Body>
+    void reply(Lumora::RequestNum num, Body body)
     {
         answer(num).build = [body = std::move(body)](qint32 id) {
             return Lumora::encodeJson<Lumora::CallbackMessage<Body>>(

@@ -38,8 +38,7 @@ TEST(OrderedDictionaryTest, EqualityIsOrderSensitive)
 
 TEST(OrderedDictionaryTest, StableSortKeepsTiesInOrderAndKeysFollowValues)
 {
-    OrderedDictionary<int, std::pair<int, char>> dictionary{
-        {1, {2, 'a'}}, {2, {1, 'b'}}, {3, {2, 'c'}}, {4, {1, 'd'}}};
+    OrderedDictionary<int, std::pair<int, char>> dictionary{{1, {2, 'a'}}, {2, {1, 'b'}}, {3, {2, 'c'}}, {4, {1, 'd'}}};
     dictionary.sortValues([](const auto &x, const auto &y) { return x.first < y.first; });
     EXPECT_THAT(dictionary.keys(), ElementsAre(2, 4, 1, 3));
     EXPECT_EQ(dictionary.find(3)->second, 'c');
@@ -47,7 +46,8 @@ TEST(OrderedDictionaryTest, StableSortKeepsTiesInOrderAndKeysFollowValues)
 
 TEST(OrderedDictionaryTest, RemoveIfKeepsOrder)
 {
-    OrderedDictionary<QString, int> dictionary{{QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}, {QStringLiteral("z"), 3}};
+    OrderedDictionary<QString, int> dictionary{
+        {QStringLiteral("x"), 1}, {QStringLiteral("y"), 2}, {QStringLiteral("z"), 3}};
     dictionary.removeIf([](const QString &, int v) { return v == 2; });
     EXPECT_THAT(dictionary.keys(), ElementsAre(QStringLiteral("x"), QStringLiteral("z")));
 }

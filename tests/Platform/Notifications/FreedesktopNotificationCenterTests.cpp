@@ -49,7 +49,8 @@ public:
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
             return;
-        m_process.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        m_process.start(daemon,
+                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (!m_process.waitForReadyRead(5000))
             return;
         address = QString::fromUtf8(m_process.readLine()).trimmed();
@@ -93,9 +94,12 @@ protected:
 TEST_F(FreedesktopNotificationCenterTest, AnIdentifierPostedAgainReplacesItsNotification)
 {
     FreedesktopNotificationCenter center(QStringLiteral("Lumora"), bus.connect(QStringLiteral("client")));
-    TestSupport::await(center.add({QStringLiteral("lumora_notification_A_1"), QStringLiteral("First"), QStringLiteral("one")}));
-    TestSupport::await(center.add({QStringLiteral("lumora_notification_B_2"), QStringLiteral("Other"), QStringLiteral("two")}));
-    TestSupport::await(center.add({QStringLiteral("lumora_notification_A_1"), QStringLiteral("Again"), QStringLiteral("three")}));
+    TestSupport::await(
+        center.add({QStringLiteral("lumora_notification_A_1"), QStringLiteral("First"), QStringLiteral("one")}));
+    TestSupport::await(
+        center.add({QStringLiteral("lumora_notification_B_2"), QStringLiteral("Other"), QStringLiteral("two")}));
+    TestSupport::await(
+        center.add({QStringLiteral("lumora_notification_A_1"), QStringLiteral("Again"), QStringLiteral("three")}));
 
     ASSERT_EQ(server.received.size(), 3u);
     EXPECT_EQ(server.received[0].applicationName, QStringLiteral("Lumora"));
@@ -107,7 +111,8 @@ TEST_F(FreedesktopNotificationCenterTest, AnIdentifierPostedAgainReplacesItsNoti
 
 TEST_F(FreedesktopNotificationCenterTest, TheBodyIsEscapedOnlyForAServerThatReadsMarkup)
 {
-    const UserNotificationRequest request{QStringLiteral("id"), QStringLiteral("<i>a</i>"), QStringLiteral("<b>5</b> & more")};
+    const UserNotificationRequest request{QStringLiteral("id"), QStringLiteral("<i>a</i>"),
+                                          QStringLiteral("<b>5</b> & more")};
     {
         FreedesktopNotificationCenter plain(QStringLiteral("Lumora"), bus.connect(QStringLiteral("plain")));
         TestSupport::await(plain.add(request));
@@ -124,9 +129,9 @@ TEST_F(FreedesktopNotificationCenterTest, TheBodyIsEscapedOnlyForAServerThatRead
 
 TEST(FreedesktopNotificationCenterFailureTest, WithoutABusOrAServerPostingFails)
 {
-    FreedesktopNotificationCenter unconnected(QStringLiteral("Lumora"),
-                                              QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                                            QStringLiteral("nowhere")));
+    FreedesktopNotificationCenter unconnected(
+        QStringLiteral("Lumora"),
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("nowhere")));
     EXPECT_THROW(TestSupport::await(unconnected.add({QStringLiteral("id"), QString(), QString()})),
                  Platform::UserNotificationError);
     QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));

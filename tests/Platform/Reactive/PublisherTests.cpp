@@ -121,7 +121,8 @@ TEST(PublisherTest, ReceiveOnMainHopsFromAWorkerThread)
 {
     PassthroughSubject<int> subject;
     std::thread::id deliveredOn;
-    auto subscription = subject.publisher().receiveOnMain().sink([&](int) { deliveredOn = std::this_thread::get_id(); });
+    auto subscription =
+        subject.publisher().receiveOnMain().sink([&](int) { deliveredOn = std::this_thread::get_id(); });
     std::thread([&] { subject.send(1); }).join();
     TestSupport::drainEvents();
     EXPECT_TRUE(deliveredOn == std::this_thread::get_id());

@@ -39,7 +39,7 @@ Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 
 }
 
 Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
-                                                                                      qint32 accountDbId) const
+                                                                                       qint32 accountDbId) const
 {
     return eventPublisher<Account>([userDbId, accountDbId](const Users &users) {
         return copyOf(UsersTree::account(users, userDbId, accountDbId));
@@ -64,7 +64,7 @@ Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(q
 }
 
 Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 userDbId, qint32 accountDbId,
-                                                                                  qint32 driveDbId) const
+                                                                                   qint32 driveDbId) const
 {
     return eventPublisher<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
         return copyOf(UsersTree::drive(users, userDbId, accountDbId, driveDbId));
@@ -87,10 +87,8 @@ Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint3
     return valuePublisher(driveEventPublisher(driveDbId));
 }
 
-Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 userDbId,
-                                                                                      qint32 accountDbId,
-                                                                                      qint32 driveDbId,
-                                                                                      qint32 synchroDbId) const
+Platform::Publisher<ObservationEvent<Synchro>>
+UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
     return eventPublisher<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
         return copyOf(UsersTree::synchro(users, userDbId, accountDbId, driveDbId, synchroDbId));
@@ -103,9 +101,8 @@ Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPub
         [synchroDbId](const Users &users) { return UsersTree::synchroValue(users, synchroDbId); });
 }
 
-Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(qint32 userDbId, qint32 accountDbId,
-                                                                               qint32 driveDbId,
-                                                                               qint32 synchroDbId) const
+Platform::Publisher<std::optional<Synchro>>
+UsersObservation::synchroPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
     return valuePublisher(synchroEventPublisher(userDbId, accountDbId, driveDbId, synchroDbId));
 }

@@ -57,7 +57,8 @@ public:
     Platform::Publisher<QList<SynchroNodeContext>> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
-    template <class T, class Lookup> Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
+    template <class T, class Lookup>
+    Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
     {
         return m_users.map([lookup](const Users &users) { return ObservationEvent<T>::of(lookup(users)); })
             .removeDuplicates();
@@ -70,7 +71,8 @@ private:
         return events.map([](const ObservationEvent<T> &event) { return event.value(); });
     }
 
-    template <class List> Platform::Publisher<List> listPublisher(List (*build)(const Users &)) const
+    template <class List>
+    Platform::Publisher<List> listPublisher(List (*build)(const Users &)) const
     {
         return m_users.map(build).removeDuplicates();
     }

@@ -7,12 +7,14 @@ namespace Lumora {
 namespace {
 
 // The two template records share their keys and codings.
-template <class Record> Record decodeTemplate(const JsonReader &json)
+template <class Record>
+Record decodeTemplate(const JsonReader &json)
 {
     return {json.read<Base64CodedString>("template"), json.read<bool>("warning"), json.read<bool>("default")};
 }
 
-template <class Record> void encodeTemplate(JsonWriter &json, const Record &record)
+template <class Record>
+void encodeTemplate(JsonWriter &json, const Record &record)
 {
     json.write<Base64CodedString>("template", record.template_);
     json.write("warning", record.warning);

@@ -8,7 +8,8 @@ namespace {
 
 // The two creation bodies differ only in how they name the drive; the folder fields that follow
 // are the same in both, in the same order.
-template <class Query> Query withFolders(Query query, const NewSyncMetadata &metadata)
+template <class Query>
+Query withFolders(Query query, const NewSyncMetadata &metadata)
 {
     query.localFolderPath = metadata.localFolderPath;
     query.serverFolderPath = metadata.serverFolderPath;
@@ -18,7 +19,8 @@ template <class Query> Query withFolders(Query query, const NewSyncMetadata &met
     return query;
 }
 
-template <class Query> Query withFolders(Query query, const JsonReader &json)
+template <class Query>
+Query withFolders(Query query, const JsonReader &json)
 {
     query.localFolderPath = json.read<Base64CodedString>("localFolderPath");
     query.serverFolderPath = json.read<Base64CodedString>("serverFolderPath");
@@ -28,7 +30,8 @@ template <class Query> Query withFolders(Query query, const JsonReader &json)
     return query;
 }
 
-template <class Query> void writeFolders(JsonWriter &json, const Query &query)
+template <class Query>
+void writeFolders(JsonWriter &json, const Query &query)
 {
     json.write<Base64CodedString>("localFolderPath", query.localFolderPath);
     json.write<Base64CodedString>("serverFolderPath", query.serverFolderPath);

@@ -6,7 +6,8 @@
 
 namespace Lumora {
 
-template <class Body> struct LaunchOnStartupFlag {
+template <class Body>
+struct LaunchOnStartupFlag {
     bool enabled = false;
 
     static Body decode(const JsonReader &json) { return Body{{json.read<bool>("enabled")}}; }

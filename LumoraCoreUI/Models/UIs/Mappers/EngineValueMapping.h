@@ -14,7 +14,8 @@ namespace Lumora {
 // The tables behind the UI enumerations that stand for engine enumerations: each row pairs a
 // UI case with its case name (the raw value, where the enumeration has one) and the engine's
 // raw value.
-template <class Case> struct CaseRow {
+template <class Case>
+struct CaseRow {
     Case uiCase;
     const char *rawValue;
     qint32 engineValue;
@@ -30,7 +31,8 @@ struct ReportedEngineValue {
 // Reports text once as an unexpected value through the container's error reporting.
 void reportUnexpectedValue(const char *text, QuorvantixDI::SimpleResolvable &container);
 
-template <class Case, std::size_t N> QString rawValueOf(Case uiCase, const std::array<CaseRow<Case>, N> &rows)
+template <class Case, std::size_t N>
+QString rawValueOf(Case uiCase, const std::array<CaseRow<Case>, N> &rows)
 {
     for (const auto &row : rows) {
         if (row.uiCase == uiCase)
@@ -50,7 +52,8 @@ std::optional<Case> caseWithRawValue(const QString &text, const std::array<CaseR
     return std::nullopt;
 }
 
-template <class Case, std::size_t N> qint32 engineValueOf(Case uiCase, const std::array<CaseRow<Case>, N> &rows)
+template <class Case, std::size_t N>
+qint32 engineValueOf(Case uiCase, const std::array<CaseRow<Case>, N> &rows)
 {
     for (const auto &row : rows) {
         if (row.uiCase == uiCase)

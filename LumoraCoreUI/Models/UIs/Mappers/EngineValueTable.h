@@ -17,7 +17,8 @@ namespace Lumora {
 // N - 1 by the table (absent where the display has nothing, silently), N (the enumeration's
 // EnumEnd) and every other value to absent with a report. Raw values compare as unsigned, so
 // a negative one is "any other value".
-template <class Case, std::size_t N> struct EngineValueTable {
+template <class Case, std::size_t N>
+struct EngineValueTable {
     std::array<std::optional<Case>, N> cases;
     const char *enumEndReport;
     const char *unknownReport;

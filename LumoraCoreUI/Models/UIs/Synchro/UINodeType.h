@@ -19,9 +19,8 @@ public:
     constexpr operator Case() const { return m_value; }
 
     // Absent for Unknown (0) and, with a report, for EnumEnd and unknown values.
-    static std::optional<UINodeType>
-    fromSynchroNodeType(LMC::NodeType synchroNodeType,
-                        QuorvantixDI::SimpleResolvable &container);
+    static std::optional<UINodeType> fromSynchroNodeType(LMC::NodeType synchroNodeType,
+                                                         QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

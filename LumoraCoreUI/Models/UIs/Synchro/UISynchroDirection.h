@@ -19,9 +19,8 @@ public:
     constexpr operator Case() const { return m_value; }
 
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
-    static std::optional<UISynchroDirection>
-    fromSyncDirection(LMC::SyncDirection syncDirection,
-                      QuorvantixDI::SimpleResolvable &container);
+    static std::optional<UISynchroDirection> fromSyncDirection(LMC::SyncDirection syncDirection,
+                                                               QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

@@ -23,9 +23,8 @@ public:
     constexpr operator Case() const { return m_value; }
 
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
-    static std::optional<UISynchroFileInstruction>
-    fromSyncFileInstruction(LMC::SyncFileInstruction syncFileInstruction,
-                            QuorvantixDI::SimpleResolvable &container);
+    static std::optional<UISynchroFileInstruction> fromSyncFileInstruction(LMC::SyncFileInstruction syncFileInstruction,
+                                                                           QuorvantixDI::SimpleResolvable &container);
 
     // The localized label of the instruction.
     QString label(const LumoraLocalizable &texts) const;

@@ -19,9 +19,8 @@ public:
     constexpr operator Case() const { return m_value; }
 
     // Absent for none (0) and, with a report, for EnumEnd and unknown values.
-    static std::optional<UISynchroFileStatus>
-    fromSyncFileStatus(LMC::SyncFileStatus syncFileStatus,
-                       QuorvantixDI::SimpleResolvable &container);
+    static std::optional<UISynchroFileStatus> fromSyncFileStatus(LMC::SyncFileStatus syncFileStatus,
+                                                                 QuorvantixDI::SimpleResolvable &container);
 
 private:
     Case m_value;

@@ -36,9 +36,9 @@ UISynchroNode::UISynchroNode(qint32 aId, QString aRemoteID, std::optional<UINode
                              std::optional<UISynchroFileStatus> aStatus,
                              std::optional<UISynchroFileInstruction> aInstruction, qint64 aSize, qint64 aProgress,
                              QDateTime aSyncDate)
-    : id(aId), remoteID(std::move(aRemoteID)), path(std::move(aPath)), updatedPath(std::move(aUpdatedPath)), type(aType),
-      direction(aDirection), status(aStatus), instruction(aInstruction), size(aSize), progress(clampedProgress(aProgress)),
-      syncDate(std::move(aSyncDate))
+    : id(aId), remoteID(std::move(aRemoteID)), path(std::move(aPath)), updatedPath(std::move(aUpdatedPath)),
+      type(aType), direction(aDirection), status(aStatus), instruction(aInstruction), size(aSize),
+      progress(clampedProgress(aProgress)), syncDate(std::move(aSyncDate))
 {
 }
 

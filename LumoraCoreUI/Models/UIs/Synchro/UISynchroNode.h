@@ -39,8 +39,7 @@ struct UISynchroNode {
                   qint64 size, qint64 progress, QDateTime syncDate);
     // Engine values outside the display tables are reported, in the order instruction, node type,
     // direction, status, and left absent. A move within one folder becomes a rename.
-    explicit UISynchroNode(const SynchroNode &synchroNode,
-                           QuorvantixDI::SimpleResolvable &container);
+    explicit UISynchroNode(const SynchroNode &synchroNode, QuorvantixDI::SimpleResolvable &container);
 
     // Where the item is now: its new path when it has one.
     QUrl relevantPath() const { return updatedPath.value_or(path); }

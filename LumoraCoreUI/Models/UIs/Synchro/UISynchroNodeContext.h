@@ -24,9 +24,8 @@ struct UISynchroNodeContext {
           node(std::move(aNode))
     {
     }
-    explicit UISynchroNodeContext(
-        const SynchroNodeContext &synchroNodeContext,
-        QuorvantixDI::SimpleResolvable &container)
+    explicit UISynchroNodeContext(const SynchroNodeContext &synchroNodeContext,
+                                  QuorvantixDI::SimpleResolvable &container)
         : UISynchroNodeContext(UIUser(synchroNodeContext.user), UIAccount(synchroNodeContext.account),
                                UIDrive(synchroNodeContext.drive), UISynchro(synchroNodeContext.synchro),
                                UISynchroNode(synchroNodeContext.node, container))

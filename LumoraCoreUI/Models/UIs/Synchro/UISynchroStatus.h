@@ -19,9 +19,8 @@ public:
     constexpr operator Case() const { return m_value; }
 
     // Absent for "no status" (0) and, with a report, for EnumEnd and unknown values.
-    static std::optional<UISynchroStatus>
-    fromSyncStatus(LMC::SyncStatus syncStatus,
-                   QuorvantixDI::SimpleResolvable &container);
+    static std::optional<UISynchroStatus> fromSyncStatus(LMC::SyncStatus syncStatus,
+                                                         QuorvantixDI::SimpleResolvable &container);
 
     // A synchronisation that is stopping or stopped counts as paused too.
     constexpr bool isPaused() const

@@ -30,8 +30,10 @@ protected:
         m_subscriptions.push_back(cache->usersPublisher().sink([this](const Users &users) {
             events.append(QStringLiteral("tree %1").arg(UsersTree::synchroPaths(users).size()));
         }));
-        m_subscriptions.push_back(cache->serverErrorsPublisher().sink(
-            [this](const ServerCoherentCache::ServerErrors &errors) { events.append(QStringLiteral("server %1").arg(errors.size())); }));
+        m_subscriptions.push_back(
+            cache->serverErrorsPublisher().sink([this](const ServerCoherentCache::ServerErrors &errors) {
+                events.append(QStringLiteral("server %1").arg(errors.size()));
+            }));
     }
 
     QuorvantixDI::SimpleResolver container;
@@ -50,9 +52,9 @@ TEST_F(CoherentCacheRefreshTest, TheFiveListsComeInOrderAndFillTheMirror)
     DemoWorld::standard().script(*engine);
     TestSupport::await(cache->refresh());
 
-    EXPECT_THAT(engine->sentNumbers(), ElementsAre(RequestNum::USER_INFOLIST, RequestNum::ACCOUNT_INFOLIST,
-                                                   RequestNum::DRIVE_INFOLIST, RequestNum::SYNC_INFOLIST,
-                                                   RequestNum::ERROR_INFOLIST));
+    EXPECT_THAT(engine->sentNumbers(),
+                ElementsAre(RequestNum::USER_INFOLIST, RequestNum::ACCOUNT_INFOLIST, RequestNum::DRIVE_INFOLIST,
+                            RequestNum::SYNC_INFOLIST, RequestNum::ERROR_INFOLIST));
     const auto contexts = TestSupport::await(cache->getSynchroContexts());
     ASSERT_EQ(contexts.size(), 4);
     EXPECT_EQ(contexts[2].synchro.dbId, 1010);

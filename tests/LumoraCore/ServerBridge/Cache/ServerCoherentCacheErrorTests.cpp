@@ -17,10 +17,14 @@ protected:
     // User 1 → account 10 → drive 100 → synchronisations 1000 and 1001.
     void seedTree(std::initializer_list<Synchro> synchros = {makeSynchro(1000, 100), makeSynchro(1001, 100)})
     {
-        seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), synchros)})})});
+        seed({withAccounts(makeUser(1),
+                           {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), synchros)})})});
     }
     Synchro synchro(qint32 dbId) { return *run(cache->getSynchro(dbId)); }
-    ServerErrors serverErrors() { return publishedServerErrors.empty() ? ServerErrors() : publishedServerErrors.back(); }
+    ServerErrors serverErrors()
+    {
+        return publishedServerErrors.empty() ? ServerErrors() : publishedServerErrors.back();
+    }
 };
 
 struct ErrorPublicationCase {
@@ -37,12 +41,12 @@ TEST_F(CoherentCacheErrorTest, EachErrorOperationPublishesEachChannelAsOftenAsIt
     const std::vector<ErrorPublicationCase> cases = {
         {"addOrUpdateError server", [](auto &c) { return c.addOrUpdateError(makeError(5, 0, Server)); }, 0, 1},
         {"addOrUpdateError synchronisation", [](auto &c) { return c.addOrUpdateError(makeError(5, 1001)); }, 1, 0},
-        {"addOrUpdateError unknown synchronisation", [](auto &c) { return c.addOrUpdateError(makeError(5, 4000)); },
-         0, 0, true},
+        {"addOrUpdateError unknown synchronisation", [](auto &c) { return c.addOrUpdateError(makeError(5, 4000)); }, 0,
+         0, true},
         {"updateErrors mixed",
          [](auto &c) {
-             return c.updateErrors({makeError(5, 0, Server), makeError(6, 1001), makeError(7, 0, Server),
-                                    makeError(8, 4000)});
+             return c.updateErrors(
+                 {makeError(5, 0, Server), makeError(6, 1001), makeError(7, 0, Server), makeError(8, 4000)});
          },
          1, 2},
         {"updateErrors synchronisation errors only", [](auto &c) { return c.updateErrors({makeError(5, 1001)}); }, 1,
@@ -110,7 +114,8 @@ TEST_F(CoherentCacheErrorTest, AnErrorOfAnUnknownSynchronisationIsRefused)
 {
     seedTree();
     EXPECT_THROW(run(cache->addOrUpdateError(makeError(1, 4000))), CacheError);
-    EXPECT_EQ(cacheFailures(), QStringList{failureLine("addOrUpdateError(_:)", QStringLiteral("synchroNotFound(4000)"))});
+    EXPECT_EQ(cacheFailures(),
+              QStringList{failureLine("addOrUpdateError(_:)", QStringLiteral("synchroNotFound(4000)"))});
     EXPECT_TRUE(published.empty());
 }
 
@@ -124,7 +129,8 @@ TEST_F(CoherentCacheErrorTest, RemovingAnErrorRecomputesTheBlockingConditionFrom
     run(cache->addOrUpdateError(makeError(5, 1001, LMC::ErrorLevel::Node, Blocking)));
 
     run(cache->removeError(1));
-    EXPECT_EQ(synchro(1000).latestError, BlockingSynchroError(BlockingSynchroError::maintenance)) << "the second error now comes first";
+    EXPECT_EQ(synchro(1000).latestError, BlockingSynchroError(BlockingSynchroError::maintenance))
+        << "the second error now comes first";
     run(cache->removeError(2));
     EXPECT_FALSE(synchro(1000).latestError) << "no error left";
     run(cache->removeError(4));

@@ -51,7 +51,8 @@ TEST_F(CoherentCacheQueryTest, SingleIdLookupsTakeTheFirstHolderInTreeOrder)
     underFirst.name = QStringLiteral("first");
     Drive underSecond = makeDrive(100, 20, 2);
     underSecond.name = QStringLiteral("second");
-    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(underFirst, {makeSynchro(500, 100)})})}),
+    seed({withAccounts(makeUser(1),
+                       {withDrives(makeAccount(10, 1), {withSynchros(underFirst, {makeSynchro(500, 100)})})}),
           withAccounts(makeUser(2), {withDrives(makeAccount(20, 2), {underSecond}), makeAccount(10, 2)})});
 
     EXPECT_EQ(run(cache->getDrive(100))->name, QStringLiteral("first"));
@@ -80,9 +81,11 @@ TEST_F(CoherentCacheQueryTest, AvailableDrivesAreFoundByTheirDriveId)
 
 TEST_F(CoherentCacheQueryTest, SynchroContextsFollowInsertionOrderAtEveryLevel)
 {
-    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(3, 100)}),
-                                                                        withSynchros(makeDrive(101, 10, 1), {makeSynchro(1, 101)})})}),
-          withAccounts(makeUser(2), {withDrives(makeAccount(20, 2), {withSynchros(makeDrive(200, 20, 2), {makeSynchro(2, 200)})})})});
+    seed({withAccounts(makeUser(1),
+                       {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(3, 100)}),
+                                                        withSynchros(makeDrive(101, 10, 1), {makeSynchro(1, 101)})})}),
+          withAccounts(makeUser(2), {withDrives(makeAccount(20, 2),
+                                                {withSynchros(makeDrive(200, 20, 2), {makeSynchro(2, 200)})})})});
     run(cache->addSynchro(makeSynchro(9, 100)));
 
     QList<qint32> order;
@@ -104,8 +107,9 @@ TEST_F(CoherentCacheQueryTest, NodeContextsListTheNodesInStoredOrderWithTheirOwn
     Synchro withNodes = makeSynchro(5, 100);
     withNodes.synchNodes.set(2, makeNode(2, now.addSecs(-10)));
     withNodes.synchNodes.set(1, makeNode(1, now));
-    seed({withAccounts(makeUser(1),
-                       {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {withNodes, makeSynchro(6, 100)})})})});
+    seed({withAccounts(
+        makeUser(1),
+        {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {withNodes, makeSynchro(6, 100)})})})});
 
     const QList<SynchroNodeContext> nodes = run(cache->getSynchroNodeContexts(5));
     ASSERT_EQ(nodes.size(), 2);

@@ -12,9 +12,9 @@ protected:
     // User 1 → account 10 → drive 100 → synchronisations 1000 and 1001; user 2 without accounts.
     void seedStandardTree()
     {
-        seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1),
-                                                                                      {makeSynchro(1000, 100),
-                                                                                       makeSynchro(1001, 100)})})}),
+        seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                    {withSynchros(makeDrive(100, 10, 1),
+                                                                  {makeSynchro(1000, 100), makeSynchro(1001, 100)})})}),
               makeUser(2)});
     }
 };
@@ -165,8 +165,10 @@ TEST_F(CoherentCacheUpdateTest, AnAccountIsStoredWholeUnderItsOwnUser)
 
 TEST_F(CoherentCacheUpdateTest, RemovingAnAccountTakesItFromEveryUserAndForgetsTheirConversions)
 {
-    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})}),
-          withAccounts(makeUser(2), {withDrives(makeAccount(10, 2), {withSynchros(makeDrive(200, 10, 2), {makeSynchro(2000, 200)})})})});
+    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})}),
+          withAccounts(makeUser(2), {withDrives(makeAccount(10, 2),
+                                                {withSynchros(makeDrive(200, 10, 2), {makeSynchro(2000, 200)})})})});
     run(conversions->beginConversion(1000));
     run(conversions->beginConversion(2000));
     run(conversions->beginConversion(3000));
@@ -232,7 +234,8 @@ TEST_F(CoherentCacheUpdateTest, ASubscriberAttachedAfterAChangeDoesNotReceiveIt)
 {
     seedStandardTree();
     std::vector<Users> late;
-    Platform::Cancellable subscription = cache->usersPublisher().sink([&late](const Users &users) { late.push_back(users); });
+    Platform::Cancellable subscription =
+        cache->usersPublisher().sink([&late](const Users &users) { late.push_back(users); });
     EXPECT_TRUE(late.empty());
 
     run(cache->removeUser(2));

@@ -1,7 +1,7 @@
+#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCache.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
-#include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"
@@ -18,8 +18,8 @@
 
 using namespace Lumora;
 using namespace LumoraTest;
-using TestSupport::await;
 using testing::ElementsAre;
+using TestSupport::await;
 
 namespace {
 
@@ -47,13 +47,17 @@ protected:
         container.store(Factory::of<LogService>([lines = fileLines](const auto &, auto &) {
             return std::make_shared<LogService>(
                 LogLineFormatter(QTimeZone(QByteArrayLiteral("UTC"))), std::make_unique<RecordingFileWriter>(lines),
-                std::make_shared<RecordingSentryLogReporter>(), [] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC); },
-                [] { return QStringLiteral("1"); }, LogLevel::debug, false);
+                std::make_shared<RecordingSentryLogReporter>(),
+                [] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4), Qt::UTC); }, [] { return QStringLiteral("1"); },
+                LogLevel::debug, false);
         }));
     }
 
     // The engine answers the next settings request with these.
-    void engineHolds(const ParametersInfo &held) { engine->reply(RequestNum::PARAMETERS_INFO, ParametersInfoResponse{held}); }
+    void engineHolds(const ParametersInfo &held)
+    {
+        engine->reply(RequestNum::PARAMETERS_INFO, ParametersInfoResponse{held});
+    }
     QStringList loggingChanges()
     {
         container.resolve<LogService>()->flush();
@@ -74,7 +78,8 @@ protected:
 TEST_F(SettingsCacheTest, NothingIsKnownOrPublishedBeforeTheFirstRefresh)
 {
     std::vector<ParametersInfo> published;
-    auto subscription = cache.settingsPublisher().sink([&](const ParametersInfo &value) { published.push_back(value); });
+    auto subscription =
+        cache.settingsPublisher().sink([&](const ParametersInfo &value) { published.push_back(value); });
     EXPECT_FALSE(await(cache.getSettings()));
     EXPECT_TRUE(published.empty());
 
@@ -88,14 +93,16 @@ TEST_F(SettingsCacheTest, NothingIsKnownOrPublishedBeforeTheFirstRefresh)
 TEST_F(SettingsCacheTest, EveryRefreshPublishesAndALateSubscriberGetsTheLastValue)
 {
     std::vector<bool> early;
-    auto subscription = cache.settingsPublisher().sink([&](const ParametersInfo &value) { early.push_back(value.useLog); });
+    auto subscription =
+        cache.settingsPublisher().sink([&](const ParametersInfo &value) { early.push_back(value.useLog); });
     engineHolds(settings(true, 1, false));
     await(cache.refresh());
     await(cache.refresh());
     EXPECT_THAT(early, ElementsAre(true, true)) << "an unchanged value is published again";
 
     std::vector<bool> late;
-    auto lateSubscription = cache.settingsPublisher().sink([&](const ParametersInfo &value) { late.push_back(value.useLog); });
+    auto lateSubscription =
+        cache.settingsPublisher().sink([&](const ParametersInfo &value) { late.push_back(value.useLog); });
     EXPECT_THAT(late, ElementsAre(true));
     EXPECT_EQ(await(cache.getSettings())->useLog, true);
     EXPECT_EQ(await(cache.getSettings())->useLog, true) << "reading keeps the settings";
@@ -109,13 +116,13 @@ TEST_F(SettingsCacheTest, TheFileLevelIsDebugWhileExtendedLoggingIsOnAndTheEngin
         bool extendedLog;
         LogLevel expected;
     };
-    const std::vector<Case> cases{{true, 3, true, LogLevel::debug},  {true, 0, false, LogLevel::debug},
-                                  {true, 1, false, LogLevel::info},  {true, 2, false, LogLevel::warning},
-                                  {true, 3, false, LogLevel::error}, {true, 4, false, LogLevel::fatal},
-                                  {true, 9, false, LogLevel::info},  {false, 2, false, LogLevel::warning},
-                                  {true, 1, false, LogLevel::info}};
+    const std::vector<Case> cases{
+        {true, 3, true, LogLevel::debug},    {true, 0, false, LogLevel::debug},    {true, 1, false, LogLevel::info},
+        {true, 2, false, LogLevel::warning}, {true, 3, false, LogLevel::error},    {true, 4, false, LogLevel::fatal},
+        {true, 9, false, LogLevel::info},    {false, 2, false, LogLevel::warning}, {true, 1, false, LogLevel::info}};
     for (const Case &row : cases) {
-        SCOPED_TRACE(testing::Message() << row.logLevel << (row.extendedLog ? " extended" : "") << (row.useLog ? "" : " off"));
+        SCOPED_TRACE(testing::Message() << row.logLevel << (row.extendedLog ? " extended" : "")
+                                        << (row.useLog ? "" : " off"));
         engineHolds(settings(row.useLog, row.logLevel, row.extendedLog));
         await(cache.refresh());
 
@@ -129,7 +136,8 @@ TEST_F(SettingsCacheTest, TheFileLevelIsDebugWhileExtendedLoggingIsOnAndTheEngin
             continue;
         const QStringList changes = loggingChanges();
         ASSERT_FALSE(changes.isEmpty());
-        EXPECT_TRUE(changes.constLast().endsWith(QStringLiteral("to enabled=true, minimumLevel=") + row.expected.name()))
+        EXPECT_TRUE(
+            changes.constLast().endsWith(QStringLiteral("to enabled=true, minimumLevel=") + row.expected.name()))
             << changes.constLast().toStdString();
     }
     EXPECT_TRUE(loggingChanges().constLast().endsWith(
@@ -146,8 +154,8 @@ TEST_F(SettingsCacheTest, AnUpdateKeepsWhatTheEngineReadsBackNotWhatWasSent)
 
     await(cache.update(settings(false, 4, true)));
 
-    EXPECT_THAT(engine->sentNumbers(), ElementsAre(RequestNum::PARAMETERS_INFO, RequestNum::PARAMETERS_UPDATE,
-                                                   RequestNum::PARAMETERS_INFO));
+    EXPECT_THAT(engine->sentNumbers(),
+                ElementsAre(RequestNum::PARAMETERS_INFO, RequestNum::PARAMETERS_UPDATE, RequestNum::PARAMETERS_INFO));
     EXPECT_EQ(await(cache.getSettings())->logLevel, LMC::LogLevel{2});
 }
 

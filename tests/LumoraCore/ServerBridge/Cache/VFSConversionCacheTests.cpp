@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace Lumora;
-using TestSupport::await;
 using testing::ElementsAre;
+using TestSupport::await;
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST_F(VFSConversionCacheTest, ASubscriberGetsTheCurrentSetAtOnce)
     await(cache.beginConversion(3));
 
     std::vector<QSet<qint32>> late;
-    auto subscription = cache.convertingSynchroIdsPublisher().sink([&](const QSet<qint32> &ids) { late.push_back(ids); });
+    auto subscription =
+        cache.convertingSynchroIdsPublisher().sink([&](const QSet<qint32> &ids) { late.push_back(ids); });
     EXPECT_THAT(late, ElementsAre(QSet<qint32>{3}));
 }
 

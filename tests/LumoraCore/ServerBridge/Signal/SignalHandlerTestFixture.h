@@ -32,11 +32,13 @@ protected:
     SignalHandlerTest()
     {
         using QuorvantixDI::Factory;
-        container.store(Factory::of<Lumora::VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Lumora::VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::CoherentCache>([c = cache](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::ManyDeletesCache>([c = manyDeletes](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::UpdaterCache>([c = updater](const auto &, auto &) { return c; }));
-        container.store(Factory::of<Lumora::LogUploadStatusCaching>([c = logUpload](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Lumora::LogUploadStatusCaching>([c = logUpload](const auto &, auto &) { return c; }));
         container.store(
             Factory::of<Platform::UserNotificationCenter>([c = notifications](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::NotificationHub>([c = hub](const auto &, auto &) { return c; }));

@@ -24,7 +24,8 @@ protected:
     // User 1 → accounts 10 (drive 100 → synchronisation 1000) and 11; user 2 without accounts.
     void seedStandardTree()
     {
-        seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})}),
+        seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                    {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})}),
                                          makeAccount(11, 1)}),
               makeUser(2)});
     }
@@ -107,8 +108,8 @@ TEST_F(TreeSignalHandlerTest, AnAccountSignalStoresTheAccountWithoutDrives)
 TEST_F(TreeSignalHandlerTest, AnAccountOfAnUnknownUserIsRefusedWithTheAccountsId)
 {
     seedStandardTree();
-    EXPECT_EQ(cacheErrorOf(accounts.handleAccountAddedOrUpdated(signal(
-                  SignalNum::ACCOUNT_ADDED, AccountInfoSignal{AccountInfo{9, 12, 78, QStringLiteral("x")}}))),
+    EXPECT_EQ(cacheErrorOf(accounts.handleAccountAddedOrUpdated(
+                  signal(SignalNum::ACCOUNT_ADDED, AccountInfoSignal{AccountInfo{9, 12, 78, QStringLiteral("x")}}))),
               CacheError::accountNotFound(12));
     run(accounts.handleAccountRemoved(signal(SignalNum::ACCOUNT_REMOVED, AccountRemoveSignal{11})));
     EXPECT_EQ(tree().find(1)->accounts.keys(), (std::vector<qint32>{10}));
@@ -137,7 +138,8 @@ TEST_F(TreeSignalHandlerTest, ADriveOfAnUnknownAccountIsRefusedAndNotStored)
 {
     seedStandardTree();
     const Users before = tree();
-    EXPECT_EQ(cacheErrorOf(drives.handleDriveAddedOrUpdated(signal(SignalNum::DRIVE_ADDED, DriveInfoSignal{driveInfo(300, 99)}))),
+    EXPECT_EQ(cacheErrorOf(drives.handleDriveAddedOrUpdated(
+                  signal(SignalNum::DRIVE_ADDED, DriveInfoSignal{driveInfo(300, 99)}))),
               CacheError::accountNotFound(99));
     EXPECT_EQ(tree(), before);
 }
@@ -210,9 +212,11 @@ TEST_F(TreeSignalHandlerTest, SignalsAboutAnUnknownSynchronisationAreRefused)
     const auto notFound = CacheError::synchroNotFound(4000);
     EXPECT_EQ(cacheErrorOf(synchros.handleSyncProgress(progress(4000, 2))), notFound);
     EXPECT_EQ(cacheErrorOf(synchros.handleSyncCompleted(completedItem(4000, 1))), notFound);
-    EXPECT_EQ(cacheErrorOf(synchros.handleSyncRemoved(signal(SignalNum::SYNC_REMOVED, SyncRemoveSignal{4000}))), notFound);
-    EXPECT_EQ(cacheErrorOf(synchros.handleSyncAddedOrUpdated(signal(SignalNum::SYNC_ADDED, SyncInfoSignal{{4000, 999}}))),
-              CacheError::driveNotFound(999));
+    EXPECT_EQ(cacheErrorOf(synchros.handleSyncRemoved(signal(SignalNum::SYNC_REMOVED, SyncRemoveSignal{4000}))),
+              notFound);
+    EXPECT_EQ(
+        cacheErrorOf(synchros.handleSyncAddedOrUpdated(signal(SignalNum::SYNC_ADDED, SyncInfoSignal{{4000, 999}}))),
+        CacheError::driveNotFound(999));
 }
 
 TEST_F(TreeSignalHandlerTest, AMassDeletionNoticeIsLoggedAndRelayedEvenForAnUnknownSynchronisation)
@@ -221,11 +225,12 @@ TEST_F(TreeSignalHandlerTest, AMassDeletionNoticeIsLoggedAndRelayedEvenForAnUnkn
     auto subscription =
         manyDeletes->manyDeletesPublisher().sink([&](const ManyDeletesNotification &n) { notices.push_back(n); });
 
-    run(synchros.handleNotifyManyDeletes(signal(SignalNum::SYNC_NOTIFY_MANY_DELETES,
-                                                SyncNotifyManyDeletesSignal{4000, LMC::TooManyDeletesNotificationType{2}, 312})));
+    run(synchros.handleNotifyManyDeletes(
+        signal(SignalNum::SYNC_NOTIFY_MANY_DELETES,
+               SyncNotifyManyDeletesSignal{4000, LMC::TooManyDeletesNotificationType{2}, 312})));
 
-    const QString line =
-        QStringLiteral("[LM] Too many deletes detected for syncDbId:4000 type:TooManyDeletesNotificationType(rawValue: 2) files:312");
+    const QString line = QStringLiteral(
+        "[LM] Too many deletes detected for syncDbId:4000 type:TooManyDeletesNotificationType(rawValue: 2) files:312");
     EXPECT_EQ(log.levelOf(line), LogLevel::warning);
     EXPECT_THAT(notices, ElementsAre(ManyDeletesNotification{4000, LMC::TooManyDeletesNotificationType{2}, 312}));
 }

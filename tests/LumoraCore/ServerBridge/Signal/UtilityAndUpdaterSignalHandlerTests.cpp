@@ -34,7 +34,8 @@ protected:
 
 TEST_F(UtilitySignalHandlerTest, ANotificationIsPostedAtOnceUnderItsSignalsIdentifier)
 {
-    run(utilities.handleShowNotification(notification(42, QStringLiteral("Sync done"), QStringLiteral("<b>3</b> files"))));
+    run(utilities.handleShowNotification(
+        notification(42, QStringLiteral("Sync done"), QStringLiteral("<b>3</b> files"))));
     run(utilities.handleShowNotification(notification(42, QStringLiteral("Again"), QStringLiteral("x"))));
 
     ASSERT_EQ(notifications->posted.size(), 2);
@@ -55,7 +56,8 @@ TEST_F(UtilitySignalHandlerTest, AFailedPostIsLoggedAndTheSignalStillCountsAsHan
 
 TEST_F(UtilitySignalHandlerTest, AnAddedErrorIsLoggedAndStoredWhereItBelongs)
 {
-    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})})});
+    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})})});
     ErrorInfoMetadata error;
     error.dbId = 5;
     error.syncDbId = 1000;
@@ -74,8 +76,9 @@ TEST_F(UtilitySignalHandlerTest, AnAddedErrorIsLoggedAndStoredWhereItBelongs)
 
     run(utilities.handleErrorRemoved(signal(SignalNum::UTILITY_ERROR_REMOVED, ErrorRemovedSignal{5})));
     EXPECT_TRUE(run(cache->getSynchro(1000))->errors.isEmpty());
-    EXPECT_EQ(cacheErrorOf(utilities.handleErrorRemoved(signal(SignalNum::UTILITY_ERROR_REMOVED, ErrorRemovedSignal{5}))),
-              CacheError::errorNotFound(5));
+    EXPECT_EQ(
+        cacheErrorOf(utilities.handleErrorRemoved(signal(SignalNum::UTILITY_ERROR_REMOVED, ErrorRemovedSignal{5}))),
+        CacheError::errorNotFound(5));
 }
 
 TEST_F(UtilitySignalHandlerTest, TheWindowRequestsReachTheirObserversBeforeTheyReturn)
@@ -139,21 +142,29 @@ TEST_F(UtilitySignalHandlerTest, EachOperationRefusesABodyItCannotReadWithItsOwn
         {"handleUserRemoved", [&] { return users.handleUserRemoved(wrong); }, Code::unableToGetUserDbIdFromSignal},
         {"handleAccountAddedOrUpdated", [&] { return accounts.handleAccountAddedOrUpdated(wrong); },
          Code::unableToGetAccountFromSignal},
-        {"handleAccountRemoved", [&] { return accounts.handleAccountRemoved(wrong); }, Code::unableToGetAccountDbIdFromSignal},
-        {"handleDriveAddedOrUpdated", [&] { return drives.handleDriveAddedOrUpdated(wrong); }, Code::unableToGetDriveFromSignal},
+        {"handleAccountRemoved", [&] { return accounts.handleAccountRemoved(wrong); },
+         Code::unableToGetAccountDbIdFromSignal},
+        {"handleDriveAddedOrUpdated", [&] { return drives.handleDriveAddedOrUpdated(wrong); },
+         Code::unableToGetDriveFromSignal},
         {"handleDriveRemoved", [&] { return drives.handleDriveRemoved(wrong); }, Code::unableToGetDriveDbIdFromSignal},
-        {"handleSyncAddedOrUpdated", [&] { return synchros.handleSyncAddedOrUpdated(wrong); }, Code::unableToGetSyncFromSignal},
+        {"handleSyncAddedOrUpdated", [&] { return synchros.handleSyncAddedOrUpdated(wrong); },
+         Code::unableToGetSyncFromSignal},
         {"handleSyncRemoved", [&] { return synchros.handleSyncRemoved(wrong); }, Code::unableToGetSyncDbIdFromSignal},
-        {"handleSyncProgress", [&] { return synchros.handleSyncProgress(wrong); }, Code::unableToGetSyncProgressFromSignal},
-        {"handleSyncCompleted", [&] { return synchros.handleSyncCompleted(wrong); }, Code::unableToGetSyncFileItemFromSignal},
+        {"handleSyncProgress", [&] { return synchros.handleSyncProgress(wrong); },
+         Code::unableToGetSyncProgressFromSignal},
+        {"handleSyncCompleted", [&] { return synchros.handleSyncCompleted(wrong); },
+         Code::unableToGetSyncFileItemFromSignal},
         {"handleNotifyManyDeletes", [&] { return synchros.handleNotifyManyDeletes(wrong); },
          Code::unableToGetManyDeletesFromSignal},
-        {"handleShowDialog", [&] { return updaterSignals.handleShowDialog(wrong); }, Code::unableToGetVersionInfoFromSignal},
-        {"handleStateChanged", [&] { return updaterSignals.handleStateChanged(wrong); }, Code::unableToGetUpdateStateFromSignal},
+        {"handleShowDialog", [&] { return updaterSignals.handleShowDialog(wrong); },
+         Code::unableToGetVersionInfoFromSignal},
+        {"handleStateChanged", [&] { return updaterSignals.handleStateChanged(wrong); },
+         Code::unableToGetUpdateStateFromSignal},
         {"handleShowNotification", [&] { return utilities.handleShowNotification(wrong); },
          Code::unableToGetNotificationFromSignal},
         {"handleError", [&] { return utilities.handleError(wrong); }, Code::unableToGetErrorInfoFromSignal},
-        {"handleErrorRemoved", [&] { return utilities.handleErrorRemoved(wrong); }, Code::unableToGetErrorRemovedFromSignal},
+        {"handleErrorRemoved", [&] { return utilities.handleErrorRemoved(wrong); },
+         Code::unableToGetErrorRemovedFromSignal},
         {"handleLogUploadStatusUpdated", [&] { return utilities.handleLogUploadStatusUpdated(wrong); },
          Code::unableToGetLogUploadStatusFromSignal},
     };
@@ -185,12 +196,10 @@ protected:
     DispatchedSignalTest()
     {
         using QuorvantixDI::Factory;
-        container.store(Factory::of<DriveSignalHandling>([this](const auto &, auto &) {
-            return std::make_shared<DriveSignalHandler>(&container);
-        }));
-        container.store(Factory::of<UtilitySignalHandling>([this](const auto &, auto &) {
-            return std::make_shared<UtilitySignalHandler>(&container);
-        }));
+        container.store(Factory::of<DriveSignalHandling>(
+            [this](const auto &, auto &) { return std::make_shared<DriveSignalHandler>(&container); }));
+        container.store(Factory::of<UtilitySignalHandling>(
+            [this](const auto &, auto &) { return std::make_shared<UtilitySignalHandler>(&container); }));
         container.store(Factory::of<CacheReconciling>([this](const auto &, auto &) { return reconciler; }));
         container.store(Factory::of<Platform::ErrorReportingClient>([this](const auto &, auto &) { return client; }));
     }
@@ -216,14 +225,16 @@ TEST_F(DispatchedSignalTest, AnUnreadableAddedErrorWritesItsOwnLineThenTheSignal
 
     const QStringList lines = errorLines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[LM] Failed to decode error-added signal: "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[LM] Failed to decode error-added signal: ")))
+        << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("[LM] signal error :unableToGetErrorInfoFromSignal"));
     EXPECT_EQ(reconciler->requests, 0);
 }
 
 TEST_F(DispatchedSignalTest, ClearingErrorsReadsNoBody)
 {
-    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})})});
+    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                {withSynchros(makeDrive(100, 10, 1), {makeSynchro(1000, 100)})})})});
     run(cache->addOrUpdateError(makeError(1, 1000)));
     run(cache->addOrUpdateError(makeError(2, 0, LMC::ErrorLevel::Server)));
 

@@ -46,7 +46,8 @@ nlohmann::ordered_json withNull(const nlohmann::ordered_json &document, const st
 QByteArray toBytes(const nlohmann::ordered_json &document);
 
 // A row for a record of the wire mechanism: decoding is Lumora::decodeJson<Record>.
-template <class Record> Case recordCase(std::string name, std::string sample, std::vector<std::string> openObjects = {})
+template <class Record>
+Case recordCase(std::string name, std::string sample, std::vector<std::string> openObjects = {})
 {
     return {std::move(name), std::move(sample),
             [](const QByteArray &json) { static_cast<void>(Lumora::decodeJson<Record>(json)); },

@@ -20,7 +20,8 @@ inline std::string b64(const QString &text)
 }
 
 // A record's encoding, parsed back for inspection.
-template <class Record> nlohmann::ordered_json encoded(const Record &record)
+template <class Record>
+nlohmann::ordered_json encoded(const Record &record)
 {
     const QByteArray bytes = Lumora::encodeJson<Record>(record);
     return nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
@@ -34,7 +35,8 @@ inline std::vector<std::string> keysOf(const nlohmann::ordered_json &object)
     return keys;
 }
 
-template <class Record> Record decoded(const nlohmann::ordered_json &json)
+template <class Record>
+Record decoded(const nlohmann::ordered_json &json)
 {
     return Lumora::decodeJson<Record>(QByteArray::fromStdString(json.dump()));
 }

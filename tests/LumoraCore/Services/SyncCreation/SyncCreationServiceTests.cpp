@@ -86,7 +86,8 @@ public:
         info.localPath = localPath;
         engine->reply(num, SyncInfoSingle{info});
     }
-    template <class Body> Body sentBody(RequestNum num) const
+    template <class Body>
+    Body sentBody(RequestNum num) const
     {
         for (const auto &request : engine->sent())
             if (request.num == num)
@@ -198,7 +199,8 @@ struct StageCase {
     std::function<void(const std::exception_ptr &)> expectError;
 };
 
-template <class E> std::function<void(const std::exception_ptr &)> isA()
+template <class E>
+std::function<void(const std::exception_ptr &)> isA()
 {
     return [](const std::exception_ptr &error) {
         try {
@@ -244,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StageCase{kResolveLocalFolder,
                               [](SyncCreationServiceTest &fixture) {
                                   fixture.engine->refuse(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
-                                                   LMC::ExitCode::SystemError);
+                                                         LMC::ExitCode::SystemError);
                               },
                               false,
                               {RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC},
@@ -252,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{kResolveLocalFolder,
                               [](SyncCreationServiceTest &fixture) {
                                   fixture.engine->reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC,
-                                                  UtilityGoodPathNewSyncResponse{{}, QStringLiteral("no room")});
+                                                        UtilityGoodPathNewSyncResponse{{}, QStringLiteral("no room")});
                               },
                               false,
                               {RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC},
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{kCheckVolumeCapabilities,
                               [](SyncCreationServiceTest &fixture) {
                                   fixture.engine->refuse(RequestNum::UTILITY_BESTVFSAVAILABLEMODE,
-                                                   LMC::ExitCode::SystemError);
+                                                         LMC::ExitCode::SystemError);
                               },
                               true,
                               {RequestNum::UTILITY_BESTVFSAVAILABLEMODE},

@@ -37,7 +37,8 @@ using RequiredKeys::recordCase;
 namespace {
 
 // A reply row whose sample is the "params" of the reply's fuzz seed.
-template <class Reply> RequiredKeys::Case replyCase(const std::string &name, std::vector<std::string> openObjects = {})
+template <class Reply>
+RequiredKeys::Case replyCase(const std::string &name, std::vector<std::string> openObjects = {})
 {
     return recordCase<Reply>(name, FuzzSeeds::params(QString::fromStdString("reply-" + name + ".json")),
                              std::move(openObjects));

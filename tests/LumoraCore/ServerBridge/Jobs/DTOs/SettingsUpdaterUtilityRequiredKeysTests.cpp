@@ -20,7 +20,8 @@ using RequiredKeys::recordCase;
 namespace {
 
 // A row whose sample is the "params" of a fuzz seed, e.g. reply-UpdaterStateResponse.json.
-template <class Record> RequiredKeys::Case seedCase(const std::string &kind, const std::string &name)
+template <class Record>
+RequiredKeys::Case seedCase(const std::string &kind, const std::string &name)
 {
     return recordCase<Record>(name, FuzzSeeds::params(QString::fromStdString(kind + "-" + name + ".json")));
 }

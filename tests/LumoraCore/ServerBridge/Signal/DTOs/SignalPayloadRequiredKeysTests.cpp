@@ -26,7 +26,8 @@ std::string seedParams(const std::string &name)
 }
 
 // A row whose sample is the "params" of the payload's fuzz seed.
-template <class Payload> RequiredKeys::Case signalCase(const std::string &name)
+template <class Payload>
+RequiredKeys::Case signalCase(const std::string &name)
 {
     return RequiredKeys::recordCase<Payload>(name, seedParams(name));
 }

@@ -17,14 +17,16 @@ using namespace Lumora;
 namespace {
 
 // One engine value, the case it reads as and what it reports (nothing when empty).
-template <class UI> struct Row {
+template <class UI>
+struct Row {
     qint32 engine;
     typename UI::Value expected;
     const char *report;
 };
 
 // Each row reads as its case with exactly its report; the engine type is the constructor's.
-template <class UI, class Engine, std::size_t N> void expectConversions(const Row<UI> (&rows)[N])
+template <class UI, class Engine, std::size_t N>
+void expectConversions(const Row<UI> (&rows)[N])
 {
     LumoraTest::ReportingContainer reports;
     for (const auto &row : rows) {
@@ -158,7 +160,8 @@ TEST(SettingsEnumerationTest, OnlyAvailableDownloadingAndReadyOfferAnUpdate)
 }
 
 // Every case goes to the engine and back unchanged, without a report, and its raw value names it.
-template <class UI, class ToEngine> void expectRoundTrips(ToEngine toEngine)
+template <class UI, class ToEngine>
+void expectRoundTrips(ToEngine toEngine)
 {
     LumoraTest::ReportingContainer reports;
     for (const UI value : UI::allCases()) {
