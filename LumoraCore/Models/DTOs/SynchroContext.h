@@ -5,14 +5,18 @@
 #include "LumoraCore/Models/DTOs/Synchro.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/Shared.h"
+
 namespace Lumora {
 
-// One synchronisation with full copies of the drive, account and user that hold it.
+// One synchronisation with the drive, account and user that hold it. The handles are the tree's
+// own values: building a context copies nothing, and comparing two contexts of the same tree
+// stops at identity.
 struct SynchroContext {
-    Synchro synchro;
-    Drive drive;
-    Account account;
-    User user;
+    Platform::Shared<Synchro> synchro;
+    Platform::Shared<Drive> drive;
+    Platform::Shared<Account> account;
+    Platform::Shared<User> user;
 
     bool operator==(const SynchroContext &) const = default;
 };

@@ -18,6 +18,12 @@ public:
 
     virtual Platform::Publisher<Users> usersPublisher() const = 0;
     virtual Platform::Publisher<ServerErrors> serverErrorsPublisher() const = 0;
+
+    // What the publishers last sent (empty before the first publication), for a widget that must
+    // answer at once: it takes its first value from here with the same lookup its publisher maps
+    // with. A shared copy, O(1).
+    virtual Users usersSnapshot() const = 0;
+    virtual ServerErrors serverErrorsSnapshot() const = 0;
 };
 
 } // namespace Lumora

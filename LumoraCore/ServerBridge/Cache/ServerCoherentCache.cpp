@@ -63,14 +63,14 @@ QCoro::Task<std::optional<Drive>> ServerCoherentCache::getDrive(qint32 driveDbId
 
 QCoro::Task<std::optional<AvailableDrive>> ServerCoherentCache::getAvailableDrive(qint32 driveDb, qint32 userDbId)
 {
-    const User *user = m_users.find(userDbId);
+    const User *user = std::as_const(m_users).find(userDbId);
     co_return user ? user->availableDrives.value(driveDb) : std::nullopt;
 }
 
 QCoro::Task<std::optional<AvailableDrive>> ServerCoherentCache::getAvailableDrive(qint32 driveDb)
 {
     const auto userKey = findUserHoldingAvailableDrive(m_users, driveDb);
-    co_return userKey ? m_users.find(*userKey)->availableDrives.value(driveDb) : std::nullopt;
+    co_return userKey ? std::as_const(m_users).find(*userKey)->availableDrives.value(driveDb) : std::nullopt;
 }
 
 QCoro::Task<std::optional<Synchro>> ServerCoherentCache::getSynchro(qint32 synchroDbId, qint32 driveDbId,
@@ -135,11 +135,11 @@ QCoro::Task<> ServerCoherentCache::updateUser(User user, User::UpdateOptions upd
 
 QCoro::Task<> ServerCoherentCache::updateAvailableDrives(QList<AvailableDrive> availableDrives, qint32 forUserDbId)
 {
-    User *stored = m_users.find(forUserDbId);
-    if (!stored)
+    if (!m_users.contains(forUserDbId))
         throw logged(CacheError::userNotFound(forUserDbId), "updateAvailableDrives(_:forUserDbId:)");
     // In place: the rest of the user stays as it is. A driveId listed twice keeps its first
     // place and its last value.
+    User *stored = m_users.find(forUserDbId);
     stored->availableDrives = {};
     for (AvailableDrive &availableDrive : availableDrives)
         stored->availableDrives.set(availableDrive.driveId, std::move(availableDrive));
@@ -160,6 +160,9 @@ QCoro::Task<> ServerCoherentCache::removeAccount(qint32 accountDbId)
     // Every user holding the account loses it, not only the first.
     QList<Drive> removedDrives;
     for (const qint32 userKey : m_users.keys()) {
+        // Users without it are left alone, so they stay shared with the published tree.
+        if (!std::as_const(m_users).find(userKey)->accounts.contains(accountDbId))
+            continue;
         if (auto removed = m_users.find(userKey)->accounts.remove(accountDbId))
             for (const auto &[driveKey, drive] : removed->drives)
                 removedDrives.append(drive);
@@ -173,25 +176,26 @@ QCoro::Task<> ServerCoherentCache::removeAccount(qint32 accountDbId)
 
 QCoro::Task<> ServerCoherentCache::addDrive(Drive drive, qint32 accountDbId)
 {
-    // Placed by the argument, not by the drive's own accountDbId.
-    User *user = m_users.find(drive.userDbId);
+    // Placed by the argument, not by the drive's own accountDbId. Checked before writing: a write
+    // detaches the path even when it then fails.
+    const User *user = std::as_const(m_users).find(drive.userDbId);
     if (!user)
         throw logged(CacheError::userNotFound(drive.userDbId), "addDrive(_:accountDbId:)");
-    Account *account = user->accounts.find(accountDbId);
-    if (!account)
+    if (!user->accounts.contains(accountDbId))
         throw logged(CacheError::accountNotFound(accountDbId), "addDrive(_:accountDbId:)");
-    account->drives.set(drive.driveDbId, std::move(drive));
+    m_users.find(drive.userDbId)->accounts.find(accountDbId)->drives.set(drive.driveDbId, std::move(drive));
     notifyUpdate();
     co_return;
 }
 
 QCoro::Task<> ServerCoherentCache::removeDrive(qint32 driveDbId, qint32 accountDbId, qint32 userDbId)
 {
-    User *user = m_users.find(userDbId);
-    Account *account = user ? user->accounts.find(accountDbId) : nullptr;
-    if (!account)
+    const Account *held = account(std::as_const(m_users), userDbId, accountDbId);
+    if (!held)
         co_return;
-    const std::optional<Drive> removed = account->drives.remove(driveDbId);
+    std::optional<Drive> removed;
+    if (held->drives.contains(driveDbId))
+        removed = m_users.find(userDbId)->accounts.find(accountDbId)->drives.remove(driveDbId);
     notifyUpdate();
     if (removed)
         co_await clearConversions(*removed);
@@ -202,7 +206,7 @@ QCoro::Task<> ServerCoherentCache::removeDrive(qint32 driveDbId)
     const auto path = findDrive(m_users, driveDbId);
     if (!path)
         throw logged(CacheError::driveNotFound(driveDbId), "removeDrive(driveDbId:)");
-    const Drive removed = at(m_users, *path);
+    const Drive removed = at(std::as_const(m_users), *path);
     change(path->owner, [driveDbId](Account &account) { account.drives.remove(driveDbId); });
     co_await clearConversions(removed);
 }
@@ -229,7 +233,7 @@ QCoro::Task<> ServerCoherentCache::removeSynchro(qint32 synchroDbId, qint32 driv
     const auto path = findDrive(m_users, driveDbId);
     if (!path)
         throw logged(CacheError::driveNotFound(driveDbId), caller);
-    if (!at(m_users, *path).synchros.contains(synchroDbId))
+    if (!at(std::as_const(m_users), *path).synchros.contains(synchroDbId))
         throw logged(CacheError::synchroNotFound(synchroDbId), caller);
     change(*path, [synchroDbId](Drive &drive) { drive.synchros.remove(synchroDbId); });
 }
@@ -253,10 +257,9 @@ QCoro::Task<> ServerCoherentCache::updateSynchro(Synchro synchro)
 
 void ServerCoherentCache::storeAccount(Account account)
 {
-    User *user = m_users.find(account.userDbId);
-    if (!user)
+    if (!m_users.contains(account.userDbId))
         throw logged(CacheError::accountNotFound(account.dbId), "addOrUpdateAccount(_:)");
-    user->accounts.set(account.dbId, std::move(account));
+    m_users.find(account.userDbId)->accounts.set(account.dbId, std::move(account));
     notifyUpdate();
 }
 
@@ -299,12 +302,18 @@ bool ServerCoherentCache::storesInPlace(const SynchroPath &path) const
 
 void ServerCoherentCache::notifyUpdate()
 {
-    m_usersSubject.send(m_users);
+    // Stored first: a subscriber that reads the snapshot meanwhile sees what it is being sent.
+    // Sent from a local copy, which a change made by a subscriber cannot reach.
+    const Users published = m_users;
+    m_publishedUsers = published;
+    m_usersSubject.send(published);
 }
 
 void ServerCoherentCache::notifyServerErrorsUpdate()
 {
-    m_serverErrorsSubject.send(m_serverErrors);
+    const ServerErrors published = m_serverErrors;
+    m_publishedServerErrors = published;
+    m_serverErrorsSubject.send(published);
 }
 
 QCoro::Task<> ServerCoherentCache::clearConversions(Drive drive)

@@ -20,8 +20,9 @@ namespace Lumora {
 // A value stored through the update path lands where its own parent ids point: a synchronisation
 // in the first drive with its driveDbId, a drive in the first account with its accountDbId, an
 // account under the user of its userDbId. Where the held value already sits there, it is
-// changed in place rather than copied out and written back: same outcome, without copying a
-// whole account's activity for every progress report.
+// changed in place rather than copied out and written back. The tree is copy-on-write, so a
+// change in place copies only the path from the tree to the value changed (with the handles of
+// its siblings), and a publication shares the rest with every earlier one.
 class ServerCoherentCache final : public CoherentCache, public CoherentCacheObservable {
 public:
     using Users = CoherentCache::Users;
@@ -82,6 +83,8 @@ public:
     {
         return m_serverErrorsSubject.publisher();
     }
+    Users usersSnapshot() const override { return m_publishedUsers; }
+    ServerErrors serverErrorsSnapshot() const override { return m_publishedServerErrors; }
 
 private:
     static constexpr char kUpdateSynchro[] = "updateSynchro(_:)";
@@ -117,6 +120,9 @@ private:
     QXLogger m_logger;
     Users m_users;
     ServerErrors m_serverErrors;
+    // As last sent; a write to the tree detaches from these.
+    Users m_publishedUsers;
+    ServerErrors m_publishedServerErrors;
     Platform::PassthroughSubject<Users> m_usersSubject;
     Platform::PassthroughSubject<ServerErrors> m_serverErrorsSubject;
 };
@@ -129,7 +135,7 @@ void ServerCoherentCache::change(const Path &path, Change change)
         notifyUpdate();
         return;
     }
-    auto copy = UsersTree::at(m_users, path);
+    auto copy = UsersTree::at(std::as_const(m_users), path);
     change(copy);
     store(std::move(copy));
 }

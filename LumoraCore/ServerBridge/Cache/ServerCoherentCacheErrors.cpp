@@ -89,7 +89,7 @@ QCoro::Task<> ServerCoherentCache::clearErrors()
     // Every synchronisation as the tree stands now is stored again, with or without errors.
     QList<Synchro> synchros;
     for (const SynchroPath &path : synchroPaths(m_users))
-        synchros.append(at(m_users, path));
+        synchros.append(at(std::as_const(m_users), path));
     for (Synchro &synchro : synchros) {
         synchro.errors.removeAll();
         synchro.latestError.reset();

@@ -92,40 +92,94 @@ Synchro &at(Users &users, const SynchroPath &path)
     return *at(users, path.owner).synchros.find(path.synchro);
 }
 
+const Platform::Shared<User> *sharedUser(const Users &users, qint32 userDbId)
+{
+    return users.findShared(userDbId);
+}
+
+const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 userDbId, qint32 accountDbId)
+{
+    const Platform::Shared<User> *user = sharedUser(users, userDbId);
+    return user ? (*user)->accounts.findShared(accountDbId) : nullptr;
+}
+
+const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId)
+{
+    const Platform::Shared<Account> *found = sharedAccount(users, userDbId, accountDbId);
+    return found ? (*found)->drives.findShared(driveDbId) : nullptr;
+}
+
+const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 userDbId, qint32 accountDbId,
+                                               qint32 driveDbId, qint32 synchroDbId)
+{
+    const Platform::Shared<Drive> *found = sharedDrive(users, userDbId, accountDbId, driveDbId);
+    return found ? (*found)->synchros.findShared(synchroDbId) : nullptr;
+}
+
+const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 accountDbId)
+{
+    const auto path = findAccount(users, accountDbId);
+    return path ? sharedAccount(users, path->user, path->account) : nullptr;
+}
+
+const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 driveDbId)
+{
+    const auto path = findDrive(users, driveDbId);
+    return path ? sharedDrive(users, path->owner.user, path->owner.account, path->drive) : nullptr;
+}
+
+const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchroDbId)
+{
+    const auto path = findSynchro(users, synchroDbId);
+    return path ? sharedSynchro(users, path->owner.owner.user, path->owner.owner.account, path->owner.drive,
+                                path->synchro)
+                : nullptr;
+}
+
+namespace {
+
+template <class T>
+const T *valueOf(const Platform::Shared<T> *handle)
+{
+    return handle ? &handle->get() : nullptr;
+}
+
+template <class T>
+std::optional<T> copyOf(const Platform::Shared<T> *handle)
+{
+    return handle ? std::optional<T>(handle->get()) : std::nullopt;
+}
+
+} // namespace
+
 const Account *account(const Users &users, qint32 userDbId, qint32 accountDbId)
 {
-    const User *user = users.find(userDbId);
-    return user ? user->accounts.find(accountDbId) : nullptr;
+    return valueOf(sharedAccount(users, userDbId, accountDbId));
 }
 
 const Drive *drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId)
 {
-    const Account *found = account(users, userDbId, accountDbId);
-    return found ? found->drives.find(driveDbId) : nullptr;
+    return valueOf(sharedDrive(users, userDbId, accountDbId, driveDbId));
 }
 
 const Synchro *synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId)
 {
-    const Drive *found = drive(users, userDbId, accountDbId, driveDbId);
-    return found ? found->synchros.find(synchroDbId) : nullptr;
+    return valueOf(sharedSynchro(users, userDbId, accountDbId, driveDbId, synchroDbId));
 }
 
 std::optional<Account> accountValue(const Users &users, qint32 accountDbId)
 {
-    const auto path = findAccount(users, accountDbId);
-    return path ? std::optional(at(users, *path)) : std::nullopt;
+    return copyOf(sharedAccount(users, accountDbId));
 }
 
 std::optional<Drive> driveValue(const Users &users, qint32 driveDbId)
 {
-    const auto path = findDrive(users, driveDbId);
-    return path ? std::optional(at(users, *path)) : std::nullopt;
+    return copyOf(sharedDrive(users, driveDbId));
 }
 
 std::optional<Synchro> synchroValue(const Users &users, qint32 synchroDbId)
 {
-    const auto path = findSynchro(users, synchroDbId);
-    return path ? std::optional(at(users, *path)) : std::nullopt;
+    return copyOf(sharedSynchro(users, synchroDbId));
 }
 
 QList<SynchroPath> synchroPaths(const Users &users)
@@ -140,10 +194,11 @@ QList<SynchroPath> synchroPaths(const Users &users)
 
 SynchroContext synchroContext(const Users &users, const SynchroPath &path)
 {
-    const User &user = *users.find(path.owner.owner.user);
-    const Account &account = at(users, path.owner.owner);
-    const Drive &drive = at(users, path.owner);
-    return SynchroContext{*drive.synchros.find(path.synchro), drive, account, user};
+    // The tree's own handles: nothing is copied.
+    const Platform::Shared<User> &user = *users.findShared(path.owner.owner.user);
+    const Platform::Shared<Account> &account = *user->accounts.findShared(path.owner.owner.account);
+    const Platform::Shared<Drive> &drive = *account->drives.findShared(path.owner.drive);
+    return SynchroContext{*drive->synchros.findShared(path.synchro), drive, account, user};
 }
 
 QList<SynchroContext> synchroContexts(const Users &users)
@@ -163,9 +218,9 @@ std::optional<SynchroContext> synchroContext(const Users &users, qint32 synchroD
 QList<DriveContext> driveContexts(const Users &users)
 {
     QList<DriveContext> contexts;
-    for (const auto &[userKey, user] : users)
-        for (const auto &[accountKey, account] : user.accounts)
-            for (const auto &[driveKey, drive] : account.drives)
+    for (const auto &[userKey, user] : users.sharedEntries())
+        for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+            for (const auto &[driveKey, drive] : account->drives.sharedEntries())
                 contexts.append(DriveContext{drive, account, user});
     return contexts;
 }
@@ -173,8 +228,8 @@ QList<DriveContext> driveContexts(const Users &users)
 QList<AvailableDriveContext> availableDriveContexts(const Users &users)
 {
     QList<AvailableDriveContext> contexts;
-    for (const auto &[userKey, user] : users)
-        for (const auto &[driveKey, availableDrive] : user.availableDrives)
+    for (const auto &[userKey, user] : users.sharedEntries())
+        for (const auto &[driveKey, availableDrive] : user->availableDrives.sharedEntries())
             contexts.append(AvailableDriveContext{availableDrive, user});
     return contexts;
 }
@@ -182,8 +237,8 @@ QList<AvailableDriveContext> availableDriveContexts(const Users &users)
 QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context)
 {
     QList<SynchroNodeContext> contexts;
-    contexts.reserve(qsizetype(context.synchro.synchNodes.size()));
-    for (const auto &[nodeKey, node] : context.synchro.synchNodes)
+    contexts.reserve(qsizetype(context.synchro->synchNodes.size()));
+    for (const auto &[nodeKey, node] : context.synchro->synchNodes.sharedEntries())
         contexts.append(SynchroNodeContext{node, context.synchro, context.drive, context.account, context.user});
     return contexts;
 }

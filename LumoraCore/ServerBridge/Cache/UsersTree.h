@@ -42,13 +42,25 @@ std::optional<SynchroPath> findSynchro(const Users &users, qint32 synchroDbId);
 std::optional<SynchroPath> findSynchroHoldingError(const Users &users, qint32 errorDbId);
 std::optional<qint32> findUserHoldingAvailableDrive(const Users &users, qint32 driveId);
 
-// The value at a path that a search or a snapshot of the same tree gave.
+// The value at a path that a search or a snapshot of the same tree gave. The mutable forms
+// detach the path from every other holder of the tree, and only the path.
 const Account &at(const Users &users, const AccountPath &path);
 Account &at(Users &users, const AccountPath &path);
 const Drive &at(const Users &users, const DrivePath &path);
 Drive &at(Users &users, const DrivePath &path);
 const Synchro &at(const Users &users, const SynchroPath &path);
 Synchro &at(Users &users, const SynchroPath &path);
+
+// The tree's own handles, for sharing values rather than copying them: by a chain of keys (none
+// at the first missing link), or the first that a search finds.
+const Platform::Shared<User> *sharedUser(const Users &users, qint32 userDbId);
+const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 userDbId, qint32 accountDbId);
+const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId);
+const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 userDbId, qint32 accountDbId,
+                                               qint32 driveDbId, qint32 synchroDbId);
+const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 accountDbId);
+const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 driveDbId);
+const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchroDbId);
 
 // Lookups by a chain of keys; none at the first missing link.
 const Account *account(const Users &users, qint32 userDbId, qint32 accountDbId);

@@ -3,12 +3,15 @@
 #include "LumoraCore/Models/DTOs/AvailableDrive.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/Shared.h"
+
 namespace Lumora {
 
-// A drive a user may still synchronise, with a full copy of that user. Only the core builds it.
+// A drive a user may still synchronise, with that user; both are shared handles of the tree.
+// Only the core builds it.
 struct AvailableDriveContext {
-    AvailableDrive availableDrive;
-    User user;
+    Platform::Shared<AvailableDrive> availableDrive;
+    Platform::Shared<User> user;
 
     bool operator==(const AvailableDriveContext &) const = default;
 };

@@ -4,14 +4,16 @@
 #include "LumoraCore/Models/DTOs/Drive.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/Shared.h"
+
 namespace Lumora {
 
-// A synchronised drive with full copies of the account and user holding it. Only the core
-// builds it.
+// A synchronised drive with the account and user holding it; all are shared handles of the
+// tree. Only the core builds it.
 struct DriveContext {
-    Drive drive;
-    Account account;
-    User user;
+    Platform::Shared<Drive> drive;
+    Platform::Shared<Account> account;
+    Platform::Shared<User> user;
 
     bool operator==(const DriveContext &) const = default;
 };

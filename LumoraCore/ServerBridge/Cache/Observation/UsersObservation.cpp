@@ -9,28 +9,102 @@ namespace Lumora {
 namespace {
 
 template <class T>
-std::optional<T> copyOf(const T *found)
+std::optional<T> copyOf(const Platform::Shared<T> *found)
 {
-    return found ? std::optional<T>(*found) : std::nullopt;
+    return found ? std::optional<T>(found->get()) : std::nullopt;
 }
 
-QList<SynchroNodeContext> nodesNewestFirst(const UsersObservation::Users &users, qint32 synchroDbId)
+} // namespace
+
+struct UsersObservation::ListMemos {
+    template <class List>
+    static std::shared_ptr<ListMemo<List>> make()
+    {
+        return std::make_shared<ListMemo<List>>();
+    }
+
+    std::shared_ptr<ListMemo<QList<AvailableDriveContext>>> availableDrives = make<QList<AvailableDriveContext>>();
+    std::shared_ptr<ListMemo<QList<DriveContext>>> drives = make<QList<DriveContext>>();
+    std::shared_ptr<ListMemo<QList<SynchroContext>>> synchros = make<QList<SynchroContext>>();
+    QHash<qint32, std::shared_ptr<ListMemo<QList<SynchroNodeContext>>>> nodes;
+};
+
+UsersObservation::UsersObservation(Platform::Publisher<Users> users)
+    : m_users(std::move(users)), m_memos(std::make_shared<ListMemos>())
+{
+}
+
+// The lookups
+
+std::optional<User> UsersObservation::user(const Users &users, qint32 userDbId)
+{
+    return users.value(userDbId);
+}
+
+std::optional<Account> UsersObservation::account(const Users &users, qint32 userDbId, qint32 accountDbId)
+{
+    return copyOf(UsersTree::sharedAccount(users, userDbId, accountDbId));
+}
+
+std::optional<Account> UsersObservation::account(const Users &users, qint32 accountDbId)
+{
+    return copyOf(UsersTree::sharedAccount(users, accountDbId));
+}
+
+std::optional<Drive> UsersObservation::drive(const Users &users, qint32 userDbId, qint32 accountDbId,
+                                             qint32 driveDbId)
+{
+    return copyOf(UsersTree::sharedDrive(users, userDbId, accountDbId, driveDbId));
+}
+
+std::optional<Drive> UsersObservation::drive(const Users &users, qint32 driveDbId)
+{
+    return copyOf(UsersTree::sharedDrive(users, driveDbId));
+}
+
+std::optional<Synchro> UsersObservation::synchro(const Users &users, qint32 userDbId, qint32 accountDbId,
+                                                 qint32 driveDbId, qint32 synchroDbId)
+{
+    return copyOf(UsersTree::sharedSynchro(users, userDbId, accountDbId, driveDbId, synchroDbId));
+}
+
+std::optional<Synchro> UsersObservation::synchro(const Users &users, qint32 synchroDbId)
+{
+    return copyOf(UsersTree::sharedSynchro(users, synchroDbId));
+}
+
+QList<AvailableDriveContext> UsersObservation::allAvailableDrives(const Users &users)
+{
+    return UsersTree::availableDriveContexts(users);
+}
+
+QList<DriveContext> UsersObservation::allDrives(const Users &users)
+{
+    return UsersTree::driveContexts(users);
+}
+
+QList<SynchroContext> UsersObservation::allSynchros(const Users &users)
+{
+    return UsersTree::synchroContexts(users);
+}
+
+QList<SynchroNodeContext> UsersObservation::synchroNodes(const Users &users, qint32 synchroDbId)
 {
     QList<SynchroNodeContext> nodes;
     for (const UsersTree::SynchroPath &path : UsersTree::synchroPaths(users))
         if (path.synchro == synchroDbId)
             nodes.append(UsersTree::synchroNodeContexts(UsersTree::synchroContext(users, path)));
     std::stable_sort(nodes.begin(), nodes.end(), [](const SynchroNodeContext &a, const SynchroNodeContext &b) {
-        return a.node.date > b.node.date;
+        return a.node->date > b.node->date;
     });
     return nodes;
 }
 
-} // namespace
+// The publishers
 
 Platform::Publisher<ObservationEvent<User>> UsersObservation::userEventPublisher(qint32 userDbId) const
 {
-    return eventPublisher<User>([userDbId](const Users &users) { return users.value(userDbId); });
+    return eventPublisher<User>([userDbId](const Users &users) { return UsersTree::sharedUser(users, userDbId); });
 }
 
 Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 userDbId) const
@@ -42,14 +116,14 @@ Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPub
                                                                                        qint32 accountDbId) const
 {
     return eventPublisher<Account>([userDbId, accountDbId](const Users &users) {
-        return copyOf(UsersTree::account(users, userDbId, accountDbId));
+        return UsersTree::sharedAccount(users, userDbId, accountDbId);
     });
 }
 
 Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const
 {
     return eventPublisher<Account>(
-        [accountDbId](const Users &users) { return UsersTree::accountValue(users, accountDbId); });
+        [accountDbId](const Users &users) { return UsersTree::sharedAccount(users, accountDbId); });
 }
 
 Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 userDbId,
@@ -67,13 +141,13 @@ Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublish
                                                                                    qint32 driveDbId) const
 {
     return eventPublisher<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
-        return copyOf(UsersTree::drive(users, userDbId, accountDbId, driveDbId));
+        return UsersTree::sharedDrive(users, userDbId, accountDbId, driveDbId);
     });
 }
 
 Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 driveDbId) const
 {
-    return eventPublisher<Drive>([driveDbId](const Users &users) { return UsersTree::driveValue(users, driveDbId); });
+    return eventPublisher<Drive>([driveDbId](const Users &users) { return UsersTree::sharedDrive(users, driveDbId); });
 }
 
 Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 userDbId, qint32 accountDbId,
@@ -91,14 +165,14 @@ Platform::Publisher<ObservationEvent<Synchro>>
 UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
     return eventPublisher<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
-        return copyOf(UsersTree::synchro(users, userDbId, accountDbId, driveDbId, synchroDbId));
+        return UsersTree::sharedSynchro(users, userDbId, accountDbId, driveDbId, synchroDbId);
     });
 }
 
 Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
 {
     return eventPublisher<Synchro>(
-        [synchroDbId](const Users &users) { return UsersTree::synchroValue(users, synchroDbId); });
+        [synchroDbId](const Users &users) { return UsersTree::sharedSynchro(users, synchroDbId); });
 }
 
 Platform::Publisher<std::optional<Synchro>>
@@ -114,23 +188,25 @@ Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(q
 
 Platform::Publisher<QList<AvailableDriveContext>> UsersObservation::allAvailableDrivesPublisher() const
 {
-    return listPublisher(&UsersTree::availableDriveContexts);
+    return listPublisher(m_memos->availableDrives, &allAvailableDrives);
 }
 
 Platform::Publisher<QList<DriveContext>> UsersObservation::allDrivesPublisher() const
 {
-    return listPublisher(&UsersTree::driveContexts);
+    return listPublisher(m_memos->drives, &allDrives);
 }
 
 Platform::Publisher<QList<SynchroContext>> UsersObservation::allSynchrosPublisher() const
 {
-    return listPublisher<QList<SynchroContext>>(&UsersTree::synchroContexts);
+    return listPublisher(m_memos->synchros, &allSynchros);
 }
 
 Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
 {
-    return m_users.map([synchroDbId](const Users &users) { return nodesNewestFirst(users, synchroDbId); })
-        .removeDuplicates();
+    auto &memo = m_memos->nodes[synchroDbId];
+    if (!memo)
+        memo = ListMemos::make<QList<SynchroNodeContext>>();
+    return listPublisher(memo, [synchroDbId](const Users &users) { return synchroNodes(users, synchroDbId); });
 }
 
 } // namespace Lumora

@@ -8,7 +8,10 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 #include "Platform/Reactive/Publisher.h"
 
+#include <QHash>
 #include <QList>
+
+#include <memory>
 
 namespace Lumora {
 
@@ -21,11 +24,30 @@ namespace Lumora {
 //
 // The forms taking one id search the tree depth first in stored order and take the first hit;
 // the others follow the chain of keys.
+//
+// Identity first: the tree's values are shared handles, so an entity that did not change is the
+// same object in the next tree and is recognised without comparing its contents. A list built
+// for one tree is built once for all the subscribers of this observation, and kept as the same
+// list while its contents stay equal, so each subscriber's de-duplication stops at identity.
 class UsersObservation {
 public:
     using Users = Platform::OrderedDictionary<qint32, User>;
 
-    explicit UsersObservation(Platform::Publisher<Users> users) : m_users(std::move(users)) {}
+    explicit UsersObservation(Platform::Publisher<Users> users);
+
+    // The lookups the publishers map each tree with, for a first value taken from a snapshot.
+    static std::optional<User> user(const Users &users, qint32 userDbId);
+    static std::optional<Account> account(const Users &users, qint32 userDbId, qint32 accountDbId);
+    static std::optional<Account> account(const Users &users, qint32 accountDbId);
+    static std::optional<Drive> drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId);
+    static std::optional<Drive> drive(const Users &users, qint32 driveDbId);
+    static std::optional<Synchro> synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
+                                          qint32 synchroDbId);
+    static std::optional<Synchro> synchro(const Users &users, qint32 synchroDbId);
+    static QList<AvailableDriveContext> allAvailableDrives(const Users &users);
+    static QList<DriveContext> allDrives(const Users &users);
+    static QList<SynchroContext> allSynchros(const Users &users);
+    static QList<SynchroNodeContext> synchroNodes(const Users &users, qint32 synchroDbId);
 
     Platform::Publisher<std::optional<User>> userPublisher(qint32 userDbId) const;
     Platform::Publisher<ObservationEvent<User>> userEventPublisher(qint32 userDbId) const;
@@ -57,11 +79,29 @@ public:
     Platform::Publisher<QList<SynchroNodeContext>> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
+    // The last list built, for the tree it was built from, and the list it replaced.
+    template <class List>
+    struct ListMemo {
+        std::optional<Users> input;
+        List output;
+        List replaced;
+    };
+    struct ListMemos;
+
+    // lookup gives the tree's own handle of the entity, or none.
     template <class T, class Lookup>
     Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
     {
-        return m_users.map([lookup](const Users &users) { return ObservationEvent<T>::of(lookup(users)); })
-            .removeDuplicates();
+        using Handle = std::optional<Platform::Shared<T>>;
+        return m_users
+            .map([lookup](const Users &users) {
+                const Platform::Shared<T> *found = lookup(users);
+                return found ? Handle(*found) : Handle();
+            })
+            .removeDuplicates()
+            .map([](const Handle &handle) {
+                return handle ? ObservationEvent<T>::update(handle->get()) : ObservationEvent<T>::removed();
+            });
     }
 
     template <class T>
@@ -71,13 +111,39 @@ private:
         return events.map([](const ObservationEvent<T> &event) { return event.value(); });
     }
 
-    template <class List>
-    Platform::Publisher<List> listPublisher(List (*build)(const Users &)) const
+    template <class List, class Build>
+    Platform::Publisher<List> listPublisher(std::shared_ptr<ListMemo<List>> memo, Build build) const
     {
-        return m_users.map(build).removeDuplicates();
+        return m_users
+            .map([memo, build](const Users &users) {
+                if (!memo->input || !memo->input->isSharedWith(users)) {
+                    List built = build(users);
+                    // An equal list keeps the storage the subscribers already hold.
+                    if (!(built == memo->output)) {
+                        memo->replaced = std::move(memo->output);
+                        memo->output = std::move(built);
+                    }
+                    memo->input = users;
+                }
+                return memo->output;
+            })
+            .removeDuplicates([memo](const List &last, const List &value) {
+                // Known without comparing: the list this subscriber holds was replaced by this one.
+                if (sameStorage(value, memo->output) && sameStorage(last, memo->replaced) &&
+                    !sameStorage(memo->output, memo->replaced))
+                    return false;
+                return last == value;
+            });
+    }
+
+    template <class List>
+    static bool sameStorage(const List &a, const List &b)
+    {
+        return a.size() == b.size() && a.constData() == b.constData();
     }
 
     Platform::Publisher<Users> m_users;
+    std::shared_ptr<ListMemos> m_memos;
 };
 
 } // namespace Lumora

@@ -6,16 +6,18 @@
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/Shared.h"
+
 namespace Lumora {
 
-// One file activity with full copies of the synchronisation, drive, account and user holding it,
-// all taken from the same users tree. Only the core builds it.
+// One file activity with the synchronisation, drive, account and user holding it, all shared
+// handles taken from the same users tree. Only the core builds it.
 struct SynchroNodeContext {
-    SynchroNode node;
-    Synchro synchro;
-    Drive drive;
-    Account account;
-    User user;
+    Platform::Shared<SynchroNode> node;
+    Platform::Shared<Synchro> synchro;
+    Platform::Shared<Drive> drive;
+    Platform::Shared<Account> account;
+    Platform::Shared<User> user;
 
     bool operator==(const SynchroNodeContext &) const = default;
 };
