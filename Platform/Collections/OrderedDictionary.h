@@ -206,9 +206,8 @@ public:
             return false;
         const Map &mine = storage();
         const Map &theirs = other.storage();
-        return std::equal(mine.begin(), mine.end(), theirs.begin(), [](const auto &a, const auto &b) {
-            return a.first == b.first && a.second == b.second;
-        });
+        return std::equal(mine.begin(), mine.end(), theirs.begin(),
+                          [](const auto &a, const auto &b) { return a.first == b.first && a.second == b.second; });
     }
 
 private:

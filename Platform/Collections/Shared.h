@@ -35,6 +35,7 @@ public:
 
     // Identity first: the same object needs no comparison of its contents.
     bool operator==(const Shared &other) const { return isSharedWith(other) || *m_value == *other.m_value; }
+    bool operator==(const T &value) const { return *m_value == value; }
 
 private:
     // Held non-const so that edit() may write the value once it is the only holder.

@@ -51,8 +51,7 @@ std::optional<Account> UsersObservation::account(const Users &users, qint32 acco
     return copyOf(UsersTree::sharedAccount(users, accountDbId));
 }
 
-std::optional<Drive> UsersObservation::drive(const Users &users, qint32 userDbId, qint32 accountDbId,
-                                             qint32 driveDbId)
+std::optional<Drive> UsersObservation::drive(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId)
 {
     return copyOf(UsersTree::sharedDrive(users, userDbId, accountDbId, driveDbId));
 }
@@ -115,9 +114,8 @@ Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 
 Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
                                                                                        qint32 accountDbId) const
 {
-    return eventPublisher<Account>([userDbId, accountDbId](const Users &users) {
-        return UsersTree::sharedAccount(users, userDbId, accountDbId);
-    });
+    return eventPublisher<Account>(
+        [userDbId, accountDbId](const Users &users) { return UsersTree::sharedAccount(users, userDbId, accountDbId); });
 }
 
 Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const

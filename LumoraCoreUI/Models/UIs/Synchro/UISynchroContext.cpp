@@ -22,7 +22,7 @@ UISynchroContext::UISynchroContext(const SynchroContext &synchroContext, const L
     : UISynchroContext(UISynchro(synchroContext.synchro), UIDrive(synchroContext.drive),
                        UIAccount(synchroContext.account), UIUser(synchroContext.user),
                        UIBlockingError::fromDrive(synchroContext.drive, synchroContext.synchro,
-                                                  synchroContext.synchro.latestError, texts))
+                                                  synchroContext.synchro->latestError, texts))
 {
 }
 
@@ -34,7 +34,7 @@ UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &
     contexts.reserve(std::size_t(synchroContexts.size()));
     QStringList repeatedIds;
     for (const SynchroContext &synchroContext : synchroContexts) {
-        const qint64 id = synchroContext.synchro.dbId;
+        const qint64 id = synchroContext.synchro->dbId;
         if (contexts.contains(id)) {
             // The core lists each synchronisation once; a repeat is a fault upstream, not a reason to stop.
             if (!repeatedIds.contains(QString::number(id)))

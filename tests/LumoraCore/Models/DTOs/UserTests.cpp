@@ -146,7 +146,7 @@ TEST(SynchroContextTest, ComparesAllFourValues)
     const User user = storedUser();
     const SynchroContext context{Synchro{4, 7, "/l", "/r", "n", false, {}}, Drive{}, user.accounts.at(0).second, user};
     SynchroContext changed = context;
-    changed.user.name = "Other";
+    changed.user.edit().name = "Other";
     EXPECT_EQ(context, SynchroContext(context));
     EXPECT_NE(context, changed);
 }

@@ -57,9 +57,9 @@ TEST_F(CoherentCacheRefreshTest, TheFiveListsComeInOrderAndFillTheMirror)
                             RequestNum::SYNC_INFOLIST, RequestNum::ERROR_INFOLIST));
     const auto contexts = TestSupport::await(cache->getSynchroContexts());
     ASSERT_EQ(contexts.size(), 4);
-    EXPECT_EQ(contexts[2].synchro.dbId, 1010);
-    EXPECT_EQ(contexts[2].drive.name, QStringLiteral("Archive"));
-    EXPECT_EQ(contexts[3].user.name, QStringLiteral("Bo Demo"));
+    EXPECT_EQ(contexts[2].synchro->dbId, 1010);
+    EXPECT_EQ(contexts[2].drive->name, QStringLiteral("Archive"));
+    EXPECT_EQ(contexts[3].user->name, QStringLiteral("Bo Demo"));
     EXPECT_TRUE(TestSupport::await(cache->getSynchro(1000))->errors.contains(2));
     EXPECT_TRUE(log.messagesStartingWith(QString::fromLatin1(ServerCoherentCache::kFailurePrefix)).isEmpty());
 }

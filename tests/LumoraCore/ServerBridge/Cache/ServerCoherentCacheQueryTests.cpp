@@ -90,15 +90,15 @@ TEST_F(CoherentCacheQueryTest, SynchroContextsFollowInsertionOrderAtEveryLevel)
 
     QList<qint32> order;
     for (const SynchroContext &context : run(cache->getSynchroContexts()))
-        order.append(context.synchro.dbId);
+        order.append(context.synchro->dbId);
     EXPECT_EQ(order, (QList<qint32>{3, 9, 1, 2}));
 
     const auto context = run(cache->getSynchroContext(1));
     ASSERT_TRUE(context);
-    EXPECT_EQ(context->drive.driveDbId, 101);
-    EXPECT_EQ(context->account.dbId, 10);
-    EXPECT_EQ(context->user.dbId, 1);
-    EXPECT_TRUE(context->drive.synchros.contains(1));
+    EXPECT_EQ(context->drive->driveDbId, 101);
+    EXPECT_EQ(context->account->dbId, 10);
+    EXPECT_EQ(context->user->dbId, 1);
+    EXPECT_TRUE(context->drive->synchros.contains(1));
 }
 
 TEST_F(CoherentCacheQueryTest, NodeContextsListTheNodesInStoredOrderWithTheirOwners)
@@ -113,10 +113,10 @@ TEST_F(CoherentCacheQueryTest, NodeContextsListTheNodesInStoredOrderWithTheirOwn
 
     const QList<SynchroNodeContext> nodes = run(cache->getSynchroNodeContexts(5));
     ASSERT_EQ(nodes.size(), 2);
-    EXPECT_EQ(nodes[0].node.operationId, 2);
-    EXPECT_EQ(nodes[1].node.operationId, 1);
+    EXPECT_EQ(nodes[0].node->operationId, 2);
+    EXPECT_EQ(nodes[1].node->operationId, 1);
     EXPECT_EQ(nodes[0].synchro, withNodes);
-    EXPECT_EQ(nodes[0].user.dbId, 1);
+    EXPECT_EQ(nodes[0].user->dbId, 1);
     EXPECT_TRUE(run(cache->getSynchroNodeContexts(6)).isEmpty());
     EXPECT_TRUE(run(cache->getSynchroNodeContexts(7)).isEmpty());
 }

@@ -136,14 +136,14 @@ TEST_F(UsersObservationTest, ListsFollowStoredOrderWithTheirOwners)
 
     QList<qint32> driveOrder;
     for (const DriveContext &context : drives.values.back())
-        driveOrder.append(context.drive.driveDbId);
+        driveOrder.append(context.drive->driveDbId);
     EXPECT_EQ(driveOrder, (QList<qint32>{100, 101, 200}));
-    EXPECT_EQ(drives.values.back()[2].account.dbId, 20);
-    EXPECT_EQ(drives.values.back()[2].user.dbId, 2);
+    EXPECT_EQ(drives.values.back()[2].account->dbId, 20);
+    EXPECT_EQ(drives.values.back()[2].user->dbId, 2);
 
     QList<qint32> synchroOrder;
     for (const SynchroContext &context : synchros.values.back())
-        synchroOrder.append(context.synchro.dbId);
+        synchroOrder.append(context.synchro->dbId);
     EXPECT_EQ(synchroOrder, (QList<qint32>{1000, 1001, 1010, 2000}));
 }
 
@@ -182,10 +182,10 @@ TEST_F(UsersObservationTest, NodesComeNewestFirstFromEveryHolderOfTheId)
 
     QList<qint32> order;
     for (const SynchroNodeContext &context : nodes.values.back())
-        order.append(context.node.operationId);
+        order.append(context.node->operationId);
     EXPECT_EQ(order, (QList<qint32>{2, 4, 1, 3})) << "equal dates keep their stored order";
-    EXPECT_EQ(nodes.values.back()[1].drive.driveDbId, 200);
-    EXPECT_EQ(nodes.values.back()[1].user.dbId, 2);
+    EXPECT_EQ(nodes.values.back()[1].drive->driveDbId, 200);
+    EXPECT_EQ(nodes.values.back()[1].user->dbId, 2);
 }
 
 } // namespace
