@@ -43,7 +43,7 @@ struct Sample<ErrorInfo> {
     static ErrorInfo make()
     {
         ErrorInfo error = makeError(7, 1000);
-        error.path = QStringLiteral("/a/b");
+        error.path = QStringLiteral("/a/%1").arg(error.dbId); // on the heap: a literal is never shared
         return error;
     }
     static bool sharesStorage(const ErrorInfo &a, const ErrorInfo &b) { return a.path.isSharedWith(b.path); }
