@@ -11,17 +11,17 @@ namespace {
 SynchroContext context(qint32 synchroId, std::optional<BlockingSynchroError> latestError = std::nullopt)
 {
     SynchroContext synchroContext;
-    synchroContext.synchro.dbId = synchroId;
-    synchroContext.synchro.driveDbId = 4;
-    synchroContext.synchro.localPath = QStringLiteral("/home/jane/Sync %1").arg(synchroId);
-    synchroContext.synchro.latestError = latestError;
-    synchroContext.drive.driveDbId = 4;
-    synchroContext.drive.driveId = 40;
-    synchroContext.drive.name = QStringLiteral("Jane Drive");
-    synchroContext.account.dbId = 2;
-    synchroContext.account.name = QStringLiteral("Jane Doe");
-    synchroContext.user.dbId = 1;
-    synchroContext.user.name = QStringLiteral("Jane Doe");
+    synchroContext.synchro.edit().dbId = synchroId;
+    synchroContext.synchro.edit().driveDbId = 4;
+    synchroContext.synchro.edit().localPath = QStringLiteral("/home/jane/Sync %1").arg(synchroId);
+    synchroContext.synchro.edit().latestError = latestError;
+    synchroContext.drive.edit().driveDbId = 4;
+    synchroContext.drive.edit().driveId = 40;
+    synchroContext.drive.edit().name = QStringLiteral("Jane Drive");
+    synchroContext.account.edit().dbId = 2;
+    synchroContext.account.edit().name = QStringLiteral("Jane Doe");
+    synchroContext.user.edit().dbId = 1;
+    synchroContext.user.edit().name = QStringLiteral("Jane Doe");
     return synchroContext;
 }
 

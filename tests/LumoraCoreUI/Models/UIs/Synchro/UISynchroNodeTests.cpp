@@ -148,7 +148,7 @@ TEST(UISynchroNodeTest, EqualityComparesEveryFieldWhileTheHashFollowsTheId)
 
     SynchroNodeContext context;
     context.node = activity(kUpdate, "/a.txt");
-    context.drive.driveId = 42;
+    context.drive.edit().driveId = 42;
     const UISynchroNodeContext first(context, reporting.container);
     context.node = doneNode;
     const UISynchroNodeContext second(context, reporting.container);
