@@ -15,7 +15,7 @@ void Synchro::addOrUpdateSynchNode(const SynchroNode &node)
 {
     if (node.status == kIdle)
         return;
-    const SynchroNode *existing = synchNodes.find(node.operationId);
+    const SynchroNode *existing = std::as_const(synchNodes).find(node.operationId);
     if (existing && node.isOutdated(*existing))
         return;
     synchNodes.set(node.operationId, existing ? existing->updating(node) : node);
