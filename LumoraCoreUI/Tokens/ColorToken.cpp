@@ -101,7 +101,15 @@ DynamicColor dynamicColor(const ColorAsset &light, const ColorAsset &dark)
 
 DynamicColor asNSColor(ColorToken token)
 {
-    return dynamicColor(lightAsset(token), darkAsset(token));
+    const ColorAsset &light = lightAsset(token);
+    const ColorAsset &dark = darkAsset(token);
+    // A token that names one asset for both appearances is one colour, the asset's own (light)
+    // value: the asset's dark value is tuned for the roles that pair it with another asset.
+    if (&light == &dark) {
+        const QColor color = light.color().light;
+        return DynamicColor{color, color};
+    }
+    return dynamicColor(light, dark);
 }
 
 DynamicColor asColor(ColorToken token)

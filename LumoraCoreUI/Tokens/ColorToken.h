@@ -58,7 +58,8 @@ const ColorAsset &lightAsset(ColorToken token);
 const ColorAsset &darkAsset(ColorToken token);
 
 // The token's appearance-dependent colour, for widgets that resolve it whenever they paint.
-// Each call reads the two assets anew (they keep their own colours once resolved).
+// Each call reads the two assets anew (they keep their own colours once resolved). A token of
+// one asset on both sides is the same colour in both appearances: that asset's light value.
 DynamicColor asColor(ColorToken token);
 DynamicColor asNSColor(ColorToken token);
 // The colour for the appearance in force now; it does not follow later changes.

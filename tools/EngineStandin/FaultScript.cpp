@@ -1,7 +1,7 @@
 #include "tools/EngineStandin/FaultScript.h"
+#include "tools/EngineStandin/StandinJson.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include <stdexcept>
 
@@ -65,11 +65,11 @@ SignalFault signalFault(const QJsonObject &object)
 
 FaultScript FaultScript::fromJson(const QByteArray &script)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(script, &error);
-    if (!document.isObject())
-        invalid(error.errorString());
-    const QJsonObject root = document.object();
+    // Signals pushed by the script carry their numbers exactly, as the world's do.
+    const std::optional<QJsonObject> document = StandinJson::parseObject(script);
+    if (!document)
+        invalid(QStringLiteral("not a JSON object"));
+    const QJsonObject &root = *document;
     FaultScript faults;
     faults.registerDelayMs = root.value(QStringLiteral("registerDelayMs")).toInteger();
     if (root.contains(QStringLiteral("dropAfterMs")))

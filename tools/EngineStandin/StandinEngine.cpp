@@ -5,9 +5,8 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
+#include "tools/EngineStandin/StandinJson.h"
 #include "tools/EngineStandin/StandinLog.h"
-
-#include <QJsonDocument>
 
 #include <csignal>
 
@@ -30,7 +29,7 @@ QByteArray callbackEnvelope(qint32 id, qint32 code, qint32 cause, const std::opt
     QJsonObject envelope{{QStringLiteral("id"), id}, {QStringLiteral("code"), code}, {QStringLiteral("cause"), cause}};
     if (params)
         envelope.insert(QStringLiteral("params"), *params);
-    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return StandinJson::serialize(envelope);
 }
 
 } // namespace
@@ -64,14 +63,14 @@ StandinEngine::StandinEngine(const QString &socketPath, StandinWorld world, Faul
 
 void StandinEngine::processQuery(const QByteArray &data, Callback callback)
 {
-    const QJsonDocument request = QJsonDocument::fromJson(data);
-    const QJsonObject envelope = request.object();
+    const std::optional<QJsonObject> request = StandinJson::parseObject(data);
+    const QJsonObject envelope = request.value_or(QJsonObject{});
     const qint32 id = envelope.value(QStringLiteral("id")).toInt();
     const qint32 num = envelope.value(QStringLiteral("num")).toInt();
     // Only the header is logged: bodies may carry the proxy password or a login code.
     qCInfo(standinLog).noquote() << "request" << num << Lumora::description(static_cast<Lumora::RequestNum>(num))
                                  << "id" << id;
-    if (!request.isObject() || !envelope.value(QStringLiteral("params")).isObject()) {
+    if (!request || !envelope.value(QStringLiteral("params")).isObject()) {
         callback(callbackEnvelope(id, static_cast<qint32>(LMC::ExitCode::LogicError),
                                   static_cast<qint32>(LMC::ExitCause::Unknown), QJsonObject{}));
         return;
@@ -131,7 +130,7 @@ void StandinEngine::pushSignal(qint32 num, const QJsonObject &params)
 {
     const QJsonObject envelope{
         {QStringLiteral("id"), m_nextSignalId++}, {QStringLiteral("num"), num}, {QStringLiteral("params"), params}};
-    sendRaw(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+    sendRaw(StandinJson::serialize(envelope));
 }
 
 void StandinEngine::sendRaw(const QByteArray &payload)

@@ -1,4 +1,5 @@
 #include "tools/EngineStandin/StandinWorld.h"
+#include "tools/EngineStandin/StandinJson.h"
 #include "tools/EngineStandin/StandinWire.h"
 
 #include "LumoraCore/Models/Engine/ExitCause.h"
@@ -6,7 +7,6 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 
-#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -20,11 +20,10 @@ using namespace Wire;
 
 StandinWorld StandinWorld::fromJson(const QByteArray &seed)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(seed, &error);
-    if (!document.isObject())
-        throw std::runtime_error("the world file is not a JSON object: " + error.errorString().toStdString());
-    return StandinWorld(document.object());
+    std::optional<QJsonObject> state = StandinJson::parseObject(seed);
+    if (!state)
+        throw std::runtime_error("the world file is not a JSON object");
+    return StandinWorld(std::move(*state));
 }
 
 const std::vector<qint32> &StandinWorld::answeredRequests()

@@ -1,4 +1,5 @@
 // The answer of each request number, kept apart from the world's bookkeeping.
+#include "tools/EngineStandin/StandinJson.h"
 #include "tools/EngineStandin/StandinWire.h"
 #include "tools/EngineStandin/StandinWorld.h"
 
@@ -151,7 +152,10 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     case RequestNum::SYNC_OFFLINE_FILES_SIZE:
         if (find(QStringLiteral("syncs"), id("syncDbId")).isEmpty())
             return notFound();
-        return with({{QStringLiteral("size"), m_state.value(QStringLiteral("offlineFilesSize")).toInteger()}});
+        // A UInt64 on the wire, read as one: a value beyond qint64 goes out exactly.
+        return with({{QStringLiteral("size"),
+                      StandinJson::unsignedValue(
+                          StandinJson::toUnsigned(m_state.value(QStringLiteral("offlineFilesSize"))).value_or(0))}});
     case RequestNum::SYNC_START:
         return setSyncStatus(id("syncDbId"), kSyncRunning);
     case RequestNum::SYNC_STOP:

@@ -52,17 +52,18 @@ def error_report_emblem(c):
 
 
 def landscape(c):
+    """Mountains, trees and the sun, filling a square like the app icon (8 units of margin)."""
     trees = "".join(
-        f'  <path d="M{x} {y}l{w} {h}h{-2 * w}z" fill="{c["Green500"]}" />\n'
-        f'  <rect x="{x - 1}" y="{y + h}" width="2" height="4" rx="1" fill="{c["Brown950"]}" />\n'
-        for x, y, w, h in ((78, 44, 6, 16), (88, 38, 7, 21), (98, 46, 5, 13)))
-    return (OWN_NOTE + '<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">\n'
-            f'  <circle cx="88" cy="22" r="11" fill="{c["Orange300"]}" />\n'
-            f'  <path d="M6 66L36 28l14 16 10-11 30 33z" fill="{c["NeutralBlue300"]}" />\n'
-            f'  <path d="M36 28l-6 7.6 6 3 5-3.4 4 3.6z" fill="{c["NeutralBlue50"]}" />\n'
-            f'  <path d="M22 66l24-22 14 12 12-8 20 18z" fill="{c["Blue400"]}" />\n'
+        f'  <path d="M{x} {y}l{w} {106 - y}h{-2 * w}z" fill="{c["Green500"]}" />\n'
+        f'  <rect x="{x - 1.5}" y="104" width="3" height="5" rx="1.5" fill="{c["Brown950"]}" />\n'
+        for x, y, w in ((91, 80, 6), (102, 70, 8), (113, 84, 5)))
+    return (OWN_NOTE + '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+            f'  <circle cx="94" cy="30" r="14" fill="{c["Orange300"]}" />\n'
+            f'  <path d="M8 108L46 40l17 24 12-12 45 56z" fill="{c["NeutralBlue300"]}" />\n'
+            f'  <path d="M46 40l-7.3 13 5.3-3 4 4 4.5-4 2.9 3.3z" fill="{c["NeutralBlue50"]}" />\n'
+            f'  <path d="M22 108l36-38 18 16 12-8 32 30z" fill="{c["Blue400"]}" />\n'
             + trees
-            + f'  <path d="M4 66h112" stroke="{c["NeutralBlue500"]}" stroke-width="3" stroke-linecap="round" />\n'
+            + f'  <path d="M10 110h108" stroke="{c["NeutralBlue500"]}" stroke-width="4" stroke-linecap="round" />\n'
             '</svg>\n')
 
 

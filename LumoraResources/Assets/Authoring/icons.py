@@ -81,14 +81,6 @@ MOON = ("M20.985 12.486a9 9 0 1 1-9.473-9.472c.405-.022.617.46.402.803a6 6 0 0 0
 FILE = ("M6 22a2 2 0 0 1-2-2V4a2 2 0 0 1 2-2h8a2.4 2.4 0 0 1 1.704.706l3.588 3.588A2.4 2.4 0 0 1 20 8v12"
         "a2 2 0 0 1-2 2z")
 FILE_FOLD = "M14 2v5a1 1 0 0 0 1 1h5"
-HAMMER = ["m15 12-9.373 9.373a1 1 0 0 1-3.001-3L12 9", "m18 15 4-4",
-          "m21.5 11.5-1.914-1.914A2 2 0 0 1 19 8.172v-.344a2 2 0 0 0-.586-1.414l-1.657-1.657A6 6 0 0 0 "
-          "12.516 3H9l1.243 1.243A6 6 0 0 1 12 8.485V10l2 2h1.172a2 2 0 0 1 1.414.586L18.5 14.5"]
-WRENCH = ("M14.7 6.3a1 1 0 0 0 0 1.4l1.6 1.6a1 1 0 0 0 1.4 0l3.106-3.105c.32-.322.863-.22.983.218"
-          "a6 6 0 0 1-8.259 7.057l-7.91 7.91a1 1 0 0 1-2.999-3l7.91-7.91a6 6 0 0 1 7.057-8.259"
-          "c.438.12.54.662.219.984z")
-HARD_DRIVE = ("M2.212 11.577a2 2 0 0 0-.212.896V18a2 2 0 0 0 2 2h16a2 2 0 0 0 2-2v-5.527a2 2 0 0 0-.212-.896"
-              "L18.55 5.11A2 2 0 0 0 16.76 4H7.24a2 2 0 0 0-1.79 1.11z")
 REFRESH = ["M3 12a9 9 0 0 1 9-9 9.75 9.75 0 0 1 6.74 2.74L21 8", "M21 3v5h-5",
            "M21 12a9 9 0 0 1-9 9 9.75 9.75 0 0 1-6.74-2.74L3 16", "M8 16H3v5"]
 
@@ -158,6 +150,23 @@ def scaled(transform, scale, items):
             + paths(*items).replace("  <path", "    <path") + "  </g>\n")
 
 
+def hammer_and_wrench():
+    """A hammer and a wrench crossed in an X, few and plain strokes so that 16 px stays readable."""
+    # The hammer's handle runs down to the right from its head, a solid block across the upper left.
+    hammer = ('  <rect x="3.5" y="5.5" width="8" height="4" rx="1" transform="rotate(-45 7.5 7.5)" '
+              'fill="currentColor" />\n'
+              + paths("M9 9l10.5 10.5"))
+    # The wrench's handle runs down to the left from a ring open towards the upper right.
+    centre, radius, gap = (17.2, 6.8), 3.4, 38
+    sx, sy = point(-45 + gap, radius, 0)
+    ex, ey = point(-45 - gap, radius, 0)
+    hx, hy = point(135, radius, 0)
+    cx, cy = centre
+    ring = f"M{fmt(cx + sx, cy + sy)}A{fmt(radius, radius)} 0 1 1 {fmt(cx + ex, cy + ey)}"
+    wrench = paths(ring, f"M{fmt(cx + hx, cy + hy)}L4.5 19.5")
+    return hammer + wrench
+
+
 def own_monochrome():
     lucide = LUCIDE_NOTE
     ring_start, ring_end = MARK_GAP[1], MARK_GAP[0] + 360
@@ -173,11 +182,9 @@ def own_monochrome():
         "user-sync": lucide.format(names="user-round, refresh-cw") + STROKED.format(
             body='  <circle cx="9" cy="7.5" r="4" />\n' + paths("M2.5 21a6.5 6.5 0 0 1 9.6-5.7")
             + scaled("translate(13 12) scale(0.44)", 0.44, REFRESH)),
-        "hammer-wrench": lucide.format(names="hammer, wrench") + STROKED.format(
-            body=paths(WRENCH) + '  <g transform="translate(24 0) scale(-1 1)">\n'
-            + paths(*HAMMER).replace("  <path", "    <path") + "  </g>\n"),
-        "volume-stroke-dots": lucide.format(names="hard-drive") + STROKED.format(
-            body=paths(HARD_DRIVE, extra=' stroke-dasharray="0.5 3.2"') + paths("M6 16h.01", "M10 16h.01")),
+        "hammer-wrench": OWN_NOTE + STROKED.format(body=hammer_and_wrench()),
+        "volume-stroke-dots": OWN_NOTE + STROKED.format(
+            body='  <rect x="2" y="5" width="20" height="14" rx="3" />\n' + paths("M6 15h.01", "M10 15h.01")),
         "FileTypes/fileIcs": lucide.format(names="file") + STROKED.format(
             body=paths(FILE, FILE_FOLD) + '  <rect x="8" y="11.5" width="8" height="7" rx="1" />\n'
             + paths("M8 14.5h8", "M10 10.5v2", "M14 10.5v2")),

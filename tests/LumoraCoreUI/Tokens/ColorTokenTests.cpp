@@ -9,37 +9,41 @@ using namespace Lumora;
 
 namespace {
 
+// Every token with its two assets and the colour it shows in each appearance. A token of one
+// asset on both sides shows one colour in both.
 struct TokenRow {
     ColorToken token;
     const char *lightAsset;
     const char *darkAsset;
+    const char *light;
+    const char *dark;
 };
 
 using T = ColorToken;
 const TokenRow kTokens[] = {
-    {T::accentPrimary, "Blue600", "Blue600"},
-    {T::accentSecondary, "Lumora500", "Lumora500"},
-    {T::actionPrimary, "Blue600", "Blue600"},
-    {T::actionOnPrimary, "NeutralBlue100", "NeutralBlue800"},
-    {T::actionDisabledDimQuaternary, "Gray400", "Gray400"},
-    {T::textPrimary, "NeutralBlue800", "NeutralBlue50"},
-    {T::textSecondary, "NeutralBlue600", "NeutralBlue200"},
-    {T::textTertiary, "NeutralBlue500", "NeutralBlue300"},
-    {T::surfacePrimary, "NeutralBlue50", "NeutralBlue800"},
-    {T::surfaceSecondary, "NeutralBlue100", "NeutralBlue700"},
-    {T::surfaceTertiary, "NeutralBlue200", "NeutralBlue600"},
-    {T::surfaceQuaternary, "NeutralBlue300", "NeutralBlue500"},
-    {T::statusStrongSuccess, "Green800", "Green300"},
-    {T::statusStrongWarning, "Orange800", "Orange300"},
-    {T::statusMediumSuccess, "Green500", "Green400"},
-    {T::statusMediumWarning, "Orange500", "Orange400"},
-    {T::statusMediumSecurity, "Blue500", "Blue400"},
-    {T::statusMediumNeutral, "Gray500", "Gray400"},
-    {T::statusLightSuccess, "Green100", "Green950"},
-    {T::statusLightWarning, "Orange100", "Brown950"},
-    {T::statusLightSecurity, "Blue100", "Blue950"},
-    {T::statusLightNeutral, "NeutralBlue100", "Gray950"},
-    {T::driveDefaultColor, "Quorvantix", "Quorvantix"},
+    {T::accentPrimary, "Blue600", "Blue600", "#0B66D6", "#0B66D6"},
+    {T::accentSecondary, "Lumora500", "Lumora500", "#8663E6", "#8663E6"},
+    {T::actionPrimary, "Blue600", "Blue600", "#0B66D6", "#0B66D6"},
+    {T::actionOnPrimary, "NeutralBlue100", "NeutralBlue800", "#EDF3FB", "#141F2E"},
+    {T::actionDisabledDimQuaternary, "Gray400", "Gray400", "#A5A8AB", "#A5A8AB"},
+    {T::textPrimary, "NeutralBlue800", "NeutralBlue50", "#1C2836", "#ECF1F7"},
+    {T::textSecondary, "NeutralBlue600", "NeutralBlue200", "#505C6C", "#BFC6D0"},
+    {T::textTertiary, "NeutralBlue500", "NeutralBlue300", "#6F7B8C", "#9EA7B2"},
+    {T::surfacePrimary, "NeutralBlue50", "NeutralBlue800", "#F8FAFE", "#141F2E"},
+    {T::surfaceSecondary, "NeutralBlue100", "NeutralBlue700", "#EDF3FB", "#212D3C"},
+    {T::surfaceTertiary, "NeutralBlue200", "NeutralBlue600", "#DFE7F1", "#303B4A"},
+    {T::surfaceQuaternary, "NeutralBlue300", "NeutralBlue500", "#CCD5E1", "#455160"},
+    {T::statusStrongSuccess, "Green800", "Green300", "#015D2D", "#8DE1A4"},
+    {T::statusStrongWarning, "Orange800", "Orange300", "#763B01", "#FEB98B"},
+    {T::statusMediumSuccess, "Green500", "Green400", "#009A4D", "#6AD18A"},
+    {T::statusMediumWarning, "Orange500", "Orange400", "#C16300", "#FE9C53"},
+    {T::statusMediumSecurity, "Blue500", "Blue400", "#297CEF", "#8AB9FF"},
+    {T::statusMediumNeutral, "Gray500", "Gray400", "#787A7D", "#8A8C8F"},
+    {T::statusLightSuccess, "Green100", "Green950", "#D6F9DE", "#11361E"},
+    {T::statusLightWarning, "Orange100", "Brown950", "#FEEADD", "#3E2818"},
+    {T::statusLightSecurity, "Blue100", "Blue950", "#E5EFFE", "#142D52"},
+    {T::statusLightNeutral, "NeutralBlue100", "Gray950", "#EDF3FB", "#2A2B2E"},
+    {T::driveDefaultColor, "Quorvantix", "Quorvantix", "#0A90A4", "#0A90A4"},
 };
 
 } // namespace
@@ -57,9 +61,9 @@ TEST(ColorTokenTest, EveryTokenPairsItsTwoAssetsAndResolvesPerAppearance)
         EXPECT_EQ(&lightAsset(row.token), &lightAsset(row.token)) << "the shared asset";
 
         appearance.setOverride(Appearance::light);
-        EXPECT_EQ(asCGColor(row.token, appearance), lightAsset(row.token).color().light);
+        EXPECT_EQ(asCGColor(row.token, appearance), QColor::fromString(row.light));
         appearance.setOverride(Appearance::dark);
-        EXPECT_EQ(asCGColor(row.token, appearance), darkAsset(row.token).color().dark);
+        EXPECT_EQ(asCGColor(row.token, appearance), QColor::fromString(row.dark));
 
         EXPECT_EQ(asColor(row.token), asNSColor(row.token));
         EXPECT_TRUE(asNSColor(row.token).isValid());
@@ -68,8 +72,10 @@ TEST(ColorTokenTest, EveryTokenPairsItsTwoAssetsAndResolvesPerAppearance)
 
 TEST(ColorTokenTest, ATokenOfOneAssetLooksLikeThatAssetAndActionPrimaryLikeTheAccent)
 {
-    EXPECT_EQ(asNSColor(ColorToken::accentPrimary), LumoraColors::blue600().color());
-    EXPECT_EQ(asNSColor(ColorToken::driveDefaultColor), LumoraColors::quorvantix().color());
+    const QColor accent = LumoraColors::blue600().color().light;
+    EXPECT_EQ(asNSColor(ColorToken::accentPrimary), (DynamicColor{accent, accent}));
+    const QColor brand = LumoraColors::quorvantix().color().light;
+    EXPECT_EQ(asNSColor(ColorToken::driveDefaultColor), (DynamicColor{brand, brand}));
     EXPECT_EQ(asNSColor(ColorToken::actionPrimary), asNSColor(ColorToken::accentPrimary));
     EXPECT_EQ(&lightAsset(ColorToken::actionPrimary), &lightAsset(ColorToken::accentPrimary));
 }
