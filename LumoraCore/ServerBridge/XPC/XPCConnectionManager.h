@@ -6,7 +6,7 @@
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLoginItemRemoteProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/XPCRetryLoop.h"
-#include "LumoraCore/Utils/BundleInfo.h"
+#include "LumoraCore/Constants/BundleInfo.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/SerialTaskQueue.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
