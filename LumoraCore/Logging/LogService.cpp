@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <string>
 #include <cstring>
+#include <string>
 
 namespace Lumora {
 

@@ -11,7 +11,7 @@ QUrl fromPath(const QString &path)
     if (path.startsWith(QLatin1String("//"))) {
         QUrl url;
         url.setScheme(QStringLiteral("file"));
-        url.setHost(QString(u""));
+        url.setHost(QStringLiteral(""));
         url.setPath(path, QUrl::DecodedMode);
         return url;
     }

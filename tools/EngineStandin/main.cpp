@@ -1,9 +1,9 @@
 // lumora-engine-standin: plays the login-item agent and the synchronisation engine on the IPC
 // channel, answering from an in-memory world, so that the front end can run and be tested
 // without the real engine.
-#include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Constants/Constants.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/IpcError.h"
 #include "Platform/Ipc/RuntimeDirectory.h"

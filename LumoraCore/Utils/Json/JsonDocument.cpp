@@ -50,9 +50,9 @@ bool nestsDeeperThan(QByteArrayView bytes, int limit)
 JsonDocument JsonDocument::parse(QByteArrayView bytes)
 {
     if (nestsDeeperThan(bytes, kMaximumDepth))
-        throw DecodingError(DecodingError::Kind::DataCorrupted, {},
-                            QStringLiteral("The given data was not valid JSON (nested deeper than %1 levels).")
-                                .arg(kMaximumDepth));
+        throw DecodingError(
+            DecodingError::Kind::DataCorrupted, {},
+            QStringLiteral("The given data was not valid JSON (nested deeper than %1 levels).").arg(kMaximumDepth));
     try {
         auto root = std::make_shared<Json>(Json::parse(bytes.begin(), bytes.end()));
         return JsonDocument(std::move(root));

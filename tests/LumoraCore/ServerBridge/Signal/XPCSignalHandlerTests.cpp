@@ -185,8 +185,8 @@ TEST_F(XPCSignalHandlerTest, UnreadableSignalsAreLoggedAndReported)
 // characters and its length.
 TEST_F(XPCSignalHandlerTest, AnUnreadableSignalIsShownByItsBeginningAndItsLength)
 {
-    const QByteArray deep = R"({"id":1,"num":1,"params":)" + QByteArray("[").repeated(100000) +
-                            QByteArray("]").repeated(100000) + "}";
+    const QByteArray deep =
+        R"({"id":1,"num":1,"params":)" + QByteArray("[").repeated(100000) + QByteArray("]").repeated(100000) + "}";
     struct Row {
         QByteArray signal;
         QString shown;
@@ -197,8 +197,7 @@ TEST_F(XPCSignalHandlerTest, AnUnreadableSignalIsShownByItsBeginningAndItsLength
         {QByteArray(513, 'x'), u'"' + QString(512, u'x') + QStringLiteral("\"… 513 characters")},
         {QByteArray(70000, 'x'), u'"' + QString(512, u'x') + QStringLiteral("\"… 70000 characters")},
         // A character outside the basic plane at the cut is left out whole.
-        {QByteArray(511, 'x') + smile.toUtf8() + "x",
-         u'"' + QString(511, u'x') + QStringLiteral("\"… 514 characters")},
+        {QByteArray(511, 'x') + smile.toUtf8() + "x", u'"' + QString(511, u'x') + QStringLiteral("\"… 514 characters")},
         // Too deep to parse: an unreadable signal like any other, not a crash.
         {deep, QStringLiteral(R"("{\"id\":1,\"num\":1,\"params\":)") + QString(487, u'[') +
                    QStringLiteral("\"… 200026 characters")},
@@ -210,7 +209,8 @@ TEST_F(XPCSignalHandlerTest, AnUnreadableSignalIsShownByItsBeginningAndItsLength
         const QString line = QStringLiteral("unableToParseMetadata(%1)").arg(row.shown);
         EXPECT_EQ(signalErrors().last(), XPCSignalHandler::kSignalError + line);
         ASSERT_EQ(client->captures.size(), capturesBefore + 1);
-        EXPECT_EQ(client->captures.back().scope.contexts.value(kUnderlyingErrorContext).value("description").toString(), line);
+        EXPECT_EQ(client->captures.back().scope.contexts.value(kUnderlyingErrorContext).value("description").toString(),
+                  line);
     }
     EXPECT_TRUE(kinds->calls.empty());
 }

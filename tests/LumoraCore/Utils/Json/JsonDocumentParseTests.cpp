@@ -38,9 +38,8 @@ TEST(JsonDocumentParseTest, DocumentsNestedDeeperThanTheLimitAreRefusedBeforeATr
         bool accepted;
     };
     const Row rows[] = {
-        {"[", "]", 100000, false},    {R"({"a":)", "}", 100000, false},
-        {"[", "]", 512, true},        {"[", "]", 513, false},
-        {R"({"a":)", "}", 512, true}, {R"({"a":)", "}", 513, false},
+        {"[", "]", 100000, false},      {R"({"a":)", "}", 100000, false}, {"[", "]", 512, true},
+        {"[", "]", 513, false},         {R"({"a":)", "}", 512, true},     {R"({"a":)", "}", 513, false},
         {R"([{"a":)", "}]", 256, true}, {R"([{"a":)", "}]", 257, false},
     };
     for (const Row &row : rows) {
@@ -53,8 +52,7 @@ TEST(JsonDocumentParseTest, DocumentsNestedDeeperThanTheLimitAreRefusedBeforeATr
             EXPECT_FALSE(row.accepted);
             EXPECT_EQ(error.kind(), DecodingError::Kind::DataCorrupted);
             EXPECT_TRUE(error.codingPath().isEmpty());
-            EXPECT_EQ(error.debugDescription(),
-                      "The given data was not valid JSON (nested deeper than 512 levels).");
+            EXPECT_EQ(error.debugDescription(), "The given data was not valid JSON (nested deeper than 512 levels).");
         }
     }
 }

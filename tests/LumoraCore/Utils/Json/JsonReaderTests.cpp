@@ -132,9 +132,9 @@ TEST(JsonReaderTest, ErrorsCarryTheCodingPathOfTheFailingMember)
 TEST(JsonReaderTest, CodingPathsAreFoundAtTheDeepestLevelADocumentMayHave)
 {
     const QByteArray deepSibling = QByteArray("[").repeated(510) + QByteArray("]").repeated(510);
-    const JsonDocument document = JsonDocument::parse(
-        R"({"skipped": )" + deepSibling + R"(, "chain": )" + QByteArray(R"({"a": )").repeated(510) + R"("x")" +
-        QByteArray("}").repeated(510) + "}");
+    const JsonDocument document =
+        JsonDocument::parse(R"({"skipped": )" + deepSibling + R"(, "chain": )" + QByteArray(R"({"a": )").repeated(510) +
+                            R"("x")" + QByteArray("}").repeated(510) + "}");
     JsonReader reader(document.root());
     reader = reader.member("chain");
     for (int level = 0; level < 510; ++level)

@@ -24,8 +24,8 @@ TEST(UINodeConflictInfoTest, ConvertsSecondsSince1970KeepingTheFraction)
 TEST(UINodeConflictInfoTest, AnEngineDateBeyondWhatADateHoldsGivesNoDate)
 {
     for (const qint64 seconds : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
-        EXPECT_FALSE(UINodeConflictInfo(NodeConflictInfo(QStringLiteral("Jane"), 10, seconds))
-                         .lastModificationDate.isValid())
+        EXPECT_FALSE(
+            UINodeConflictInfo(NodeConflictInfo(QStringLiteral("Jane"), 10, seconds)).lastModificationDate.isValid())
             << seconds;
 }
 
