@@ -18,8 +18,9 @@ cp tests/fuzz/corpus/* "$work"/
 findings=build/fuzz/findings
 mkdir -p "$findings"
 
+# Inputs up to 64 KiB: room for documents nested well past the decoder's depth limit.
 build/fuzz/tests/fuzz/WireDecoderFuzzer \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -dict=tests/fuzz/wire.dict -artifact_prefix="$findings/" -print_final_stats=1 \
   "$work"
 echo "Fuzzing: the wire decoders ran ${seconds} s without a finding"

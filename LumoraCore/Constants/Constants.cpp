@@ -1,8 +1,10 @@
 #include "LumoraCore/Constants/Constants.h"
 
+#include "LumoraCore/Constants/BundleInfo.h"
+
 namespace Lumora {
 
-// The application has no bundle to read its name and identifier from: the fallbacks are the values.
+// The application has no bundle to read its name from: the fallback is the value.
 const QString &Constants::appName()
 {
     static const QString value = QStringLiteral("Lumora");
@@ -11,8 +13,13 @@ const QString &Constants::appName()
 
 const QString &Constants::bundleID()
 {
-    static const QString value = QStringLiteral("com.quorvantix.drive");
+    static const QString value = bundleIDOf(BundleInfo::main());
     return value;
+}
+
+QString Constants::bundleIDOf(const BundleInfo &info)
+{
+    return info.string(QString::fromLatin1(BundleInfo::kBundleIdentifierKey)).value_or(QString());
 }
 
 const QString &Constants::nimbraBundleID()

@@ -4,6 +4,8 @@
 
 namespace Lumora {
 
+class BundleInfo;
+
 // Process-wide fixed values. The computed ones are computed once, on first use.
 class Constants {
 public:
@@ -11,8 +13,10 @@ public:
 
     // Names the log folder and the About panel.
     static const QString &appName();
-    // The subsystem of every logger.
+    // The subsystem of every logger: the compiled-in Info's identifier, its only source.
     static const QString &bundleID();
+    // The identifier the given Info holds; empty when it holds none.
+    static QString bundleIDOf(const BundleInfo &info);
     // The on-demand files extension.
     static const QString &nimbraBundleID();
     // The node id of a drive's root folder.

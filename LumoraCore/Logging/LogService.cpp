@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 
 namespace Lumora {
 
@@ -86,16 +87,17 @@ QString LogService::currentThreadID()
 }
 
 // The last non-empty piece between "/"; the whole path when there is none. Call sites pass
-// string literals, so each thread keeps the names it made by address and allocates no more.
+// string literals, so each thread keeps the names it made and allocates no more; a slot is
+// chosen by address but matched by text, as a buffer may hold another path on the next call.
 QString LogService::fileName(const char *path)
 {
     struct Cached {
-        const char *path = nullptr;
+        std::string path;
         QString name;
     };
     thread_local std::array<Cached, 256> cache;
     Cached &slot = cache[(reinterpret_cast<quintptr>(path) >> 3) % cache.size()];
-    if (slot.path == path)
+    if (!slot.name.isNull() && slot.path == path)
         return slot.name;
 
     const char *end = path + std::strlen(path);

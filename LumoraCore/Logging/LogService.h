@@ -54,7 +54,7 @@ public:
     static QDateTime currentDate();
     // The calling thread's system-wide identifier (its kernel thread id) in decimal.
     static QString currentThreadID();
-    // The file name of a compile-time path (a string literal: names are kept per address).
+    // The file name of a path (call sites pass string literals: names are kept, matched by text).
     static QString fileName(const char *path);
 
 private:

@@ -6,6 +6,15 @@ namespace Platform::FileUrl {
 
 QUrl fromPath(const QString &path)
 {
+    // QUrl::fromLocalFile reads "//home/a" as the host "home" and the path "/a": a path opened by
+    // two slashes is given an empty host instead, so that all of it stays the path.
+    if (path.startsWith(QLatin1String("//"))) {
+        QUrl url;
+        url.setScheme(QStringLiteral("file"));
+        url.setHost(QStringLiteral(""));
+        url.setPath(path, QUrl::DecodedMode);
+        return url;
+    }
     return QUrl::fromLocalFile(path);
 }
 

@@ -1,5 +1,7 @@
 #include "Platform/Settings/UserDefaults.h"
 
+#include <cmath>
+
 namespace Platform {
 
 namespace {
@@ -105,8 +107,15 @@ qint64 UserDefaults::integer(const QString &key) const
         return value.toLongLong();
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;
-    case QMetaType::Double:
-        return static_cast<qint64>(value.toDouble());
+    case QMetaType::Double: {
+        // Truncated toward zero; a value no qint64 holds (1e300, infinity, NaN) is as good as
+        // none, as converting it would be undefined. 2^63 is exact as a double, 2^63 - 1 is not.
+        const double number = std::trunc(value.toDouble());
+        constexpr double kBound = 9223372036854775808.0;
+        if (!(number >= -kBound && number < kBound))
+            return 0;
+        return static_cast<qint64>(number);
+    }
     default:
         return 0;
     }

@@ -37,7 +37,8 @@ public:
     std::optional<bool> boolValue(const QString &key) const;
     std::optional<qint64> integerValue(const QString &key) const;
     std::optional<QString> stringValue(const QString &key) const;
-    // The stored integer; a Boolean counts as 0 or 1 and a double is truncated; 0 otherwise.
+    // The stored integer; a Boolean counts as 0 or 1 and a double is truncated; 0 otherwise,
+    // also for a double out of qint64's range or not finite.
     qint64 integer(const QString &key) const;
     // The text stored under the key as it stands, without a type tag read into it: what was put
     // into the file by hand. Nothing when the key holds no single text.

@@ -1,8 +1,9 @@
 // lumora-engine-standin: plays the login-item agent and the synchronisation engine on the IPC
 // channel, answering from an in-memory world, so that the front end can run and be tested
 // without the real engine.
+#include "LumoraCore/Constants/BundleInfo.h"
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
-#include "LumoraCore/Utils/BundleInfo.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/IpcError.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr char kEngineBundleIdentifier[] = "com.quorvantix.drive.desktopclient";
-constexpr char kFrontEndBundleIdentifier[] = "com.quorvantix.drive";
 constexpr char kDemoWorldResource[] = ":/standin/DemoWorld.json";
 constexpr int kLockAttempts = 10;
 constexpr unsigned long kLockRetryMs = 50;
@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
             const std::optional<QString> program =
                 parser.isSet(frontEnd) ? std::optional<QString>(parser.value(frontEnd))
                                        : LumoraStandin::DesktopEntryLocator::program(
-                                             QString::fromLatin1(kFrontEndBundleIdentifier),
+                                             Lumora::Constants::bundleID(),
                                              QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation));
             if (!program)
                 qCWarning(standinLog) << "no desktop entry for the front end; not starting it";

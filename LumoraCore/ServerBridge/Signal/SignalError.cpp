@@ -87,11 +87,23 @@ QString quoted(const QString &text)
     return result + u'"';
 }
 
+// A raw signal may be as long as a frame (64 MiB); the text keeps its beginning and its length,
+// never cutting a surrogate pair in two.
+QString shownRawText(const QString &rawText)
+{
+    if (rawText.size() <= SignalError::kRawTextShown)
+        return quoted(rawText);
+    qsizetype shown = SignalError::kRawTextShown;
+    if (rawText.at(shown - 1).isHighSurrogate())
+        --shown;
+    return quoted(rawText.first(shown)) + QStringLiteral("… %1 characters").arg(rawText.size());
+}
+
 std::string text(SignalError::Code code, const std::optional<QString> &rawText, const std::optional<SignalNum> &num)
 {
     QString result = QString::fromLatin1(caseName(code));
     if (rawText)
-        result += u'(' + quoted(*rawText) + u')';
+        result += u'(' + shownRawText(*rawText) + u')';
     if (num)
         result += u'(' + description(*num) + u')';
     return result.toStdString();

@@ -11,9 +11,13 @@ namespace Lumora {
 
 // Why a pushed signal could not be used. Its text is the case name, followed for the two cases
 // with a payload by the payload in parentheses: the raw signal as a quoted, escaped string, or
-// the signal number's log name, e.g. unsupported(USER_STATUSCHANGED).
+// the signal number's log name, e.g. unsupported(USER_STATUSCHANGED). A raw signal longer than
+// kRawTextShown characters shows only its beginning and its length:
+// unableToParseMetadata("{\"id\":1,…"… 70000 characters).
 class SignalError : public std::runtime_error {
 public:
+    static constexpr qsizetype kRawTextShown = 512;
+
     enum class Code {
         unableToParseMetadata,
         unsupported,

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLoginItemRemoteProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/XPCRetryLoop.h"
-#include "LumoraCore/Utils/BundleInfo.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/SerialTaskQueue.h"
 #include "Platform/Ipc/RuntimeDirectory.h"

@@ -5,8 +5,54 @@
 
 namespace Lumora {
 
+namespace {
+
+// Brackets opened outside strings, counted before any tree is built: building, copying and
+// walking a tree go one call deeper per level, so a hostile document must not reach them. The
+// count needs no valid JSON; whatever else is wrong is left to the parser.
+bool nestsDeeperThan(QByteArrayView bytes, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char byte : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (byte == '\\')
+                escaped = true;
+            else if (byte == '"')
+                inString = false;
+            continue;
+        }
+        switch (byte) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 JsonDocument JsonDocument::parse(QByteArrayView bytes)
 {
+    if (nestsDeeperThan(bytes, kMaximumDepth))
+        throw DecodingError(
+            DecodingError::Kind::DataCorrupted, {},
+            QStringLiteral("The given data was not valid JSON (nested deeper than %1 levels).").arg(kMaximumDepth));
     try {
         auto root = std::make_shared<Json>(Json::parse(bytes.begin(), bytes.end()));
         return JsonDocument(std::move(root));

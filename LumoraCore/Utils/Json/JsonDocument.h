@@ -13,7 +13,12 @@ namespace Lumora {
 // from the same JsonDocument, so the bytes are parsed once.
 class JsonDocument {
 public:
-    // Throws DecodingError (dataCorrupted, empty path) when the bytes are not JSON.
+    // Arrays and objects nested deeper than this are refused; the engine's messages nest a
+    // handful of levels.
+    static constexpr int kMaximumDepth = 512;
+
+    // Throws DecodingError (dataCorrupted, empty path) when the bytes are not JSON or nest
+    // deeper than kMaximumDepth.
     static JsonDocument parse(QByteArrayView bytes);
 
     template <class C>

@@ -3,32 +3,44 @@
 #include "LumoraCore/Utils/Json/JsonTree.h"
 
 #include <limits>
+#include <vector>
 
 namespace Lumora {
 
 namespace {
 
-bool findPath(const Json &from, const Json *target, QStringList &path)
+// Depth first, in document order, with a stack of its own rather than the call stack.
+QStringList pathTo(const Json &root, const Json *target)
 {
-    if (&from == target)
-        return true;
-    if (from.is_object()) {
-        for (auto it = from.cbegin(); it != from.cend(); ++it) {
-            path.append(QString::fromStdString(it.key()));
-            if (findPath(it.value(), target, path))
-                return true;
-            path.removeLast();
+    struct Level {
+        const Json *container;
+        Json::const_iterator next;
+        std::size_t index;
+    };
+    QStringList path;
+    if (&root == target || !root.is_structured())
+        return path;
+    std::vector<Level> levels{{&root, root.cbegin(), 0}};
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        if (level.next == level.container->cend()) {
+            levels.pop_back();
+            if (!levels.empty())
+                path.removeLast();
+            continue;
         }
-    } else if (from.is_array()) {
-        std::size_t index = 0;
-        for (const Json &element : from) {
-            path.append(DecodingError::indexComponent(index++));
-            if (findPath(element, target, path))
-                return true;
+        const Json::const_iterator child = level.next++;
+        path.append(level.container->is_object() ? QString::fromStdString(child.key())
+                                                 : DecodingError::indexComponent(level.index));
+        ++level.index;
+        if (&*child == target)
+            return path;
+        if (child->is_structured())
+            levels.push_back({&*child, child->cbegin(), 0});
+        else
             path.removeLast();
-        }
     }
-    return false;
+    return path;
 }
 
 QString typeOf(const Json &value)
@@ -60,9 +72,7 @@ QString typeOf(const Json &value)
 QStringList JsonReader::codingPath() const
 {
     // Paths are only needed on failure, so they are searched for then rather than carried.
-    QStringList path;
-    findPath(*m_root, m_node, path);
-    return path;
+    return pathTo(*m_root, m_node);
 }
 
 void JsonReader::fail(DecodingError::Kind kind, const QString &debugDescription) const

@@ -1,13 +1,12 @@
 #include "LumoraCoreUI/Models/UIs/UINodeConflictInfo.h"
 
-#include <cmath>
+#include "LumoraCore/Models/DTOs/SecondsSince1970.h"
 
 namespace Lumora {
 
 UINodeConflictInfo::UINodeConflictInfo(const NodeConflictInfo &nodeConflictInfo)
-    : UINodeConflictInfo(
-          nodeConflictInfo.authorName, nodeConflictInfo.fileSize,
-          QDateTime::fromMSecsSinceEpoch(std::llround(nodeConflictInfo.lastModificationDate * 1000.0), Qt::UTC))
+    : UINodeConflictInfo(nodeConflictInfo.authorName, nodeConflictInfo.fileSize,
+                         dateFromSecondsSince1970(nodeConflictInfo.lastModificationDate))
 {
 }
 

@@ -18,7 +18,8 @@ struct UINodeConflictInfo {
           lastModificationDate(std::move(aLastModificationDate))
     {
     }
-    // The engine's seconds since 1970 become a date to the millisecond.
+    // The engine's seconds since 1970 become a date to the millisecond; an invalid date when they
+    // lie beyond what a date holds.
     explicit UINodeConflictInfo(const NodeConflictInfo &nodeConflictInfo);
 
     // Shown while the real details load; its date is the moment of the first read.

@@ -1,3 +1,4 @@
+#include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
@@ -20,6 +21,16 @@ TEST(ConstantsTest, FixedValuesAndTheirFallbacks)
     EXPECT_EQ(Constants::nimbraBundleID(), "com.quorvantix.drive.desktopclient.NimbraExt");
     EXPECT_EQ(Constants::lumoraRootNodeId(), "1");
     EXPECT_EQ(Constants::matomoId(), "41");
+}
+
+// One source for the identifier: whatever the Info says, not a copy of it.
+TEST(ConstantsTest, TheBundleIdentifierIsTheInfosOwn)
+{
+    const QString key = QString::fromLatin1(BundleInfo::kBundleIdentifierKey);
+    EXPECT_EQ(Constants::bundleIDOf(BundleInfo(QVariantMap{{key, QStringLiteral("org.example.other")}})),
+              "org.example.other");
+    EXPECT_EQ(Constants::bundleIDOf(BundleInfo()), QString());
+    EXPECT_EQ(Constants::bundleID(), BundleInfo::main().string(key));
 }
 
 TEST(URLConstantsTest, LinksKeepTheirFixedPathsWhateverTheHost)

@@ -12,9 +12,9 @@ TEST(FileTypeConstantsTest, EachConstantIsTheRegisteredTypeItNames)
     EXPECT_EQ(FileTypeConstants::wordDoc().identifier(), QStringLiteral("com.microsoft.word.doc"));
     EXPECT_EQ(FileTypeConstants::wordDocx().identifier(),
               QStringLiteral("org.openxmlformats.wordprocessingml.document"));
-    // Built from MIME types: whatever type our table files them under, as long as it is data.
-    EXPECT_EQ(FileTypeConstants::wordDocm(),
-              UTType::fromMimeType(QStringLiteral("application/vnd.ms-word"), UTType::data()));
+    // Built from MIME types: "application/vnd.ms-word" is the old alias of the Word document.
+    EXPECT_EQ(FileTypeConstants::wordDocm().identifier(), QStringLiteral("com.microsoft.word.doc"));
+    EXPECT_TRUE(FileTypeConstants::wordDocm().conforms(UTType::data()));
     EXPECT_EQ(FileTypeConstants::ics(), UTType::fromFilenameExtension(QStringLiteral("ics"), UTType::data()));
     EXPECT_TRUE(FileTypeConstants::ics().conforms(UTType::calendarEvent()));
     EXPECT_EQ(&FileTypeConstants::ics(), &FileTypeConstants::ics());

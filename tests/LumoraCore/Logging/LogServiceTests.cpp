@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <thread>
 
 using namespace Lumora;
@@ -139,6 +140,29 @@ TEST_F(LogServiceFixture, LinesLoggedFromManyThreadsAreAllWrittenOnce)
     const auto written = lines->snapshot();
     EXPECT_EQ(written.size(), 2000);
     EXPECT_EQ(QSet<QString>(written.begin(), written.end()).size(), 2000);
+}
+
+// A path need not be a literal: one buffer holding one path after another names each file.
+TEST(LogServiceFileNameTest, NamesFollowThePathsTextNotItsAddress)
+{
+    struct Row {
+        const char *path;
+        const char *name;
+    };
+    const Row rows[] = {
+        {"/src/LumoraCore/Logging/LogService.cpp", "LogService.cpp"},
+        {"/src/Lumora/AppDelegate.cpp", "AppDelegate.cpp"},
+        {"relative/Folder/", "Folder"},
+        {"Plain.h", "Plain.h"},
+        {"///", "///"},
+        {"/src/LumoraCore/Logging/LogService.cpp", "LogService.cpp"},
+    };
+    char buffer[64] = {};
+    for (const Row &row : rows) {
+        std::strncpy(buffer, row.path, sizeof buffer - 1);
+        EXPECT_EQ(LogService::fileName(buffer), QString::fromLatin1(row.name)) << row.path;
+        EXPECT_EQ(LogService::fileName(row.path), QString::fromLatin1(row.name)) << row.path;
+    }
 }
 
 TEST(LogServiceDefaultsTest, WithNothingStoredAFreshServiceWritesEveryLevelToItsFile)

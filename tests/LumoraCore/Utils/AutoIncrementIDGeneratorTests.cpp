@@ -1,6 +1,10 @@
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 
+#include "Platform/Async/ThreadAffinity.h"
+
 #include <gmock/gmock.h>
+
+#include <thread>
 
 using namespace Lumora;
 
@@ -15,4 +19,18 @@ TEST(AutoIncrementIDGeneratorTest, CountsFromOneAndWrapsToZeroAfterTheLargestInt
     EXPECT_EQ(nearEnd.nextID(), 2147483647);
     EXPECT_EQ(nearEnd.nextID(), 0);
     EXPECT_EQ(nearEnd.nextID(), 1);
+}
+
+using AutoIncrementIDGeneratorDeathTest = ::testing::Test;
+
+// Ids are unique because one thread draws them all; a second thread would race the counter.
+TEST_F(AutoIncrementIDGeneratorDeathTest, ACallerOnAnotherThreadIsStopped)
+{
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "the assertion is compiled into debug builds only";
+#else
+    AutoIncrementIDGenerator ids;
+    EXPECT_DEATH(std::thread([&ids] { ids.nextID(); }).join(),
+                 std::string("nextID.* ") + Platform::kOffGuiThreadMessage);
+#endif
 }

@@ -50,6 +50,10 @@ TEST(FileUrlTest, ParentsKeepATrailingSlashAndNothingIsResolvedAgainstTheDisk)
         {"a/b", "a/"},
         {"a", "./"},
         {"/Photos/Vacation 2024/#1.jpg", "/Photos/Vacation 2024/"},
+        // Two or more leading slashes are part of the path, not a host.
+        {"//home/a/b.txt", "//home/a/"},
+        {"///x", "/"},
+        {"//server", "/"},
     };
     for (const Row &row : rows) {
         const QUrl url = FileUrl::fromPath(QString::fromUtf8(row.path));

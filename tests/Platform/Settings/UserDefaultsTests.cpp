@@ -2,6 +2,8 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using Platform::UserDefaults;
@@ -52,4 +54,40 @@ TEST(UserDefaultsTest, AValueWrittenByHandOrByPlainQSettingsIsNotTakenForATypedO
     UserDefaults defaults(path);
     EXPECT_FALSE(defaults.object("untagged").isValid());
     EXPECT_FALSE(defaults.object("badNumber").isValid());
+}
+
+// A number edited into the file by hand may be anything a double can be; converting one beyond
+// qint64 would be undefined, so it reads as no integer at all.
+TEST(UserDefaultsTest, ADoubleReadsAsAnIntegerOnlyWithinRange)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("defaults.conf");
+    struct Row {
+        const char *stored;
+        qint64 integer;
+    };
+    const Row rows[] = {
+        {"double:2.9", 2},
+        {"double:-2.9", -2},
+        {"double:-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"double:9223372036854774784", 9223372036854774784},
+        {"double:9223372036854775808", 0},
+        {"double:-9223372036854777856", 0},
+        {"double:1e300", 0},
+        {"double:-1e300", 0},
+        {"double:inf", 0},
+        {"double:-inf", 0},
+        {"double:nan", 0},
+    };
+    {
+        QSettings plain(path, QSettings::IniFormat);
+        for (const Row &row : rows)
+            plain.setValue(QString::number(&row - rows), QString::fromLatin1(row.stored));
+    }
+    UserDefaults defaults(path);
+    for (const Row &row : rows) {
+        const QString key = QString::number(&row - rows);
+        EXPECT_EQ(defaults.object(key).typeId(), QMetaType::Double) << row.stored;
+        EXPECT_EQ(defaults.integer(key), row.integer) << row.stored;
+    }
 }

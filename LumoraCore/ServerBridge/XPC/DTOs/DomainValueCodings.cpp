@@ -1,15 +1,8 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/DomainValueCodings.h"
 
+#include "LumoraCore/Models/DTOs/SecondsSince1970.h"
+
 namespace Lumora {
-
-namespace {
-
-QDateTime dateFromSeconds(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qRound64(seconds * 1000.0), Qt::UTC);
-}
-
-} // namespace
 
 VersionInfo JsonCoding<VersionInfo>::decode(const JsonReader &json)
 {
@@ -48,7 +41,7 @@ SynchroNode JsonCoding<SynchroNode>::decode(const JsonReader &json)
             json.read<LMC::ConflictType>("conflict"),
             json.read<LMC::InconsistencyType>("inconsistency"),
             json.read<LMC::CancelType>("cancelType"),
-            dateFromSeconds(json.read<double>("date")),
+            dateFromSecondsSince1970(json.read<double>("date")),
             json.read<qint64>("size"),
             json.read<qint32>("progress"),
             json.read<QString>("error")};

@@ -181,6 +181,40 @@ TEST_F(XPCSignalHandlerTest, UnreadableSignalsAreLoggedAndReported)
     EXPECT_TRUE(kinds->calls.empty());
 }
 
+// A raw signal can be a whole frame (64 MiB): the log line and the report show its first 512
+// characters and its length.
+TEST_F(XPCSignalHandlerTest, AnUnreadableSignalIsShownByItsBeginningAndItsLength)
+{
+    const QByteArray deep =
+        R"({"id":1,"num":1,"params":)" + QByteArray("[").repeated(100000) + QByteArray("]").repeated(100000) + "}";
+    struct Row {
+        QByteArray signal;
+        QString shown;
+    };
+    const QString smile = QStringLiteral("\U0001F600");
+    const std::vector<Row> rows{
+        {QByteArray(512, 'x'), u'"' + QString(512, u'x') + u'"'},
+        {QByteArray(513, 'x'), u'"' + QString(512, u'x') + QStringLiteral("\"… 513 characters")},
+        {QByteArray(70000, 'x'), u'"' + QString(512, u'x') + QStringLiteral("\"… 70000 characters")},
+        // A character outside the basic plane at the cut is left out whole.
+        {QByteArray(511, 'x') + smile.toUtf8() + "x", u'"' + QString(511, u'x') + QStringLiteral("\"… 514 characters")},
+        // Too deep to parse: an unreadable signal like any other, not a crash.
+        {deep, QStringLiteral(R"("{\"id\":1,\"num\":1,\"params\":)") + QString(487, u'[') +
+                   QStringLiteral("\"… 200026 characters")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.signal.size());
+        const std::size_t capturesBefore = client->captures.size();
+        handle(row.signal);
+        const QString line = QStringLiteral("unableToParseMetadata(%1)").arg(row.shown);
+        EXPECT_EQ(signalErrors().last(), XPCSignalHandler::kSignalError + line);
+        ASSERT_EQ(client->captures.size(), capturesBefore + 1);
+        EXPECT_EQ(client->captures.back().scope.contexts.value(kUnderlyingErrorContext).value("description").toString(),
+                  line);
+    }
+    EXPECT_TRUE(kinds->calls.empty());
+}
+
 TEST_F(XPCSignalHandlerTest, OnlyAMissingOwnerInTheCacheSchedulesARebuildBeforeTheReport)
 {
     struct Failure {

@@ -127,6 +127,26 @@ TEST(JsonReaderTest, ErrorsCarryTheCodingPathOfTheFailingMember)
     EXPECT_EQ(error.codingPath(), QStringList{"samples"});
 }
 
+// The path is searched for through the whole document, past siblings nested as deep as a
+// document may be, down to a member at the deepest level.
+TEST(JsonReaderTest, CodingPathsAreFoundAtTheDeepestLevelADocumentMayHave)
+{
+    const QByteArray deepSibling = QByteArray("[").repeated(510) + QByteArray("]").repeated(510);
+    const JsonDocument document =
+        JsonDocument::parse(R"({"skipped": )" + deepSibling + R"(, "chain": )" + QByteArray(R"({"a": )").repeated(510) +
+                            R"("x")" + QByteArray("}").repeated(510) + "}");
+    JsonReader reader(document.root());
+    reader = reader.member("chain");
+    for (int level = 0; level < 510; ++level)
+        reader = reader.member("a");
+    const DecodingError error = decodingErrorOf([&] { reader.int32(); });
+    EXPECT_EQ(error.kind(), Kind::TypeMismatch);
+    ASSERT_EQ(error.codingPath().size(), 511);
+    EXPECT_EQ(error.codingPath().first(), "chain");
+    EXPECT_EQ(error.codingPath().mid(1), QStringList(510, QStringLiteral("a")));
+    EXPECT_EQ(JsonReader(document.root()).member("skipped").codingPath(), QStringList{"skipped"});
+}
+
 TEST(JsonReaderTest, RecordsIgnoreUnknownKeysAndReadOptionalsAsAbsentOrNull)
 {
     const Sample sample = decodeJson<Sample>(R"({"extra": [1], "sizes": [5, -6], "label": "x", "count": 3})");

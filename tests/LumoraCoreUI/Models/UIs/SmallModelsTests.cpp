@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Lumora;
 
 TEST(UINodeConflictInfoTest, ConvertsSecondsSince1970KeepingTheFraction)
@@ -17,6 +19,14 @@ TEST(UINodeConflictInfoTest, ConvertsSecondsSince1970KeepingTheFraction)
     EXPECT_EQ(UINodeConflictInfo(fractional).lastModificationDate.toMSecsSinceEpoch(), 1250);
     EXPECT_NE(epoch, UINodeConflictInfo(NodeConflictInfo(QStringLiteral("Jane"), 11, 0)));
     EXPECT_EQ(epoch, UINodeConflictInfo(QStringLiteral("Jane"), 10, epoch.lastModificationDate));
+}
+
+TEST(UINodeConflictInfoTest, AnEngineDateBeyondWhatADateHoldsGivesNoDate)
+{
+    for (const qint64 seconds : {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
+        EXPECT_FALSE(
+            UINodeConflictInfo(NodeConflictInfo(QStringLiteral("Jane"), 10, seconds)).lastModificationDate.isValid())
+            << seconds;
 }
 
 TEST(UINodeConflictInfoTest, ThePlaceholderIsMadeOnce)

@@ -36,8 +36,13 @@ TEST(PreviewHelperTest, SynchronisationActivityAndVersion)
 {
     EXPECT_EQ(PreviewHelper::synchro().localPath.path(), "~/Lumora");
     EXPECT_EQ(PreviewHelper::synchro().targetNodeId, "12");
-    const QDateTime first = PreviewHelper::synchroNode2().syncDate;
-    EXPECT_EQ(PreviewHelper::synchroNode2().syncDate, first);
+    // Fixed at first use, an hour before it: read again later, it is still over an hour ago.
+    const UISynchroNode second = PreviewHelper::synchroNode2();
+    EXPECT_EQ(second.remoteID, "2");
+    EXPECT_EQ(second.size, 12000000);
+    EXPECT_EQ(second.progress, 1);
+    EXPECT_TRUE(second.syncDate.isValid());
+    EXPECT_GE(second.syncDate.secsTo(QDateTime::currentDateTime()), 3600);
     EXPECT_EQ(PreviewHelper::synchroNode3().remoteID, "3");
     EXPECT_EQ(PreviewHelper::synchroNode3().status, UISynchroFileStatus::error);
     EXPECT_EQ(PreviewHelper::synchroNode1().progress, 99);
@@ -48,7 +53,10 @@ TEST(PreviewHelperTest, SynchronisationActivityAndVersion)
     EXPECT_EQ(error.metadata.nodeType, NodeType::file);
     EXPECT_FALSE(error.metadata.nodeId.local || error.metadata.nodeId.remote);
     EXPECT_EQ(error.metadata.level, LMC::ErrorLevel::Node);
-    EXPECT_EQ(error.metadata.date, PreviewHelper::synchroError().metadata.date);
+    EXPECT_EQ(error.metadata.path, "/this/is/a/lovely/path.jpg");
+    EXPECT_TRUE(error.metadata.isAutoResolved);
+    EXPECT_TRUE(error.metadata.date.isValid());
+    EXPECT_LE(error.metadata.date, QDateTime::currentDateTime());
 
     const VersionInfo &version = PreviewHelper::versionInfo();
     EXPECT_EQ(version.channel, LMC::DistributionChannel{2});

@@ -1,8 +1,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Helper.h"
 
+#include "LumoraCore/Extensions/StringExtensions.h"
 #include "LumoraCore/Utils/Json/DecodingError.h"
-
-#include <QStringDecoder>
 
 namespace Lumora {
 
@@ -73,13 +72,7 @@ std::optional<QByteArray> Base64Helper::decodeBytes(const QString &base64)
 
 std::optional<QString> Base64Helper::decodeUtf8(const QByteArray &bytes)
 {
-    // Stateless so nothing is held back; ConvertInitialBom keeps a leading U+FEFF as text.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    return utf8Text(bytes);
 }
 
 } // namespace Lumora

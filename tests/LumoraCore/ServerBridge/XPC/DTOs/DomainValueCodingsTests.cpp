@@ -1,6 +1,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/DomainValueCodings.h"
 
 #include "LumoraCore/Utils/Json/JsonDocument.h"
+#include "LumoraCore/Utils/Json/JsonTree.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,14 @@ TEST(SynchroNodeTest, CodingRoundTripsAllSixteenFields)
     EXPECT_EQ(root.size(), 16u);
     EXPECT_EQ(root["date"], 1700000000.123);
     EXPECT_EQ(decodeJson<SynchroNode>(json), node);
+}
+
+TEST(SynchroNodeTest, ADateBeyondWhatADateHoldsDecodesAsNoDate)
+{
+    SynchroNode node;
+    node.date = QDateTime::fromSecsSinceEpoch(1, Qt::UTC);
+    Json root = Json::parse(encodeJson<SynchroNode>(node).toStdString());
+    root["date"] = 1e300;
+    const QByteArray json = serializeJson(root);
+    EXPECT_FALSE(decodeJson<SynchroNode>(json).date.isValid());
 }

@@ -1,4 +1,4 @@
-#include "LumoraCore/Utils/BundleInfo.h"
+#include "LumoraCore/Constants/BundleInfo.h"
 
 #include <gtest/gtest.h>
 

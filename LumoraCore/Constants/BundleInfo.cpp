@@ -1,4 +1,4 @@
-#include "LumoraCore/Utils/BundleInfo.h"
+#include "LumoraCore/Constants/BundleInfo.h"
 
 #include <QFile>
 #include <QJsonDocument>
