@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Platform/Collections/Hashing.h"
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+
+// The edit script that turns one ordered list into another, rows being matched by a key. Its
+// steps are applied in the order they are listed, each to the list as the previous steps left
+// it, so that a list model can wrap every step in one begin/end pair of row signals:
+//  1. removals, back to front (old indices, which the earlier removals leave unchanged);
+//  2. moves of the kept rows into their new order (only the rows outside a longest run that is
+//     already in order move);
+//  3. insertions, front to back, at their final indices, with the rows of the new list;
+//  4. changes: final indices of kept rows whose value differs.
+struct KeyedDiff {
+    struct Range {
+        int first = 0;
+        int count = 0;
+        int last() const { return first + count - 1; }
+        bool operator==(const Range &) const = default;
+    };
+
+    // Takes the `count` rows at `first` out and puts them back so that the first of them ends at
+    // index `to` of the resulting list.
+    struct Move {
+        int first = 0;
+        int count = 0;
+        int to = 0;
+        int last() const { return first + count - 1; }
+        // The row, counted before the move, in front of which the block lands (Qt's
+        // destination child).
+        int destination() const { return to > first ? to + count : to; }
+        bool operator==(const Move &) const = default;
+    };
+
+    std::vector<Range> removals;
+    std::vector<Move> moves;
+    std::vector<Range> insertions;
+    std::vector<Range> changes;
+
+    bool isEmpty() const { return removals.empty() && moves.empty() && insertions.empty() && changes.empty(); }
+
+    // Builds the script from the match: `newIndexOfOld[i]` is the index in the new list of old
+    // row i, or -1 when it is removed; `changedNew[j]` marks new row j as a kept row whose value
+    // differs. Every new row not named in `newIndexOfOld` is inserted.
+    static KeyedDiff fromMatch(const std::vector<int> &newIndexOfOld, const std::vector<bool> &changedNew);
+};
+
+// Matches the k-th occurrence of a key in `before` with its k-th occurrence in `after` (keys may
+// repeat, as ids unique only per owner do) and compares matched rows with `equal`.
+template <class List, class KeyOf, class Equal = std::equal_to<>, class Hash = DefaultHash>
+KeyedDiff keyedDiff(const List &before, const List &after, KeyOf keyOf, Equal equal = {})
+{
+    using Key = std::decay_t<std::invoke_result_t<KeyOf &, decltype(before[0])>>;
+    const int beforeSize = static_cast<int>(before.size());
+    const int afterSize = static_cast<int>(after.size());
+
+    // First unmatched occurrence of each key in `before`, and the next occurrence after each row.
+    std::unordered_map<Key, int, Hash> firstUnmatched;
+    firstUnmatched.reserve(static_cast<std::size_t>(beforeSize));
+    std::vector<int> nextOccurrence(static_cast<std::size_t>(beforeSize), -1);
+    for (int index = beforeSize - 1; index >= 0; --index) {
+        auto [slot, inserted] = firstUnmatched.try_emplace(std::invoke(keyOf, before[index]), index);
+        if (!inserted) {
+            nextOccurrence[static_cast<std::size_t>(index)] = slot->second;
+            slot->second = index;
+        }
+    }
+
+    std::vector<int> newIndexOfOld(static_cast<std::size_t>(beforeSize), -1);
+    std::vector<bool> changedNew(static_cast<std::size_t>(afterSize), false);
+    for (int index = 0; index < afterSize; ++index) {
+        const auto slot = firstUnmatched.find(std::invoke(keyOf, after[index]));
+        if (slot == firstUnmatched.end() || slot->second < 0)
+            continue;
+        const int oldIndex = slot->second;
+        slot->second = nextOccurrence[static_cast<std::size_t>(oldIndex)];
+        newIndexOfOld[static_cast<std::size_t>(oldIndex)] = index;
+        changedNew[static_cast<std::size_t>(index)] = !std::invoke(equal, before[oldIndex], after[index]);
+    }
+    return KeyedDiff::fromMatch(newIndexOfOld, changedNew);
+}
+
+// Applies the removals, moves and insertions of `script` to `list` (inserted rows are made by
+// `make(finalIndex)`), leaving the changed rows as they were. Lists kept in step with a model's
+// rows (the model's own, or anything held per row) follow the script through this one function.
+template <class List, class Make>
+void applyKeyedStructure(List &list, const KeyedDiff &script, Make make)
+{
+    for (const auto &removal : script.removals)
+        list.erase(list.begin() + removal.first, list.begin() + removal.first + removal.count);
+    for (const auto &move : script.moves) {
+        const auto first = list.begin() + move.first;
+        if (move.to < move.first)
+            std::rotate(list.begin() + move.to, first, first + move.count);
+        else
+            std::rotate(first, first + move.count, list.begin() + move.to + move.count);
+    }
+    for (const auto &insertion : script.insertions) {
+        // Appended, then rotated into place: one pass over the tail per block.
+        const auto size = list.size();
+        for (int offset = 0; offset < insertion.count; ++offset)
+            list.push_back(make(insertion.first + offset));
+        std::rotate(list.begin() + insertion.first, list.begin() + size, list.end());
+    }
+}
+
+// The whole script applied to `before`, with the inserted and changed rows taken from `after`:
+// equals `after` for the script of keyedDiff(before, after, ...).
+template <class List>
+List applyKeyedDiff(List before, const KeyedDiff &script, const List &after)
+{
+    applyKeyedStructure(before, script, [&after](int index) { return after[index]; });
+    for (const auto &change : script.changes) {
+        for (int index = change.first; index <= change.last(); ++index)
+            before[index] = after[index];
+    }
+    return before;
+}
+
+} // namespace Platform
