@@ -88,28 +88,45 @@ KeyedDiff keyedDiff(const List &before, const List &after, KeyOf keyOf, Equal eq
     return KeyedDiff::fromMatch(newIndexOfOld, changedNew);
 }
 
-// Applies the removals, moves and insertions of `script` to `list` (inserted rows are made by
-// `make(finalIndex)`), leaving the changed rows as they were. Lists kept in step with a model's
-// rows (the model's own, or anything held per row) follow the script through this one function.
+// One step of a script taken on a list (the model's rows, or anything kept per row in step with
+// them). An inserted row at final index i is made by `make(i)`.
+template <class List>
+void removeKeyedRows(List &list, const KeyedDiff::Range &removal)
+{
+    list.erase(list.begin() + removal.first, list.begin() + removal.first + removal.count);
+}
+
+template <class List>
+void moveKeyedRows(List &list, const KeyedDiff::Move &move)
+{
+    const auto first = list.begin() + move.first;
+    if (move.to < move.first)
+        std::rotate(list.begin() + move.to, first, first + move.count);
+    else
+        std::rotate(first, first + move.count, list.begin() + move.to + move.count);
+}
+
+template <class List, class Make>
+void insertKeyedRows(List &list, const KeyedDiff::Range &insertion, Make make)
+{
+    // Appended, then rotated into place: one pass over the tail per block.
+    const auto size = list.size();
+    for (int offset = 0; offset < insertion.count; ++offset)
+        list.push_back(make(insertion.first + offset));
+    std::rotate(list.begin() + insertion.first, list.begin() + size, list.end());
+}
+
+// Applies the removals, moves and insertions of `script` to `list`, leaving the changed rows as
+// they were.
 template <class List, class Make>
 void applyKeyedStructure(List &list, const KeyedDiff &script, Make make)
 {
     for (const auto &removal : script.removals)
-        list.erase(list.begin() + removal.first, list.begin() + removal.first + removal.count);
-    for (const auto &move : script.moves) {
-        const auto first = list.begin() + move.first;
-        if (move.to < move.first)
-            std::rotate(list.begin() + move.to, first, first + move.count);
-        else
-            std::rotate(first, first + move.count, list.begin() + move.to + move.count);
-    }
-    for (const auto &insertion : script.insertions) {
-        // Appended, then rotated into place: one pass over the tail per block.
-        const auto size = list.size();
-        for (int offset = 0; offset < insertion.count; ++offset)
-            list.push_back(make(insertion.first + offset));
-        std::rotate(list.begin() + insertion.first, list.begin() + size, list.end());
-    }
+        removeKeyedRows(list, removal);
+    for (const auto &move : script.moves)
+        moveKeyedRows(list, move);
+    for (const auto &insertion : script.insertions)
+        insertKeyedRows(list, insertion, make);
 }
 
 // The whole script applied to `before`, with the inserted and changed rows taken from `after`:
