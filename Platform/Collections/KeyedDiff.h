@@ -62,28 +62,42 @@ KeyedDiff keyedDiff(const List &before, const List &after, KeyOf keyOf, Equal eq
     const int beforeSize = static_cast<int>(before.size());
     const int afterSize = static_cast<int>(after.size());
 
-    // First unmatched occurrence of each key in `before`, and the next occurrence after each row.
+    std::vector<int> newIndexOfOld(static_cast<std::size_t>(beforeSize), -1);
+    std::vector<bool> changedNew(static_cast<std::size_t>(afterSize), false);
+    const auto match = [&](int oldIndex, int newIndex) {
+        newIndexOfOld[static_cast<std::size_t>(oldIndex)] = newIndex;
+        changedNew[static_cast<std::size_t>(newIndex)] = !std::invoke(equal, before[oldIndex], after[newIndex]);
+    };
+
+    // Rows whose keys still stand in the same places match each other without hashing: the usual
+    // update changes a few values and leaves the order alone. Occurrences of a key in this common
+    // front are the first ones on both sides, so the k-th still matches the k-th.
+    const int commonSize = std::min(beforeSize, afterSize);
+    int front = 0;
+    for (; front < commonSize && std::invoke(keyOf, before[front]) == std::invoke(keyOf, after[front]); ++front)
+        match(front, front);
+    if (front == beforeSize && front == afterSize)
+        return KeyedDiff::fromMatch(newIndexOfOld, changedNew);
+
+    // First unmatched occurrence of each key in the rest of `before`, and the next occurrence
+    // after each row.
     std::unordered_map<Key, int, Hash> firstUnmatched;
-    firstUnmatched.reserve(static_cast<std::size_t>(beforeSize));
+    firstUnmatched.reserve(static_cast<std::size_t>(beforeSize - front));
     std::vector<int> nextOccurrence(static_cast<std::size_t>(beforeSize), -1);
-    for (int index = beforeSize - 1; index >= 0; --index) {
+    for (int index = beforeSize - 1; index >= front; --index) {
         auto [slot, inserted] = firstUnmatched.try_emplace(std::invoke(keyOf, before[index]), index);
         if (!inserted) {
             nextOccurrence[static_cast<std::size_t>(index)] = slot->second;
             slot->second = index;
         }
     }
-
-    std::vector<int> newIndexOfOld(static_cast<std::size_t>(beforeSize), -1);
-    std::vector<bool> changedNew(static_cast<std::size_t>(afterSize), false);
-    for (int index = 0; index < afterSize; ++index) {
+    for (int index = front; index < afterSize; ++index) {
         const auto slot = firstUnmatched.find(std::invoke(keyOf, after[index]));
         if (slot == firstUnmatched.end() || slot->second < 0)
             continue;
         const int oldIndex = slot->second;
         slot->second = nextOccurrence[static_cast<std::size_t>(oldIndex)];
-        newIndexOfOld[static_cast<std::size_t>(oldIndex)] = index;
-        changedNew[static_cast<std::size_t>(index)] = !std::invoke(equal, before[oldIndex], after[index]);
+        match(oldIndex, index);
     }
     return KeyedDiff::fromMatch(newIndexOfOld, changedNew);
 }
