@@ -174,6 +174,10 @@ const DiffCase kDiffCases[] = {
     {"RepeatedIdsReordered", "aAb", "Aab", 0, 0, 0, 2, 1},
     {"RepeatedIdRemoved", "abab", "bab", 1, 1, 0, 0, 2},
     {"RepeatedIdInserted", "ab", "abaa", 0, 0, 2, 0, 1},
+    // The rows still in place in front are matched apart from the others: the second "a" still
+    // matches the second.
+    {"RepeatedIdBehindTheSameFront", "abab", "aabb", 0, 1, 0, 0, 1},
+    {"RepeatedIdMovedBehindTheSameFront", "abca", "acAb", 0, 1, 0, 1, 2},
 };
 
 void PrintTo(const DiffCase &diffCase, std::ostream *out)
