@@ -199,6 +199,28 @@ TEST(KeyedListModelTest, PersistentIndexesAndSelectionFollowTheirRows)
     EXPECT_EQ(selected.first().data().toString(), QStringLiteral("B"));
 }
 
+// Titles that differ only in case show the same here.
+class CaseBlindModel : public ListRowModel {
+protected:
+    bool isSameRow(const ListRow &left, const ListRow &right) const override
+    {
+        return left.title.compare(right.title, Qt::CaseInsensitive) == 0;
+    }
+};
+
+TEST(KeyedListModelTest, RowsThatShowTheSameTakeTheirNewValueSilently)
+{
+    CaseBlindModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(rowsOf("abc"));
+    ModelSignals recorded(model);
+
+    model.setRows(rowsOf("aBc"));
+
+    EXPECT_THAT(recorded.take(), IsEmpty());
+    EXPECT_EQ(model.row(1).title, QStringLiteral("B"));
+}
+
 TEST(KeyedListModelTest, FindsRowsByKey)
 {
     ListRowModel model;
