@@ -134,6 +134,7 @@ TEST_F(ConnectionTest, TheLoadIsNoLongerRetriedOnceTheLinkIsDown)
     startManager();
     ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kCacheInitializationRetryTimer) == 1; }));
 
+    ASSERT_TRUE(waitUntil([&] { return engine.links().count() == 1; }));
     agent.guiEndpoint.reset(); // the engine is not handed out again
     engine.links().dropAll();
     ASSERT_TRUE(waitForGuiState(XPCConnectionState::error));
