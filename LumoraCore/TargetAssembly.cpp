@@ -33,6 +33,7 @@
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/XPCConnectionProviderFactory.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
+#include "Platform/ErrorReporting/SentryClient.h"
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"
@@ -62,6 +63,7 @@ void TargetAssembly::setupDI(bool testing) const
     // The core's records are stored before the application's list is asked for, so that a log
     // line written while it is built finds the log service; the order of the records, and so
     // which one wins, is the same as storing both lists at once.
+    registerFactoriesInDI(getDefaultServices(), *m_container);
     registerFactoriesInDI(getCommonServices(testing), *m_container);
     registerFactoriesInDI(getSignalHandlingServices(), *m_container);
     registerFactoriesInDI(getTargetServices(), *m_container);
@@ -95,6 +97,15 @@ TargetAssembly::Factories TargetAssembly::getSignalHandlingServices() const
         Factory::of<Platform::UserNotificationCenter>([](const FactoryParameters &, SimpleResolvable &) {
             return std::make_shared<Platform::FreedesktopNotificationCenter>(QStringLiteral("Lumora"));
         }),
+    };
+}
+
+TargetAssembly::Factories TargetAssembly::getDefaultServices() const
+{
+    return {
+        // Never started: without a destination it keeps nothing and sends nothing.
+        Factory::of<Platform::ErrorReportingClient>(
+            [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<Platform::SentryClient>(); }),
     };
 }
 

@@ -26,6 +26,11 @@ public:
     // in-process mock engine in place of the connection manager.
     void setupDI(bool testing) const;
 
+    // Stand-ins stored before everything else, so that the core works on its own and a line
+    // logged before the application's records are stored finds what the log service needs: an
+    // error-reporting client that sends nothing (no destination). The application's own
+    // records, stored later, replace them.
+    Factories getDefaultServices() const;
     // The core's factories, in registration order.
     virtual Factories getCommonServices(bool testing) const;
     // The per-kind signal handlers the signal dispatcher resolves, and what they post through:

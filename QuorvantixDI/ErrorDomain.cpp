@@ -32,4 +32,9 @@ ErrorDomain ErrorDomain::dependencyCycle(const std::string &path)
     return {Kind::dependencyCycle, path, {}, "dependencyCycle(path: " + quoted(path) + ")"};
 }
 
+ErrorDomain ErrorDomain::containerGone(const std::string &typeName)
+{
+    return {Kind::containerGone, typeName, {}, "containerGone(type: " + quoted(typeName) + ")"};
+}
+
 } // namespace QuorvantixDI

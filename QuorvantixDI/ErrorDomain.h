@@ -9,12 +9,15 @@ namespace QuorvantixDI {
 // for example: factoryMissing(identifier: "LogService").
 class ErrorDomain : public std::exception {
 public:
-    enum class Kind { factoryMissing, typeMissmatch, dependencyCycle };
+    enum class Kind { factoryMissing, typeMissmatch, dependencyCycle, containerGone };
 
     static ErrorDomain factoryMissing(const std::string &identifier);
     static ErrorDomain typeMissmatch(const std::string &expected, const std::string &got);
     // A factory that (indirectly) resolves its own identifier would recurse forever.
     static ErrorDomain dependencyCycle(const std::string &path);
+    // A holder that outlived its container asked it for a service: a failure its caller can
+    // handle, not a read of freed memory.
+    static ErrorDomain containerGone(const std::string &typeName);
 
     Kind kind() const { return m_kind; }
     const std::string &first() const { return m_first; }

@@ -8,6 +8,8 @@
 namespace QuorvantixDI {
 
 // Resolves its service on the first read. Copies share one resolution, like a reference type.
+// A first read once the container is gone throws ErrorDomain::containerGone; a service read
+// before stays with the wrapper.
 template <Named T>
 class LazyInjectService {
 public:
@@ -19,6 +21,8 @@ public:
         : m_state(std::make_shared<State>())
     {
         m_state->container = container;
+        if (container)
+            m_state->containerLifetime = container->lifetime();
         m_state->customTypeIdentifier = std::move(customTypeIdentifier);
         m_state->factoryParameters = std::move(factoryParameters);
     }
@@ -31,6 +35,10 @@ public:
             fatalStop(std::string(kDIFatalErrorPrefix) + "reentrantLazyResolution(type: \"" + typeNameOf<T>() + "\")");
         std::lock_guard lock(state.semaphore);
         state.holder.store(std::this_thread::get_id());
+        if (!state.service && state.containerLifetime.expired()) {
+            state.holder.store(std::thread::id());
+            throw ErrorDomain::containerGone(typeNameOf<T>());
+        }
         if (!state.service) {
             try {
                 state.service =
@@ -72,6 +80,7 @@ private:
         std::atomic<std::thread::id> holder;
         std::shared_ptr<T> service;
         SimpleResolvable *container = nullptr;
+        std::weak_ptr<const void> containerLifetime;
         std::optional<std::string> customTypeIdentifier;
         FactoryParameters factoryParameters;
     };

@@ -21,7 +21,11 @@ std::string mapText(const Map &map, auto valueText)
 } // namespace
 
 SimpleResolver::SimpleResolver() = default;
-SimpleResolver::~SimpleResolver() = default;
+SimpleResolver::~SimpleResolver()
+{
+    // Before the services go: what they run while they are destroyed finds the container gone.
+    m_lifetime.reset();
+}
 
 SimpleResolver &SimpleResolver::sharedResolver()
 {

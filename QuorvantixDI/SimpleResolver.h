@@ -3,6 +3,7 @@
 #include "QuorvantixDI/ErrorDomain.h"
 #include "QuorvantixDI/Factory.h"
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,11 @@ namespace QuorvantixDI {
 class SimpleResolvable {
 public:
     virtual ~SimpleResolvable() = default;
+
+    // Expires as the container's destruction begins. What may outlive the container (loggers,
+    // lazy services, jobs whose coroutines wait for the engine) keeps this and checks it
+    // before reaching into the container.
+    virtual std::weak_ptr<const void> lifetime() const = 0;
 
     // Returns the instance as std::shared_ptr<type> inside the any, or throws.
     virtual std::any resolve(const ServiceType &type, const std::optional<std::string> &customTypeIdentifier,
@@ -55,6 +61,7 @@ public:
 
     std::any resolve(const ServiceType &type, const std::optional<std::string> &customTypeIdentifier,
                      const FactoryParameters &factoryParameters, SimpleResolvable &resolver) final;
+    std::weak_ptr<const void> lifetime() const final { return m_lifetime; }
 
     std::string debugDescription() const;
 
@@ -64,6 +71,7 @@ private:
     std::any loadOrResolve(const std::string &serviceIdentifier, const ServiceType &type,
                            const FactoryParameters &factoryParameters, SimpleResolvable &resolver);
 
+    std::shared_ptr<const void> m_lifetime = std::make_shared<const int>(0);
     // Kept: every logger resolves its log service here, from whichever thread logs.
     mutable std::recursive_mutex m_recursiveLock;
     std::unordered_map<std::string, std::shared_ptr<const Factoryable>> m_factories;

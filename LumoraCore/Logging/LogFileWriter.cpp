@@ -113,8 +113,12 @@ void LogFileWriter::append(const QString &line)
     // A rotation that failed after closing the file leaves no handle; try again from scratch.
     if (m_fileHandle < 0)
         open();
-    if (m_fileSize > m_maxFileSize)
-        rotate();
+    if (m_fileSize > m_maxFileSize) {
+        if (m_linesUntilRotationRetry > 0)
+            --m_linesUntilRotationRetry;
+        else
+            rotate();
+    }
 
     const qsizetype before = m_buffer.size();
     m_buffer.append(line.toUtf8());
@@ -144,25 +148,45 @@ void LogFileWriter::writeBuffer()
 void LogFileWriter::rotate()
 {
     writeBuffer(); // what was appended before belongs to the file being rotated
-    const int closing = std::exchange(m_fileHandle, -1);
-    if (::close(closing) != 0 && errno != EINTR)
-        throw LogFileError(QStringLiteral("Cannot close"), m_fileURL, errno);
-
-    shiftBackups();
 
     const QString plainBackup = backupURL(0, false);
     const QString compressedBackup = backupURL(0, true);
-    removeIfExists(plainBackup);
-    removeIfExists(compressedBackup);
+    if (!m_backupsShifted) {
+        shiftBackups();
+        removeIfExists(plainBackup);
+        removeIfExists(compressedBackup);
+        m_backupsShifted = true;
+    }
 
-    if (::rename(nativePath(m_fileURL).constData(), nativePath(plainBackup).constData()) != 0)
-        throw LogFileError(QStringLiteral("Cannot move log file to"), plainBackup, errno);
+    // Moved while still open: a move that fails leaves the writer on the current file.
+    if (!moveCurrentFile(nativePath(m_fileURL), nativePath(plainBackup))) {
+        const int error = errno;
+        m_linesUntilRotationRetry = kRotationRetryLines;
+        reopen(); // the file may have been taken away: go on in a fresh one then
+        throw LogFileError(QStringLiteral("Cannot move log file to"), plainBackup, error);
+    }
+    m_backupsShifted = false;
+    m_linesUntilRotationRetry = 0;
+    const int closing = std::exchange(m_fileHandle, -1);
+    if (::close(closing) != 0 && errno != EINTR)
+        throw LogFileError(QStringLiteral("Cannot close"), plainBackup, errno);
 
     if (GzipCompressor::compress(plainBackup, compressedBackup))
         removeIfExists(plainBackup);
     else
         removeIfExists(compressedBackup);
 
+    open();
+}
+
+bool LogFileWriter::moveCurrentFile(const QByteArray &from, const QByteArray &to)
+{
+    return ::rename(from.constData(), to.constData()) == 0;
+}
+
+void LogFileWriter::reopen()
+{
+    ::close(std::exchange(m_fileHandle, -1)); // nothing is waiting in the buffer; a failure changes nothing
     open();
 }
 

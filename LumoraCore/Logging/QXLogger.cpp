@@ -75,7 +75,8 @@ void sendToSystemLog(const QLoggingCategory &category, LogLevel level, const QSt
 } // namespace
 
 QXLogger::QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container)
-    : m_category(category), m_container(&container), m_systemLog(systemLogCategories().categoryFor(category))
+    : m_category(category), m_container(&container), m_systemLog(systemLogCategories().categoryFor(category)),
+      m_containerLifetime(container.lifetime())
 {
 }
 
@@ -100,8 +101,10 @@ QX_LOGGER_CATEGORY(debugCategory, "debug")
 
 void QXLogger::send(LogLevel level, const QString &message, const char *file, quint64 line) const
 {
-    QuorvantixDI::InjectService<LogService> logService(std::nullopt, std::nullopt, m_container);
-    logService->log(level, m_category, message, file, line);
+    if (!m_containerLifetime.expired()) {
+        QuorvantixDI::InjectService<LogService> logService(std::nullopt, std::nullopt, m_container);
+        logService->log(level, m_category, message, file, line);
+    }
     sendToSystemLog(*m_systemLog, level, message, file, line);
 }
 

@@ -57,6 +57,8 @@ private:
 
     QString m_category;
     QuorvantixDI::SimpleResolvable *m_container;
+    // A line logged once the container is gone (a job ending after it) goes to the system log only.
+    std::weak_ptr<const void> m_containerLifetime;
     const QLoggingCategory *m_systemLog;
 };
 

@@ -6,6 +6,22 @@ namespace Lumora {
 
 using namespace XPCLog;
 
+namespace {
+
+// The cause a failure line carries, so the product log tells why the engine was not ready.
+QString failureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+} // namespace
+
 EngineSession::EngineSession(QuorvantixDI::SimpleResolvable *container)
     : m_logger(QXLogger::xpcCategory(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
       m_coherentCache(std::nullopt, std::nullopt, container), m_settingsCache(std::nullopt, std::nullopt, container),
@@ -27,25 +43,27 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
     const auto coherentCache = m_coherentCache.wrappedValue();
     const auto settingsCache = m_settingsCache.wrappedValue();
     logger.info(QString::fromUtf8(kCacheInitializationStarted));
-    bool coherentCacheReady = true;
+    std::optional<QString> coherentCacheFailure;
     try {
         co_await coherentCache->clearAndRefresh();
     } catch (...) {
-        coherentCacheReady = false;
+        coherentCacheFailure = failureText(std::current_exception());
     }
-    if (!coherentCacheReady) {
-        // The engine stays reported as not connected until a new engine connection is made.
-        logger.error(QString::fromUtf8(kCacheInitializationFailed));
+    if (coherentCacheFailure) {
+        // The engine stays reported as not connected until a load succeeds.
+        logger.error(QString::fromUtf8(kCacheInitializationFailed) + QString::fromUtf8(kFailureCause) +
+                     *coherentCacheFailure);
         co_return EngineLinkReadiness{false, false};
     }
-    bool settingsReady = true;
+    std::optional<QString> settingsFailure;
     try {
         co_await settingsCache->refresh();
     } catch (...) {
-        settingsReady = false;
+        settingsFailure = failureText(std::current_exception());
     }
-    if (!settingsReady)
-        logger.warning(QString::fromUtf8(kSettingsRefreshFailed));
+    const bool settingsReady = !settingsFailure;
+    if (settingsFailure)
+        logger.warning(QString::fromUtf8(kSettingsRefreshFailed) + QString::fromUtf8(kFailureCause) + *settingsFailure);
     co_return EngineLinkReadiness{true, settingsReady};
 }
 

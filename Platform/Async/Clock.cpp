@@ -19,6 +19,10 @@ namespace {
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    Duration monotonicTime() const override
+    {
+        return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+    }
 
     Cancellable schedule(Duration delay, std::function<void()> action) override
     {

@@ -13,9 +13,12 @@ public:
     explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
 
     QDateTime now() const override { return m_now; }
+    Duration monotonicTime() const override { return Duration(m_elapsed); }
     Cancellable schedule(Duration delay, std::function<void()> action) override;
 
     void advance(Duration by);
+    // Sets the wall time as a user or time service would; timers and monotonic time stay.
+    void setWallTime(QDateTime wallTime) { m_now = std::move(wallTime); }
     // Delivers queued events without moving time.
     static void drainEvents();
     std::size_t pendingTimers() const { return m_timers->size(); }

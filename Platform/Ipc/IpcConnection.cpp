@@ -74,7 +74,12 @@ void IpcConnection::resume()
         return;
     if (!m_accepted) {
         m_state = State::Connecting;
-        m_socket->connectToServer(m_socketPath);
+        // Started on the next turn: a socket that is missing fails the connect at once, and the
+        // calls made right after resume() must still fail before the invalidation handler runs.
+        later([self = QPointer(this)] {
+            if (self && self->m_state == State::Connecting)
+                self->m_socket->connectToServer(self->m_socketPath);
+        });
         return;
     }
     m_state = State::Connected;

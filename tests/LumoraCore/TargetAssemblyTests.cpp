@@ -1,5 +1,8 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/Logging/LogFileWriter.h"
+#include "LumoraCore/Logging/LogService.h"
+#include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
@@ -36,6 +39,8 @@
 #include "support/TemporarySettings.h"
 #include "support/TrackingConversionCache.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +206,52 @@ TEST_F(TargetAssemblyTest, TheBaseAssemblyHasNoApplicationServicesAndSaysSo)
     ASSERT_EQ(log.messages(), QStringList{kTargetServicesNotImplemented});
     EXPECT_EQ(log.events().front().level, LogLevel::error);
     EXPECT_EQ(log.events().front().category, "general");
+}
+
+// The core on its own, or a line logged before the application's records are stored, must not
+// stop the process for want of an error-reporting client; the application's client wins.
+TEST_F(TargetAssemblyTest, WithoutTheApplicationsClientAnErrorLineStillReachesTheLogFile)
+{
+    class ClientlessAssembly final : public TargetAssembly {
+    public:
+        using TargetAssembly::TargetAssembly;
+        Factories getTargetServices() const override
+        {
+            return {Factory::of<XPCConnectionProvider>(
+                        [this](const auto &, auto &) { return std::make_shared<CountedTransport>(builds); }),
+                    Factory::of<Platform::UserDefaults>([this](const auto &, auto &) { return settings.defaults; })};
+        }
+        mutable int builds = 0;
+        LumoraTest::TemporarySettings settings;
+    };
+    struct Case {
+        const char *name;
+        bool applicationClient;
+    };
+    for (const Case &row : {Case{"core alone", false}, Case{"application's client", true}}) {
+        SCOPED_TRACE(row.name);
+        QuorvantixDI::SimpleResolver core;
+        std::unique_ptr<TargetAssembly> assembly;
+        if (row.applicationClient)
+            assembly = std::make_unique<TestAssembly>(core);
+        else
+            assembly = std::make_unique<ClientlessAssembly>(core);
+        assembly->setupDI(false);
+
+        QXLogger(QXLogger::generalCategory(), core).error(QStringLiteral("an error with nobody to report it"));
+        core.resolve<LogService>()->flush();
+        const QDir logs(LogFileWriter::defaultLogDirectory());
+        const QStringList files = logs.entryList({QStringLiteral("*_Lumora_client.log")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        QFile file(logs.filePath(files.front()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("an error with nobody to report it"));
+        ASSERT_TRUE(file.remove());
+
+        const bool recording = bool(std::dynamic_pointer_cast<LumoraTest::RecordingErrorReportingClient>(
+            core.resolve<Platform::ErrorReportingClient>()));
+        EXPECT_EQ(recording, row.applicationClient) << "a later record replaces the core's stand-in";
+    }
 }
 
 TEST_F(TargetAssemblyTest, RecordsAreStoredInListOrderSoALaterOneReplacesAnEarlierOne)

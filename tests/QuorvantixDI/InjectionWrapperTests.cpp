@@ -141,3 +141,25 @@ TEST_F(InjectionDeathTest, LazyWrapperReadByItsOwnFactoryStopsInsteadOfDeadlocki
     lazy->emplace(std::nullopt, std::nullopt, &container);
     EXPECT_DEATH((*lazy)->wrappedValue(), "DI fatal error :reentrantLazyResolution\\(type: \"SelfReader\"\\)");
 }
+
+// Loggers, lazy services and jobs may outlive their container (a coroutine waiting for the
+// engine when it goes); reaching into it then must be a failure, never a read of freed memory.
+TEST(ContainerLifetimeTest, AFirstReadAfterTheContainerIsGoneFailsAndAnEarlierOneKeepsItsService)
+{
+    auto container = std::make_unique<SimpleResolver>();
+    container->store(Factory::of<Clock>([](const auto &, auto &) { return std::make_shared<Clock>(Clock{7}); }));
+    const LazyInjectService<Clock> readBefore(container.get());
+    const LazyInjectService<Clock> readAfter(container.get());
+    EXPECT_EQ(readBefore->value, 7);
+    EXPECT_FALSE(container->lifetime().expired());
+
+    container.reset();
+    EXPECT_EQ(readBefore->value, 7);
+    try {
+        (void)readAfter.wrappedValue();
+        FAIL() << "resolved from a destroyed container";
+    } catch (const ErrorDomain &error) {
+        EXPECT_EQ(error.kind(), ErrorDomain::Kind::containerGone);
+        EXPECT_STREQ(error.what(), "containerGone(type: \"Clock\")");
+    }
+}

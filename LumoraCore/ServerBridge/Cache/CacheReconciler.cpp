@@ -29,11 +29,12 @@ QCoro::Task<> CacheReconciler::performRefresh(std::weak_ptr<State> weakState)
     std::shared_ptr<State> state = weakState.lock();
     if (!state)
         co_return;
-    const QDateTime start = state->clock->now();
+    // Measured on the monotonic clock: a wall clock set meanwhile must not distort the duration.
+    const Platform::Duration start = state->clock->monotonicTime();
     state->cacheLogger.info(QLatin1String(kStarted));
     try {
         co_await state->coherentCache->refresh();
-        const qint64 durationMs = std::max<qint64>(0, start.msecsTo(state->clock->now()));
+        const qint64 durationMs = std::max<qint64>(0, (state->clock->monotonicTime() - start).count());
         state->cacheLogger.info(QLatin1String(kCompleted) + QString::number(durationMs));
     } catch (const std::exception &error) {
         state->xpcLogger.error(QLatin1String(kFailed) + QString::fromUtf8(error.what()));

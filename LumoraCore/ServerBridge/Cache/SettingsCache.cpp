@@ -10,7 +10,8 @@
 namespace Lumora {
 
 SettingsCache::SettingsCache(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::Settings> settings)
-    : m_container(container), m_settings(std::move(settings))
+    : m_container(container), m_containerLifetime(container->lifetime()), m_jobs(container),
+      m_logService(std::nullopt, std::nullopt, container), m_settings(std::move(settings))
 {
 }
 
@@ -22,13 +23,13 @@ QCoro::Task<std::optional<ParametersInfo>> SettingsCache::getSettings()
 
 QCoro::Task<> SettingsCache::refresh()
 {
-    ParametersInfo settings = co_await ParametersJobs(m_container).parametersInfo();
+    ParametersInfo settings = co_await m_jobs.parametersInfo();
     setSettings(std::move(settings));
 }
 
 QCoro::Task<> SettingsCache::update(ParametersInfo settings)
 {
-    co_await ParametersJobs(m_container).updateParameters(std::move(settings));
+    co_await m_jobs.updateParameters(std::move(settings));
     // What is kept is always the engine's answer, never the value sent.
     co_await refresh();
 }
@@ -42,13 +43,14 @@ LogLevel SettingsCache::fileLogLevel(const ParametersInfo &settings, QuorvantixD
 
 void SettingsCache::setSettings(ParametersInfo settings)
 {
+    if (m_containerLifetime.expired())
+        throw QuorvantixDI::ErrorDomain::containerGone(QuorvantixDI::typeNameOf<SettingsCaching>());
     const LogLevel level = fileLogLevel(settings, *m_container);
     m_settings->setValue(Platform::SettingsKeys::lastKnownSentryEnabled, settings.sentryEnabled);
     m_settings->setValue(Platform::SettingsKeys::lastKnownMatomoEnabled, settings.matomoEnabled);
     setLastKnownFileLogLevel(*m_settings, level);
     m_settings->setValue(Platform::SettingsKeys::lastKnownFileLoggingEnabled, settings.useLog);
-    QuorvantixDI::InjectService<LogService>(std::nullopt, std::nullopt, m_container)
-        ->configureFileLogging(settings.useLog, level);
+    m_logService->configureFileLogging(settings.useLog, level);
     // Every value is published, also one equal to the last.
     m_settingsSubject.send(settings);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
+#include "QuorvantixDI/LazyInjectService.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>
@@ -44,6 +47,10 @@ private:
     void setSettings(ParametersInfo settings);
 
     QuorvantixDI::SimpleResolvable *m_container;
+    // A refresh that resumes after the container is gone must not reach into it.
+    std::weak_ptr<const void> m_containerLifetime;
+    ParametersJobs m_jobs;
+    QuorvantixDI::LazyInjectService<LogService> m_logService;
     std::shared_ptr<Platform::Settings> m_settings;
     Platform::CurrentValueSubject<std::optional<ParametersInfo>> m_settingsSubject{std::nullopt};
 };

@@ -26,7 +26,7 @@ namespace Lumora {
 class JobQueryFetcher {
 public:
     explicit JobQueryFetcher(QuorvantixDI::SimpleResolvable *container)
-        : m_fetcher(std::nullopt, std::nullopt, container)
+        : m_fetcher(std::nullopt, std::nullopt, container), m_ids(std::nullopt, std::nullopt, container)
     {
     }
 
@@ -34,8 +34,7 @@ public:
     template <class Body>
     RequestMessage<Body> request(RequestNum num, Body body) const
     {
-        QuorvantixDI::InjectService<AutoIncrementIDGenerator> ids(std::nullopt, std::nullopt, m_fetcher.container());
-        return RequestMessage<Body>(num, std::move(body), *ids);
+        return RequestMessage<Body>(num, std::move(body), *m_ids);
     }
 
     // Sends the request; Reply is the body type of the engine's answer (EmptyResponse when it
@@ -116,7 +115,10 @@ private:
         co_return std::invoke(take, std::move(reply));
     }
 
+    // Resolved on first use and then held, so a job whose coroutine outlives the container
+    // never reaches into it again (a first use after it fails with containerGone).
     QuorvantixDI::LazyInjectService<XPCQueryFetcherProtocol> m_fetcher;
+    QuorvantixDI::LazyInjectService<AutoIncrementIDGenerator> m_ids;
 };
 
 // The failure of an awaited request, if any.

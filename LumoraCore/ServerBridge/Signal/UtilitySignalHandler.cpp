@@ -5,6 +5,7 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/NotificationSignal.h"
 #include "LumoraCore/ServerBridge/Signal/SignalBodyDecoding.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
+#include "Platform/Async/Spawn.h"
 
 namespace Lumora {
 
@@ -24,10 +25,19 @@ QCoro::Task<> UtilitySignalHandler::handleShowNotification(QByteArray data)
     Platform::UserNotificationRequest request{QLatin1String(kNotificationIdentifierPrefix) +
                                                   Lumora::description(signal.num) + u'_' + QString::number(signal.id),
                                               signal.body.title, signal.body.message};
+    // Not waited for: a slow notification server must not hold up the signals behind this one.
+    Platform::runDetached(post(m_notificationCenter.wrappedValue(), m_logger, std::move(request)),
+                          QStringLiteral("user notification"));
+    co_return;
+}
+
+QCoro::Task<> UtilitySignalHandler::post(std::shared_ptr<Platform::UserNotificationCenter> center, QXLogger logger,
+                                         Platform::UserNotificationRequest request)
+{
     try {
-        co_await m_notificationCenter->add(std::move(request));
+        co_await center->add(std::move(request));
     } catch (const std::exception &error) {
-        m_logger.error(QLatin1String(kNotificationFailed) + QString::fromUtf8(error.what()));
+        logger.error(QLatin1String(kNotificationFailed) + QString::fromUtf8(error.what()));
     }
 }
 

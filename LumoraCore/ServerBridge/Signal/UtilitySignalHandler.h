@@ -23,7 +23,8 @@ public:
 
     explicit UtilitySignalHandler(QuorvantixDI::SimpleResolvable *container);
 
-    // Shown at once. A failed post is logged and the signal still counts as handled.
+    // Handed to the desktop at once and not waited for; a failed post is logged when the desktop
+    // answers, and the signal counts as handled either way.
     QCoro::Task<> handleShowNotification(QByteArray data) override;
     QCoro::Task<> handleError(QByteArray data) override;
     QCoro::Task<> handleErrorRemoved(QByteArray data) override;
@@ -34,6 +35,9 @@ public:
     QCoro::Task<> handleLogUploadStatusUpdated(QByteArray data) override;
 
 private:
+    static QCoro::Task<> post(std::shared_ptr<Platform::UserNotificationCenter> center, QXLogger logger,
+                              Platform::UserNotificationRequest request);
+
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     QuorvantixDI::LazyInjectService<LogUploadStatusCaching> m_logUploadStatusCache;
     QuorvantixDI::LazyInjectService<Platform::UserNotificationCenter> m_notificationCenter;

@@ -35,8 +35,9 @@ bool isEndpointMissing(const XPCError &error)
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container),
       m_clock(environment.clock ? std::move(environment.clock) : m_container->resolve<Platform::Clock>()),
-      m_logger(QXLogger::xpcCategory(), *m_container), m_loginAgentRetry(m_clock, kRetryInterval),
-      m_serverRetry(m_clock, kRetryInterval), m_stateChanges(QStringLiteral("engine connection states"), this),
+      m_logger(QXLogger::xpcCategory(), *m_container), m_loginAgentRetry(m_clock, kRetryInterval, m_logger),
+      m_serverRetry(m_clock, kRetryInterval, m_logger), m_cacheInitializationRetry(m_clock, kRetryInterval, m_logger),
+      m_stateChanges(QStringLiteral("engine connection states"), this),
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
       m_guiRemoteInterface(XPCGuiRemoteProtocol::exportedInterface(*this))
 {
@@ -225,9 +226,14 @@ QCoro::Task<> XPCConnectionManager::prepareEngineLink(QPointer<XPCConnectionMana
     EngineLinkReadiness readiness{true, true};
     if (const auto listener = self->m_linkListener.lock())
         readiness = co_await listener->engineLinkUp();
-    // Not ready: the engine stays reported as not connected until a new engine connection is made.
-    if (!self || !readiness.clientReady)
+    if (!self)
         co_return;
+    // Not ready (an engine still starting may refuse the load): the engine stays reported as not
+    // connected, and the load is tried again every retry interval while this link is up.
+    if (!readiness.clientReady) {
+        self->scheduleRetryToInitializeCaches();
+        co_return;
+    }
     // Decided in turn with the other state changes, against the connection current by then.
     self->m_stateChanges.enqueue([self, generation, settingsReady = readiness.settingsReady] {
         return completeEngineLink(self, generation, settingsReady);
@@ -271,9 +277,17 @@ void XPCConnectionManager::loginItemAgentConnectionInvalidated(quint64 generatio
     loginItemAgentConnectionLost(generation, kAgentInvalidated);
 }
 
+bool XPCConnectionManager::isCurrent(const Link &link, quint64 generation, const char *message) const
+{
+    if (link.connection && link.generation == generation)
+        return true;
+    m_logger.debug(QString::fromUtf8(kReplacedConnectionHandler) + QString::fromUtf8(message));
+    return false;
+}
+
 void XPCConnectionManager::loginItemAgentConnectionLost(quint64 generation, const char *message)
 {
-    if (!m_loginItemAgentConnection.connection || m_loginItemAgentConnection.generation != generation)
+    if (!isCurrent(m_loginItemAgentConnection, generation, message))
         return;
     m_logger.warning(QString::fromUtf8(message));
     // Dropped, not invalidated: its calls have failed already and it stays down.
@@ -284,7 +298,7 @@ void XPCConnectionManager::loginItemAgentConnectionLost(quint64 generation, cons
 
 void XPCConnectionManager::serverConnectionInterrupted(quint64 generation)
 {
-    if (!m_appConnection.connection || m_appConnection.generation != generation)
+    if (!isCurrent(m_appConnection, generation, kServerInterrupted))
         return;
     m_logger.warning(QString::fromUtf8(kServerInterrupted));
     // Invalidated here, its own invalidation handler will find it replaced: the steps it would
@@ -296,7 +310,7 @@ void XPCConnectionManager::serverConnectionInterrupted(quint64 generation)
 
 void XPCConnectionManager::serverConnectionInvalidated(quint64 generation)
 {
-    if (!m_appConnection.connection || m_appConnection.generation != generation)
+    if (!isCurrent(m_appConnection, generation, kServerInvalidated))
         return;
     takeConnection(m_appConnection)->invalidate();
     serverConnectionDropped();
@@ -374,6 +388,37 @@ void XPCConnectionManager::scheduleRetryToConnectToServer()
         [self = QPointer(this)] { return retryToConnectToServer(self); });
     if (!started)
         m_logger.log(QString::fromUtf8(kServerRetryAlreadyRunning));
+}
+
+void XPCConnectionManager::scheduleRetryToInitializeCaches()
+{
+    // Already running: it goes on with whichever engine connection is current at its next pass.
+    (void)m_cacheInitializationRetry.start(
+        [self = QPointer(this)] {
+            if (self)
+                self->m_logger.log(QString::fromUtf8(kCacheInitializationRetryTimer));
+        },
+        [self = QPointer(this)] { return retryToInitializeCaches(self); });
+}
+
+QCoro::Task<bool> XPCConnectionManager::retryToInitializeCaches(QPointer<XPCConnectionManager> self)
+{
+    // Ends with the link: a new engine connection loads the caches on its own.
+    if (!self || !self->m_appConnection.connection || self->m_guiConnectionState == XPCConnectionState::connected)
+        co_return true;
+    const quint64 generation = self->m_appConnection.generation;
+    EngineLinkReadiness readiness{true, true};
+    if (const auto listener = self->m_linkListener.lock())
+        readiness = co_await listener->engineLinkUp();
+    if (!self)
+        co_return true;
+    // The listener wrote the failure to the log.
+    if (!readiness.clientReady)
+        co_return false;
+    self->m_stateChanges.enqueue([self, generation, settingsReady = readiness.settingsReady] {
+        return completeEngineLink(self, generation, settingsReady);
+    });
+    co_return true;
 }
 
 QCoro::Task<bool> XPCConnectionManager::retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self)
@@ -489,8 +534,13 @@ void XPCConnectionManager::serverIsRunning(const std::optional<QString> &endpoin
     }
     try {
         connectToServer(*endpoint);
-    } catch (const std::exception &) {
-        // An endpoint that cannot be used now is ignored; the loops and requests find the engine.
+    } catch (const XPCError &error) {
+        // Already connected: said by its own line. The loops and requests find the engine.
+        if (error.code() != XPCError::Code::alreadyConnected)
+            m_logger.warning(QString::fromUtf8(kEndpointRefused) + errorText(error));
+    } catch (const std::exception &error) {
+        // A name that could leave the private directory, say: support must be able to see why.
+        m_logger.warning(QString::fromUtf8(kEndpointRefused) + errorText(error));
     }
 }
 

@@ -29,7 +29,8 @@ namespace Lumora {
 // The front end's only link to the engine: a connection to the login-item agent, which hands
 // out the engine's endpoint, and a connection to that endpoint. It publishes a state per link,
 // retries every 10 seconds when a link is lost or the engine has not registered yet, and after
-// every new engine connection waits for its listener's work before reporting it connected.
+// every new engine connection waits for its listener's work before reporting it connected; work
+// that fails is tried again every 10 seconds while that link is up.
 //
 // Everything runs on the GUI thread. Connection handlers act only for the connection that is
 // current on their link, so a late handler of a replaced connection never touches its
@@ -97,6 +98,9 @@ private:
     void loginItemAgentConnectionInterrupted(quint64 generation);
     void loginItemAgentConnectionInvalidated(quint64 generation);
     void loginItemAgentConnectionLost(quint64 generation, const char *message);
+    // Whether the handler's connection is still the link's; a replaced one's handler says so in
+    // the log (message: what it would have written) and does nothing.
+    bool isCurrent(const Link &link, quint64 generation, const char *message) const;
     void serverConnectionInterrupted(quint64 generation);
     void serverConnectionInvalidated(quint64 generation);
     void serverConnectionDropped();
@@ -106,6 +110,7 @@ private:
     void publishGuiConnectionState(XPCConnectionState state, bool linkLost);
     void scheduleRetryToConnectToLoginAgent();
     void scheduleRetryToConnectToServer();
+    void scheduleRetryToInitializeCaches();
 
     static QCoro::Task<> initialConnection(QPointer<XPCConnectionManager> self);
     static QCoro::Task<> prepareEngineLink(QPointer<XPCConnectionManager> self, quint64 generation);
@@ -117,6 +122,7 @@ private:
                                                  bool linkLost);
     static QCoro::Task<bool> retryToConnectToLoginAgent(QPointer<XPCConnectionManager> self);
     static QCoro::Task<bool> retryToConnectToServer(QPointer<XPCConnectionManager> self);
+    static QCoro::Task<bool> retryToInitializeCaches(QPointer<XPCConnectionManager> self);
 
     QuorvantixDI::SimpleResolvable *m_container;
     std::shared_ptr<Platform::Clock> m_clock;
@@ -127,6 +133,7 @@ private:
         XPCLoginItemAgentConnectionState::connecting};
     XPCRetryLoop m_loginAgentRetry;
     XPCRetryLoop m_serverRetry;
+    XPCRetryLoop m_cacheInitializationRetry;
     // State changes in the order they were decided, each after the work it waits for.
     Platform::SerialTaskQueue m_stateChanges;
     QString m_machServiceName;

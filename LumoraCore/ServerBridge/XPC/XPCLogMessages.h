@@ -35,6 +35,9 @@ inline constexpr char kSettingsRefreshFailed[] =
     "[LM] Client settings refresh failed; retaining last-known configuration";
 inline constexpr char kCacheInitializationCompleted[] =
     "[LM] Client cache initialization completed clientReady=true settingsReady=";
+// Follows the initialisation's failure lines, with the error's text.
+inline constexpr char kFailureCause[] = " error=";
+inline constexpr char kCacheInitializationRetryTimer[] = "[LM] Set timer to retry the client cache initialization";
 inline constexpr char kCacheInitializationDiscarded[] =
     "[LM] Client cache initialization discarded: connection no longer current";
 
@@ -52,6 +55,7 @@ inline constexpr char kAgentRetryTimer[] = "[LM] Set timer to retry to connect t
 inline constexpr char kServerRetryTimer[] = "[LM] Set timer to retry to connect to server";
 inline constexpr char kAgentStillUnreachable[] = "[LM] Login item agent still unreachable, will retry: ";
 inline constexpr char kServerStillUnreachable[] = "[LM] Server still unreachable, will retry: ";
+inline constexpr char kRetryAttemptThrew[] = "[LM] Retry attempt failed unexpectedly, will retry: ";
 inline constexpr char kServerTransportRestored[] =
     "[LM] Server transport restored through the login item agent; initializing client caches";
 inline constexpr char kReconnectRequested[] = "[LM] Reconnect to login item agent requested";
@@ -60,6 +64,9 @@ inline constexpr char kReconnectFailed[] = "[LM] reconnectToLoginAgent FAILED ";
 inline constexpr char kQueryProcessType[] = "[LM] query processType";
 inline constexpr char kServerIsRunning[] = "[LM] serverIsRunning";
 inline constexpr char kNilEndpoint[] = "[LM] server sent a nil endpoint";
+inline constexpr char kEndpointRefused[] = "[LM] serverIsRunning: endpoint not used: ";
+// Followed by the line the handler would have written for a current connection.
+inline constexpr char kReplacedConnectionHandler[] = "[LM] Handler of a replaced connection ignored: ";
 
 // Query transport.
 inline constexpr char kFailedToSendQuery[] = "[LM] Failed to send query to server: ";

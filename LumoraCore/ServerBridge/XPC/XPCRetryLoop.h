@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCore/Logging/QXLogger.h"
 #include "Platform/Async/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -10,15 +11,16 @@
 namespace Lumora {
 
 // One reconnection loop of the connection manager: waits the interval before every attempt and
-// ends when an attempt reports it is done. At most one pass runs at a time; the loop is touched
-// only on the GUI thread. Destroying it stops the loop after its current wait.
+// ends when an attempt reports it is done. An attempt that throws is logged as an error and the
+// loop goes on. At most one pass runs at a time; the loop is touched only on the GUI thread.
+// Destroying it stops the loop after its current wait.
 class XPCRetryLoop {
 public:
     using Announce = std::function<void()>;
     // Returns true when the loop may end.
     using Attempt = std::function<QCoro::Task<bool>()>;
 
-    XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval);
+    XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval, QXLogger logger);
     ~XPCRetryLoop();
     XPCRetryLoop(const XPCRetryLoop &) = delete;
     XPCRetryLoop &operator=(const XPCRetryLoop &) = delete;
@@ -35,10 +37,11 @@ private:
     };
 
     static QCoro::Task<> run(std::shared_ptr<State> state, std::shared_ptr<Platform::Clock> clock,
-                             Platform::Duration interval, Announce announce, Attempt attempt);
+                             Platform::Duration interval, QXLogger logger, Announce announce, Attempt attempt);
 
     std::shared_ptr<Platform::Clock> m_clock;
     Platform::Duration m_interval;
+    QXLogger m_logger;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 

@@ -25,12 +25,21 @@ SingleFlightMacOSPermissionsProvider::fetch(std::shared_ptr<State> state)
     }
     const auto current = std::make_shared<Fetch>();
     state->currentFetch = current;
-    // The provider never throws.
-    const Answer answer = co_await state->provider->fetchPermissions();
+    Answer answer;
+    std::exception_ptr failure;
+    try {
+        answer = co_await state->provider->fetchPermissions();
+    } catch (...) {
+        // A provider that throws anyway must not leave the request pending: every later
+        // question would join it and wait for ever.
+        failure = std::current_exception();
+    }
     // Cleared before the joined callers resume, so that one asking again starts a new request.
     state->currentFetch.reset();
     for (const Platform::OneShot<Answer> &waiting : current->joined)
-        waiting.resolve(answer);
+        failure ? waiting.fail(failure) : waiting.resolve(answer);
+    if (failure)
+        std::rethrow_exception(failure);
     co_return answer;
 }
 

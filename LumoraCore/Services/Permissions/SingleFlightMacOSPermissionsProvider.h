@@ -8,7 +8,8 @@
 namespace Lumora {
 
 // Questions asked while one is in flight share its answer: one engine request, however many
-// callers. Nothing is kept afterwards; the next question asks again. GUI thread only.
+// callers. Nothing is kept afterwards, not even a failure: the next question asks again and
+// every caller of a request that throws gets its error. GUI thread only.
 class SingleFlightMacOSPermissionsProvider final : public MacOSPermissionsProviding {
 public:
     explicit SingleFlightMacOSPermissionsProvider(std::shared_ptr<MacOSPermissionsProviding> provider);

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -188,6 +189,76 @@ TEST_F(LogFileWriterFixture, AfterAFailedRotationTheNextAppendOpensTheFileAgain)
     writer.flush();
     EXPECT_EQ(readPlain(writer.fileURL()), "back again\nand on\n");
     EXPECT_EQ(modeOf(writer.fileURL()), 0600);
+}
+
+namespace {
+
+// A writer whose move of the current file fails on demand while the backups still move.
+class StuckFileWriter final : public LogFileWriter {
+public:
+    using LogFileWriter::LogFileWriter;
+    bool stuck = false;
+    int moves = 0;
+
+protected:
+    bool moveCurrentFile(const QByteArray &from, const QByteArray &to) override
+    {
+        ++moves;
+        if (stuck) {
+            errno = EACCES;
+            return false;
+        }
+        return LogFileWriter::moveCurrentFile(from, to);
+    }
+};
+
+} // namespace
+
+// Each failed attempt used to shift the backups again, so every line deleted one more.
+TEST_F(LogFileWriterFixture, ARotationThatCannotMoveTheFileShiftsTheBackupsOnceAndIsRetriedLater)
+{
+    StuckFileWriter writer(folder.path(), kCreated, kUtc, 10, 4);
+    for (int generation = 0; generation < 5; ++generation)
+        writer.append(QStringLiteral("generation %1").arg(generation)); // every later append rotates
+    const auto expectOldBackupsFrom = [&](int firstIndex) {
+        for (int generation = 0; generation < 4; ++generation)
+            EXPECT_EQ(readGzip(backup(firstIndex + 3 - generation, true)),
+                      QByteArray("generation ") + QByteArray::number(generation) + "\n")
+                << generation;
+    };
+    expectOldBackupsFrom(0);
+
+    writer.moves = 0;
+    writer.stuck = true;
+    QByteArray kept = "generation 4\n";
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_THROW(writer.append("dropped with the failed rotation"), LogFileError);
+        int failures = 0;
+        for (qint64 line = 0; line < LogFileWriter::kRotationRetryLines; ++line) {
+            const QString text = QStringLiteral("kept %1.%2").arg(attempt).arg(line);
+            try {
+                writer.append(text);
+                kept += text.toUtf8() + '\n';
+            } catch (const LogFileError &) {
+                ++failures;
+            }
+        }
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(writer.moves, attempt) << "tried again only after the set number of lines";
+        expectOldBackupsFrom(1);
+        EXPECT_FALSE(QFile::exists(backup(0, true)));
+    }
+    writer.flush();
+    EXPECT_EQ(readPlain(writer.fileURL()), kept);
+
+    writer.stuck = false;
+    writer.append("after the rotation");
+    writer.flush();
+    EXPECT_EQ(writer.moves, 3);
+    EXPECT_EQ(readGzip(backup(0, true)), kept);
+    expectOldBackupsFrom(1);
+    EXPECT_EQ(readPlain(writer.fileURL()), "after the rotation\n");
 }
 
 TEST_F(LogFileWriterFixture, GzipCompressorStreamsLargeFilesAndReportsFailures)

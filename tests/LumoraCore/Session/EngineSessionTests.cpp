@@ -11,6 +11,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr char kEngine[] = "engine-1";
+// What the scripted caches throw; the failure lines carry it.
+constexpr char kScriptedFailure[] = "scripted failure";
 
 struct Initialization {
     const char *name;
@@ -44,15 +46,19 @@ TEST_P(CacheInitializationTest, ReportsConnectedOnlyOnceTheCoherentCacheIsLoaded
     startManager();
 
     ASSERT_TRUE(waitUntil([&] { return log.contains(initialization.lastLine); }));
-    settle();
+    // A failed load is tried again later; its timer is the last thing the failure starts.
+    if (initialization.coherentCacheFails) {
+        ASSERT_TRUE(waitUntil([&] { return log.contains(XPCLog::kCacheInitializationRetryTimer); }));
+    }
     EXPECT_EQ(log.levelOf(XPCLog::kCacheInitializationStarted), LogLevel::info);
     EXPECT_EQ(log.levelOf(initialization.lastLine), initialization.lastLevel);
     EXPECT_EQ(manager->guiConnectionState(), initialization.endState);
     EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 1);
     EXPECT_EQ(settingsCache->refreshOutcomes.calls(), initialization.coherentCacheFails ? 0 : 1);
-    EXPECT_EQ(log.contains(XPCLog::kSettingsRefreshFailed), initialization.settingsFail);
+    const QString settingsFailed = QString(XPCLog::kSettingsRefreshFailed) + XPCLog::kFailureCause + kScriptedFailure;
+    EXPECT_EQ(log.contains(settingsFailed), initialization.settingsFail);
     if (initialization.settingsFail) {
-        EXPECT_EQ(log.levelOf(XPCLog::kSettingsRefreshFailed), LogLevel::warning);
+        EXPECT_EQ(log.levelOf(settingsFailed), LogLevel::warning);
     }
 }
 
@@ -63,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Initialization{"SettingsFail", false, true, XPCConnectionState::connected,
                                      QString(XPCLog::kCacheInitializationCompleted) + "false", LogLevel::info},
                       Initialization{"CoherentCacheFails", true, false, XPCConnectionState::notConnected,
-                                     XPCLog::kCacheInitializationFailed, LogLevel::error}),
+                                     QString(XPCLog::kCacheInitializationFailed) + XPCLog::kFailureCause +
+                                         kScriptedFailure,
+                                     LogLevel::error}),
     [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)
@@ -82,10 +90,57 @@ TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)
 
     firstLoad.resolve();
     ASSERT_TRUE(waitUntil([&] { return log.contains(XPCLog::kCacheInitializationDiscarded); }));
-    settle();
     EXPECT_EQ(manager->guiConnectionState(), XPCConnectionState::connected);
     EXPECT_EQ(log.count(QString(XPCLog::kCacheInitializationCompleted) + "true"), 1);
     EXPECT_EQ(log.levelOf(XPCLog::kCacheInitializationDiscarded), LogLevel::debug);
+}
+
+// An engine still starting may refuse the first load; the link must not stay "not connected"
+// for the whole session.
+TEST_F(ConnectionTest, AFailedFirstLoadIsRetriedEveryTenSecondsWhileTheLinkIsUp)
+{
+    coherentCache->clearAndRefreshOutcomes.fail();
+    coherentCache->clearAndRefreshOutcomes.fail();
+    TestAgent agent(directory, "agent");
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    const QString failed = QString(XPCLog::kCacheInitializationFailed) + XPCLog::kFailureCause + kScriptedFailure;
+
+    ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kCacheInitializationRetryTimer) == 1; }));
+    EXPECT_EQ(log.count(failed), 1);
+    clock->advance(9s);
+    EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 1);
+    clock->advance(1s);
+    ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kCacheInitializationRetryTimer) == 2; }));
+    EXPECT_EQ(log.count(failed), 2) << "every failure is written to the log";
+    EXPECT_EQ(manager->guiConnectionState(), XPCConnectionState::notConnected);
+
+    clock->advance(10s);
+    ASSERT_TRUE(waitForGuiState(XPCConnectionState::connected));
+    EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 3);
+    EXPECT_EQ(log.count(QString(XPCLog::kCacheInitializationCompleted) + "true"), 1);
+    clock->advance(30s);
+    EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 3) << "a loaded cache is not loaded again";
+}
+
+TEST_F(ConnectionTest, TheLoadIsNoLongerRetriedOnceTheLinkIsDown)
+{
+    for (int failure = 0; failure < 4; ++failure)
+        coherentCache->clearAndRefreshOutcomes.fail();
+    TestAgent agent(directory, "agent");
+    agent.guiEndpoint = kEngine;
+    TestEngine engine(directory, kEngine);
+    startManager();
+    ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kCacheInitializationRetryTimer) == 1; }));
+
+    ASSERT_TRUE(waitUntil([&] { return engine.links().count() == 1; }));
+    agent.guiEndpoint.reset(); // the engine is not handed out again
+    engine.links().dropAll();
+    ASSERT_TRUE(waitForGuiState(XPCConnectionState::error));
+    clock->advance(30s);
+    EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 1);
+    EXPECT_EQ(log.count(XPCLog::kCacheInitializationRetryTimer), 1);
 }
 
 TEST_F(ConnectionTest, PushedSignalsGoToTheSignalIntake)

@@ -96,7 +96,7 @@ public:
     {
         using namespace Lumora::XPCLog;
         const qsizetype ended = log->messagesStartingWith(QString::fromLatin1(kCacheInitializationCompleted)).size() +
-                                log->count(QString::fromLatin1(kCacheInitializationFailed)) +
+                                log->messagesStartingWith(QString::fromLatin1(kCacheInitializationFailed)).size() +
                                 log->count(QString::fromLatin1(kCacheInitializationDiscarded));
         return log->count(QString::fromLatin1(kCacheInitializationStarted)) > ended;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Async/OneShot.h"
 #include "Platform/Notifications/UserNotificationCenter.h"
 #include "Platform/Notifications/UserNotificationError.h"
 
@@ -9,11 +10,14 @@
 
 namespace LumoraTest {
 
-// Keeps every notification posted to it; refuses them with the scripted reason when set.
+// Keeps every notification posted to it; refuses them with the scripted reason when set. With a
+// reply gate it answers, as a slow notification server would, only once the test opens it.
 class RecordingNotificationCenter final : public Platform::UserNotificationCenter {
 public:
     QCoro::Task<> add(Platform::UserNotificationRequest request) override
     {
+        if (replyGate)
+            co_await *replyGate;
         if (refusal)
             throw Platform::UserNotificationError(*refusal);
         posted.append(std::move(request));
@@ -22,6 +26,7 @@ public:
 
     QList<Platform::UserNotificationRequest> posted;
     std::optional<QString> refusal;
+    std::optional<Platform::OneShot<>> replyGate;
 };
 
 } // namespace LumoraTest

@@ -125,6 +125,24 @@ TEST_F(CacheReconcilerTest, AFailedRefreshIsLoggedAndTheNextRequestStartsANewCyc
     EXPECT_EQ(log.count(started()), 2);
 }
 
+TEST_F(CacheReconcilerTest, TheRefreshDurationIgnoresTheWallClockBeingSetMeanwhile)
+{
+    cache->hold = true;
+    for (const qint64 jumpSeconds : {-3600, 3600}) {
+        SCOPED_TRACE(jumpSeconds);
+        await(reconciler.scheduleRefresh());
+        clock->advance(1s);
+        ASSERT_FALSE(cache->heldRefreshes.empty());
+        clock->advance(100ms);
+        clock->setWallTime(clock->now().addSecs(jumpSeconds));
+        clock->advance(150ms);
+        cache->heldRefreshes.back().resolve();
+        TestSupport::drainEvents();
+        EXPECT_EQ(log.messagesStartingWith(QLatin1String(CacheReconciler::kCompleted)).last(),
+                  QStringLiteral("[LM] Cache reconciliation refresh completed durationMs=250"));
+    }
+}
+
 TEST_F(CacheReconcilerTest, AReconcilerGoneBeforeTheDelayRefreshesNothing)
 {
     {

@@ -173,3 +173,32 @@ TEST_F(SettingsCacheTest, ARefusedUpdateChangesNothingAndReadsNothingBack)
 }
 
 } // namespace
+
+// A refresh waiting for the engine when the container goes (as at the end of a run) used to
+// apply the reply through the freed container.
+TEST(SettingsCacheLifetimeTest, ARefreshThatOutlivesItsContainerFailsWithoutReachingIntoIt)
+{
+    using QuorvantixDI::Factory;
+    auto engine = std::make_shared<ScriptedQueryFetcher>();
+    auto container = std::make_unique<QuorvantixDI::SimpleResolver>();
+    container->store(Factory::of<XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
+    container->store(Factory::of<AutoIncrementIDGenerator>(
+        [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+    auto settingsFile = std::make_shared<QTemporaryDir>();
+    auto settingsStore = std::make_shared<Platform::UserDefaultsSettings>(
+        std::make_shared<Platform::UserDefaults>(settingsFile->filePath(QStringLiteral("defaults.conf"))));
+    auto cache = std::make_shared<SettingsCache>(container.get(), settingsStore);
+
+    engine->reply(RequestNum::PARAMETERS_INFO, ParametersInfoResponse{settings(true, 3, false)});
+    Platform::OneShot<> reply = engine->holdNext(RequestNum::PARAMETERS_INFO);
+    QCoro::Task<> refresh = cache->refresh();
+    container.reset();
+    reply.resolve();
+    try {
+        await(std::move(refresh));
+        FAIL() << "the reply was applied through a destroyed container";
+    } catch (const QuorvantixDI::ErrorDomain &error) {
+        EXPECT_EQ(error.kind(), QuorvantixDI::ErrorDomain::Kind::containerGone);
+    }
+    EXPECT_FALSE(await(cache->getSettings()).has_value());
+}

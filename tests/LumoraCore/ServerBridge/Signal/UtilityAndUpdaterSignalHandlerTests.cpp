@@ -54,6 +54,23 @@ TEST_F(UtilitySignalHandlerTest, AFailedPostIsLoggedAndTheSignalStillCountsAsHan
     EXPECT_EQ(log.levelOf(line), LogLevel::error);
 }
 
+// Signals are handled one after another: waiting for the desktop's reply here held up every
+// signal behind the notification for as long as the server took (up to the bus's time-out).
+TEST_F(UtilitySignalHandlerTest, TheHandlerDoesNotWaitForASlowNotificationServer)
+{
+    const Platform::OneShot<> reply;
+    notifications->replyGate = reply;
+    notifications->refusal = QStringLiteral("server timed out");
+    QCoro::Task<> handled = utilities.handleShowNotification(notification(7, QStringLiteral("t"), QStringLiteral("m")));
+    EXPECT_TRUE(handled.isReady()) << "the handler returned before the server answered";
+
+    const QString line = QStringLiteral("[LM] Failed to post user notification: server timed out");
+    EXPECT_FALSE(log.contains(line));
+    reply.resolve();
+    TestSupport::drainEvents();
+    EXPECT_EQ(log.levelOf(line), LogLevel::error);
+}
+
 TEST_F(UtilitySignalHandlerTest, AnAddedErrorIsLoggedAndStoredWhereItBelongs)
 {
     seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),

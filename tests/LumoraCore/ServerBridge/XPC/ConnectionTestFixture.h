@@ -96,13 +96,6 @@ protected:
     {
         return waitUntil([&] { return manager->loginItemAgentConnectionState() == state; });
     }
-    // Lets queued work and socket traffic settle without waiting for anything in particular.
-    void settle()
-    {
-        QDeadlineTimer timer(std::chrono::milliseconds(100));
-        while (!timer.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
 
     QTemporaryDir temporary;
     Platform::RuntimeDirectory directory;

@@ -26,7 +26,8 @@ TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuring
     EXPECT_TRUE(log.contains(XPCLog::kWaitingForServerRegistration));
     EXPECT_TRUE(log.contains(QString(XPCLog::kServerGuiEndpointReceived) + "false"));
     EXPECT_TRUE(log.contains(XPCLog::kServerEndpointNotRegistered));
-    settle();
+    // The agent state the missing endpoint leads to is the last change before the retry.
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 3; }));
     EXPECT_EQ(manager->loginItemAgentConnectionState(), AgentState::connecting);
     EXPECT_EQ(manager->guiConnectionState(), State::notConnected);
 
@@ -36,6 +37,10 @@ TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuring
     ASSERT_TRUE(waitUntil([&] { return log.count(XPCLog::kServerIsRunning) == 2; }));
     EXPECT_EQ(log.levelOf(XPCLog::kNilEndpoint), LogLevel::error);
     EXPECT_EQ(engine.links().count(), 0u);
+    const QStringList refused = log.messagesStartingWith(XPCLog::kEndpointRefused);
+    ASSERT_EQ(refused.size(), 1) << "a refused name is written to the log, with why";
+    EXPECT_GT(refused[0].size(), qsizetype(std::strlen(XPCLog::kEndpointRefused)));
+    EXPECT_EQ(log.levelOf(refused[0]), LogLevel::warning);
 
     clock->advance(5s);
     agent.pushServerIsRunning(QString::fromLatin1(kEngine));
@@ -54,7 +59,7 @@ TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuring
 
     // With both links up, a reconnection asks the agent nothing.
     TestSupport::await(manager->reconnectToLoginAgent());
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 7; }));
     EXPECT_EQ(agent.guiEndpointRequests, 1);
     EXPECT_EQ(events.back(), "agent:connected");
 
@@ -90,7 +95,10 @@ TEST_F(ConnectionTest, EngineDropFailsTheQueryInFlightReportsCrashThenErrorAndRe
     EXPECT_EQ(log.messagesStartingWith(XPCLog::kFailedToSendQuery).size(), 1);
 
     ASSERT_TRUE(waitForGuiState(State::error));
-    settle();
+    // The dropped connection's own invalidation handler comes last and finds it replaced.
+    const QString lateHandler = QString(XPCLog::kReplacedConnectionHandler) + XPCLog::kServerInvalidated;
+    ASSERT_TRUE(waitUntil([&] { return log.contains(lateHandler); }));
+    EXPECT_EQ(log.levelOf(lateHandler), LogLevel::debug);
     // The conversions are cleared before each state is heard of, and the crash comes first.
     EXPECT_THAT(events, ElementsAre("clear", "gui:serverCrashed", "clear", "gui:error"));
     EXPECT_LT(log.indexOf(XPCLog::kServerInterrupted), log.indexOf(XPCLog::kServerInvalidated));
@@ -136,7 +144,8 @@ TEST_F(ConnectionTest, ALateHandlerOfADroppedConnectionLeavesItsSuccessorAlone)
     first.links().dropAll();
     ASSERT_TRUE(waitUntil([&] { return second.links().count() == 1; }));
     ASSERT_TRUE(waitForGuiState(State::connected));
-    settle();
+    ASSERT_TRUE(waitUntil(
+        [&] { return log.contains(QString(XPCLog::kReplacedConnectionHandler) + XPCLog::kServerInvalidated); }));
 
     EXPECT_EQ(second.links().count(), 1u);
     TestSupport::await(manager->sendQuery("{}"));
@@ -160,7 +169,8 @@ TEST_F(ConnectionTest, TwoFirstRequestsShareOneEndpointRequestAndOneConnection)
 
     auto first = startQuery("{}");
     auto second = startQuery("{}");
-    settle();
+    // A reply from the manager on the agent's link comes after anything it sent there before.
+    TestSupport::await(agent.links().links().front()->call(XPCLoginItemRemoteProtocol::kProcessTypeMethod, {}));
     EXPECT_EQ(agent.guiEndpointRequests, 1);
 
     agent.releaseHeldReplies();
@@ -211,6 +221,19 @@ TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
     EXPECT_EQ(log.messagesStartingWith(XPCLog::kFailedToGetServerGuiEndpoint).size(), 1);
     EXPECT_EQ(log.messagesStartingWith(XPCLog::kInitialConnectFailed).size(), 1);
     EXPECT_TRUE(log.contains(XPCLog::kAgentInvalidated));
+    ASSERT_TRUE(waitUntil([&] { return log.contains(XPCLog::kAgentRetryTimer); }));
+    // The call fails first, then the attempt, then the connection's invalidation starts the loop.
+    const QStringList lines = log.messages();
+    const auto firstStartingWith = [&](const char *prefix) {
+        for (qsizetype index = 0; index < lines.size(); ++index)
+            if (lines[index].startsWith(QString::fromUtf8(prefix)))
+                return index;
+        return qsizetype(-1);
+    };
+    EXPECT_LT(firstStartingWith(XPCLog::kFailedToGetServerGuiEndpoint),
+              firstStartingWith(XPCLog::kInitialConnectFailed));
+    EXPECT_LT(firstStartingWith(XPCLog::kInitialConnectFailed), log.indexOf(XPCLog::kAgentInvalidated));
+    EXPECT_LT(log.indexOf(XPCLog::kAgentInvalidated), log.indexOf(XPCLog::kAgentRetryTimer));
 
     TestAgent agent(directory, kAgentName);
     agent.guiEndpoint = kEngine;
@@ -233,12 +256,14 @@ TEST_F(ConnectionTest, WithoutAListenerTheEngineIsReportedConnectedAtOnce)
     EXPECT_EQ(coherentCache->clearAndRefreshOutcomes.calls(), 0);
 
     engine.pushSignal(R"({"id":1,"num":2,"params":{}})");
-    settle();
+    // The engine answers on the link the signal came by, so the signal was taken before the reply.
+    TestSupport::await(manager->sendQuery("{}"));
     EXPECT_TRUE(signalIntake->received.empty());
 
     engine.links().dropAll();
     ASSERT_TRUE(waitForGuiState(State::error));
-    settle();
+    ASSERT_TRUE(waitUntil(
+        [&] { return log.contains(QString(XPCLog::kReplacedConnectionHandler) + XPCLog::kServerInvalidated); }));
     EXPECT_THAT(events, ::testing::Not(::testing::Contains("clear")));
 }
 

@@ -117,6 +117,39 @@ TEST_F(PermissionChecksTest, AFailedRequestDeniesEveryoneAndIsLoggedOnce)
     EXPECT_EQ(log.events().back().category, "general");
 }
 
+// A provider that throws is a broken promise of its interface; the shared request must still
+// end for everyone, and nothing of it may linger for the next question.
+TEST(SingleFlightPermissionsTest, AProviderThatThrowsFailsEveryWaiterAndTheNextQuestionAsksAgain)
+{
+    class GatedPermissions final : public MacOSPermissionsProviding {
+    public:
+        Platform::OneShot<> gate;
+        int calls = 0;
+        QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> fetchPermissions() override
+        {
+            const int call = ++calls;
+            if (call == 1) {
+                co_await gate;
+                throw std::runtime_error("provider broke");
+            }
+            co_return UtilityCheckMacOsPermissionsResponse{true, true, true};
+        }
+    };
+    auto provider = std::make_shared<GatedPermissions>();
+    SingleFlightMacOSPermissionsProvider singleFlight(provider);
+
+    auto first = singleFlight.fetchPermissions();
+    auto second = singleFlight.fetchPermissions();
+    provider->gate.resolve();
+    for (auto *waiter : {&first, &second})
+        EXPECT_THROW(TestSupport::await(std::move(*waiter)), std::runtime_error);
+    EXPECT_EQ(provider->calls, 1);
+
+    const auto third = TestSupport::await(singleFlight.fetchPermissions());
+    EXPECT_EQ(provider->calls, 2);
+    EXPECT_TRUE(third.has_value());
+}
+
 TEST_F(PermissionChecksTest, SettingsLinksAreDataAndAskNothing)
 {
     EXPECT_EQ(handler.systemPreferencesURL(MacOSPermission::fullDiskAccess), SystemPreferencesURL::fullDiskAccess());
