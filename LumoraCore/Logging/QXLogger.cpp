@@ -75,8 +75,8 @@ void sendToSystemLog(const QLoggingCategory &category, LogLevel level, const QSt
 } // namespace
 
 QXLogger::QXLogger(const QString &category, QuorvantixDI::SimpleResolvable &container)
-    : m_category(category), m_container(&container), m_systemLog(systemLogCategories().categoryFor(category)),
-      m_containerLifetime(container.lifetime())
+    : m_category(category), m_container(&container), m_containerLifetime(container.lifetime()),
+      m_systemLog(systemLogCategories().categoryFor(category))
 {
 }
 

@@ -30,8 +30,9 @@ TEST(SvgImageSupportTest, AMissingSvgReaderIsLoggedAsAnErrorOnce)
         EXPECT_EQ(checkSvgImageSupport(logger, row.formats), row.drawable);
         const QString missing = QString::fromLatin1(kSvgImagePluginMissingLog);
         EXPECT_EQ(log.messages(), row.drawable ? QStringList{} : QStringList{missing});
-        if (!row.drawable)
+        if (!row.drawable) {
             EXPECT_EQ(log.levelOf(missing), LogLevel::error);
+        }
     }
 }
 
