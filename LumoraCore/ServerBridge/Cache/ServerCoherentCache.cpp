@@ -5,8 +5,8 @@ namespace Lumora {
 using namespace UsersTree;
 
 ServerCoherentCache::ServerCoherentCache(QuorvantixDI::SimpleResolvable *container)
-    : m_container(container), m_vfsConversionCache(std::nullopt, std::nullopt, container),
-      m_logger(QXLogger::cacheCategory(), *container)
+    : m_container(container), m_containerLifetime(container->lifetime()),
+      m_vfsConversionCache(std::nullopt, std::nullopt, container), m_logger(QXLogger::cacheCategory(), *container)
 {
 }
 

@@ -115,7 +115,11 @@ private:
     void addOrUpdateServerError(const ErrorInfo &error);
     std::optional<ErrorInfo> removeServerError(qint32 errorDbId);
 
+    // The container, for jobs built after an await; throws once the container is gone.
+    QuorvantixDI::SimpleResolvable *liveContainer() const;
+
     QuorvantixDI::SimpleResolvable *m_container;
+    std::weak_ptr<const void> m_containerLifetime;
     QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
     QXLogger m_logger;
     Users m_users;

@@ -115,11 +115,18 @@ QCoro::Task<> ServerCoherentCache::refresh()
 {
     // Each list job stores what it receives into the container's coherent cache as it comes
     // in; the first failure ends the refresh with what was stored so far.
-    co_await UserJobs(m_container).userInfoList();
-    co_await AccountJobs(m_container).accountInfoList();
-    co_await DriveJobs(m_container).driveInfoList();
-    co_await SyncJobs(m_container).availableSync();
-    co_await ErrorJobs(m_container).errorInfoList();
+    co_await UserJobs(liveContainer()).userInfoList();
+    co_await AccountJobs(liveContainer()).accountInfoList();
+    co_await DriveJobs(liveContainer()).driveInfoList();
+    co_await SyncJobs(liveContainer()).availableSync();
+    co_await ErrorJobs(liveContainer()).errorInfoList();
+}
+
+QuorvantixDI::SimpleResolvable *ServerCoherentCache::liveContainer() const
+{
+    if (m_containerLifetime.expired())
+        throw QuorvantixDI::ErrorDomain::containerGone(QuorvantixDI::typeNameOf<CoherentCache>());
+    return m_container;
 }
 
 QCoro::Task<> ServerCoherentCache::clearAndRefresh()

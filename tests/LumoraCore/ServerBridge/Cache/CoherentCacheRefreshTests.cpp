@@ -95,3 +95,30 @@ TEST_F(CoherentCacheRefreshTest, AFailedListEndsTheRefreshAndKeepsWhatCameBefore
 }
 
 } // namespace
+
+// An empty first list stores nothing, so nothing of that job notices the container is gone;
+// the next job must not be built on it.
+TEST(CoherentCacheLifetimeTest, ARefreshThatOutlivesItsContainerFailsWithoutReachingIntoIt)
+{
+    using QuorvantixDI::Factory;
+    auto engine = std::make_shared<ScriptedQueryFetcher>();
+    auto container = std::make_unique<QuorvantixDI::SimpleResolver>();
+    container->store(Factory::of<XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
+    container->store(Factory::of<AutoIncrementIDGenerator>(
+        [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+    auto cache = std::make_shared<ServerCoherentCache>(container.get());
+    container->store(Factory::of<CoherentCache>([cache](const auto &, auto &) { return cache; }));
+
+    engine->reply(RequestNum::USER_INFOLIST, UserInfoListResponse{});
+    Platform::OneShot<> reply = engine->holdNext(RequestNum::USER_INFOLIST);
+    QCoro::Task<> refresh = cache->refresh();
+    container.reset();
+    reply.resolve();
+    try {
+        TestSupport::await(std::move(refresh));
+        FAIL() << "the next list job was built on a destroyed container";
+    } catch (const QuorvantixDI::ErrorDomain &error) {
+        EXPECT_EQ(error.kind(), QuorvantixDI::ErrorDomain::Kind::containerGone);
+    }
+    EXPECT_THAT(engine->sentNumbers(), ElementsAre(RequestNum::USER_INFOLIST));
+}
