@@ -14,11 +14,20 @@ QCoro::Task<> Clock::sleep(Duration delay)
     co_await elapsed;
 }
 
+std::chrono::nanoseconds Clock::monotonicNow() const
+{
+    return std::chrono::milliseconds(now().toMSecsSinceEpoch());
+}
+
 namespace {
 
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    std::chrono::nanoseconds monotonicNow() const override
+    {
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
 
     Cancellable schedule(Duration delay, std::function<void()> action) override
     {

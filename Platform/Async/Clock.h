@@ -21,6 +21,9 @@ public:
     virtual ~Clock() = default;
 
     virtual QDateTime now() const = 0;
+    // Time from a fixed origin that never jumps, for measuring how long work takes. Clocks with
+    // no monotonic source of their own count from now().
+    virtual std::chrono::nanoseconds monotonicNow() const;
     // Runs action once on the calling thread's event loop after delay, unless cancelled first.
     [[nodiscard]] virtual Cancellable schedule(Duration delay, std::function<void()> action) = 0;
 
