@@ -124,7 +124,7 @@ void progressSignalsToPublication(benchmark::State &state)
     std::size_t publications = 0;
     Platform::Cancellable counting = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
         [&publications](const CoherentCache::Users &) { ++publications; });
-    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>());
+    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>(), container.resolve<Platform::Clock>());
     const QList<QByteArray> signals = progressSignals();
 
     for (auto _ : state) {
@@ -213,7 +213,7 @@ void progressSignalsToEveryScreen(benchmark::State &state)
     const auto users = container.resolve<CoherentCacheObservable>()->usersPublisher();
     std::size_t publications = 0;
     Platform::Cancellable counting = users.sink([&publications](const CoherentCache::Users &) { ++publications; });
-    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>());
+    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>(), container.resolve<Platform::Clock>());
     const QList<QByteArray> signals = progressSignals(int(state.range(1)));
 
     const std::size_t empty = heapInUse();
@@ -253,6 +253,7 @@ void progressSignalsToEveryScreen(benchmark::State &state)
     container.resolve<LogService>()->flush();
 }
 BENCHMARK(progressSignalsToEveryScreen)
+    ->Args({100, 100})
     ->Args({100, 1000})
     ->Args({100, kBurst})
     ->ArgNames({"activityPerSynchro", "burst"})
