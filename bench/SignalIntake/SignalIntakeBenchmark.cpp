@@ -253,8 +253,8 @@ void progressSignalsToEveryScreen(benchmark::State &state)
     container.resolve<LogService>()->flush();
 }
 BENCHMARK(progressSignalsToEveryScreen)
+    ->Args({100, 10})
     ->Args({100, 100})
-    ->Args({100, 1000})
     ->Args({100, kBurst})
     ->ArgNames({"activityPerSynchro", "burst"})
     ->Unit(benchmark::kMillisecond)
