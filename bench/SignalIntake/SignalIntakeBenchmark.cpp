@@ -113,6 +113,20 @@ void assemble(QuorvantixDI::SimpleResolver &container)
     }));
 }
 
+// One event-loop turn after another, as the application's loop runs them, until done() holds;
+// returns the longest turn.
+template <class Done>
+std::chrono::nanoseconds runTurnsUntil(Done done)
+{
+    std::chrono::nanoseconds longest{0};
+    while (!done()) {
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
+    }
+    return longest;
+}
+
 void progressSignalsToPublication(benchmark::State &state)
 {
     QuorvantixDI::SimpleResolver container;
@@ -127,14 +141,15 @@ void progressSignalsToPublication(benchmark::State &state)
     SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>(), container.resolve<Platform::Clock>());
     const QList<QByteArray> signals = progressSignals();
 
+    std::chrono::nanoseconds longestTurn{0};
     for (auto _ : state) {
         const std::size_t target = publications + std::size_t(signals.size());
         for (const QByteArray &signal : signals)
             processor.enqueue(signal);
-        while (publications < target)
-            QCoreApplication::processEvents();
+        longestTurn = std::max(longestTurn, runTurnsUntil([&] { return publications >= target; }));
     }
     state.SetItemsProcessed(state.iterations() * signals.size());
+    state.counters["longestTurnMs"] = std::chrono::duration<double, std::milli>(longestTurn).count();
     container.resolve<LogService>()->flush();
 }
 BENCHMARK(progressSignalsToPublication)->Arg(0)->Arg(100)->ArgName("activityPerSynchro")->Unit(benchmark::kMillisecond);
@@ -181,20 +196,6 @@ struct Screens {
         }
     }
 };
-
-// One event-loop turn after another, as the application's loop runs them, until done() holds;
-// returns the longest turn.
-template <class Done>
-std::chrono::nanoseconds runTurnsUntil(Done done)
-{
-    std::chrono::nanoseconds longest{0};
-    while (!done()) {
-        const auto start = std::chrono::steady_clock::now();
-        QCoreApplication::processEvents();
-        longest = std::max(longest, std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
-    }
-    return longest;
-}
 
 // Everything queued for the main thread so far, screens' deliveries included, has run.
 std::chrono::nanoseconds runTurnsUntilDelivered()
