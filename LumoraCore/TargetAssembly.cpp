@@ -161,7 +161,8 @@ TargetAssembly::Factories TargetAssembly::getCommonServices(bool testing) const
             return std::make_shared<XPCSignalHandler>(&resolver);
         }),
         Factory::of<SignalProcessing>([](const FactoryParameters &, SimpleResolvable &resolver) {
-            return std::make_shared<SignalProcessor>(resolver.resolve<XPCSignalHandlerProtocol>());
+            return std::make_shared<SignalProcessor>(resolver.resolve<XPCSignalHandlerProtocol>(),
+                                                     resolver.resolve<Platform::Clock>());
         }),
         Factory::of<CacheReconciling>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<CacheReconciler>(kReconciliationDelayNanoseconds,

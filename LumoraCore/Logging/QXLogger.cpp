@@ -50,24 +50,23 @@ SystemLogCategories &systemLogCategories()
 void sendToSystemLog(const QLoggingCategory &category, LogLevel level, const QString &message, const char *file,
                      quint64 line)
 {
-    QMessageLogger logger(file, int(line), nullptr, category.categoryName());
-    const QByteArray text = message.toUtf8();
-    // The message is always an argument, never the format: it may hold '%'.
+    // Nothing is built for a level the category leaves off (debug, by default, on every line). The
+    // message is always an argument, never the format: it may hold '%'.
     switch (level.value()) {
     case LogLevel::debug:
         if (category.isDebugEnabled())
-            logger.debug("%s", text.constData());
+            QMessageLogger(file, int(line), nullptr, category.categoryName()).debug("%s", qUtf8Printable(message));
         break;
     case LogLevel::info:
         if (category.isInfoEnabled())
-            logger.info("%s", text.constData());
+            QMessageLogger(file, int(line), nullptr, category.categoryName()).info("%s", qUtf8Printable(message));
         break;
     case LogLevel::warning:
     case LogLevel::error:
     case LogLevel::fatal:
         // Warnings go out at error type, like errors; faults have no Qt type of their own.
         if (category.isCriticalEnabled())
-            logger.critical("%s", text.constData());
+            QMessageLogger(file, int(line), nullptr, category.categoryName()).critical("%s", qUtf8Printable(message));
         break;
     }
 }

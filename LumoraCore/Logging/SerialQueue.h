@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,6 +20,10 @@ template <class Item>
 class SerialQueue {
 public:
     using Handler = std::function<void(Item &)>;
+
+    // How long the woken worker waits for more items, and how many end that wait early.
+    static constexpr std::chrono::milliseconds kGatherWindow{2};
+    static constexpr std::size_t kBatch = 256;
 
     // afterBatch, when given, runs on the queue's thread each time it has handled every item it had.
     SerialQueue(QString label, Handler handle, std::function<void()> afterBatch = {})
@@ -50,9 +55,10 @@ public:
             std::lock_guard lock(m_mutex);
             m_items.push_back(std::move(item));
             ++m_posted;
-            wake = std::exchange(m_sleeping, false);
+            // Only a sleeping worker needs the (system call) wake-up, and one gathering a burst only
+            // once a batch is full; a busy one finds the item itself.
+            wake = std::exchange(m_sleeping, false) || (m_gathering && m_items.size() == kBatch);
         }
-        // Only a sleeping worker needs the (system call) wake-up; a busy one finds the item itself.
         if (wake)
             m_wake.notify_one();
     }
@@ -62,7 +68,11 @@ public:
     {
         std::unique_lock lock(m_mutex);
         const quint64 target = m_posted;
+        ++m_syncing;
+        if (m_gathering)
+            m_wake.notify_one();
         m_idle.wait(lock, [&] { return m_done >= target; });
+        --m_syncing;
     }
 
 private:
@@ -81,6 +91,12 @@ private:
                 m_sleeping = true;
                 m_wake.wait(lock, [&] { return !m_items.empty() || m_stopping; });
                 m_sleeping = false;
+                // Items come in bursts (a log line per engine signal): waiting a moment for the rest
+                // of the burst makes one wake-up serve many items instead of one each.
+                m_gathering = true;
+                m_wake.wait_for(lock, kGatherWindow,
+                                [&] { return m_items.size() >= kBatch || m_stopping || m_syncing > 0; });
+                m_gathering = false;
                 continue;
             }
             batch.swap(m_items);
@@ -106,7 +122,9 @@ private:
     std::vector<Item> m_items;
     quint64 m_posted = 0;
     quint64 m_done = 0;
+    int m_syncing = 0;
     bool m_sleeping = false;
+    bool m_gathering = false;
     bool m_stopping = false;
     std::thread m_thread;
 };

@@ -19,9 +19,9 @@ namespace {
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
-    Duration monotonicTime() const override
+    std::chrono::nanoseconds monotonicTime() const override
     {
-        return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now().time_since_epoch());
+        return std::chrono::steady_clock::now().time_since_epoch();
     }
 
     Cancellable schedule(Duration delay, std::function<void()> action) override

@@ -23,7 +23,7 @@ public:
     // Wall time: for dates shown or stored. It may jump (the user or NTP sets it).
     virtual QDateTime now() const = 0;
     // Time since an arbitrary fixed point that never jumps: for measuring how long things take.
-    virtual Duration monotonicTime() const = 0;
+    virtual std::chrono::nanoseconds monotonicTime() const = 0;
     // Runs action once on the calling thread's event loop after delay, unless cancelled first.
     [[nodiscard]] virtual Cancellable schedule(Duration delay, std::function<void()> action) = 0;
 

@@ -13,7 +13,7 @@ public:
     explicit VirtualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC));
 
     QDateTime now() const override { return m_now; }
-    Duration monotonicTime() const override { return Duration(m_elapsed); }
+    std::chrono::nanoseconds monotonicTime() const override { return std::chrono::milliseconds(m_elapsed); }
     Cancellable schedule(Duration delay, std::function<void()> action) override;
 
     void advance(Duration by);

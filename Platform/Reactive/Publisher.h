@@ -3,6 +3,7 @@
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/ThreadAffinity.h"
 #include "Platform/Reactive/Cancellable.h"
+#include "Platform/Reactive/MainThreadDelivery.h"
 
 #include <QCoreApplication>
 
@@ -122,20 +123,18 @@ public:
     }
 
     // Always a queued hop to the main thread's next turn; values still queued when the
-    // subscription is cancelled are dropped.
+    // subscription is cancelled are dropped. Values of every subscription share one posted event
+    // per turn and arrive in the order they were sent.
     Publisher receiveOnMain() const
     {
         return Publisher([upstream = *this](Receiver receiver) {
             // Written by the cancel and read by the queued delivery, both on the main thread.
             auto alive = std::make_shared<bool>(true);
             auto subscription = std::make_shared<Cancellable>(upstream.sink([alive, receiver](const T &value) {
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [alive, receiver, value] {
-                        if (*alive)
-                            receiver(value);
-                    },
-                    Qt::QueuedConnection);
+                deliverOnMainNextTurn([alive, receiver, value] {
+                    if (*alive)
+                        receiver(value);
+                });
             }));
             return Cancellable([alive, subscription] {
                 assertGuiThread();

@@ -2,7 +2,13 @@
 // dispatched, applied to the coherent cache and published, on a tree of 10 users, 50 drives and
 // 200 synchronisations. The log service formats every signal's header line as it does at its
 // default debug level (to a writer that keeps nothing); error reporting drops its breadcrumbs.
+//
+// The screens' case adds 20 subscribers on the derived publishers, each held as a screen holds
+// it (received on the main thread), and reports per burst of signals: signals per second until
+// every subscriber has been delivered, the longest single event-loop turn, and the heap held by
+// the mirror alone and by the mirror with every publisher's retained values.
 #include "LumoraCore/Logging/LogService.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncProgressInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessor.h"
@@ -14,6 +20,10 @@
 #include <QTimeZone>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
 
 using namespace Lumora;
 
@@ -75,11 +85,11 @@ CoherentCache::Users tree(int nodesPerSynchro)
     return users;
 }
 
-QList<QByteArray> progressSignals()
+QList<QByteArray> progressSignals(int count = kSignalsPerRound)
 {
     QList<QByteArray> signals;
     const int synchros = kUsers * kDrivesPerUser * kSynchrosPerDrive;
-    for (int index = 0; index < kSignalsPerRound; ++index) {
+    for (int index = 0; index < count; ++index) {
         SyncProgressInfoSignal body;
         body.syncDbId = 10000 + (index * 37) % synchros;
         body.syncStatus = LMC::SyncStatus{2};
@@ -91,9 +101,8 @@ QList<QByteArray> progressSignals()
     return signals;
 }
 
-void progressSignalsToPublication(benchmark::State &state)
+void assemble(QuorvantixDI::SimpleResolver &container)
 {
-    QuorvantixDI::SimpleResolver container;
     TargetAssembly assembly(container);
     registerFactoriesInDI(assembly.getCommonServices(false), container);
     registerFactoriesInDI(assembly.getSignalHandlingServices(), container);
@@ -102,6 +111,26 @@ void progressSignalsToPublication(benchmark::State &state)
                                             std::make_shared<DiscardingReporter>(), &LogService::currentDate,
                                             &LogService::currentThreadID, LogLevel::debug, true);
     }));
+}
+
+// One event-loop turn after another, as the application's loop runs them, until done() holds;
+// returns the longest turn.
+template <class Done>
+std::chrono::nanoseconds runTurnsUntil(Done done)
+{
+    std::chrono::nanoseconds longest{0};
+    while (!done()) {
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, std::chrono::nanoseconds(std::chrono::steady_clock::now() - start));
+    }
+    return longest;
+}
+
+void progressSignalsToPublication(benchmark::State &state)
+{
+    QuorvantixDI::SimpleResolver container;
+    assemble(container);
 
     const auto cache = container.resolve<CoherentCache>();
     for (const auto &[key, user] : tree(int(state.range(0))))
@@ -109,20 +138,128 @@ void progressSignalsToPublication(benchmark::State &state)
     std::size_t publications = 0;
     Platform::Cancellable counting = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
         [&publications](const CoherentCache::Users &) { ++publications; });
-    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>());
+    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>(), container.resolve<Platform::Clock>());
     const QList<QByteArray> signals = progressSignals();
 
+    std::chrono::nanoseconds longestTurn{0};
     for (auto _ : state) {
         const std::size_t target = publications + std::size_t(signals.size());
         for (const QByteArray &signal : signals)
             processor.enqueue(signal);
-        while (publications < target)
-            QCoreApplication::processEvents();
+        longestTurn = std::max(longestTurn, runTurnsUntil([&] { return publications >= target; }));
     }
     state.SetItemsProcessed(state.iterations() * signals.size());
+    state.counters["longestTurnMs"] = std::chrono::duration<double, std::milli>(longestTurn).count();
     container.resolve<LogService>()->flush();
 }
 BENCHMARK(progressSignalsToPublication)->Arg(0)->Arg(100)->ArgName("activityPerSynchro")->Unit(benchmark::kMillisecond);
+
+constexpr int kBurst = 10000;
+constexpr int kScreensPerKind = 4;
+// A synchronisation the progress signals reach.
+constexpr qint32 kWatchedSynchro = 10037;
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+// What the screens hold: every subscription delivered on the main thread, counted.
+struct Screens {
+    std::vector<Platform::Cancellable> subscriptions;
+    std::size_t deliveries = 0;
+
+    template <class T>
+    void watch(const Platform::Publisher<T> &publisher)
+    {
+        subscriptions.push_back(publisher.receiveOnMain().sink([this](const T &value) {
+            benchmark::DoNotOptimize(&value);
+            ++deliveries;
+        }));
+    }
+
+    void open(const Platform::Publisher<CoherentCache::Users> &users)
+    {
+        const UsersObservation observation(users);
+        for (int screen = 0; screen < kScreensPerKind; ++screen) {
+            watch(observation.allSynchrosPublisher());
+            watch(observation.synchroPublisher(kWatchedSynchro));
+            watch(observation.synchroNodesPublisher(kWatchedSynchro));
+            watch(observation.synchroPublisher(kWatchedSynchro)
+                      .map([](const std::optional<Synchro> &synchro) {
+                          return synchro ? synchro->errors : Platform::OrderedDictionary<qint32, ErrorInfo>();
+                      })
+                      .removeDuplicates());
+            watch(screen % 2 ? users : observation.userPublisher(1).map([](const std::optional<User> &user) {
+                return user ? CoherentCache::Users{{user->dbId, *user}} : CoherentCache::Users();
+            }));
+        }
+    }
+};
+
+// Everything queued for the main thread so far, screens' deliveries included, has run.
+std::chrono::nanoseconds runTurnsUntilDelivered()
+{
+    bool delivered = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&delivered] { delivered = true; }, Qt::QueuedConnection);
+    return runTurnsUntil([&delivered] { return delivered; });
+}
+
+void progressSignalsToEveryScreen(benchmark::State &state)
+{
+    QuorvantixDI::SimpleResolver container;
+    assemble(container);
+    const auto cache = container.resolve<CoherentCache>();
+    const auto users = container.resolve<CoherentCacheObservable>()->usersPublisher();
+    std::size_t publications = 0;
+    Platform::Cancellable counting = users.sink([&publications](const CoherentCache::Users &) { ++publications; });
+    SignalProcessor processor(container.resolve<XPCSignalHandlerProtocol>(), container.resolve<Platform::Clock>());
+    const QList<QByteArray> signals = progressSignals(int(state.range(1)));
+
+    const std::size_t empty = heapInUse();
+    {
+        const CoherentCache::Users built = tree(int(state.range(0)));
+        for (const auto &[key, user] : built)
+            (void)cache->addUser(user);
+    }
+    runTurnsUntilDelivered();
+    container.resolve<LogService>()->flush();
+    const std::size_t mirror = heapInUse();
+
+    Screens screens;
+    screens.open(users);
+    const std::size_t first = publications + 1;
+    processor.enqueue(signals.front());
+    runTurnsUntil([&] { return publications >= first; });
+    runTurnsUntilDelivered();
+    container.resolve<LogService>()->flush();
+    const std::size_t withScreens = heapInUse();
+
+    std::chrono::nanoseconds longestTurn{0};
+    screens.deliveries = 0;
+    for (auto _ : state) {
+        const std::size_t target = publications + std::size_t(signals.size());
+        for (const QByteArray &signal : signals)
+            processor.enqueue(signal);
+        longestTurn = std::max(longestTurn, runTurnsUntil([&] { return publications >= target; }));
+        longestTurn = std::max(longestTurn, runTurnsUntilDelivered());
+    }
+    state.SetItemsProcessed(state.iterations() * signals.size());
+    state.counters["longestTurnMs"] = std::chrono::duration<double, std::milli>(longestTurn).count();
+    state.counters["mirrorBytes"] = double(mirror - empty);
+    state.counters["mirrorAndScreensBytes"] = double(withScreens - empty);
+    state.counters["screensOverMirror"] = double(withScreens - empty) / double(mirror - empty);
+    state.counters["deliveriesPerBurst"] = double(screens.deliveries) / double(state.iterations());
+    container.resolve<LogService>()->flush();
+}
+BENCHMARK(progressSignalsToEveryScreen)
+    ->Args({100, 10})
+    ->Args({100, 100})
+    ->Args({100, kBurst})
+    ->ArgNames({"activityPerSynchro", "burst"})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 } // namespace
 

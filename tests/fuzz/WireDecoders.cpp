@@ -56,7 +56,7 @@ namespace {
 class FixedClock final : public Platform::Clock {
 public:
     QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(1767225600000, Qt::UTC); }
-    Platform::Duration monotonicTime() const override { return {}; }
+    std::chrono::nanoseconds monotonicTime() const override { return {}; }
     Platform::Cancellable schedule(Platform::Duration, std::function<void()>) override { return {}; }
 };
 

@@ -30,11 +30,12 @@ QCoro::Task<> CacheReconciler::performRefresh(std::weak_ptr<State> weakState)
     if (!state)
         co_return;
     // Measured on the monotonic clock: a wall clock set meanwhile must not distort the duration.
-    const Platform::Duration start = state->clock->monotonicTime();
+    const std::chrono::nanoseconds start = state->clock->monotonicTime();
     state->cacheLogger.info(QLatin1String(kStarted));
     try {
         co_await state->coherentCache->refresh();
-        const qint64 durationMs = std::max<qint64>(0, (state->clock->monotonicTime() - start).count());
+        const qint64 durationMs = std::max<qint64>(
+            0, std::chrono::duration_cast<Platform::Duration>(state->clock->monotonicTime() - start).count());
         state->cacheLogger.info(QLatin1String(kCompleted) + QString::number(durationMs));
     } catch (const std::exception &error) {
         state->xpcLogger.error(QLatin1String(kFailed) + QString::fromUtf8(error.what()));

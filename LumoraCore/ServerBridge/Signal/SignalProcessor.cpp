@@ -2,8 +2,10 @@
 
 namespace Lumora {
 
-SignalProcessor::SignalProcessor(std::shared_ptr<XPCSignalHandlerProtocol> handler)
-    : m_handler(std::move(handler)), m_queue(QStringLiteral("SignalProcessor"))
+SignalProcessor::SignalProcessor(std::shared_ptr<XPCSignalHandlerProtocol> handler,
+                                 std::shared_ptr<Platform::Clock> clock)
+    : m_handler(std::move(handler)),
+      m_queue(QStringLiteral("SignalProcessor"), {std::move(clock), kSignalIntakeTurnBudget})
 {
 }
 

@@ -8,12 +8,15 @@
 
 namespace Lumora {
 
+inline constexpr std::chrono::milliseconds kSignalIntakeTurnBudget{4};
+
 // Hands the engine's signals to the handler one at a time, first in first out: a signal's
 // handling, including every cache write and failure report, finishes before the next starts.
-// The queue is unbounded; a producer never waits.
+// The queue is unbounded; a producer never waits. A burst is handled in slices of about
+// kSignalIntakeTurnBudget per event-loop turn, so the window keeps painting and taking input.
 class SignalProcessor final : public SignalProcessing {
 public:
-    explicit SignalProcessor(std::shared_ptr<XPCSignalHandlerProtocol> handler);
+    SignalProcessor(std::shared_ptr<XPCSignalHandlerProtocol> handler, std::shared_ptr<Platform::Clock> clock);
 
     void enqueue(const QByteArray &data) override;
 

@@ -128,6 +128,48 @@ TEST(PublisherTest, ReceiveOnMainHopsFromAWorkerThread)
     EXPECT_TRUE(deliveredOn == std::this_thread::get_id());
 }
 
+TEST(PublisherTest, ReceiveOnMainDeliversEveryValueOfATurnInOnePostedEventInSendOrder)
+{
+    // Counts the queued calls the event loop delivers.
+    struct QueuedCalls : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    };
+    TestSupport::drainEvents();
+    PassthroughSubject<int> numbers;
+    PassthroughSubject<std::string> names;
+    std::vector<std::string> delivered;
+    auto first = numbers.publisher().receiveOnMain().sink([&](int value) {
+        delivered.push_back("n" + std::to_string(value));
+        if (value == 1)
+            numbers.send(99);
+    });
+    auto second = names.publisher().receiveOnMain().sink([&](const std::string &value) { delivered.push_back(value); });
+    numbers.send(1);
+    names.send("x");
+    std::thread([&] {
+        numbers.send(2);
+        names.send("y");
+    }).join();
+    numbers.send(3);
+
+    QueuedCalls calls;
+    QCoreApplication::instance()->installEventFilter(&calls);
+    QCoreApplication::sendPostedEvents(); // one turn
+    EXPECT_EQ(calls.count, 1);
+    EXPECT_THAT(delivered, ElementsAre("n1", "x", "n2", "y", "n3"));
+
+    // Sent during a delivery: the next turn.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::instance()->removeEventFilter(&calls);
+    EXPECT_EQ(calls.count, 2);
+    EXPECT_THAT(delivered, ElementsAre("n1", "x", "n2", "y", "n3", "n99"));
+}
+
 TEST(SubjectTest, CancellingDuringSendIsSafeAndTakesEffectAtOnce)
 {
     PassthroughSubject<int> subject;

@@ -3,6 +3,7 @@
 #include "LumoraCore/ServerBridge/Signal/SignalError.h"
 #include "LumoraCore/ServerBridge/Signal/SignalProcessor.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandler.h"
+#include "Platform/Async/VirtualClock.h"
 #include "support/LogCapture.h"
 #include "support/RecordingReporters.h"
 #include "support/TestSupport.h"
@@ -250,7 +251,8 @@ TEST_F(XPCSignalHandlerTest, OnlyAMissingOwnerInTheCacheSchedulesARebuildBeforeT
 
 TEST_F(XPCSignalHandlerTest, ProcessorKeepsGoingAfterAFailedSignal)
 {
-    SignalProcessor processor(std::shared_ptr<XPCSignalHandlerProtocol>(&handler, [](auto *) {}));
+    SignalProcessor processor(std::shared_ptr<XPCSignalHandlerProtocol>(&handler, [](auto *) {}),
+                              std::make_shared<Platform::VirtualClock>());
     processor.enqueue(signal(1, 3));
     processor.enqueue("garbage");
     processor.enqueue(signal(2, 1));
