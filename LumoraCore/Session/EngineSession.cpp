@@ -1,26 +1,11 @@
 #include "LumoraCore/Session/EngineSession.h"
 
 #include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
+#include "Platform/Async/FailureText.h"
 
 namespace Lumora {
 
 using namespace XPCLog;
-
-namespace {
-
-// The cause a failure line carries, so the product log tells why the engine was not ready.
-QString failureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
 
 EngineSession::EngineSession(QuorvantixDI::SimpleResolvable *container)
     : m_logger(QXLogger::xpcCategory(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
@@ -47,7 +32,7 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
     try {
         co_await coherentCache->clearAndRefresh();
     } catch (...) {
-        coherentCacheFailure = failureText(std::current_exception());
+        coherentCacheFailure = Platform::failureText(std::current_exception());
     }
     if (coherentCacheFailure) {
         // The engine stays reported as not connected until a load succeeds.
@@ -59,7 +44,7 @@ QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
     try {
         co_await settingsCache->refresh();
     } catch (...) {
-        settingsFailure = failureText(std::current_exception());
+        settingsFailure = Platform::failureText(std::current_exception());
     }
     const bool settingsReady = !settingsFailure;
     if (settingsFailure)

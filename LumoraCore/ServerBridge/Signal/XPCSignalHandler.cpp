@@ -6,6 +6,7 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMetadata.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Helper.h"
 #include "LumoraCore/Utils/Json/JsonDocument.h"
+#include "Platform/Async/FailureText.h"
 
 namespace Lumora {
 
@@ -33,17 +34,6 @@ bool indicatesCacheInconsistency(std::exception_ptr failure)
     return false;
 }
 
-QString errorText(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 } // namespace
 
 XPCSignalHandler::XPCSignalHandler(QuorvantixDI::SimpleResolvable *container)
@@ -66,7 +56,7 @@ QCoro::Task<> XPCSignalHandler::handleServerSignal(std::optional<QByteArray> dat
     }
     if (!failure)
         co_return;
-    m_logger.error(QString::fromUtf8(kSignalError) + errorText(failure));
+    m_logger.error(QString::fromUtf8(kSignalError) + Platform::failureText(failure));
     if (indicatesCacheInconsistency(failure))
         co_await m_cacheReconciler->scheduleRefresh();
     report(failure);
