@@ -50,11 +50,14 @@ void gatherNodes(const Platform::Shared<User> &user, qint32 synchroDbId, QList<S
             }
 }
 
+bool newer(const SynchroNodeContext &a, const SynchroNodeContext &b)
+{
+    return a.node->date > b.node->date;
+}
+
 void sortNewestFirst(QList<SynchroNodeContext> &nodes)
 {
-    std::stable_sort(nodes.begin(), nodes.end(), [](const SynchroNodeContext &a, const SynchroNodeContext &b) {
-        return a.node->date > b.node->date;
-    });
+    std::stable_sort(nodes.begin(), nodes.end(), &newer);
 }
 
 template <class List>
@@ -65,6 +68,10 @@ List asGathered(const List &gathered)
 
 QList<SynchroNodeContext> newestFirst(const QList<SynchroNodeContext> &gathered)
 {
+    // Activity is mostly stored newest first already: then the gathering itself is the list,
+    // shared rather than copied.
+    if (std::is_sorted(gathered.begin(), gathered.end(), &newer))
+        return gathered;
     QList<SynchroNodeContext> nodes = gathered;
     sortNewestFirst(nodes);
     return nodes;
