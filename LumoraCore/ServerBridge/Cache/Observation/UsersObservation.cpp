@@ -77,6 +77,14 @@ QList<SynchroNodeContext> newestFirst(const QList<SynchroNodeContext> &gathered)
     return nodes;
 }
 
+// The last search's hit, for the tree it searched: one search per tree for all the subscribers
+// of one id. The hit points into that tree, which the memo holds.
+template <class T>
+struct SearchMemo {
+    std::optional<UsersObservation::Users> input;
+    const Platform::Shared<T> *found = nullptr;
+};
+
 } // namespace
 
 struct UsersObservation::ListMemos {
@@ -90,6 +98,7 @@ struct UsersObservation::ListMemos {
     std::shared_ptr<UsersListMemo<QList<DriveContext>>> drives = make<QList<DriveContext>>();
     std::shared_ptr<UsersListMemo<QList<SynchroContext>>> synchros = make<QList<SynchroContext>>();
     QHash<qint32, std::shared_ptr<UsersListMemo<QList<SynchroNodeContext>>>> nodes;
+    QHash<qint32, std::shared_ptr<SearchMemo<Synchro>>> synchroSearches;
 };
 
 UsersObservation::UsersObservation(Platform::Publisher<Users> users)
@@ -230,8 +239,16 @@ UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qin
 
 Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
 {
-    return eventPublisher<Synchro>(
-        [synchroDbId](const Users &users) { return UsersTree::sharedSynchro(users, synchroDbId); });
+    auto &memo = m_memos->synchroSearches[synchroDbId];
+    if (!memo)
+        memo = std::make_shared<SearchMemo<Synchro>>();
+    return eventPublisher<Synchro>([memo, synchroDbId](const Users &users) {
+        if (!memo->input || !memo->input->isSharedWith(users)) {
+            memo->found = UsersTree::sharedSynchro(users, synchroDbId);
+            memo->input = users;
+        }
+        return memo->found;
+    });
 }
 
 Platform::Publisher<std::optional<Synchro>>

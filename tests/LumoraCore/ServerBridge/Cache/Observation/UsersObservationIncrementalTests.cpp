@@ -44,6 +44,11 @@ Users startTree()
     return users;
 }
 
+Synchro &synchroAt(Users &users, qint32 user, qint32 account, qint32 drive, qint32 synchro)
+{
+    return *users.find(user)->accounts.find(account)->drives.find(drive)->synchros.find(synchro);
+}
+
 template <class List>
 bool sameStorage(const List &a, const List &b)
 {
@@ -96,17 +101,36 @@ TEST_F(UsersObservationIncrementalTest, ASynchroWithTheSameIdInAnotherUserIsPick
     EXPECT_EQ(nodes.values[1][1].user->dbId, 1);
 }
 
+TEST_F(UsersObservationIncrementalTest, ASearchByIdServesEverySubscriberAndFollowsEachTree)
+{
+    Recorder<ObservationEvent<Synchro>> first(observation.synchroEventPublisher(1001));
+    Recorder<ObservationEvent<Synchro>> second(observation.synchroEventPublisher(1001));
+    Users users = startTree();
+    tree.send(users);
+
+    // Moved to the second user, changed on the way.
+    Synchro moved = synchroAt(users, 1, 10, 100, 1001);
+    moved.supportVfs = true;
+    users.find(1)->accounts.find(10)->drives.find(100)->synchros.remove(1001);
+    users.find(2)->accounts.find(20)->drives.find(201)->synchros.set(1001, moved);
+    tree.send(users);
+    users.find(2)->accounts.find(20)->drives.find(201)->synchros.remove(1001);
+    tree.send(users);
+
+    for (const Recorder<ObservationEvent<Synchro>> *recorder : {&first, &second}) {
+        ASSERT_EQ(recorder->values.size(), 3u);
+        EXPECT_EQ(recorder->values[0], ObservationEvent<Synchro>::update(makeSynchro(1001, 100)));
+        EXPECT_EQ(recorder->values[1], ObservationEvent<Synchro>::update(moved));
+        EXPECT_EQ(recorder->values[2], ObservationEvent<Synchro>::removed());
+    }
+}
+
 // One edit of the tree after another; after each, every list equals the one built from scratch,
 // and each subscriber heard exactly of the edits that changed its list.
 struct Edit {
     const char *name;
     std::function<void(Users &)> apply;
 };
-
-Synchro &synchroAt(Users &users, qint32 user, qint32 account, qint32 drive, qint32 synchro)
-{
-    return *users.find(user)->accounts.find(account)->drives.find(drive)->synchros.find(synchro);
-}
 
 void moveToEnd(Users &users, qint32 key)
 {
