@@ -14,19 +14,91 @@ std::optional<T> copyOf(const Platform::Shared<T> *found)
     return found ? std::optional<T>(found->get()) : std::nullopt;
 }
 
+// Each user's records, in stored order, as the from-scratch walks list them.
+
+void gatherAvailableDrives(const Platform::Shared<User> &user, QList<AvailableDriveContext> &records)
+{
+    records.reserve(qsizetype(user->availableDrives.size()));
+    for (const auto &[driveKey, availableDrive] : user->availableDrives.sharedEntries())
+        records.append(AvailableDriveContext{availableDrive, user});
+}
+
+void gatherDrives(const Platform::Shared<User> &user, QList<DriveContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            records.append(DriveContext{drive, account, user});
+}
+
+void gatherSynchros(const Platform::Shared<User> &user, QList<SynchroContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            for (const auto &[synchroKey, synchro] : drive->synchros.sharedEntries())
+                records.append(SynchroContext{synchro, drive, account, user});
+}
+
+// The nodes of the user's synchronisations with that id, in stored order.
+void gatherNodes(const Platform::Shared<User> &user, qint32 synchroDbId, QList<SynchroNodeContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            if (const Platform::Shared<Synchro> *synchro = drive->synchros.findShared(synchroDbId)) {
+                records.reserve(records.size() + qsizetype((*synchro)->synchNodes.size()));
+                for (const auto &[nodeKey, node] : (*synchro)->synchNodes.sharedEntries())
+                    records.append(SynchroNodeContext{node, *synchro, drive, account, user});
+            }
+}
+
+bool newer(const SynchroNodeContext &a, const SynchroNodeContext &b)
+{
+    return a.node->date > b.node->date;
+}
+
+void sortNewestFirst(QList<SynchroNodeContext> &nodes)
+{
+    std::stable_sort(nodes.begin(), nodes.end(), &newer);
+}
+
+template <class List>
+List asGathered(const List &gathered)
+{
+    return gathered;
+}
+
+QList<SynchroNodeContext> newestFirst(const QList<SynchroNodeContext> &gathered)
+{
+    // Activity is mostly stored newest first already: then the gathering itself is the list,
+    // shared rather than copied.
+    if (std::is_sorted(gathered.begin(), gathered.end(), &newer))
+        return gathered;
+    QList<SynchroNodeContext> nodes = gathered;
+    sortNewestFirst(nodes);
+    return nodes;
+}
+
+// The last search's hit, for the tree it searched: one search per tree for all the subscribers
+// of one id. The hit points into that tree, which the memo holds.
+template <class T>
+struct SearchMemo {
+    std::optional<UsersObservation::Users> input;
+    const Platform::Shared<T> *found = nullptr;
+};
+
 } // namespace
 
 struct UsersObservation::ListMemos {
     template <class List>
-    static std::shared_ptr<ListMemo<List>> make()
+    static std::shared_ptr<UsersListMemo<List>> make()
     {
-        return std::make_shared<ListMemo<List>>();
+        return std::make_shared<UsersListMemo<List>>();
     }
 
-    std::shared_ptr<ListMemo<QList<AvailableDriveContext>>> availableDrives = make<QList<AvailableDriveContext>>();
-    std::shared_ptr<ListMemo<QList<DriveContext>>> drives = make<QList<DriveContext>>();
-    std::shared_ptr<ListMemo<QList<SynchroContext>>> synchros = make<QList<SynchroContext>>();
-    QHash<qint32, std::shared_ptr<ListMemo<QList<SynchroNodeContext>>>> nodes;
+    std::shared_ptr<UsersListMemo<QList<AvailableDriveContext>>> availableDrives = make<QList<AvailableDriveContext>>();
+    std::shared_ptr<UsersListMemo<QList<DriveContext>>> drives = make<QList<DriveContext>>();
+    std::shared_ptr<UsersListMemo<QList<SynchroContext>>> synchros = make<QList<SynchroContext>>();
+    QHash<qint32, std::shared_ptr<UsersListMemo<QList<SynchroNodeContext>>>> nodes;
+    QHash<qint32, std::shared_ptr<SearchMemo<Synchro>>> synchroSearches;
 };
 
 UsersObservation::UsersObservation(Platform::Publisher<Users> users)
@@ -93,9 +165,7 @@ QList<SynchroNodeContext> UsersObservation::synchroNodes(const Users &users, qin
     for (const UsersTree::SynchroPath &path : UsersTree::synchroPaths(users))
         if (path.synchro == synchroDbId)
             nodes.append(UsersTree::synchroNodeContexts(UsersTree::synchroContext(users, path)));
-    std::stable_sort(nodes.begin(), nodes.end(), [](const SynchroNodeContext &a, const SynchroNodeContext &b) {
-        return a.node->date > b.node->date;
-    });
+    sortNewestFirst(nodes);
     return nodes;
 }
 
@@ -169,8 +239,16 @@ UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qin
 
 Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
 {
-    return eventPublisher<Synchro>(
-        [synchroDbId](const Users &users) { return UsersTree::sharedSynchro(users, synchroDbId); });
+    auto &memo = m_memos->synchroSearches[synchroDbId];
+    if (!memo)
+        memo = std::make_shared<SearchMemo<Synchro>>();
+    return eventPublisher<Synchro>([memo, synchroDbId](const Users &users) {
+        if (!memo->input || !memo->input->isSharedWith(users)) {
+            memo->found = UsersTree::sharedSynchro(users, synchroDbId);
+            memo->input = users;
+        }
+        return memo->found;
+    });
 }
 
 Platform::Publisher<std::optional<Synchro>>
@@ -186,17 +264,17 @@ Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(q
 
 Platform::Publisher<QList<AvailableDriveContext>> UsersObservation::allAvailableDrivesPublisher() const
 {
-    return listPublisher(m_memos->availableDrives, &allAvailableDrives);
+    return listPublisher(m_memos->availableDrives, &gatherAvailableDrives, &asGathered<QList<AvailableDriveContext>>);
 }
 
 Platform::Publisher<QList<DriveContext>> UsersObservation::allDrivesPublisher() const
 {
-    return listPublisher(m_memos->drives, &allDrives);
+    return listPublisher(m_memos->drives, &gatherDrives, &asGathered<QList<DriveContext>>);
 }
 
 Platform::Publisher<QList<SynchroContext>> UsersObservation::allSynchrosPublisher() const
 {
-    return listPublisher(m_memos->synchros, &allSynchros);
+    return listPublisher(m_memos->synchros, &gatherSynchros, &asGathered<QList<SynchroContext>>);
 }
 
 Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
@@ -204,7 +282,12 @@ Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPub
     auto &memo = m_memos->nodes[synchroDbId];
     if (!memo)
         memo = ListMemos::make<QList<SynchroNodeContext>>();
-    return listPublisher(memo, [synchroDbId](const Users &users) { return synchroNodes(users, synchroDbId); });
+    return listPublisher(
+        memo,
+        [synchroDbId](const Platform::Shared<User> &user, QList<SynchroNodeContext> &records) {
+            gatherNodes(user, synchroDbId, records);
+        },
+        &newestFirst);
 }
 
 } // namespace Lumora

@@ -5,6 +5,7 @@
 #include "LumoraCore/ServerBridge/Cache/Observation/AvailableDriveContext.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/DriveContext.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/ObservationEvent.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersListMemo.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 #include "Platform/Reactive/Publisher.h"
 
@@ -79,13 +80,6 @@ public:
     Platform::Publisher<QList<SynchroNodeContext>> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
-    // The last list built, for the tree it was built from, and the list it replaced.
-    template <class List>
-    struct ListMemo {
-        std::optional<Users> input;
-        List output;
-        List replaced;
-    };
     struct ListMemos;
 
     // lookup gives the tree's own handle of the entity, or none.
@@ -111,26 +105,19 @@ private:
         return events.map([](const ObservationEvent<T> &event) { return event.value(); });
     }
 
-    template <class List, class Build>
-    Platform::Publisher<List> listPublisher(std::shared_ptr<ListMemo<List>> memo, Build build) const
+    template <class List, class Gather, class Finish>
+    Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<List>> memo, Gather gather,
+                                            Finish finish) const
     {
         return m_users
-            .map([memo, build](const Users &users) {
-                if (!memo->input || !memo->input->isSharedWith(users)) {
-                    List built = build(users);
-                    // An equal list keeps the storage the subscribers already hold.
-                    if (!(built == memo->output)) {
-                        memo->replaced = std::move(memo->output);
-                        memo->output = std::move(built);
-                    }
-                    memo->input = users;
-                }
-                return memo->output;
+            .map([memo, gather, finish](const Users &users) {
+                memo->update(users, gather, finish);
+                return memo->output();
             })
             .removeDuplicates([memo](const List &last, const List &value) {
                 // Known without comparing: the list this subscriber holds was replaced by this one.
-                if (sameStorage(value, memo->output) && sameStorage(last, memo->replaced) &&
-                    !sameStorage(memo->output, memo->replaced))
+                if (sameStorage(value, memo->output()) && sameStorage(last, memo->replaced()) &&
+                    !sameStorage(memo->output(), memo->replaced()))
                     return false;
                 return last == value;
             });

@@ -1,0 +1,254 @@
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+#include "LumoraCore/ServerBridge/Cache/UsersTree.h"
+#include "Platform/Reactive/PassthroughSubject.h"
+#include "support/PublisherRecorder.h"
+#include "support/UsersTreeValues.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Lumora;
+using namespace LumoraTest;
+
+// Named, so that its helpers stay apart from other tests' compiled in the same batch.
+namespace IncrementalObservation {
+
+using Users = UsersObservation::Users;
+using TestSupport::Recorder;
+
+constexpr qint32 kWatched = 1000;
+
+Synchro synchroWithNodes(qint32 dbId, qint32 driveDbId, qint64 firstSecond)
+{
+    Synchro synchro = makeSynchro(dbId, driveDbId);
+    synchro.synchNodes.set(1, makeNode(1, QDateTime::fromSecsSinceEpoch(firstSecond)));
+    synchro.synchNodes.set(2, makeNode(2, QDateTime::fromSecsSinceEpoch(firstSecond + 100)));
+    return synchro;
+}
+
+// User 1 → account 10 → drive 100 → synchronisations 1000 (two nodes) and 1001; user 2 →
+// account 20 → drives 200 (synchronisation 2000) and 201; user 2 may add drive 7.
+Users startTree()
+{
+    Users users;
+    users.set(1, withAccounts(makeUser(1),
+                              {withDrives(makeAccount(10, 1),
+                                          {withSynchros(makeDrive(100, 10, 1), {synchroWithNodes(kWatched, 100, 100),
+                                                                                makeSynchro(1001, 100)})})}));
+    User second = withAccounts(
+        makeUser(2), {withDrives(makeAccount(20, 2), {withSynchros(makeDrive(200, 20, 2), {makeSynchro(2000, 200)}),
+                                                      makeDrive(201, 20, 2)})});
+    second.availableDrives.set(7, makeAvailableDrive(7, 2));
+    users.set(2, second);
+    return users;
+}
+
+Synchro &synchroAt(Users &users, qint32 user, qint32 account, qint32 drive, qint32 synchro)
+{
+    return *users.find(user)->accounts.find(account)->drives.find(drive)->synchros.find(synchro);
+}
+
+template <class List>
+bool sameStorage(const List &a, const List &b)
+{
+    return a.size() == b.size() && a.constData() == b.constData();
+}
+
+class UsersObservationIncrementalTest : public testing::Test {
+protected:
+    Platform::PassthroughSubject<Users> tree;
+    UsersObservation observation{tree.publisher()};
+};
+
+TEST_F(UsersObservationIncrementalTest, AChangeInAnotherUserLeavesTheNodeListTheSameList)
+{
+    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched));
+    Users users = startTree();
+    tree.send(users);
+
+    users.find(2)->accounts.find(20)->drives.find(200)->synchros.find(2000)->supportVfs = true;
+    tree.send(users);
+    EXPECT_EQ(nodes.values.size(), 1u);
+
+    // A subscriber joining now is handed the very list built for the first tree.
+    Recorder<QList<SynchroNodeContext>> late(observation.synchroNodesPublisher(kWatched));
+    tree.send(users);
+    ASSERT_EQ(late.values.size(), 1u);
+    EXPECT_TRUE(sameStorage(late.values[0], nodes.values[0]));
+
+    // A change in the user holding the synchronisation carries that user's new handle.
+    users.find(1)->accounts.find(10)->drives.find(100)->synchros.find(1001)->supportVfs = true;
+    tree.send(users);
+    ASSERT_EQ(nodes.values.size(), 2u);
+    EXPECT_TRUE(nodes.values[1][0].user.isSharedWith(*users.findShared(1)));
+}
+
+TEST_F(UsersObservationIncrementalTest, ASynchroWithTheSameIdInAnotherUserIsPickedUp)
+{
+    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched));
+    Users users = startTree();
+    tree.send(users);
+
+    users.find(2)->accounts.find(20)->drives.find(201)->synchros.set(kWatched, synchroWithNodes(kWatched, 201, 150));
+    tree.send(users);
+
+    ASSERT_EQ(nodes.values.size(), 2u);
+    ASSERT_EQ(nodes.values[1].size(), 4);
+    EXPECT_EQ(nodes.values[1], UsersObservation::synchroNodes(users, kWatched));
+    // Newest first across both users: 250 (user 2), 200 (user 1), 150 (user 2), 100 (user 1).
+    EXPECT_EQ(nodes.values[1][0].user->dbId, 2);
+    EXPECT_EQ(nodes.values[1][1].user->dbId, 1);
+}
+
+TEST_F(UsersObservationIncrementalTest, ASearchByIdServesEverySubscriberAndFollowsEachTree)
+{
+    Recorder<ObservationEvent<Synchro>> first(observation.synchroEventPublisher(1001));
+    Recorder<ObservationEvent<Synchro>> second(observation.synchroEventPublisher(1001));
+    Users users = startTree();
+    tree.send(users);
+
+    // Moved to the second user, changed on the way.
+    Synchro moved = synchroAt(users, 1, 10, 100, 1001);
+    moved.supportVfs = true;
+    users.find(1)->accounts.find(10)->drives.find(100)->synchros.remove(1001);
+    users.find(2)->accounts.find(20)->drives.find(201)->synchros.set(1001, moved);
+    tree.send(users);
+    users.find(2)->accounts.find(20)->drives.find(201)->synchros.remove(1001);
+    tree.send(users);
+
+    for (const Recorder<ObservationEvent<Synchro>> *recorder : {&first, &second}) {
+        ASSERT_EQ(recorder->values.size(), 3u);
+        EXPECT_EQ(recorder->values[0], ObservationEvent<Synchro>::update(makeSynchro(1001, 100)));
+        EXPECT_EQ(recorder->values[1], ObservationEvent<Synchro>::update(moved));
+        EXPECT_EQ(recorder->values[2], ObservationEvent<Synchro>::removed());
+    }
+}
+
+// One edit of the tree after another; after each, every list equals the one built from scratch,
+// and each subscriber heard exactly of the edits that changed its list.
+struct Edit {
+    const char *name;
+    std::function<void(Users &)> apply;
+};
+
+void moveToEnd(Users &users, qint32 key)
+{
+    const Platform::Shared<User> handle = *users.findShared(key);
+    users.remove(key);
+    users.setShared(key, handle);
+}
+
+const std::vector<Edit> &edits()
+{
+    static const std::vector<Edit> all = {
+        {"progress in the watched synchronisation",
+         [](Users &users) { synchroAt(users, 1, 10, 100, kWatched).supportVfs = true; }},
+        {"progress in another user", [](Users &users) { synchroAt(users, 2, 20, 200, 2000).supportVfs = true; }},
+        {"a node added",
+         [](Users &users) {
+             synchroAt(users, 1, 10, 100, kWatched).synchNodes.set(3, makeNode(3, QDateTime::fromSecsSinceEpoch(150)));
+         }},
+        {"a drive added to the second user",
+         [](Users &users) { users.find(2)->accounts.find(20)->drives.set(202, makeDrive(202, 20, 2)); }},
+        {"an available drive added",
+         [](Users &users) { users.find(2)->availableDrives.set(8, makeAvailableDrive(8, 2)); }},
+        {"the first user moved after the second", [](Users &users) { moveToEnd(users, 1); }},
+        {"the same synchronisation id in the second user",
+         [](Users &users) {
+             users.find(2)->accounts.find(20)->drives.find(201)->synchros.set(kWatched,
+                                                                              synchroWithNodes(kWatched, 201, 120));
+         }},
+        {"a third user added",
+         [](Users &users) {
+             User third = withAccounts(
+                 makeUser(3),
+                 {withDrives(makeAccount(30, 3), {withSynchros(makeDrive(300, 30, 3), {makeSynchro(3000, 300)})})});
+             third.availableDrives.set(9, makeAvailableDrive(9, 3));
+             users.set(3, third);
+         }},
+        {"the second user moved to the end", [](Users &users) { moveToEnd(users, 2); }},
+        {"the first user removed", [](Users &users) { users.remove(1); }},
+        {"nothing changed but the tree built anew",
+         [](Users &users) {
+             Users copy;
+             for (const auto &[key, user] : users)
+                 copy.set(key, user);
+             users = copy;
+         }},
+        {"the first user back, first of all",
+         [](Users &users) {
+             Users copy = startTree();
+             copy.remove(2);
+             for (const auto &[key, user] : users.sharedEntries())
+                 copy.setShared(key, user);
+             users = copy;
+         }},
+        {"the second user removed", [](Users &users) { users.remove(2); }},
+        {"every user removed", [](Users &users) { users.removeAll(); }},
+        {"the start again", [](Users &users) { users = startTree(); }},
+    };
+    return all;
+}
+
+// Tracks one publisher against the list built from scratch for every tree sent.
+template <class List>
+struct Tracked {
+    using Build = std::function<List(const Users &)>;
+    Tracked(const Platform::Publisher<List> &publisher, Build build) : recorder(publisher), build(std::move(build)) {}
+
+    void expectAfter(const Users &users, const char *edit)
+    {
+        const List expected = build(users);
+        if (!heard || !(expected == last)) {
+            ++emissions;
+            heard = true;
+        }
+        last = expected;
+        ASSERT_EQ(recorder.values.size(), emissions) << edit;
+        EXPECT_EQ(recorder.values.back(), expected) << edit;
+    }
+
+    Recorder<List> recorder;
+    Build build;
+    std::size_t emissions = 0;
+    bool heard = false;
+    List last;
+};
+
+TEST_F(UsersObservationIncrementalTest, EveryListFollowsASequenceOfEditsAsIfBuiltFromScratch)
+{
+    Tracked<QList<SynchroContext>> synchros(observation.allSynchrosPublisher(), &UsersObservation::allSynchros);
+    Tracked<QList<DriveContext>> drives(observation.allDrivesPublisher(), &UsersObservation::allDrives);
+    Tracked<QList<AvailableDriveContext>> available(observation.allAvailableDrivesPublisher(),
+                                                    &UsersObservation::allAvailableDrives);
+    Tracked<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched), [](const Users &users) {
+        return UsersObservation::synchroNodes(users, kWatched);
+    });
+    Tracked<QList<SynchroNodeContext>> otherNodes(observation.synchroNodesPublisher(2000), [](const Users &users) {
+        return UsersObservation::synchroNodes(users, 2000);
+    });
+
+    Users users = startTree();
+    tree.send(users);
+    const auto expectAll = [&](const char *edit) {
+        synchros.expectAfter(users, edit);
+        drives.expectAfter(users, edit);
+        available.expectAfter(users, edit);
+        nodes.expectAfter(users, edit);
+        otherNodes.expectAfter(users, edit);
+    };
+    expectAll("start");
+    for (const Edit &edit : edits()) {
+        edit.apply(users);
+        tree.send(users);
+        expectAll(edit.name);
+    }
+    // Each list changed along the way, so the incremental paths were taken.
+    EXPECT_GT(synchros.emissions, 5u);
+    EXPECT_GT(drives.emissions, 3u);
+    EXPECT_GT(available.emissions, 3u);
+    EXPECT_GT(nodes.emissions, 3u);
+}
+
+} // namespace IncrementalObservation
