@@ -255,11 +255,26 @@ QCoro::Task<> ServerCoherentCache::updateSynchro(Synchro synchro)
 
 // The write path
 
+namespace {
+
+// Storing a value equal to the one held changes nothing; skipping the write keeps every object of
+// the tree, so each observer's de-duplication stops at identity instead of comparing contents.
+template <class Key, class Value>
+bool holdsEqual(const Platform::OrderedDictionary<Key, Value> &dictionary, const Key &key, const Value &value)
+{
+    const Value *held = dictionary.find(key);
+    return held && *held == value;
+}
+
+} // namespace
+
 void ServerCoherentCache::storeAccount(Account account)
 {
-    if (!m_users.contains(account.userDbId))
+    const User *user = std::as_const(m_users).find(account.userDbId);
+    if (!user)
         throw logged(CacheError::accountNotFound(account.dbId), "addOrUpdateAccount(_:)");
-    m_users.find(account.userDbId)->accounts.set(account.dbId, std::move(account));
+    if (!holdsEqual(user->accounts, account.dbId, account))
+        m_users.find(account.userDbId)->accounts.set(account.dbId, std::move(account));
     notifyUpdate();
 }
 
@@ -268,6 +283,10 @@ void ServerCoherentCache::storeDrive(Drive drive)
     const auto path = findAccount(m_users, drive.accountDbId);
     if (!path)
         throw logged(CacheError::accountNotFound(drive.accountDbId), "updateDrive(drive:)");
+    if (storesInPlace(*path) && holdsEqual(at(std::as_const(m_users), *path).drives, drive.driveDbId, drive)) {
+        notifyUpdate();
+        return;
+    }
     change(*path, [&drive](Account &account) { account.drives.set(drive.driveDbId, std::move(drive)); });
 }
 
@@ -276,6 +295,10 @@ void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
     const auto path = findDrive(m_users, synchro.driveDbId);
     if (!path)
         throw logged(CacheError::driveNotFound(synchro.driveDbId), caller);
+    if (storesInPlace(*path) && holdsEqual(at(std::as_const(m_users), *path).synchros, synchro.dbId, synchro)) {
+        notifyUpdate();
+        return;
+    }
     change(*path, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
 }
 

@@ -91,6 +91,26 @@ TEST_F(CoherentCacheSharingTest, AChangedSynchroCopiesOnlyItsPathToTheUser)
     EXPECT_TRUE(synchroAfter.localPath.isSharedWith(synchroBefore.localPath));
 }
 
+// The engine repeats values (the same progress, a list re-sent by a refresh): an equal write still
+// publishes once, but the tree keeps its objects, so nothing downstream compares contents.
+TEST_F(CoherentCacheSharingTest, AWriteOfAnEqualValuePublishesTheTreeUnchanged)
+{
+    seedSharingTree();
+    const Users before = cache->usersSnapshot();
+    const Synchro synchro = *UsersTree::synchro(before, 1, 10, 100, 1001);
+    const Drive drive = *UsersTree::drive(before, 1, 10, 100);
+    const Account account = *UsersTree::account(before, 1, 10);
+
+    const auto publications = published.size();
+    run(cache->updateSynchro(synchro));
+    run(cache->updateDrive(drive));
+    run(cache->addOrUpdateAccount(account));
+
+    ASSERT_EQ(published.size(), publications + 3);
+    for (auto index = publications; index < published.size(); ++index)
+        EXPECT_TRUE(published[index].isSharedWith(before)) << "publication " << index;
+}
+
 TEST_F(CoherentCacheSharingTest, EveryWriteLeavesTheUsersItDoesNotTouchShared)
 {
     struct Case {
@@ -99,7 +119,13 @@ TEST_F(CoherentCacheSharingTest, EveryWriteLeavesTheUsersItDoesNotTouchShared)
         qint32 touchedUser;
     };
     const std::vector<Case> cases = {
-        {"updateSynchro", [](auto &c) { return c.updateSynchro(makeSynchro(2000, 200)); }, 2},
+        {"updateSynchro",
+         [](auto &c) {
+             Synchro changed = makeSynchro(2000, 200);
+             changed.supportVfs = true;
+             return c.updateSynchro(changed);
+         },
+         2},
         {"addOrUpdateError", [](auto &c) { return c.addOrUpdateError(makeError(5, 1100)); }, 1},
         {"removeSynchro", [](auto &c) { return c.removeSynchro(1010); }, 1},
         {"removeAccount", [](auto &c) { return c.removeAccount(20); }, 2},
