@@ -4,8 +4,10 @@
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyResponse.h"
 #include "LumoraCore/ServerBridge/XPC/QueryError.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
+#include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/Json/JsonTree.h"
 #include "Platform/Async/OneShot.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QList>
 
@@ -140,5 +142,14 @@ private:
     std::map<Lumora::RequestNum, std::deque<Platform::OneShot<>>> m_gates;
     QList<SentRequest> m_sent;
 };
+
+// What the jobs resolve to send a request: the scripted engine as the fetcher, and request ids.
+inline void storeScriptedEngine(QuorvantixDI::SimpleResolver &container, std::shared_ptr<ScriptedQueryFetcher> engine)
+{
+    using QuorvantixDI::Factory;
+    container.store(Factory::of<Lumora::XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
+    container.store(Factory::of<Lumora::AutoIncrementIDGenerator>(
+        [](const auto &, auto &) { return std::make_shared<Lumora::AutoIncrementIDGenerator>(); }));
+}
 
 } // namespace LumoraTest

@@ -22,9 +22,7 @@ protected:
     CoherentCacheRefreshTest()
     {
         using QuorvantixDI::Factory;
-        container.store(Factory::of<XPCQueryFetcherProtocol>([e = engine](const auto &, auto &) { return e; }));
-        container.store(Factory::of<AutoIncrementIDGenerator>(
-            [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+        storeScriptedEngine(container, engine);
         container.store(Factory::of<VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
         container.store(Factory::of<CoherentCache>([c = cache](const auto &, auto &) { return c; }));
         m_subscriptions.push_back(cache->usersPublisher().sink([this](const Users &users) {
@@ -103,9 +101,7 @@ TEST(CoherentCacheLifetimeTest, ARefreshThatOutlivesItsContainerFailsWithoutReac
     using QuorvantixDI::Factory;
     auto engine = std::make_shared<ScriptedQueryFetcher>();
     auto container = std::make_unique<QuorvantixDI::SimpleResolver>();
-    container->store(Factory::of<XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
-    container->store(Factory::of<AutoIncrementIDGenerator>(
-        [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+    storeScriptedEngine(*container, engine);
     auto cache = std::make_shared<ServerCoherentCache>(container.get());
     container->store(Factory::of<CoherentCache>([cache](const auto &, auto &) { return cache; }));
 

@@ -39,9 +39,7 @@ protected:
     SettingsCacheTest()
     {
         using QuorvantixDI::Factory;
-        container.store(Factory::of<XPCQueryFetcherProtocol>([e = engine](const auto &, auto &) { return e; }));
-        container.store(Factory::of<AutoIncrementIDGenerator>(
-            [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+        storeScriptedEngine(container, engine);
         container.store(Factory::of<Platform::ErrorReportingClient>([c = client](const auto &, auto &) { return c; }));
         // File logging starts switched off at debug level; its changes go straight to the file.
         container.store(Factory::of<LogService>([lines = fileLines](const auto &, auto &) {
@@ -178,12 +176,9 @@ TEST_F(SettingsCacheTest, ARefusedUpdateChangesNothingAndReadsNothingBack)
 // apply the reply through the freed container.
 TEST(SettingsCacheLifetimeTest, ARefreshThatOutlivesItsContainerFailsWithoutReachingIntoIt)
 {
-    using QuorvantixDI::Factory;
     auto engine = std::make_shared<ScriptedQueryFetcher>();
     auto container = std::make_unique<QuorvantixDI::SimpleResolver>();
-    container->store(Factory::of<XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
-    container->store(Factory::of<AutoIncrementIDGenerator>(
-        [](const auto &, auto &) { return std::make_shared<AutoIncrementIDGenerator>(); }));
+    storeScriptedEngine(*container, engine);
     auto settingsFile = std::make_shared<QTemporaryDir>();
     auto settingsStore = std::make_shared<Platform::UserDefaultsSettings>(
         std::make_shared<Platform::UserDefaults>(settingsFile->filePath(QStringLiteral("defaults.conf"))));
