@@ -195,7 +195,10 @@ const std::vector<Edit> &edits()
 template <class List>
 struct Tracked {
     using Build = std::function<List(const Users &)>;
-    Tracked(const Platform::Publisher<List> &publisher, Build build) : recorder(publisher), build(std::move(build)) {}
+    Tracked(const Platform::Publisher<List> &publisher, Build fromScratch)
+        : recorder(publisher), build(std::move(fromScratch))
+    {
+    }
 
     void expectAfter(const Users &users, const char *edit)
     {
