@@ -1,5 +1,7 @@
 #include "LumoraCore/SynchroErrors/SynchroErrorMetadata.h"
 
+#include "LumoraCore/Models/DTOs/SecondsSince1970.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -21,13 +23,12 @@ std::optional<NodeType> nodeTypeOf(LMC::NodeType engineType)
     }
 }
 
-// The engine's time is any double: keep it within what a date can hold instead of
-// overflowing the conversion to milliseconds.
+// The engine's time is any double: an error keeps a date even for a time beyond what a date can
+// hold, pinned to the edge; a time that is no number at all has none.
 QDateTime dateFromSeconds(double seconds)
 {
-    constexpr double kLimit = 9.0e15; // milliseconds, well inside qint64 and QDateTime's range
-    const double milliseconds = std::clamp(seconds * 1000.0, -kLimit, kLimit);
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC);
+    constexpr double kLimit = 9.0e12; // seconds, well inside qint64 milliseconds and QDateTime's range
+    return dateFromSecondsSince1970(std::isnan(seconds) ? seconds : std::clamp(seconds, -kLimit, kLimit));
 }
 
 } // namespace

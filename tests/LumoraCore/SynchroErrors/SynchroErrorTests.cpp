@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Lumora;
 
 namespace {
@@ -66,6 +68,8 @@ TEST(SynchroErrorMetadataTest, TimesBeyondWhatADateHoldsAreKeptInRange)
     EXPECT_TRUE(SynchroErrorMetadata(error).date.isValid());
     error.time = -1e300;
     EXPECT_TRUE(SynchroErrorMetadata(error).date.isValid());
+    error.time = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(SynchroErrorMetadata(error).date.isValid()) << "no number, no date";
 }
 
 TEST(ErrorNodeIDTest, AnEmptyRemoteIdMeansNoIdsAtAll)
