@@ -4,6 +4,16 @@ namespace Lumora::UsersTree {
 
 namespace {
 
+// A whole-tree list: each user's records, user after user in stored order.
+template <class Record>
+QList<Record> eachUser(const Users &users, void (*append)(const Platform::Shared<User> &, QList<Record> &))
+{
+    QList<Record> records;
+    for (const auto &[userKey, user] : users.sharedEntries())
+        append(user, records);
+    return records;
+}
+
 // Calls visit(path, synchro) for every synchronisation until it returns true.
 template <class Visit>
 std::optional<SynchroPath> firstSynchro(const Users &users, Visit visit)
@@ -17,6 +27,16 @@ std::optional<SynchroPath> firstSynchro(const Users &users, Visit visit)
                         return path;
                 }
     return std::nullopt;
+}
+
+// One record per node of the synchronisation's activity, in stored order.
+void appendNodes(const Platform::Shared<Synchro> &synchro, const Platform::Shared<Drive> &drive,
+                 const Platform::Shared<Account> &account, const Platform::Shared<User> &user,
+                 QList<SynchroNodeContext> &records)
+{
+    records.reserve(records.size() + qsizetype(synchro->synchNodes.size()));
+    for (const auto &[nodeKey, node] : synchro->synchNodes.sharedEntries())
+        records.append(SynchroNodeContext{node, synchro, drive, account, user});
 }
 
 } // namespace
@@ -203,10 +223,7 @@ SynchroContext synchroContext(const Users &users, const SynchroPath &path)
 
 QList<SynchroContext> synchroContexts(const Users &users)
 {
-    QList<SynchroContext> contexts;
-    for (const SynchroPath &path : synchroPaths(users))
-        contexts.append(synchroContext(users, path));
-    return contexts;
+    return eachUser(users, &appendSynchroContexts);
 }
 
 std::optional<SynchroContext> synchroContext(const Users &users, qint32 synchroDbId)
@@ -217,29 +234,49 @@ std::optional<SynchroContext> synchroContext(const Users &users, qint32 synchroD
 
 QList<DriveContext> driveContexts(const Users &users)
 {
-    QList<DriveContext> contexts;
-    for (const auto &[userKey, user] : users.sharedEntries())
-        for (const auto &[accountKey, account] : user->accounts.sharedEntries())
-            for (const auto &[driveKey, drive] : account->drives.sharedEntries())
-                contexts.append(DriveContext{drive, account, user});
-    return contexts;
+    return eachUser(users, &appendDriveContexts);
 }
 
 QList<AvailableDriveContext> availableDriveContexts(const Users &users)
 {
-    QList<AvailableDriveContext> contexts;
-    for (const auto &[userKey, user] : users.sharedEntries())
-        for (const auto &[driveKey, availableDrive] : user->availableDrives.sharedEntries())
-            contexts.append(AvailableDriveContext{availableDrive, user});
-    return contexts;
+    return eachUser(users, &appendAvailableDriveContexts);
+}
+
+void appendSynchroContexts(const Platform::Shared<User> &user, QList<SynchroContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            for (const auto &[synchroKey, synchro] : drive->synchros.sharedEntries())
+                records.append(SynchroContext{synchro, drive, account, user});
+}
+
+void appendDriveContexts(const Platform::Shared<User> &user, QList<DriveContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            records.append(DriveContext{drive, account, user});
+}
+
+void appendAvailableDriveContexts(const Platform::Shared<User> &user, QList<AvailableDriveContext> &records)
+{
+    records.reserve(records.size() + qsizetype(user->availableDrives.size()));
+    for (const auto &[driveKey, availableDrive] : user->availableDrives.sharedEntries())
+        records.append(AvailableDriveContext{availableDrive, user});
+}
+
+void appendSynchroNodeContexts(const Platform::Shared<User> &user, qint32 synchroDbId,
+                               QList<SynchroNodeContext> &records)
+{
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
+            if (const Platform::Shared<Synchro> *synchro = drive->synchros.findShared(synchroDbId))
+                appendNodes(*synchro, drive, account, user, records);
 }
 
 QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context)
 {
     QList<SynchroNodeContext> contexts;
-    contexts.reserve(qsizetype(context.synchro->synchNodes.size()));
-    for (const auto &[nodeKey, node] : context.synchro->synchNodes.sharedEntries())
-        contexts.append(SynchroNodeContext{node, context.synchro, context.drive, context.account, context.user});
+    appendNodes(context.synchro, context.drive, context.account, context.user, contexts);
     return contexts;
 }
 

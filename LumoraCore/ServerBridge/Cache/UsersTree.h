@@ -79,6 +79,14 @@ std::optional<SynchroContext> synchroContext(const Users &users, qint32 synchroD
 SynchroContext synchroContext(const Users &users, const SynchroPath &path);
 QList<DriveContext> driveContexts(const Users &users);
 QList<AvailableDriveContext> availableDriveContexts(const Users &users);
+// One user's records of those lists, appended in stored order: the whole-tree lists are these,
+// user after user, and a list kept from tree to tree gathers only the users that changed.
+void appendSynchroContexts(const Platform::Shared<User> &user, QList<SynchroContext> &records);
+void appendDriveContexts(const Platform::Shared<User> &user, QList<DriveContext> &records);
+void appendAvailableDriveContexts(const Platform::Shared<User> &user, QList<AvailableDriveContext> &records);
+// The nodes of the user's synchronisations with that id (every one, not only the first).
+void appendSynchroNodeContexts(const Platform::Shared<User> &user, qint32 synchroDbId,
+                               QList<SynchroNodeContext> &records);
 // One record per node of the synchronisation's activity, in stored order.
 QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context);
 

@@ -14,42 +14,6 @@ std::optional<T> copyOf(const Platform::Shared<T> *found)
     return found ? std::optional<T>(found->get()) : std::nullopt;
 }
 
-// Each user's records, in stored order, as the from-scratch walks list them.
-
-void gatherAvailableDrives(const Platform::Shared<User> &user, QList<AvailableDriveContext> &records)
-{
-    records.reserve(qsizetype(user->availableDrives.size()));
-    for (const auto &[driveKey, availableDrive] : user->availableDrives.sharedEntries())
-        records.append(AvailableDriveContext{availableDrive, user});
-}
-
-void gatherDrives(const Platform::Shared<User> &user, QList<DriveContext> &records)
-{
-    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
-        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
-            records.append(DriveContext{drive, account, user});
-}
-
-void gatherSynchros(const Platform::Shared<User> &user, QList<SynchroContext> &records)
-{
-    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
-        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
-            for (const auto &[synchroKey, synchro] : drive->synchros.sharedEntries())
-                records.append(SynchroContext{synchro, drive, account, user});
-}
-
-// The nodes of the user's synchronisations with that id, in stored order.
-void gatherNodes(const Platform::Shared<User> &user, qint32 synchroDbId, QList<SynchroNodeContext> &records)
-{
-    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
-        for (const auto &[driveKey, drive] : account->drives.sharedEntries())
-            if (const Platform::Shared<Synchro> *synchro = drive->synchros.findShared(synchroDbId)) {
-                records.reserve(records.size() + qsizetype((*synchro)->synchNodes.size()));
-                for (const auto &[nodeKey, node] : (*synchro)->synchNodes.sharedEntries())
-                    records.append(SynchroNodeContext{node, *synchro, drive, account, user});
-            }
-}
-
 bool newer(const SynchroNodeContext &a, const SynchroNodeContext &b)
 {
     return a.node->date > b.node->date;
@@ -162,9 +126,8 @@ QList<SynchroContext> UsersObservation::allSynchros(const Users &users)
 QList<SynchroNodeContext> UsersObservation::synchroNodes(const Users &users, qint32 synchroDbId)
 {
     QList<SynchroNodeContext> nodes;
-    for (const UsersTree::SynchroPath &path : UsersTree::synchroPaths(users))
-        if (path.synchro == synchroDbId)
-            nodes.append(UsersTree::synchroNodeContexts(UsersTree::synchroContext(users, path)));
+    for (const auto &[userKey, user] : users.sharedEntries())
+        UsersTree::appendSynchroNodeContexts(user, synchroDbId, nodes);
     sortNewestFirst(nodes);
     return nodes;
 }
@@ -264,17 +227,18 @@ Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(q
 
 Platform::Publisher<QList<AvailableDriveContext>> UsersObservation::allAvailableDrivesPublisher() const
 {
-    return listPublisher(m_memos->availableDrives, &gatherAvailableDrives, &asGathered<QList<AvailableDriveContext>>);
+    return listPublisher(m_memos->availableDrives, &UsersTree::appendAvailableDriveContexts,
+                         &asGathered<QList<AvailableDriveContext>>);
 }
 
 Platform::Publisher<QList<DriveContext>> UsersObservation::allDrivesPublisher() const
 {
-    return listPublisher(m_memos->drives, &gatherDrives, &asGathered<QList<DriveContext>>);
+    return listPublisher(m_memos->drives, &UsersTree::appendDriveContexts, &asGathered<QList<DriveContext>>);
 }
 
 Platform::Publisher<QList<SynchroContext>> UsersObservation::allSynchrosPublisher() const
 {
-    return listPublisher(m_memos->synchros, &gatherSynchros, &asGathered<QList<SynchroContext>>);
+    return listPublisher(m_memos->synchros, &UsersTree::appendSynchroContexts, &asGathered<QList<SynchroContext>>);
 }
 
 Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
@@ -285,7 +249,7 @@ Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPub
     return listPublisher(
         memo,
         [synchroDbId](const Platform::Shared<User> &user, QList<SynchroNodeContext> &records) {
-            gatherNodes(user, synchroDbId, records);
+            UsersTree::appendSynchroNodeContexts(user, synchroDbId, records);
         },
         &newestFirst);
 }
