@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                                std::nullopt, PreferencesViewTab::accounts},
                       ItemCase{"advanced", &ApplicationSidebarItems::advanced, "hammer-wrench", "Advanced",
                                std::nullopt, std::nullopt, PreferencesViewTab::advanced}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ApplicationSidebarItemsMappingTest, AnItemMapsByEqualityNotByIdentity)
 {

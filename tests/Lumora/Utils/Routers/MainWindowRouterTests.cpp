@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(
         RouteEqualityCase{"updateRequired", WindowRoute::updateRequired(), WindowRoute::updateRequired(), true},
         RouteEqualityCase{"otherKindsWithoutValues", WindowRoute::updateRequired(),
                           WindowRoute::enableBackgroundActivity(), false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 PreferencesViewDetail::blacklist(3, 2, 1, std::nullopt), false},
         PreferencesEqualityCase{"pagesWithoutValues", PreferencesViewDetail::network(), PreferencesViewDetail::debug(),
                                 false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PreferencesViewDetailTest, HandsBackTheValuesItWasBuiltWith)
 {

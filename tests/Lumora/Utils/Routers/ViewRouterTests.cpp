@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveLastCase{"oneOfTwo", {MainViewDetail::errors()}, 1, activitiesRoot, 1},
         RemoveLastCase{
             "twoOfThree", {MainViewDetail::errors(), MainViewDetail::conflictsList()}, 2, activitiesRoot, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 namespace ViewRouterTests {
 
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         IfNecessaryCase{"sameTabStartingElsewhereSwitches", MainPath{MainViewTab::activities, {MainViewDetail::home()}},
                         false, activitiesRoot, 1},
         IfNecessaryCase{"emptyStackSwitches", MainPath{MainViewTab::activities, {}}, false, activitiesRoot, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ViewRouterTest, ResetForgetsEveryOtherTab)
 {
