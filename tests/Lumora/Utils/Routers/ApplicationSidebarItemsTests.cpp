@@ -19,6 +19,12 @@ struct ItemCase {
     std::optional<PreferencesViewTab> preferencesTab;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const ItemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ApplicationSidebarItemsTest : public ::testing::TestWithParam<ItemCase> {
 protected:
     LumoraTest::EnglishTexts english;

@@ -53,6 +53,12 @@ struct RouteEqualityCase {
     bool equal;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const RouteEqualityCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class WindowRouteEqualityTest : public ::testing::TestWithParam<RouteEqualityCase> {};
 
 UIUser sampleUser(qint64 dbId)

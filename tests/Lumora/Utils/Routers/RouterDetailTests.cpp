@@ -27,6 +27,12 @@ struct PreferencesEqualityCase {
     bool equal;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const PreferencesEqualityCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class PreferencesViewDetailEqualityTest : public ::testing::TestWithParam<PreferencesEqualityCase> {};
 
 } // namespace RouterDetailTests

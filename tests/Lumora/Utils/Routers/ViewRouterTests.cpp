@@ -111,6 +111,12 @@ struct RemoveLastCase {
     std::size_t publications;
 };
 
+// Failures name the case, not its bytes.
+void PrintTo(const RemoveLastCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ViewRouterRemoveLastTest : public ::testing::TestWithParam<RemoveLastCase> {};
 
 } // namespace ViewRouterTests
@@ -153,6 +159,12 @@ struct IfNecessaryCase {
     MainPath expected;
     std::size_t publications;
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const IfNecessaryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ViewRouterIfNecessaryTest : public ::testing::TestWithParam<IfNecessaryCase> {};
 
