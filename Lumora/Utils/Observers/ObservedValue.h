@@ -19,7 +19,7 @@ protected:
         // Cancelled with the holder, so a value still queued never reaches a destroyed one.
         m_subscription = changes.receiveOnMain().sink([this](const T &value) {
             m_value = value;
-            emit changed();
+            Q_EMIT changed();
         });
     }
 

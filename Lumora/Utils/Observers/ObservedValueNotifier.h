@@ -12,7 +12,7 @@ class ObservedValueNotifier : public QObject {
 public:
     using QObject::QObject;
 
-signals:
+Q_SIGNALS:
     // The holder took a new value from its observer (possibly an equal one).
     void changed();
 };

@@ -31,6 +31,9 @@ public:
     {
         return a.order() < b.order();
     }
+    // A case on either side would otherwise be as close to the built-in comparison of cases.
+    friend constexpr bool operator<(UISynchroErrorCategory a, Case b) { return a < UISynchroErrorCategory(b); }
+    friend constexpr bool operator<(Case a, UISynchroErrorCategory b) { return UISynchroErrorCategory(a) < b; }
 
 private:
     Case m_value;

@@ -32,12 +32,14 @@ public:
 
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override
     {
-        co_await answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));
+        co_await turn;
         co_return Lumora::UsersObservation::synchro(users, synchroDbId);
     }
     QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override
     {
-        co_await answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
+        co_await turn;
         co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId);
     }
 

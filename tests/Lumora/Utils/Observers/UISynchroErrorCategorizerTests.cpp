@@ -103,8 +103,8 @@ TEST_P(UISynchroErrorCategorizerTable, PutsTheKindIntoItsCategoryForEveryLevelAn
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, UISynchroErrorCategorizerTable, testing::ValuesIn(Lumora::synchroErrorKindAllCases),
-                         [](const testing::TestParamInfo<Kind> &info) {
-                             return Lumora::description(info.param).toStdString();
+                         [](const testing::TestParamInfo<Kind> &kindInfo) {
+                             return Lumora::description(kindInfo.param).toStdString();
                          });
 
 TEST(UISynchroErrorCategorizer, TheTableNamesEveryKindOnce)

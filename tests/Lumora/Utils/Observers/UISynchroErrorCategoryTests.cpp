@@ -60,7 +60,9 @@ TEST(UISynchroErrorCategory, SortsByOrder)
                                             Lumora::uiSynchroErrorCategoryAllCases.rend());
     std::sort(all.begin(), all.end());
     EXPECT_TRUE(std::equal(all.begin(), all.end(), Lumora::uiSynchroErrorCategoryAllCases.begin()));
-    EXPECT_FALSE(UISynchroErrorCategory(UISynchroErrorCategory::storage) < UISynchroErrorCategory::storage);
+    const UISynchroErrorCategory storage = UISynchroErrorCategory::storage;
+    EXPECT_FALSE(storage < storage);
+    EXPECT_TRUE(UISynchroErrorCategory(UISynchroErrorCategory::conflicts) < storage);
 }
 
 } // namespace
