@@ -216,6 +216,20 @@ TYPED_TEST(SwitchableObserver, ALateReadOfAnEarlierSwitchIsDroppedAndNeverSubscr
                                          TypeParam::expected(2, 2), TypeParam::expected(2, 3)}));
 }
 
+TYPED_TEST(SwitchableObserver, AValueQueuedBeforeASwitchIsDropped)
+{
+    this->observer->observeSynchro(2);
+    TestSupport::drainEvents();
+    // A change delivered to the pipeline but still waiting for its turn on the GUI thread.
+    this->world.cache->publish(tree({synchro(1, 1), synchro(2, 3)}));
+    this->observer->observeSynchro(1);
+    TestSupport::drainEvents();
+
+    EXPECT_EQ(this->values, QStringList({TypeParam::expected(2, 0), TypeParam::expected(2, 2),
+                                         TypeParam::expected(1, 0), TypeParam::expected(1, 1)}));
+    EXPECT_EQ(this->world.cache->subscriberCount(), 1u);
+}
+
 TYPED_TEST(SwitchableObserver, ASwitchToTheSameSynchronisationResetsAndRestarts)
 {
     this->observer->observeSynchro(2);
