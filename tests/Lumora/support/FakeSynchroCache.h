@@ -1,0 +1,68 @@
+#pragma once
+
+#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+#include "Platform/Async/OneShot.h"
+#include "Platform/Reactive/PassthroughSubject.h"
+#include "support/NullCoherentCache.h"
+
+#include <vector>
+
+namespace LumoraTest {
+
+// Both sides of the coherent cache over one users tree: publish() stores a tree and sends it like
+// the real cache (no replay). The synchronisation reads answer from the tree held when they
+// complete. With holdAnswers set, each read waits until the test releases it by its index, so a
+// test chooses the order in which the reads of several switches complete.
+class FakeSynchroCache final : public NullCoherentCache, public Lumora::CoherentCacheObservable {
+public:
+    using Users = Platform::OrderedDictionary<qint32, Lumora::User>;
+
+    bool holdAnswers = false;
+    // One per read, in call order: "getSynchro(2)", "getSynchroNodeContexts(2)".
+    QStringList reads;
+
+    void publish(Users tree)
+    {
+        users = std::move(tree);
+        subject.send(users);
+    }
+    void release(std::size_t readIndex) { held.at(readIndex).resolve(); }
+    std::size_t subscriberCount() const { return subject.subscriberCount(); }
+
+    QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));
+        co_await turn;
+        co_return Lumora::UsersObservation::synchro(users, synchroDbId);
+    }
+    QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
+        co_await turn;
+        co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId);
+    }
+
+    Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
+    Platform::Publisher<ServerErrors> serverErrorsPublisher() const override { return {}; }
+    Users usersSnapshot() const override { return users; }
+    ServerErrors serverErrorsSnapshot() const override { return {}; }
+
+private:
+    Platform::OneShot<> answerTurn(const QString &read)
+    {
+        reads.append(read);
+        Platform::OneShot<> turn;
+        if (holdAnswers)
+            held.push_back(turn);
+        else
+            turn.resolve();
+        return turn;
+    }
+
+    Users users;
+    Platform::PassthroughSubject<Users> subject;
+    std::vector<Platform::OneShot<>> held;
+};
+
+} // namespace LumoraTest
