@@ -24,8 +24,8 @@ StatusBarManager::StatusBarManager(std::shared_ptr<CoherentCache> cache,
                                    QuorvantixDI::SimpleResolvable &reports, std::unique_ptr<StatusTrayIcon> trayIcon,
                                    QObject *parent)
     : QObject(parent), m_cache(std::move(cache)), m_observable(std::move(observable)),
-      m_appearanceProvider(std::move(appearanceProvider)), m_textLookup(std::move(textLookup)),
-      m_texts(*m_textLookup), m_reports(reports), m_trayIcon(std::move(trayIcon))
+      m_appearanceProvider(std::move(appearanceProvider)), m_textLookup(std::move(textLookup)), m_texts(*m_textLookup),
+      m_reports(reports), m_trayIcon(std::move(trayIcon))
 {
     setIconIfChanged(StatusItemState::neutral, m_appearanceProvider->appearance());
     connect(m_trayIcon.get(), &StatusTrayIcon::activated, this, &StatusBarManager::handleActivation);

@@ -29,8 +29,8 @@ struct UISynchroState {
 
     bool operator==(const UISynchroState &other) const
     {
-        return syncDbId == other.syncDbId && isStatusKnown == other.isStatusKnown &&
-               errorCount == other.errorCount && UISynchroStatus::Case(status) == UISynchroStatus::Case(other.status);
+        return syncDbId == other.syncDbId && isStatusKnown == other.isStatusKnown && errorCount == other.errorCount &&
+               UISynchroStatus::Case(status) == UISynchroStatus::Case(other.status);
     }
 };
 

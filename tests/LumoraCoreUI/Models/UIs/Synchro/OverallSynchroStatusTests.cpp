@@ -64,9 +64,9 @@ TEST(OverallSynchroStatusTest, TooltipLineOfEachStatus)
     const LumoraTest::EnglishTexts english;
     const LumoraLocalizable &texts = english.texts;
     const std::vector<std::pair<S, const char *>> rows = {
-        {S::starting, "Sync is running"},    {S::running, "Sync is running"},  {S::idle, "Last sync was successful"},
-        {S::error, "An error occurred"},     {S::pauseAsked, "Sync is paused"}, {S::paused, "Sync is paused"},
-        {S::stopAsked, "Sync is paused"},    {S::stopped, "Sync is paused"},
+        {S::starting, "Sync is running"}, {S::running, "Sync is running"},   {S::idle, "Last sync was successful"},
+        {S::error, "An error occurred"},  {S::pauseAsked, "Sync is paused"}, {S::paused, "Sync is paused"},
+        {S::stopAsked, "Sync is paused"}, {S::stopped, "Sync is paused"},
     };
     for (const auto &[status, text] : rows)
         EXPECT_EQ(status.statusItemTooltip(texts), QString::fromLatin1(text)) << int(S::Case(status));
