@@ -85,13 +85,17 @@ void StatusBarManager::setupInitialState()
 {
     // Not ordered against the pipeline: whichever delivers last sets the item.
     Platform::spawnNextTurn(
-        [self = QPointer<StatusBarManager>(this), cache = m_cache]() -> QCoro::Task<> {
-            const QList<SynchroContext> contexts = co_await cache->getSynchroContexts();
-            if (!self)
-                co_return;
-            self->updateStatusItem(UISynchroStateContext::fromContexts(contexts, self->m_reports));
-        },
+        [self = QPointer<StatusBarManager>(this), cache = m_cache] { return fetchInitialState(self, cache); },
         QStringLiteral("StatusBarManager initial state"));
+}
+
+// Takes its arguments by value so they live in the coroutine's frame, not in a caller's lambda.
+QCoro::Task<> StatusBarManager::fetchInitialState(QPointer<StatusBarManager> self, std::shared_ptr<CoherentCache> cache)
+{
+    const QList<SynchroContext> contexts = co_await cache->getSynchroContexts();
+    if (!self)
+        co_return;
+    self->updateStatusItem(UISynchroStateContext::fromContexts(contexts, self->m_reports));
 }
 
 void StatusBarManager::updateStatusItem(const QList<UISynchroStateContext> &contexts)

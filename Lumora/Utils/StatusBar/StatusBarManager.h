@@ -7,8 +7,10 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -67,6 +69,7 @@ private:
     void buildMenu();
     void observeSynchros();
     void setupInitialState();
+    static QCoro::Task<> fetchInitialState(QPointer<StatusBarManager> self, std::shared_ptr<CoherentCache> cache);
     void updateStatusItem(const QList<UISynchroStateContext> &contexts);
     void setIconIfChanged(StatusItemState state, Appearance appearance);
     void handleActivation(QSystemTrayIcon::ActivationReason reason);
