@@ -4,10 +4,13 @@
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHashFunctions>
+#include <QString>
 
 #include <optional>
 
 namespace Lumora {
+
+class LumoraLocalizable;
 
 // The status of a synchronisation as the screens show it.
 class UISynchroStatus {
@@ -27,6 +30,9 @@ public:
     {
         return m_value == pauseAsked || m_value == paused || m_value == stopAsked || m_value == stopped;
     }
+
+    // The short line the tray's tooltip gives for a synchronisation in this status.
+    QString statusItemTooltip(const LumoraLocalizable &texts) const;
 
 private:
     Case m_value;

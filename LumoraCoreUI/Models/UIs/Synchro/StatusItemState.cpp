@@ -1,0 +1,22 @@
+#include "LumoraCoreUI/Models/UIs/Synchro/StatusItemState.h"
+
+#include "LumoraResources/Assets/LumoraResources.h"
+
+namespace Lumora {
+
+ImageAsset StatusItemState::icon() const
+{
+    switch (m_value) {
+    case syncing:
+        return LumoraResources::lumoraCircleFilledArrowsClockwise();
+    case paused:
+        return LumoraResources::lumoraCircleFilledPause();
+    case error:
+        return LumoraResources::lumoraCircleFilledExclamationMark();
+    case neutral:
+        break;
+    }
+    return LumoraResources::lumoraNeutral();
+}
+
+} // namespace Lumora
