@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/Utils/Observers/UISynchroState.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroState.h"
 #include "Platform/Reactive/Publisher.h"
 #include "QuorvantixDI/TypeName.h"
 

@@ -6,7 +6,7 @@ UISynchroState UISynchroState::fromSynchro(const std::optional<Synchro> &synchro
                                            QuorvantixDI::SimpleResolvable &container)
 {
     if (!synchro)
-        return UISynchroState(0, UISynchroStatus::idle, syncDbId, false);
+        return reset(syncDbId);
     const qint64 errorCount = synchro->errors.size();
     const std::optional<UISynchroStatus> status =
         synchro->progress ? UISynchroStatus::fromSyncStatus(synchro->progress->syncStatus, container) : std::nullopt;

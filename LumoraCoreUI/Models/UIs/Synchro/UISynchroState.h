@@ -27,11 +27,10 @@ struct UISynchroState {
     static UISynchroState fromSynchro(const std::optional<Synchro> &synchro, std::optional<qint32> syncDbId,
                                       QuorvantixDI::SimpleResolvable &container);
 
-    bool operator==(const UISynchroState &other) const
-    {
-        return syncDbId == other.syncDbId && isStatusKnown == other.isStatusKnown && errorCount == other.errorCount &&
-               UISynchroStatus::Case(status) == UISynchroStatus::Case(other.status);
-    }
+    // The state of a synchronisation whose record has not been read yet.
+    static UISynchroState reset(std::optional<qint32> syncDbId) { return {0, UISynchroStatus::idle, syncDbId, false}; }
+
+    friend bool operator==(const UISynchroState &, const UISynchroState &) = default;
 };
 
 } // namespace Lumora

@@ -1,4 +1,4 @@
-#include "Lumora/Utils/Observers/UISynchroState.h"
+#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroState.h"
 #include "support/ReportingContainer.h"
 #include "support/UsersTreeValues.h"
 

@@ -1,65 +1,82 @@
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroState.h"
 #include "support/ReportingContainer.h"
+#include "support/UsersTreeValues.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-using namespace Lumora;
+using Lumora::UISynchroState;
+using Lumora::UISynchroStatus;
 
 namespace {
 
-using S = UISynchroStatus;
-
-Synchro synchroWith(std::optional<qint32> rawStatus, int errorCount)
+Lumora::Synchro synchro(qint32 dbId, std::optional<qint32> status, qint32 errorCount)
 {
-    Synchro synchro;
-    synchro.dbId = 12;
-    if (rawStatus)
-        synchro.progress = SynchroProgressInfo::placeholder(LMC::SyncStatus{*rawStatus});
-    for (int i = 0; i < errorCount; ++i) {
-        ErrorInfo error;
-        error.dbId = 100 + i;
-        error.synchroDbId = synchro.dbId;
-        synchro.errors.set(error.dbId, error);
+    Lumora::Synchro value = LumoraTest::makeSynchro(dbId, 40);
+    if (status) {
+        value.progress.emplace();
+        value.progress->syncStatus = LMC::SyncStatus{*status};
     }
-    return synchro;
+    for (qint32 index = 0; index < errorCount; ++index)
+        value.errors.set(100 + index, LumoraTest::makeError(100 + index, dbId));
+    return value;
+}
+
+struct StateCase {
+    const char *name;
+    std::optional<Lumora::Synchro> synchro;
+    std::optional<qint32> syncDbId;
+    UISynchroState expected;
+    bool reported = false;
+};
+
+const StateCase kCases[] = {
+    {"none", std::nullopt, 7, {0, UISynchroStatus::idle, 7, false}},
+    {"noneWithoutId", std::nullopt, std::nullopt, {0, UISynchroStatus::idle, std::nullopt, false}},
+    {"noProgressKeepsItsOwnIdAndErrors", synchro(3, std::nullopt, 2), 9, {2, UISynchroStatus::idle, 3, false}},
+    {"statusZero", synchro(3, 0, 1), 3, {1, UISynchroStatus::idle, 3, false}},
+    {"statusEnumEnd", synchro(3, 9, 0), 3, {0, UISynchroStatus::idle, 3, false}, true},
+    {"statusUnknown", synchro(3, 42, 0), 3, {0, UISynchroStatus::idle, 3, false}, true},
+    {"starting", synchro(3, 1, 0), 3, {0, UISynchroStatus::starting, 3, true}},
+    {"running", synchro(3, 2, 4), 3, {4, UISynchroStatus::running, 3, true}},
+    {"idle", synchro(3, 3, 0), 3, {0, UISynchroStatus::idle, 3, true}},
+    {"pauseAsked", synchro(3, 4, 0), 3, {0, UISynchroStatus::pauseAsked, 3, true}},
+    {"paused", synchro(3, 5, 0), 3, {0, UISynchroStatus::paused, 3, true}},
+    {"stopAsked", synchro(3, 6, 0), 3, {0, UISynchroStatus::stopAsked, 3, true}},
+    {"stopped", synchro(3, 7, 0), std::nullopt, {0, UISynchroStatus::stopped, 3, true}},
+    {"error", synchro(3, 8, 3), 3, {3, UISynchroStatus::error, 3, true}},
+};
+
+TEST(UISynchroState, FromSynchro)
+{
+    for (const auto &entry : kCases) {
+        SCOPED_TRACE(entry.name);
+        LumoraTest::ReportingContainer reporting;
+        const UISynchroState state = UISynchroState::fromSynchro(entry.synchro, entry.syncDbId, reporting.container);
+        EXPECT_EQ(state.syncDbId, entry.expected.syncDbId);
+        EXPECT_EQ(state.isStatusKnown, entry.expected.isStatusKnown);
+        EXPECT_EQ(state.errorCount, entry.expected.errorCount);
+        EXPECT_EQ(UISynchroStatus::Case(state.status), UISynchroStatus::Case(entry.expected.status));
+        EXPECT_EQ(state, entry.expected);
+        EXPECT_EQ(!reporting.reports().isEmpty(), entry.reported) << reporting.reports().join(u'|').toStdString();
+    }
+}
+
+TEST(UISynchroState, TheEmptyStateIsTheResetWithoutId)
+{
+    EXPECT_EQ(UISynchroState(), UISynchroState::reset(std::nullopt));
+    EXPECT_EQ(UISynchroState(), (UISynchroState{0, UISynchroStatus::idle, std::nullopt, false}));
+    EXPECT_NE(UISynchroState::reset(1), UISynchroState::reset(2));
+}
+
+TEST(UISynchroState, EqualityCoversEveryField)
+{
+    const UISynchroState base(1, UISynchroStatus::paused, 3, true);
+    EXPECT_EQ(base, UISynchroState(1, UISynchroStatus::paused, 3, true));
+    EXPECT_NE(base, UISynchroState(2, UISynchroStatus::paused, 3, true));
+    EXPECT_NE(base, UISynchroState(1, UISynchroStatus::stopped, 3, true));
+    EXPECT_NE(base, UISynchroState(1, UISynchroStatus::paused, 4, true));
+    EXPECT_NE(base, UISynchroState(1, UISynchroStatus::paused, 3, false));
+    EXPECT_EQ(UISynchroState(), UISynchroState(0, UISynchroStatus::idle, std::nullopt, false));
 }
 
 } // namespace
-
-TEST(UISynchroStateTest, FromSynchro)
-{
-    struct Row {
-        const char *name;
-        std::optional<Synchro> synchro;
-        std::optional<qint32> givenId;
-        UISynchroState expected;
-    };
-    const std::vector<Row> rows = {
-        {"none keeps the given id", std::nullopt, 5, UISynchroState(0, S::idle, 5, false)},
-        {"none without an id", std::nullopt, std::nullopt, UISynchroState(0, S::idle, std::nullopt, false)},
-        {"no progress", synchroWith(std::nullopt, 2), 5, UISynchroState(2, S::idle, 12, false)},
-        {"no status", synchroWith(0, 0), 5, UISynchroState(0, S::idle, 12, false)},
-        {"end marker", synchroWith(9, 1), 5, UISynchroState(1, S::idle, 12, false)},
-        {"running", synchroWith(2, 0), std::nullopt, UISynchroState(0, S::running, 12, true)},
-        {"error with records", synchroWith(8, 3), 12, UISynchroState(3, S::error, 12, true)},
-        {"idle with records", synchroWith(3, 4), 12, UISynchroState(4, S::idle, 12, true)},
-    };
-    for (const Row &row : rows) {
-        LumoraTest::ReportingContainer reporting;
-        const UISynchroState state = UISynchroState::fromSynchro(row.synchro, row.givenId, reporting.container);
-        EXPECT_EQ(state, row.expected) << row.name;
-    }
-}
-
-TEST(UISynchroStateTest, EqualityCoversEveryField)
-{
-    const UISynchroState base(1, S::paused, 3, true);
-    EXPECT_EQ(base, UISynchroState(1, S::paused, 3, true));
-    EXPECT_NE(base, UISynchroState(2, S::paused, 3, true));
-    EXPECT_NE(base, UISynchroState(1, S::stopped, 3, true));
-    EXPECT_NE(base, UISynchroState(1, S::paused, 4, true));
-    EXPECT_NE(base, UISynchroState(1, S::paused, 3, false));
-    EXPECT_EQ(UISynchroState(), UISynchroState(0, S::idle, std::nullopt, false));
-}
