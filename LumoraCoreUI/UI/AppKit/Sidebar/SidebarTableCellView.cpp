@@ -60,7 +60,8 @@ void SidebarTableCellView::paint(QPainter *painter, const QStyleOptionViewItem &
     // The panel only (selection, hover): icon and text are drawn below, in the row's colours.
     background.text.clear();
     background.icon = QIcon();
-    background.features &= ~QStyleOptionViewItem::HasDisplay & ~QStyleOptionViewItem::HasDecoration;
+    background.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
+    background.features.setFlag(QStyleOptionViewItem::HasDecoration, false);
     const QWidget *widget = option.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <memory>
+
 class QMainWindow;
 
 namespace Lumora {

@@ -113,7 +113,6 @@ TEST(QXSplitViewControllerTest, ANewGoBackItemIsADisabledLeftChevron)
     const NSGoBackToolbarItem item;
     EXPECT_EQ(item.objectName(), "GoBack");
     EXPECT_FALSE(item.isEnabled());
-    EXPECT_EQ(item.icon().cacheKey() != 0, true);
     const QImage drawn = item.icon().pixmap(16, 16).toImage();
     const QImage expected = LumoraResources::chevronLeft().image().pixmap(16, 16).toImage();
     EXPECT_EQ(drawn, expected);
@@ -184,10 +183,12 @@ TEST(QXSplitViewControllerTest, TheTrackingSeparatorEndsAtTheFirstDivider)
     EXPECT_EQ(separatorEnd(), dividerStart());
     EXPECT_GT(separator->width(), 100);
 
+    const int before = dividerStart();
     QTest::mousePress(splitView->handle(1), Qt::LeftButton, {}, QPoint(1, 5));
     QTest::mouseMove(splitView->handle(1), QPoint(-39, 5));
     QTest::mouseRelease(splitView->handle(1), Qt::LeftButton, {}, QPoint(-39, 5));
     QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dividerStart(), before - 40);
     EXPECT_EQ(separatorEnd(), dividerStart());
 
     splitView->setStretchFactor(0, 1);
