@@ -16,6 +16,7 @@ TitledViewController::TitledViewController(QString toolbarTitle, std::shared_ptr
     : QWidget(parent), m_toolbarTitle(std::move(toolbarTitle)), m_navigableRouter(std::move(navigableRouter)),
       m_contentView(contentView)
 {
+    setObjectName(QStringLiteral("TitledViewController"));
     // The page can take keyboard focus in its window.
     setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(this);

@@ -24,6 +24,11 @@ NSTrackingSeparatorToolbarItem::NSTrackingSeparatorToolbarItem(const QString &id
     }
 }
 
+QSplitter *NSTrackingSeparatorToolbarItem::splitView() const
+{
+    return m_splitView;
+}
+
 QSplitterHandle *NSTrackingSeparatorToolbarItem::handle() const
 {
     // Qt's handle 0 stands before the first pane and is never shown: divider n is handle n + 1.

@@ -20,7 +20,7 @@ public:
     NSTrackingSeparatorToolbarItem(const QString &identifier, QSplitter *splitView, int dividerIndex,
                                    QObject *parent = nullptr);
 
-    QSplitter *splitView() const { return m_splitView; }
+    QSplitter *splitView() const;
     int dividerIndex() const { return m_dividerIndex; }
 
 protected:

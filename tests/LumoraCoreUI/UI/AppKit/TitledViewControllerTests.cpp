@@ -72,8 +72,9 @@ TEST_P(TitledGoBackTest, TheGoBackItemFollowsTheShownPagesDepth)
     ASSERT_NE(goBack, nullptr);
     EXPECT_TRUE(goBack->isEnabled());
     EXPECT_EQ(qobject_cast<NSGoBackToolbarItem *>(goBack)->target(), current.page);
-    if (earlierGoBack)
+    if (earlierGoBack) {
         EXPECT_EQ(goBack, earlierGoBack.data()) << "a present item is re-targeted, not inserted again";
+    }
 
     // Clicking acts on the page shown now, once, one level.
     auto *button = qobject_cast<QToolButton *>(toolbar.widgetForAction(goBack));
@@ -82,8 +83,9 @@ TEST_P(TitledGoBackTest, TheGoBackItemFollowsTheShownPagesDepth)
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(current.router->removals(), QList<int>{1});
     EXPECT_EQ(current.router->depth(), 1);
-    if (earlier.router)
+    if (earlier.router) {
         EXPECT_TRUE(earlier.router->removals().isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PageDepth::deep,
                    {"TrackingSplitView", "Space", "GoBack", "TitleLabel", "FlexibleSpace"}},
         GoBackCase{"ShallowPageAfterDeeperPage", std::nullopt, PageDepth::deep, PageDepth::shallow, kWithTitle}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(TitledViewControllerTest, ShowingThePageWritesItsTitleIntoTheWindowAndTheTitleItem)
 {

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"ActionRowInAnInactiveWindow", SidebarItem::ItemType::action, false, true, true, false, 0, {1.0}},
         PressCase{
             "ActionRowWithoutClickDelegate", SidebarItem::ItemType::action, true, true, false, true, 0, {0.5, 1.0}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ClickableOutlineViewTest, ADelegateKeepingTheDefaultLetsEveryPressCount)
 {

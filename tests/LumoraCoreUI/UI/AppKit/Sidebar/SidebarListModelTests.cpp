@@ -109,8 +109,9 @@ TEST(SidebarItemTest, ItemsAreEqualExactlyWhenEveryFieldIsAndHashAlike)
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(base == row.other, row.equal);
-        if (row.equal)
+        if (row.equal) {
             EXPECT_EQ(qHash(base), qHash(row.other));
+        }
     }
     // Absent and empty analytics names hash apart: the presence marker comes first.
     EXPECT_NE(qHash(SidebarItem(LumoraResources::house(), "Home", std::nullopt, SidebarType::navigation)),

@@ -71,10 +71,16 @@ TEST(QXSplitViewControllerTest, EachScreenInstallsItsOwnToolbarInPlaceOfThePrevi
     Window shown(new TestSplitViewController);
     QPointer<Toolbar> previous = shown.controller->toolbar();
     auto *next = new TestSplitViewController;
-    shown.window.setCentralWidget(next); // deletes the previous controller and so its toolbar
+    shown.window.setCentralWidget(next);
     next->show();
-    EXPECT_TRUE(previous.isNull());
+    // The previous controller is still alive (deleted later): its toolbar is out of the window.
+    ASSERT_FALSE(previous.isNull());
     EXPECT_EQ(Toolbar::installedIn(&shown.window), next->toolbar());
+    EXPECT_EQ(shown.window.toolBarArea(previous), Qt::NoToolBarArea);
+    EXPECT_TRUE(previous->isHidden());
+    // Deleting the previous controller deletes its toolbar.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(previous.isNull());
     EXPECT_EQ(shown.window.findChildren<Toolbar *>().size(), 1);
 
     // A controller kept alive elsewhere loses the window's toolbar to the one shown after it.

@@ -48,10 +48,10 @@ inline QStringList identifiers(const QToolBar &toolbar)
 
 // A main window showing `controller` as its central widget.
 struct Window {
-    explicit Window(TestSplitViewController *controller) : controller(controller)
+    explicit Window(TestSplitViewController *shownController) : controller(shownController)
     {
         window.resize(640, 400);
-        window.setCentralWidget(controller);
+        window.setCentralWidget(shownController);
         window.show();
     }
 
