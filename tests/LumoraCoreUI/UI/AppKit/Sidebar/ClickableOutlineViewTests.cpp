@@ -56,6 +56,15 @@ struct PressCase {
     QList<qreal> alphaChanges;
 };
 
+// Shows `window` and makes it the active one, as the window system would on a click.
+void activate(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
 class ClickableOutlinePressTest : public ::testing::TestWithParam<PressCase> {};
 
 } // namespace
@@ -72,12 +81,11 @@ TEST_P(ClickableOutlinePressTest, APressDimsAndReportsOnlyCountingClicksAndAlway
     view->resize(200, 200);
     RecordingClickDelegate delegate(row.canClick);
     view->setClickDelegate(row.delegateAdopts ? &delegate : nullptr);
-    window.show();
     QWidget other;
-    other.show();
     QWidget &active = row.activeWindow ? window : other;
-    QApplication::setActiveWindow(&active);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&active));
+    QWidget &inactive = row.activeWindow ? other : window;
+    inactive.show();
+    activate(active);
     ASSERT_EQ(view->isActiveWindow(), row.activeWindow);
 
     const QModelIndex pressed = model.index(1, 0);
@@ -119,9 +127,7 @@ TEST(ClickableOutlineViewTest, ADelegateKeepingTheDefaultLetsEveryPressCount)
     view.setModel(&model);
     DefaultCanClickDelegate delegate;
     view.setClickDelegate(&delegate);
-    view.show();
-    QApplication::setActiveWindow(&view);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    activate(view);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, 0)).center());
     EXPECT_EQ(delegate.clicks, 1);
 }
@@ -135,9 +141,7 @@ TEST(ClickableOutlineViewTest, APressOutsideAnyRowChangesNothing)
     view.resize(200, 300);
     RecordingClickDelegate delegate(true);
     view.setClickDelegate(&delegate);
-    view.show();
-    QApplication::setActiveWindow(&view);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    activate(view);
     int alphaChanges = 0;
     QObject::connect(&view, &ClickableOutlineView::rowAlphaChanged, &view, [&] { ++alphaChanges; });
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(20, 280));
@@ -179,9 +183,7 @@ TEST(ClickableOutlineViewTest, ADimmedRowIsPaintedAtHalfOpacity)
     };
     PressedView view;
     view.setModel(&model);
-    view.show();
-    QApplication::setActiveWindow(&view);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    activate(view);
     const QModelIndex index = model.index(0, 0);
     QImage whilePressed;
     QObject::connect(&view, &ClickableOutlineView::rowAlphaChanged, &view, [&](const QModelIndex &, qreal alpha) {
