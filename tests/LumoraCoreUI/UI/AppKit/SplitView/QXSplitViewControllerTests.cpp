@@ -1,5 +1,6 @@
 #include "SplitViewFixture.h"
 
+#include "LumoraCoreUI/UI/AppKit/BaseViewController.h"
 #include "LumoraCoreUI/UI/AppKit/SplitView/NSGoBackToolbarItem.h"
 #include "LumoraCoreUI/UI/AppKit/SplitView/NSToolbarTitleItem.h"
 #include "LumoraCoreUI/UI/AppKit/SplitView/ToolbarItemIdentifier.h"
@@ -201,4 +202,12 @@ TEST(QXSplitViewControllerTest, TheTrackingSeparatorEndsAtTheFirstDivider)
     shown.window.resize(900, 400);
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(separatorEnd(), dividerStart());
+}
+
+TEST(BaseViewControllerTest, StartsAsAnEmptyViewOfNoSize)
+{
+    const BaseViewController controller;
+    EXPECT_EQ(controller.size(), QSize(0, 0));
+    EXPECT_TRUE(controller.children().isEmpty());
+    EXPECT_EQ(controller.layout(), nullptr);
 }
