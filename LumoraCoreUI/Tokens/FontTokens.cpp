@@ -26,6 +26,14 @@ QFont NSFont::preferredFont(TextStyle style, QFont::Weight weight)
     return font;
 }
 
+QFont NSFont::titleBarFont(int pixelSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setPixelSize(pixelSize);
+    font.setWeight(Weight::emphasized);
+    return font;
+}
+
 // One function-local static per token: made once, whichever thread reads it first. A token made
 // from another token reads that one first, so both exist afterwards.
 #define LUMORA_FONT_TOKEN(owner, name, expression)                                                                     \

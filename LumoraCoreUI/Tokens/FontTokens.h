@@ -50,6 +50,8 @@ struct NSFont {
     // The system font in the style's size with the given weight: only the size of the style's
     // own font carries over, not its face.
     static QFont preferredFont(TextStyle style, QFont::Weight weight);
+    // The font of window titles (the toolbar's page title), emphasized, at a fixed pixel size.
+    static QFont titleBarFont(int pixelSize);
 };
 
 } // namespace Lumora

@@ -4,13 +4,14 @@
 
 namespace Lumora {
 
-// Every image of the resources bundle by name: 54 pictures and, under FileTypes, the 14
+// Every image of the resources bundle by name: 55 pictures and, under FileTypes, the 14
 // file-type icons. Reading an accessor looks nothing up; the image is fetched when drawn.
 struct LumoraResources {
     static ImageAsset alert() { return make("alert"); }
     static ImageAsset arrowRight() { return make("arrow-right"); }
     static ImageAsset checkmarkCircle() { return make("checkmark-circle"); }
     static ImageAsset checkmark() { return make("checkmark"); }
+    static ImageAsset chevronLeft() { return make("chevron-left"); }
     static ImageAsset circularArrowsClockwise() { return make("circular-arrows-clockwise"); }
     static ImageAsset clock() { return make("clock"); }
     static ImageAsset cloudArrowDown() { return make("cloud-arrow-down"); }

@@ -1,4 +1,4 @@
-"""The 68 images: Lucide icons copied as they are, a few derived from Lucide, and our own art.
+"""The 69 images: Lucide icons copied as they are, a few derived from Lucide, and our own art.
 
 Monochrome icons draw in currentColor (black when rendered plainly) so the screens can tint
 them; only the app icon, the two service emblems, the empty-state illustration and the
@@ -183,6 +183,8 @@ def own_monochrome():
             body='  <circle cx="9" cy="7.5" r="4" />\n' + paths("M2.5 21a6.5 6.5 0 0 1 9.6-5.7")
             + scaled("translate(13 12) scale(0.44)", 0.44, REFRESH)),
         "hammer-wrench": OWN_NOTE + STROKED.format(body=hammer_and_wrench()),
+        # The go-back button's glyph: one open angle, wide enough to stay readable at 16 px.
+        "chevron-left": OWN_NOTE + STROKED.format(body=paths("M15 5l-7 7 7 7")),
         "volume-stroke-dots": OWN_NOTE + STROKED.format(
             body='  <rect x="2" y="5" width="20" height="14" rx="3" />\n' + paths("M6 15h.01", "M10 15h.01")),
         "FileTypes/fileIcs": lucide.format(names="file") + STROKED.format(

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <Qt>
+
+namespace Lumora {
+
+// The roles sidebar models answer beside the display text and the decoration icon.
+struct SidebarItemRole {
+    SidebarItemRole() = delete;
+
+    // bool, only for rows holding a ClickableItem: whether a press runs an action.
+    static constexpr int isClickable = Qt::UserRole + 1;
+    // bool: drawn in the normal colours (true) or dimmed as unavailable.
+    static constexpr int isEnabled = Qt::UserRole + 2;
+    // bool: whether the row shows its small circular badge.
+    static constexpr int showsBadge = Qt::UserRole + 3;
+    // bool: whether the row is a page that can be selected.
+    static constexpr int canBeSelected = Qt::UserRole + 4;
+};
+
+} // namespace Lumora

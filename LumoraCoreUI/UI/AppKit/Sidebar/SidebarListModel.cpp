@@ -1,0 +1,42 @@
+#include "LumoraCoreUI/UI/AppKit/Sidebar/SidebarListModel.h"
+
+#include "LumoraCoreUI/UI/AppKit/Sidebar/SidebarItemRole.h"
+
+namespace Lumora {
+
+QVariant SidebarListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const SidebarRow &sidebarRow = row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return sidebarRow.item.title();
+    case Qt::DecorationRole:
+        return sidebarRow.item.icon().image();
+    case SidebarItemRole::isClickable:
+        return sidebarRow.item.isClickable();
+    case SidebarItemRole::isEnabled:
+        return sidebarRow.enabled;
+    case SidebarItemRole::showsBadge:
+        return sidebarRow.showsBadge;
+    case SidebarItemRole::canBeSelected:
+        return sidebarRow.item.canBeSelected();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags SidebarListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    // Action rows are pressed, never selected.
+    Qt::ItemFlags itemFlags = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (row(index.row()).item.canBeSelected())
+        itemFlags |= Qt::ItemIsSelectable;
+    return itemFlags;
+}
+
+} // namespace Lumora

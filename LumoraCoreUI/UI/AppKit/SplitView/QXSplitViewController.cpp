@@ -1,0 +1,96 @@
+#include "LumoraCoreUI/UI/AppKit/SplitView/QXSplitViewController.h"
+
+#include "LumoraCoreUI/UI/AppKit/SplitView/NSGoBackToolbarItem.h"
+#include "LumoraCoreUI/UI/AppKit/SplitView/NSToolbarTitleItem.h"
+#include "LumoraCoreUI/UI/AppKit/SplitView/NSTrackingSeparatorToolbarItem.h"
+#include "LumoraCoreUI/UI/AppKit/SplitView/Toolbar.h"
+#include "LumoraCoreUI/UI/AppKit/SplitView/ToolbarItemIdentifier.h"
+#include "QuorvantixDI/FatalStop.h"
+
+#include <QMainWindow>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+QXSplitViewController::QXSplitViewController(QWidget *parent)
+    : QWidget(parent), m_splitView(new QSplitter(Qt::Horizontal, this)), m_toolbar(new Toolbar)
+{
+    setObjectName(QStringLiteral("QXSplitViewController"));
+    m_splitView->setObjectName(QStringLiteral("splitView"));
+    m_splitView->setChildrenCollapsible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitView);
+}
+
+QXSplitViewController::~QXSplitViewController()
+{
+    delete m_toolbar.data();
+}
+
+void QXSplitViewController::switchContentViewController(QWidget *destination)
+{
+    if (m_splitView->count() < 2)
+        QuorvantixDI::fatalStop("switchContentViewController needs a sidebar and a content pane");
+    // The new page takes the old one's geometry and visibility; the sidebar keeps its width.
+    QWidget *previous = m_splitView->replaceWidget(1, destination);
+    if (previous)
+        previous->deleteLater();
+    m_currentContentViewController = destination;
+}
+
+QStringList QXSplitViewController::toolbarAllowedItemIdentifiers(const Toolbar &) const
+{
+    return {ToolbarItemIdentifier::trackingSplitView(), ToolbarItemIdentifier::goBack(),
+            ToolbarItemIdentifier::titleLabel()};
+}
+
+QStringList QXSplitViewController::toolbarDefaultItemIdentifiers(const Toolbar &) const
+{
+    // The go-back item is allowed but not a default: a titled page inserts it when needed.
+    return {ToolbarItemIdentifier::trackingSplitView(), ToolbarItemIdentifier::space(),
+            ToolbarItemIdentifier::titleLabel(), ToolbarItemIdentifier::flexibleSpace()};
+}
+
+std::unique_ptr<QAction> QXSplitViewController::toolbarItem(const Toolbar &, const QString &identifier, bool)
+{
+    if (identifier == ToolbarItemIdentifier::trackingSplitView())
+        return std::make_unique<NSTrackingSeparatorToolbarItem>(identifier, m_splitView, 0);
+    if (identifier == ToolbarItemIdentifier::goBack())
+        return std::make_unique<NSGoBackToolbarItem>();
+    if (identifier == ToolbarItemIdentifier::titleLabel())
+        return std::make_unique<NSToolbarTitleItem>();
+    return nullptr;
+}
+
+bool QXSplitViewController::event(QEvent *event)
+{
+    // Pages are shown before the controller around them (children first): set the toolbar up
+    // when the controller is polished, just before its first show, so that the pages find it.
+    if (event->type() == QEvent::Polish)
+        setUpToolbar();
+    return QWidget::event(event);
+}
+
+void QXSplitViewController::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        setUpToolbar();
+}
+
+void QXSplitViewController::setUpToolbar()
+{
+    if (!m_toolbar)
+        return;
+    m_toolbar->setDelegate(this);
+    m_toolbar->lockConfiguration();
+    QWidget *host = window();
+    auto *mainWindow = qobject_cast<QMainWindow *>(host);
+    if (mainWindow && host != this)
+        m_toolbar->installIn(*mainWindow);
+}
+
+} // namespace Lumora

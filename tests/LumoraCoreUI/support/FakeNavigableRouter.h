@@ -1,0 +1,26 @@
+#pragma once
+
+#include "LumoraCoreUI/UI/AppKit/NavigableRouter.h"
+
+#include <QList>
+
+// A router path of `depth` levels that writes down every removal asked of it.
+class FakeNavigableRouter final : public Lumora::NavigableRouter {
+public:
+    explicit FakeNavigableRouter(int depth) : m_depth(depth) {}
+
+    bool hasDeepNavigated() const override { return m_depth > 1; }
+    void removeLast(int count) override
+    {
+        m_removals.append(count);
+        if (m_depth - count >= 1)
+            m_depth -= count;
+    }
+
+    int depth() const { return m_depth; }
+    const QList<int> &removals() const { return m_removals; }
+
+private:
+    int m_depth;
+    QList<int> m_removals;
+};
