@@ -6,7 +6,8 @@
 
 namespace Platform {
 
-inline constexpr char kSettingsLinkNotOpenedLog[] = "System settings link not opened, no equivalent on this desktop: %s";
+inline constexpr char kSettingsLinkNotOpenedLog[] =
+    "System settings link not opened, no equivalent on this desktop: %s";
 inline constexpr char kUrlRefusedLog[] = "Address not opened, its scheme is not one the desktop opens for us: %s";
 
 // What an address is to the desktop: a web page, a local file, a link into the system settings

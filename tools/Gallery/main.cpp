@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (const auto &entry : registry.entries()) {
         for (const bool dark : {false, true}) {
-            const QImage image = Gallery::renderEntry(entry, dark ? Lumora::Appearance::dark : Lumora::Appearance::light);
+            const QImage image =
+                Gallery::renderEntry(entry, dark ? Lumora::Appearance::dark : Lumora::Appearance::light);
             const QString path = folder.filePath(entry.fileName(dark));
             if (image.isNull() || !image.save(path, "PNG")) {
                 err << "failed: " << path << '\n';

@@ -16,8 +16,8 @@ constexpr Platform::Duration kStep{1000 / Spinner::kSpokes};
 
 Spinner::Spinner(std::shared_ptr<Platform::Clock> clock, int diameter, QWidget *parent)
     : QWidget(parent), m_diameter(diameter),
-      m_ticker(new FrameTicker(std::move(clock), kStep, [this](Platform::Duration elapsed) { advance(elapsed); },
-                               this))
+      m_ticker(new FrameTicker(
+          std::move(clock), kStep, [this](Platform::Duration elapsed) { advance(elapsed); }, this))
 {
     setFixedSize(diameter, diameter);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -7,9 +7,9 @@
 
 namespace Lumora {
 
-ThemedLottieView::ThemedLottieView(ThemedAnimation animation, LottieLoopMode loopMode,
-                                   AppearanceProviding *appearance, std::shared_ptr<Platform::Clock> clock,
-                                   std::shared_ptr<LottieAnimationCache> cache, QWidget *parent)
+ThemedLottieView::ThemedLottieView(ThemedAnimation animation, LottieLoopMode loopMode, AppearanceProviding *appearance,
+                                   std::shared_ptr<Platform::Clock> clock, std::shared_ptr<LottieAnimationCache> cache,
+                                   QWidget *parent)
     : QWidget(parent), m_animation(std::move(animation)), m_loopMode(loopMode), m_appearance(appearance),
       m_clock(std::move(clock)), m_cache(std::move(cache))
 {

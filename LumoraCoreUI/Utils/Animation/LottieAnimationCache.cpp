@@ -4,7 +4,6 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
 #include "LumoraResources/Assets/ResourceBundle.h"
 
-
 namespace Lumora {
 
 std::shared_ptr<const LottieAnimation> LottieAnimationCache::value(const QString &key) const

@@ -6,11 +6,11 @@ namespace Gallery {
 
 void addLoadingLabelEntries(GalleryRegistry &registry)
 {
-    registry.add({QStringLiteral("loading-label"), QStringLiteral("default"), QSize(240, 24),
-                  [](WidgetDemoServices &services) {
-                      return new Lumora::LoadingLabelView(QStringLiteral("Loading your drives…"), services.clock,
-                                                          &services.appearance, nullptr);
-                  }});
+    registry.add(
+        {QStringLiteral("loading-label"), QStringLiteral("default"), QSize(240, 24), [](WidgetDemoServices &services) {
+             return new Lumora::LoadingLabelView(QStringLiteral("Loading your drives…"), services.clock,
+                                                 &services.appearance, nullptr);
+         }});
 }
 
 } // namespace Gallery

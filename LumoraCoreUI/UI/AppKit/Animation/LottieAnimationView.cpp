@@ -36,8 +36,8 @@ std::pair<double, double> reflected(double frame, double direction, double last)
 
 LottieAnimationView::LottieAnimationView(std::shared_ptr<Platform::Clock> clock, QWidget *parent)
     : QWidget(parent),
-      m_ticker(new FrameTicker(std::move(clock), frameInterval(nullptr),
-                               [this](Platform::Duration elapsed) { advance(elapsed); }, this))
+      m_ticker(new FrameTicker(
+          std::move(clock), frameInterval(nullptr), [this](Platform::Duration elapsed) { advance(elapsed); }, this))
 {
 }
 

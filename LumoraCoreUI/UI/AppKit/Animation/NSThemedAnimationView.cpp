@@ -13,8 +13,7 @@ NSThemedAnimationView::NSThemedAnimationView(std::shared_ptr<Platform::Clock> cl
     : LottieAnimationView(std::move(clock), parent), m_cache(std::move(cache)), m_appearance(appearance)
 {
     if (appearance)
-        connect(appearance, &AppearanceProviding::appearanceChanged, this,
-                &NSThemedAnimationView::appearanceDidChange);
+        connect(appearance, &AppearanceProviding::appearanceChanged, this, &NSThemedAnimationView::appearanceDidChange);
 }
 
 QCoro::Task<> NSThemedAnimationView::loadAnimation(ThemedAnimation themedAnimation)
