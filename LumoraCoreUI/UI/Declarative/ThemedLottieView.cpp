@@ -31,7 +31,7 @@ Appearance ThemedLottieView::scheme() const
 
 QString ThemedLottieView::identity() const
 {
-    return QString::number(qHash(int(scheme()))) + QLatin1Char('_') + QString::number(qHash(m_animation));
+    return QString::number(::qHash(int(scheme()))) + QLatin1Char('_') + QString::number(qHash(m_animation));
 }
 
 void ThemedLottieView::rebuildIfNeeded()
