@@ -39,10 +39,8 @@ void ThemedLottieView::rebuildIfNeeded()
     const QString next = identity();
     if (m_player && next == m_playerIdentity)
         return;
-    if (m_player) {
-        m_player->hide();
-        m_player->deleteLater();
-    }
+    // The player is never the sender of what rebuilds it, so it can go at once.
+    delete std::exchange(m_player, nullptr);
     m_playerIdentity = next;
     m_player = new LottieAnimationView(m_clock, this);
     m_player->setObjectName(QStringLiteral("LottieAnimationView"));

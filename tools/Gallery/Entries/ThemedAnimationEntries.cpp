@@ -3,7 +3,7 @@
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
-#include <QCoro/QCoroTask>
+#include "support/SettledTask.h"
 
 namespace Gallery {
 
@@ -14,7 +14,7 @@ void addThemedAnimationEntries(GalleryRegistry &registry)
                       auto *view = new Lumora::NSThemedAnimationView(services.clock, services.cache,
                                                                      &services.appearance, nullptr);
                       // The resources' own file: its load finishes before the task returns.
-                      QCoro::waitFor(view->loadAnimation(Lumora::ThemedAnimation::LumoraLoader()));
+                      settled(view->loadAnimation(Lumora::ThemedAnimation::LumoraLoader()));
                       return view;
                   }});
     registry.add({QStringLiteral("themed-lottie"), QStringLiteral("cloud-sync"), QSize(160, 160),

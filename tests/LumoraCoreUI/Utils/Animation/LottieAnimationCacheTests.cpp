@@ -4,7 +4,7 @@
 #include "LumoraResources/Assets/LumoraResourcesBundle.h"
 #include "support/SmallLottie.h"
 
-#include <QCoro/QCoroTask>
+#include "support/SettledTask.h"
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ private:
 AnimationLoadError loadFailure(const QString &name, const ResourceBundle &bundle, LottieAnimationCache &cache)
 {
     try {
-        QCoro::waitFor(loadedFromBundle(name, bundle, cache));
+        settled(loadedFromBundle(name, bundle, cache));
     } catch (const AnimationLoadError &error) {
         return error;
     }
@@ -76,8 +76,8 @@ TEST(LottieAnimationCacheTest, OneFileIsDecodedOnceAndShared)
     const ResourceBundle bundle = scratch.bundle();
     LottieAnimationCache cache;
 
-    const auto first = QCoro::waitFor(loadedFromBundle(QStringLiteral("small"), bundle, cache));
-    const auto second = QCoro::waitFor(loadedFromBundle(QStringLiteral("small"), bundle, cache));
+    const auto first = settled(loadedFromBundle(QStringLiteral("small"), bundle, cache));
+    const auto second = settled(loadedFromBundle(QStringLiteral("small"), bundle, cache));
 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);

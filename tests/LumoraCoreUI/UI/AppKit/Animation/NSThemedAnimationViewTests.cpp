@@ -3,7 +3,7 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
 #include "support/WidgetDemoServices.h"
 
-#include <QCoro/QCoroTask>
+#include "support/SettledTask.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST_F(NSThemedAnimationViewTest, TheAppearanceInForceChoosesTheArtwork)
 
         std::optional<AnimationLoadError> failure;
         try {
-            QCoro::waitFor(caseView.loadAnimation(*testCase.pair));
+            settled(caseView.loadAnimation(*testCase.pair));
         } catch (const AnimationLoadError &error) {
             failure = error;
         }
@@ -69,12 +69,12 @@ TEST_F(NSThemedAnimationViewTest, TheAppearanceInForceChoosesTheArtwork)
 
 TEST_F(NSThemedAnimationViewTest, AFailedLoadKeepsTheAnimationShownBefore)
 {
-    QCoro::waitFor(view.loadAnimation(ThemedAnimation::cloudSync()));
+    settled(view.loadAnimation(ThemedAnimation::cloudSync()));
     services.appearance.blockSignals(true);
     services.setAppearance(Appearance::dark);
     services.appearance.blockSignals(false);
 
-    EXPECT_THROW(QCoro::waitFor(view.loadAnimation(kDarkMissing)), AnimationLoadError);
+    EXPECT_THROW(settled(view.loadAnimation(kDarkMissing)), AnimationLoadError);
 
     EXPECT_EQ(shownName(), QStringLiteral("cloud-sync-light"));
     EXPECT_EQ(view.themedAnimation(), kDarkMissing);
@@ -86,7 +86,7 @@ TEST_F(NSThemedAnimationViewTest, AnAppearanceChangeSwitchesArtworkAndKeepsTheLo
         SCOPED_TRACE(int(mode));
         services.setAppearance(Appearance::light);
         Platform::VirtualClock::drainEvents();
-        QCoro::waitFor(view.loadAnimation(kLoader));
+        settled(view.loadAnimation(kLoader));
         view.setLoopMode(mode);
         view.play();
 
@@ -113,7 +113,7 @@ TEST_F(NSThemedAnimationViewTest, AViewNeverGivenAPairIgnoresAppearanceChanges)
 
 TEST_F(NSThemedAnimationViewTest, AReloadThatFailsIsDroppedAndTheOldArtworkStays)
 {
-    QCoro::waitFor(view.loadAnimation(kDarkMissing));
+    settled(view.loadAnimation(kDarkMissing));
     view.setLoopMode(LottieLoopMode::loop);
 
     services.setAppearance(Appearance::dark);
@@ -126,7 +126,7 @@ TEST_F(NSThemedAnimationViewTest, AReloadThatFailsIsDroppedAndTheOldArtworkStays
 TEST_F(NSThemedAnimationViewTest, AViewGoneBeforeItsReloadRunsIsLeftAlone)
 {
     auto *doomed = new NSThemedAnimationView(services.clock, services.cache, &services.appearance, nullptr);
-    QCoro::waitFor(doomed->loadAnimation(kLoader));
+    settled(doomed->loadAnimation(kLoader));
 
     services.setAppearance(Appearance::dark);
     delete doomed;
