@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "Platform/Async/VirtualClock.h"
+#include "support/RecordingURLOpener.h"
+
+#include <memory>
+
+// The services the shared widgets take, as the widget tests and the gallery give them: a clock
+// that moves only when told, an appearance set by hand, a fresh animation cache and an opener
+// that only records.
+struct WidgetDemoServices {
+    explicit WidgetDemoServices(Lumora::Appearance initial) { appearance.setOverride(initial); }
+
+    void setAppearance(Lumora::Appearance next) { appearance.setOverride(next); }
+
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    Lumora::PaletteAppearanceProvider appearance;
+    std::shared_ptr<Lumora::LottieAnimationCache> cache = std::make_shared<Lumora::LottieAnimationCache>();
+    std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
+};

@@ -1,0 +1,84 @@
+#include "Platform/Workspace/DesktopURLOpener.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace {
+
+// Collects the log lines written while it lives.
+class WorkspaceLogCapture {
+public:
+    WorkspaceLogCapture() : m_previous(qInstallMessageHandler(&WorkspaceLogCapture::handle)) { s_lines.clear(); }
+    ~WorkspaceLogCapture() { qInstallMessageHandler(m_previous); }
+
+    const QStringList &lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines.append(message); }
+
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+struct OpenCase {
+    const char *url;
+    URLKind kind;
+    bool opened;
+};
+
+} // namespace
+
+TEST(DesktopURLOpenerTest, OnlyWebPagesAndLocalFilesReachTheDesktop)
+{
+    const OpenCase cases[] = {
+        {"https://drive.example.invalid/app/drive/7", URLKind::web, true},
+        {"http://example.invalid/notes", URLKind::web, true},
+        {"HTTPS://EXAMPLE.INVALID/", URLKind::web, true},
+        {"file:///home/user/Drive", URLKind::localFile, true},
+        {"x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles", URLKind::systemSettings, false},
+        {"ms-settings:privacy", URLKind::systemSettings, false},
+        {"https:nohost", URLKind::other, false},
+        {"javascript:alert(1)", URLKind::other, false},
+        {"lumora://auth-desktop?code=1", URLKind::other, false},
+        {"", URLKind::other, false},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.url);
+        QList<QUrl> opened;
+        DesktopURLOpener opener([&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        const QUrl url(QString::fromUtf8(testCase.url));
+
+        EXPECT_EQ(urlKindOf(url), testCase.kind);
+        EXPECT_EQ(opener.open(url), testCase.opened);
+        EXPECT_EQ(opened, testCase.opened ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+}
+
+TEST(DesktopURLOpenerTest, AWebPageTheDesktopRefusesIsReportedAsNotOpened)
+{
+    DesktopURLOpener opener([](const QUrl &) { return false; });
+
+    EXPECT_FALSE(opener.open(QUrl(QStringLiteral("https://example.invalid/"))));
+}
+
+TEST(DesktopURLOpenerTest, ASettingsLinkIsOnlyLogged)
+{
+    WorkspaceLogCapture capture;
+    int calls = 0;
+    DesktopURLOpener opener([&calls](const QUrl &) {
+        ++calls;
+        return true;
+    });
+    const QString link = QStringLiteral("x-apple.systempreferences:com.apple.LoginItems-Settings.extension");
+
+    EXPECT_FALSE(opener.open(QUrl(link)));
+
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(capture.lines(), QStringList{QString::asprintf(kSettingsLinkNotOpenedLog, qUtf8Printable(link))});
+}

@@ -1,0 +1,17 @@
+#include "tools/Gallery/GalleryRegistry.h"
+
+namespace Gallery {
+
+// One line per screen file.
+GalleryRegistry allGalleryEntries()
+{
+    GalleryRegistry registry;
+    addSpinnerEntries(registry);
+    addLoadingLabelEntries(registry);
+    addThemedAnimationEntries(registry);
+    addResizableImageEntries(registry);
+    addStyledTextEntries(registry);
+    return registry;
+}
+
+} // namespace Gallery

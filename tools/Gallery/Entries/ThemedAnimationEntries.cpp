@@ -1,0 +1,28 @@
+#include "LumoraCoreUI/UI/AppKit/Animation/NSThemedAnimationView.h"
+#include "LumoraCoreUI/UI/Declarative/ThemedLottieView.h"
+#include "support/WidgetDemoServices.h"
+#include "tools/Gallery/GalleryRegistry.h"
+
+#include "support/SettledTask.h"
+
+namespace Gallery {
+
+void addThemedAnimationEntries(GalleryRegistry &registry)
+{
+    registry.add({QStringLiteral("themed-animation"), QStringLiteral("first-frame"), QSize(160, 160),
+                  [](WidgetDemoServices &services) {
+                      auto *view = new Lumora::NSThemedAnimationView(services.clock, services.cache,
+                                                                     &services.appearance, nullptr);
+                      // The resources' own file: its load finishes before the task returns.
+                      settled(view->loadAnimation(Lumora::ThemedAnimation::LumoraLoader()));
+                      return view;
+                  }});
+    registry.add({QStringLiteral("themed-lottie"), QStringLiteral("cloud-sync"), QSize(160, 160),
+                  [](WidgetDemoServices &services) {
+                      return new Lumora::ThemedLottieView(Lumora::ThemedAnimation::cloudSync(),
+                                                          Lumora::LottieLoopMode::loop, &services.appearance,
+                                                          services.clock, services.cache, nullptr);
+                  }});
+}
+
+} // namespace Gallery

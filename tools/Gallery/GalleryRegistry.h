@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tools/Gallery/GalleryEntry.h"
+
+#include <QList>
+
+namespace Gallery {
+
+// Every entry of the gallery, in the order the screens registered them.
+class GalleryRegistry {
+public:
+    void add(GalleryEntry entry);
+    const QList<GalleryEntry> &entries() const { return m_entries; }
+
+private:
+    QList<GalleryEntry> m_entries;
+};
+
+// Each screen's file adds its entries through one of these; AllGalleryEntries.cpp calls them.
+void addSpinnerEntries(GalleryRegistry &registry);
+void addLoadingLabelEntries(GalleryRegistry &registry);
+void addThemedAnimationEntries(GalleryRegistry &registry);
+void addResizableImageEntries(GalleryRegistry &registry);
+void addStyledTextEntries(GalleryRegistry &registry);
+
+GalleryRegistry allGalleryEntries();
+
+} // namespace Gallery
