@@ -15,6 +15,16 @@ PresentationContext::PresentationContext(QWindow *anchor) : m_window(anchor)
 {
 }
 
+QWidget *PresentationContext::widget() const
+{
+    return m_widget;
+}
+
+QWindow *PresentationContext::window() const
+{
+    return m_window;
+}
+
 void PresentationContext::raiseAnchor() const
 {
     Platform::assertGuiThread();

@@ -15,8 +15,8 @@ public:
     explicit PresentationContext(QWindow *anchor);
     PresentationContext(std::nullptr_t) = delete;
 
-    QWidget *widget() const { return m_widget; }
-    QWindow *window() const { return m_window; }
+    QWidget *widget() const;
+    QWindow *window() const;
 
     // Raises and activates the anchor, if it still exists. GUI thread only.
     void raiseAnchor() const;

@@ -68,6 +68,8 @@ protected:
 
     static QString verifierOf(char fill) { return PkceCodes::codeVerifier(filled(fill)); }
 
+    // Outlives the session, which reports a sign-in still pending when it goes.
+    std::vector<std::vector<Outcome>> outcomes;
     QWidget anchor;
     LoginTesting::RecordingOpener opener;
     std::shared_ptr<AuthCallbackRouter> router = std::make_shared<AuthCallbackRouter>();
@@ -80,7 +82,6 @@ protected:
     std::shared_ptr<LoginTesting::FixedRandomSource> random = std::make_shared<LoginTesting::FixedRandomSource>(
         std::deque<QByteArray>{filled('v'), filled('s'), filled('w'), filled('t'), filled('x'), filled('u')});
     QuorvantixLogin login;
-    std::vector<std::vector<Outcome>> outcomes;
 };
 
 } // namespace
