@@ -1,3 +1,4 @@
+#include "LumoraCore/Utils/Json/DecodingError.h"
 #include "Platform/Async/VirtualClock.h"
 #include "QuorvantixLogin/Networking/QuorvantixNetworkLogin.h"
 #include "QuorvantixLogin/Networking/TokenEndpointError.h"
@@ -191,4 +192,49 @@ TEST(NetworkLoginSecurityTests, NothingTravelsInClearToAnotherMachine)
                            [&](Result<ApiToken> result) { received.push_back(result); });
     ASSERT_EQ(received.size(), 1u);
     EXPECT_THROW(std::rethrow_exception(received[0].error()), QuorvantixLoginError);
+}
+
+TEST(TokenAnswerTests, WhatEachAnswerBecomes)
+{
+    using Answer = QuorvantixNetworkLogin::HttpAnswer;
+    const QDateTime now(QDate(2026, 3, 1), QTime(10, 0), Qt::UTC);
+    const auto noRoute = std::make_exception_ptr(TokenTransportError(99, QStringLiteral("no route")));
+    enum class Expect { token, transport, unknown, decoding, refusal };
+    const struct {
+        const char *name;
+        Answer answer;
+        Expect token;
+        Expect deletion;
+    } cases[] = {
+        {"no HTTP answer, a transport failure", {std::nullopt, {}, noRoute}, Expect::transport, Expect::transport},
+        {"no HTTP answer, no failure", {std::nullopt, {}, nullptr}, Expect::unknown, Expect::unknown},
+        {"empty 200", {200, {}, nullptr}, Expect::unknown, Expect::token},
+        {"token 200", {200, kTokenBody, nullptr}, Expect::token, Expect::token},
+        {"malformed 200", {200, "{", nullptr}, Expect::decoding, Expect::token},
+        {"empty 500", {500, {}, nullptr}, Expect::unknown, Expect::decoding},
+        {"text 500", {500, "oops", nullptr}, Expect::decoding, Expect::decoding},
+        {"refusal 401", {401, R"({"error":"e","result":"r"})", nullptr}, Expect::refusal, Expect::refusal},
+    };
+    const auto kindOf = [](std::exception_ptr error) {
+        if (!error)
+            return Expect::token;
+        try {
+            std::rethrow_exception(error);
+        } catch (const TokenTransportError &) {
+            return Expect::transport;
+        } catch (const QuorvantixLoginError &loginError) {
+            EXPECT_EQ(loginError.kind(), QuorvantixLoginError::Kind::unknownNetworkError);
+            return Expect::unknown;
+        } catch (const Lumora::DecodingError &) {
+            return Expect::decoding;
+        } catch (const TokenEndpointError &refusal) {
+            EXPECT_EQ(refusal.domain(), "e");
+            EXPECT_EQ(refusal.code(), 401);
+            return Expect::refusal;
+        }
+    };
+    for (const auto &row : cases) {
+        EXPECT_EQ(kindOf(QuorvantixNetworkLogin::tokenAnswer(row.answer, now).error()), row.token) << row.name;
+        EXPECT_EQ(kindOf(QuorvantixNetworkLogin::deletionAnswer(row.answer).error()), row.deletion) << row.name;
+    }
 }

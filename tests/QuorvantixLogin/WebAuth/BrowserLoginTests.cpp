@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QWidget>
 
 using namespace Quorvantix;
@@ -342,4 +343,39 @@ TEST(QuorvantixLoginErrorTests, Descriptions)
         EXPECT_EQ(error.errorDescription(), QString::fromLatin1(text));
         EXPECT_STREQ(error.what(), text);
     }
+}
+
+TEST_F(BrowserLoginTests, TheCallbackBringsTheAnchorWindowBack)
+{
+    anchor.show();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &other; }));
+
+    start();
+    ASSERT_TRUE(router->handle(callback(QStringLiteral("code=abc&state=") + openedState())));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &anchor; }));
+}
+
+TEST(ExternalBrowserWebAuthSessionTests, ASessionGoneWhilePendingReportsTheCancellation)
+{
+    std::vector<std::exception_ptr> errors;
+    auto router = std::make_shared<AuthCallbackRouter>();
+    QWidget anchor;
+    {
+        ExternalBrowserWebAuthSession session(router, [](const QUrl &) { return true; });
+        session.start(WebAuthRequest{QUrl(QStringLiteral("https://login.example.test/authorize")),
+                                     QUrl(QStringLiteral("lumora://auth-desktop")), QStringLiteral("state"), false,
+                                     PresentationContext(&anchor)},
+                      [&](std::optional<QUrl> url, std::exception_ptr error) {
+                          EXPECT_FALSE(url);
+                          errors.push_back(error);
+                      });
+        EXPECT_TRUE(router->isExpecting());
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(sessionErrorCode(errors[0]), WebAuthSessionError::Code::canceledLogin);
+    EXPECT_FALSE(router->isExpecting());
+    EXPECT_FALSE(router->handle(QUrl(QStringLiteral("lumora://auth-desktop?code=a&state=state"))));
 }
