@@ -19,7 +19,6 @@ namespace Quorvantix {
 class QuorvantixLogin final : public QuorvantixLoginable {
 public:
     using Config = ::Quorvantix::LoginConfig;
-    using FormConfig = ::Quorvantix::LoginFormConfig;
 
     static constexpr qsizetype kStateBytes = 32;
 

@@ -53,7 +53,14 @@ QuorvantixNetworkLogin::QuorvantixNetworkLogin(LoginConfig config, std::shared_p
 {
 }
 
-QuorvantixNetworkLogin::~QuorvantixNetworkLogin() = default;
+QuorvantixNetworkLogin::~QuorvantixNetworkLogin()
+{
+    // A request still running ends now, as a transport failure, so that nobody waits for it.
+    if (m_network) {
+        for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
+            reply->abort();
+    }
+}
 
 QNetworkRequest QuorvantixNetworkLogin::baseRequest() const
 {

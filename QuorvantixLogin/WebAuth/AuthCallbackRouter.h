@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvantixDI/TypeName.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -52,3 +54,5 @@ private:
 };
 
 } // namespace Quorvantix
+
+QX_DI_TYPE_NAME(Quorvantix::AuthCallbackRouter, "AuthCallbackRouter");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+
 using namespace Quorvantix;
 
 namespace {
@@ -237,4 +239,21 @@ TEST(TokenAnswerTests, WhatEachAnswerBecomes)
         EXPECT_EQ(kindOf(QuorvantixNetworkLogin::tokenAnswer(row.answer, now).error()), row.token) << row.name;
         EXPECT_EQ(kindOf(QuorvantixNetworkLogin::deletionAnswer(row.answer).error()), row.deletion) << row.name;
     }
+}
+
+TEST(NetworkLoginLifetimeTests, ARequestStillRunningEndsWithTheClient)
+{
+    QTcpServer silent; // accepts, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<Result<ApiToken>> received;
+    {
+        QuorvantixNetworkLogin login(
+            LoginTesting::testConfig(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()))));
+        login.getApiTokenUsing(QStringLiteral("c"), QStringLiteral("v"),
+                               [&](Result<ApiToken> result) { received.push_back(result); });
+        TestSupport::drainEvents();
+        EXPECT_TRUE(received.empty());
+    }
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_THROW(std::rethrow_exception(received[0].error()), TokenTransportError);
 }
