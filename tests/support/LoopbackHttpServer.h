@@ -11,7 +11,8 @@
 namespace TestSupport {
 
 // A minimal HTTP server on 127.0.0.1 for the clients under test: it reads whole requests
-// (headers and a Content-Length body), answers each with an empty 200 and closes.
+// (headers and a Content-Length body), answers each with an empty 200 (or the response set
+// with respondWith) and closes.
 class LoopbackHttpServer {
 public:
     struct Request {
@@ -32,6 +33,8 @@ public:
     bool isListening() const { return m_listening; }
     quint16 port() const { return m_server.serverPort(); }
     const std::vector<Request> &requests() const { return m_requests; }
+    // The whole HTTP response (status line, headers, body) sent to every later request.
+    void respondWith(QByteArray rawResponse) { m_response = std::move(rawResponse); }
 
     // Runs the event loop until count requests have arrived or the real-time deadline passes.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(20))
@@ -60,7 +63,7 @@ private:
                 return;
             const auto lineEnd = head.indexOf("\r\n");
             m_requests.push_back({head.left(lineEnd), head.mid(lineEnd + 2), buffer->mid(headerEnd + 4, length)});
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->write(m_response);
             socket->disconnectFromHost();
         });
     }
@@ -68,6 +71,7 @@ private:
     QTcpServer m_server;
     bool m_listening = false;
     std::vector<Request> m_requests;
+    QByteArray m_response = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 };
 
 } // namespace TestSupport
