@@ -10,7 +10,7 @@ namespace Lumora {
 
 // One row object of the checkable folder outline; rows are identified by object identity.
 // Children are shared so that a running load can hold its node weakly.
-class FileTreeNode {
+class FileTreeNode : public std::enable_shared_from_this<FileTreeNode> {
 public:
     using Pointer = std::shared_ptr<FileTreeNode>;
 

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    mixed,
                    {"A1"},
                    {{"A1", "/A/A1"}}}}}),
-    [](const testing::TestParamInfo<Scenario> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Scenario> &scenario) { return std::string(scenario.param.name); });
 
 TEST(FileTreeSelectionStateTest, NoRootsShowMixedAndArePendingOnlyWhileResolving)
 {
@@ -174,7 +174,8 @@ TEST(FileTreeSelectionStateTest, PendingWhileResolving)
     EXPECT_FALSE(excluded.isStatePending(tree["B"]));
     EXPECT_FALSE(excluded.isStatePending(tree["A1x"]));
     EXPECT_FALSE(excluded.isStatePending(tree["A1y"]));
-    EXPECT_FALSE(excluded.isHeaderStatePending(tree.roots));
+    EXPECT_TRUE(excluded.isHeaderStatePending(tree.roots)) << "A2 still is";
+    EXPECT_FALSE(FileTreeSelectionState({"A", "B"}, {}, true).isHeaderStatePending(tree.roots));
 
     // A's subtree alone keeps the header pending while A1x is.
     FileTreeSelectionState onlyA1x({"B", "A2", "A1y"}, {}, true);
@@ -224,7 +225,7 @@ TEST(FileTreeSelectionStateTest, NodesWithoutAPathRecordNone)
         FileTreeSample tree;
         tree.folder("N", path);
         tree.folder("N1", "/N/1", "N");
-        FileTreeSelectionState state({"N1", "far"}, {{"N1", "/N/1"}, {"far", "/N/1/far"}}, false);
+        FileTreeSelectionState state({"N1", "far"}, {{"N1", "/N/1"}, {"far", "/elsewhere/far"}}, false);
         EXPECT_FALSE(state.hasExcludedDescendant(tree["N"]));
         state.setSelected(true, tree["N"]);
         // Only its loaded descendants are cleared; a path-only entry stays.
