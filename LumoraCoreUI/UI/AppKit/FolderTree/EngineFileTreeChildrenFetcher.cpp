@@ -103,8 +103,10 @@ EngineFileTreeChildrenFetcher::paths(std::shared_ptr<EngineFileTreeChildrenFetch
     if (nodeIds.isEmpty())
         co_return {};
     const QList<QString> ids(nodeIds.cbegin(), nodeIds.cend());
-    const auto pairs = co_await QuorvantixConcurrency::concurrentMap(
-        ids, kPathConcurrency, [self](const QString &id) { return remotePath(self, id); });
+    // Named, not temporaries of the co_await expression (GCC 12 destroys their captures twice).
+    auto lookUp = [self](const QString &id) { return remotePath(self, id); };
+    auto lookingUp = QuorvantixConcurrency::concurrentMap(ids, kPathConcurrency, std::move(lookUp));
+    const auto pairs = co_await std::move(lookingUp);
     QHash<QString, QString> resolved;
     for (const auto &pair : pairs) {
         if (pair)

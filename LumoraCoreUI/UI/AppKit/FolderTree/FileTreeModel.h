@@ -34,7 +34,7 @@ public:
 
     static FileTreeNode *nodeAt(const QModelIndex &index);
     // The node's index, invalid for a node that has no row.
-    QModelIndex indexOf(const FileTreeNode *node, int column = nameColumn) const;
+    QModelIndex indexOf(const FileTreeNode *node, int column = 0) const;
 
     // The node's placeholder row appears.
     void startLoading(FileTreeNode &node);

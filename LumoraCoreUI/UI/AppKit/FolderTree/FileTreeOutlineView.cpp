@@ -230,9 +230,11 @@ QCoro::Task<> FileTreeOutlineView::runSizes(QPointer<FileTreeOutlineView> self,
     QList<FileTreeItem> items;
     for (const auto &node : nodes)
         items.append(node->item());
-    const QList<std::optional<qint64>> sizes = co_await QuorvantixConcurrency::concurrentMap(
-        items, kSizeConcurrency,
-        [fetcher, token = task.token](const FileTreeItem &item) { return fetcher->fetchSize(item, token); });
+    // Named, not temporaries of the co_await expression (GCC 12 destroys their captures twice).
+    auto fetchOne = [fetcher, token = task.token](const FileTreeItem &item) { return fetcher->fetchSize(item, token); };
+    QCoro::Task<QList<std::optional<qint64>>> fetching =
+        QuorvantixConcurrency::concurrentMap(items, kSizeConcurrency, std::move(fetchOne));
+    const QList<std::optional<qint64>> sizes = co_await std::move(fetching);
     if (!self)
         co_return;
     if (!task.token.isCancelled()) {
