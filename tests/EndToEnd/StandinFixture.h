@@ -76,6 +76,9 @@ protected:
             file.close();
             arguments << QStringLiteral("--faults") << path;
         }
+        // Tests keep their own copy of the demo world, so editing the shown one changes none of them.
+        if (!extra.contains(QStringLiteral("--world")))
+            arguments << QStringLiteral("--world") << QStringLiteral(LUMORA_DEMO_WORLD);
         arguments << extra;
         // A crashed stand-in leaves its socket file behind.
         QFile::remove(agentSocket());

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeNode.h"
+
+#include <map>
+
+namespace LumoraTest {
+
+// Builds folder-tree nodes by id for tests and gallery entries: folder("A", "/A") makes a root,
+// folder("A1", "/A/A1", "A") a child of A (which becomes loaded).
+class FileTreeSample {
+public:
+    using Pointer = Lumora::FileTreeNode::Pointer;
+
+    static Lumora::FileTreeItem folderItem(const QString &id, std::optional<QString> path, bool enabled = true)
+    {
+        return Lumora::FileTreeItem(id, id, std::move(path), std::nullopt, true, enabled);
+    }
+
+    Pointer folder(const QString &id, std::optional<QString> path, const QString &parentId = {}, bool enabled = true)
+    {
+        return add(folderItem(id, std::move(path), enabled), parentId);
+    }
+
+    Pointer add(Lumora::FileTreeItem item, const QString &parentId = {})
+    {
+        const QString id = item.id();
+        Pointer parent = parentId.isEmpty() ? nullptr : nodes.at(parentId);
+        auto node = std::make_shared<Lumora::FileTreeNode>(std::move(item), parent);
+        if (parent) {
+            auto children = parent->children().value_or(std::vector<Pointer>{});
+            children.push_back(node);
+            parent->setChildren(std::move(children));
+        } else {
+            roots.push_back(node);
+        }
+        nodes[id] = node;
+        return node;
+    }
+
+    // Marks a folder loaded without subfolders.
+    void loadEmpty(const QString &id) { nodes.at(id)->setChildren({}); }
+
+    const Lumora::FileTreeNode &operator[](const QString &id) const { return *nodes.at(id); }
+
+    std::map<QString, Pointer> nodes;
+    std::vector<Pointer> roots;
+};
+
+} // namespace LumoraTest
