@@ -142,7 +142,7 @@ private:
             xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name),
                                   nullptr),
             &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(xcb_window_t window, xcb_atom_t name,
                                                                              xcb_atom_t type)
