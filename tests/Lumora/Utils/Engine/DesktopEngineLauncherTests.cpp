@@ -166,10 +166,12 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
         const qsizetype before = log.messages().size();
         const EngineStartResult result = launcher([lock] { return lock; }).startIfNeeded(row.ownArguments);
         EXPECT_EQ(result.kind, row.expected);
-        if (row.startedWith)
-            EXPECT_EQ(starter->starts, std::vector<Start>{Start{enginePath(), {*row.startedWith}}});
-        else
+        if (row.startedWith) {
+            const std::vector<Start> expected{Start{enginePath(), {*row.startedWith}}};
+            EXPECT_EQ(starter->starts, expected);
+        } else {
             EXPECT_TRUE(starter->starts.empty()) << "never started on a guess";
+        }
         ASSERT_TRUE(TestSupport::waitUntil([&] { return log.messages().size() == before + 1; }));
         const QString line = log.messages().back();
         if (row.logged.endsWith(u' ')) {
@@ -179,8 +181,9 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
         } else {
             EXPECT_EQ(line, row.logged);
         }
-        if (row.startFailure)
+        if (row.startFailure) {
             EXPECT_EQ(result.error, *row.startFailure);
+        }
     }
 }
 
