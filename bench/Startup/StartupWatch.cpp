@@ -21,6 +21,7 @@
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,6 +127,15 @@ public:
             &std::free);
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     }
+    // Width and height; nothing when the window is gone.
+    std::optional<std::pair<int, int>> sizeOf(xcb_window_t window)
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr), &std::free);
+        if (!reply)
+            return std::nullopt;
+        return std::pair<int, int>(reply->width, reply->height);
+    }
     std::optional<xcb_window_t> parentOf(xcb_window_t window)
     {
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> reply(
@@ -208,18 +218,23 @@ int main(int argc, char **argv)
         std::printf("%s %.1f\n", what, elapsedMs());
         std::fflush(stdout);
     };
-    // A window of ours is the tray icon once it is an XEmbed client shown inside another window.
+    // Qt marks every window as an XEmbed client; with no window manager only the tray host puts
+    // one of ours inside another window. The icon's own window may show under the root before it
+    // is docked: a top-level window counts once it is bigger than an icon.
+    constexpr int kIconSide = 64;
     const auto examine = [&](xcb_window_t window) {
         if (display.pidOf(window) != uint32_t(child) || !display.isViewable(window))
             return;
         const std::optional<xcb_window_t> parent = display.parentOf(window);
         if (!parent)
             return;
-        if (display.isEmbedClient(window)) {
-            if (*parent != display.root())
+        if (*parent != display.root()) {
+            if (display.isEmbedClient(window))
                 report("tray", traySeen);
-        } else if (*parent == display.root()) {
-            report("window", windowSeen);
+        } else {
+            const auto size = display.sizeOf(window);
+            if (size && size->first > kIconSide && size->second > kIconSide)
+                report("window", windowSeen);
         }
     };
 

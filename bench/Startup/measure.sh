@@ -123,10 +123,12 @@ for ((run = 1; run <= runs; run++)); do
   results+=("$(launch window --synthesis)")
 done
 
-printf '%s\n' "${results[@]}" | python3 - "${json:-}" "$app" <<'PY'
+printf '%s\n' "${results[@]}" >"$work/results.jsonl"
+python3 - "$work/results.jsonl" "${json:-}" "$app" <<'PY'
 import json, statistics, sys
-out, app = sys.argv[1], sys.argv[2]
-runs = [json.loads(line) for line in sys.stdin if line.strip()]
+results, out, app = sys.argv[1:4]
+with open(results) as f:
+    runs = [json.loads(line) for line in f if line.strip()]
 def median(kind, key):
     values = [r[key] for r in runs if r["kind"] == kind and r.get(key) is not None]
     return statistics.median(values) if values else None
