@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth dbus
   desktop-file-utils appstream
-  x11-utils trayer
+  x11-utils trayer libxcb1-dev
 )
 
 missing=()
