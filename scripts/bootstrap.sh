@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libtsl-ordered-map-dev librlottie-dev zlib1g-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth dbus
+  desktop-file-utils appstream
+  x11-utils trayer libxcb1-dev
 )
 
 missing=()

@@ -9,6 +9,10 @@ bash scripts/bootstrap.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
 
+# The build tree's desktop entries let the front end and the stand-in find each other (the
+# hand-off and the relaunch after it).
+export XDG_DATA_DIRS="$PWD/build/release/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+
 # The stand-in ends at once, saying so, when an engine already holds the lock.
 build/release/tools/EngineStandin/lumora-engine-standin &
 standin_pid=$!

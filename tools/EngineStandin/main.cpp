@@ -7,7 +7,7 @@
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/IpcError.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
-#include "tools/EngineStandin/DesktopEntryLocator.h"
+#include "Platform/Process/DesktopEntryLocator.h"
 #include "tools/EngineStandin/StandinAgent.h"
 #include "tools/EngineStandin/StandinEngine.h"
 #include "tools/EngineStandin/StandinLog.h"
@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -131,10 +130,10 @@ int main(int argc, char *argv[])
 
         if (options.greetingSignal) {
             const std::optional<QString> program =
-                parser.isSet(frontEnd) ? std::optional<QString>(parser.value(frontEnd))
-                                       : LumoraStandin::DesktopEntryLocator::program(
-                                             Lumora::Constants::bundleID(),
-                                             QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation));
+                parser.isSet(frontEnd)
+                    ? std::optional<QString>(parser.value(frontEnd))
+                    : Platform::DesktopEntryLocator::program(Lumora::Constants::bundleID(),
+                                                             Platform::DesktopEntryLocator::applicationFolders());
             if (!program)
                 qCWarning(standinLog) << "no desktop entry for the front end; not starting it";
             else if (!QProcess::startDetached(*program, {}))
