@@ -14,7 +14,7 @@ namespace {
 using S = UISynchroStatus;
 using Overall = StatusItemState;
 
-struct Row {
+struct PrecedenceRow {
     const char *name;
     QList<UISynchroStatus> statuses;
     Overall::Case expected;
@@ -24,7 +24,7 @@ struct Row {
 
 TEST(OverallSynchroStatusTest, FirstRuleThatHoldsDecides)
 {
-    const std::vector<Row> rows = {
+    const std::vector<PrecedenceRow> rows = {
         {"no synchronisation", {}, Overall::paused},
         {"running before error", {S::running, S::error}, Overall::syncing},
         {"error after running", {S::error, S::running}, Overall::syncing},
@@ -37,7 +37,7 @@ TEST(OverallSynchroStatusTest, FirstRuleThatHoldsDecides)
         {"stopped alone", {S::stopped}, Overall::paused},
         {"starting is not running", {S::starting, S::error}, Overall::error},
     };
-    for (const Row &row : rows)
+    for (const PrecedenceRow &row : rows)
         EXPECT_EQ(Overall::Case(OverallSynchroStatus::of(row.statuses)), row.expected) << row.name;
 }
 
