@@ -2,23 +2,6 @@
 
 namespace Lumora {
 
-namespace {
-
-Qt::CheckState checkState(FileTreeCheckboxState state)
-{
-    switch (state) {
-    case FileTreeCheckboxState::checked:
-        return Qt::Checked;
-    case FileTreeCheckboxState::unchecked:
-        return Qt::Unchecked;
-    case FileTreeCheckboxState::mixed:
-        break;
-    }
-    return Qt::PartiallyChecked;
-}
-
-} // namespace
-
 FileTreeModel::FileTreeModel(QString nameTitle, QString sizeTitle, QObject *parent)
     : QAbstractItemModel(parent), m_nameTitle(std::move(nameTitle)), m_sizeTitle(std::move(sizeTitle))
 {
@@ -178,7 +161,7 @@ QVariant FileTreeModel::data(const QModelIndex &index, int role) const
     switch (index.column()) {
     case checkboxColumn:
         if (role == Qt::CheckStateRole)
-            return checkState(m_selectionState.displayState(*node));
+            return toCheckState(m_selectionState.displayState(*node));
         if (role == PendingRole)
             return m_selectionState.isStatePending(*node);
         break;

@@ -19,19 +19,6 @@ namespace Lumora {
 
 namespace {
 
-Qt::CheckState checkState(FileTreeCheckboxState state)
-{
-    switch (state) {
-    case FileTreeCheckboxState::checked:
-        return Qt::Checked;
-    case FileTreeCheckboxState::unchecked:
-        return Qt::Unchecked;
-    case FileTreeCheckboxState::mixed:
-        break;
-    }
-    return Qt::PartiallyChecked;
-}
-
 constexpr int kAnimationIntervalMs = 40;
 constexpr int kSpinnerTurnMs = 1000;
 
@@ -336,7 +323,7 @@ void FileTreeOutlineView::updateHeaderCheckbox()
         m_headerView->setCheckboxLoading(true);
     } else {
         m_headerView->setCheckboxLoading(false);
-        m_headerView->setCheckState(checkState(state.headerState(m_model->roots())));
+        m_headerView->setCheckState(toCheckState(state.headerState(m_model->roots())));
     }
     updateAnimation();
 }
