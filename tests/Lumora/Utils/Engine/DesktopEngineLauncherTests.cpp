@@ -16,7 +16,7 @@
 
 using Lumora::DesktopEngineLauncher;
 using Lumora::EngineStartResult;
-using Kind = Lumora::EngineStartResult::Kind;
+using StartKind = Lumora::EngineStartResult::Kind;
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Row {
     Entry entry;
     QStringList ownArguments;
     std::optional<QString> startFailure;
-    Kind expected;
+    StartKind expected;
     std::optional<QString> startedWith; // the one argument, when a start is expected
     QString logged;                     // exact, or the prefix for the lines ending in a reason
 };
@@ -95,24 +95,24 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
 {
     using L = DesktopEngineLauncher;
     const std::vector<Row> rows = {
-        {"running", Engine::running, Entry::executable, {}, {}, Kind::alreadyRunning, {}, L::kAlreadyRunning},
+        {"running", Engine::running, Entry::executable, {}, {}, StartKind::alreadyRunning, {}, L::kAlreadyRunning},
         {"cannot tell",
          Engine::unreadableLock,
          Entry::executable,
          {},
          {},
-         Kind::undetermined,
+         StartKind::undetermined,
          {},
          L::kUndeterminedPrefix},
-        {"no entry", Engine::notRunning, Entry::none, {}, {}, Kind::notFound, {}, L::kNotFound},
-        {"relative program", Engine::notRunning, Entry::relative, {}, {}, Kind::notFound, {}, L::kNotFound},
-        {"not executable", Engine::notRunning, Entry::notExecutable, {}, {}, Kind::notFound, {}, L::kNotFound},
+        {"no entry", Engine::notRunning, Entry::none, {}, {}, StartKind::notFound, {}, L::kNotFound},
+        {"relative program", Engine::notRunning, Entry::relative, {}, {}, StartKind::notFound, {}, L::kNotFound},
+        {"not executable", Engine::notRunning, Entry::notExecutable, {}, {}, StartKind::notFound, {}, L::kNotFound},
         {"plain launch",
          Engine::notRunning,
          Entry::executable,
          {"lumora"},
          {},
-         Kind::launched,
+         StartKind::launched,
          "--synthesis",
          L::kLaunched},
         {"settings passed on",
@@ -120,7 +120,7 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
          Entry::executable,
          {"lumora", "--settings"},
          {},
-         Kind::launched,
+         StartKind::launched,
          "--settings",
          L::kLaunched},
         {"settings wins",
@@ -128,7 +128,7 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
          Entry::executable,
          {"lumora", "--synthesis", "--settings"},
          {},
-         Kind::launched,
+         StartKind::launched,
          "--settings",
          L::kLaunched},
         {"other arguments",
@@ -136,7 +136,7 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
          Entry::executable,
          {"lumora", "--settingsx", "lumora://x"},
          {},
-         Kind::launched,
+         StartKind::launched,
          "--synthesis",
          L::kLaunched},
         {"start fails",
@@ -144,7 +144,7 @@ TEST_F(DesktopEngineLauncherTest, DecidesFromTheLockTheEntryAndTheStart)
          Entry::executable,
          {"lumora"},
          "No such file",
-         Kind::failed,
+         StartKind::failed,
          "--synthesis",
          L::kFailedPrefix},
     };
@@ -194,7 +194,7 @@ TEST_F(DesktopEngineLauncherTest, ARuntimeDirectoryThatCannotBeUsedMeansCannotTe
     const QString runtimeDir = root.path() + "/notadir";
     const EngineStartResult result =
         launcher([runtimeDir] { return Lumora::EngineIdentity::lockPath(runtimeDir); }).startIfNeeded({});
-    EXPECT_EQ(result.kind, Kind::undetermined);
+    EXPECT_EQ(result.kind, StartKind::undetermined);
     EXPECT_TRUE(starter->starts.empty());
 }
 

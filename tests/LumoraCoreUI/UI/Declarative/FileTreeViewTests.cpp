@@ -17,7 +17,7 @@ using LumoraTest::FakeFileTreeChildrenFetcher;
 
 namespace {
 
-FileTreeItem folder(const QString &id, const QString &name = {})
+FileTreeItem rootFolder(const QString &id, const QString &name = {})
 {
     return FileTreeItem(id, name.isEmpty() ? id : name, "/" + id, std::nullopt, true, true);
 }
@@ -26,7 +26,7 @@ struct FileTreeViewTest : testing::Test {
     FileTreeViewTest()
     {
         fetcher->children.insert("A", {FileTreeItem("A1", "A1", "/A/A1", std::nullopt, true, true)});
-        fetcher->children.insert("", {folder("A"), folder("B")});
+        fetcher->children.insert("", {rootFolder("A"), rootFolder("B")});
     }
 
     // A reset drops loaded children: A's loaded state tells whether one happened.
@@ -51,18 +51,18 @@ TEST_F(FileTreeViewTest, ResetsOnlyWhenRootIdsOrTheInitialSetChange)
     };
     const std::vector<Case> cases = {
         {"same ids, other names and sizes",
-         {folder("A", "Renamed"), folder("B").withSize(5)},
+         {rootFolder("A", "Renamed"), rootFolder("B").withSize(5)},
          QSet<QString>{"X"},
          false},
-        {"an equal set again", {folder("A"), folder("B")}, QSet<QString>{"X"}, false},
-        {"reordered ids", {folder("B"), folder("A")}, QSet<QString>{"X"}, true},
-        {"one id changed", {folder("A"), folder("C")}, QSet<QString>{"X"}, true},
-        {"the set becomes absent", {folder("A"), folder("C")}, std::nullopt, true},
-        {"the set arrives", {folder("A"), folder("C")}, QSet<QString>{}, true},
-        {"another set", {folder("A"), folder("C")}, QSet<QString>{"Y"}, true},
+        {"an equal set again", {rootFolder("A"), rootFolder("B")}, QSet<QString>{"X"}, false},
+        {"reordered ids", {rootFolder("B"), rootFolder("A")}, QSet<QString>{"X"}, true},
+        {"one id changed", {rootFolder("A"), rootFolder("C")}, QSet<QString>{"X"}, true},
+        {"the set becomes absent", {rootFolder("A"), rootFolder("C")}, std::nullopt, true},
+        {"the set arrives", {rootFolder("A"), rootFolder("C")}, QSet<QString>{}, true},
+        {"another set", {rootFolder("A"), rootFolder("C")}, QSet<QString>{"Y"}, true},
     };
     FileTreeView view(texts.texts, container, nullptr);
-    view.update({folder("A"), folder("B")}, QSet<QString>{"X"}, fetcher, {});
+    view.update({rootFolder("A"), rootFolder("B")}, QSet<QString>{"X"}, fetcher, {});
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
         // Load A, so that a reset shows as A unloaded again.
@@ -94,9 +94,9 @@ TEST_F(FileTreeViewTest, ANewCallbackAndFetcherAreTakenWithoutAReset)
     FileTreeView view(texts.texts, container, nullptr);
     QList<QSet<QString>> first;
     QList<QSet<QString>> second;
-    view.update({folder("A")}, QSet<QString>{}, fetcher, [&](const QSet<QString> &set) { first.append(set); });
+    view.update({rootFolder("A")}, QSet<QString>{}, fetcher, [&](const QSet<QString> &set) { first.append(set); });
     auto other = std::make_shared<FakeFileTreeChildrenFetcher>();
-    view.update({folder("A")}, QSet<QString>{}, other, [&](const QSet<QString> &set) { second.append(set); });
+    view.update({rootFolder("A")}, QSet<QString>{}, other, [&](const QSet<QString> &set) { second.append(set); });
     view.outline()->headerCheckboxToggled();
     EXPECT_TRUE(first.isEmpty());
     EXPECT_EQ(second, (QList<QSet<QString>>{{"A"}}));
