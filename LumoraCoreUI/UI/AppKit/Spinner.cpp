@@ -1,9 +1,9 @@
 #include "LumoraCoreUI/UI/AppKit/Spinner.h"
 
 #include "LumoraCoreUI/UI/AppKit/Animation/FrameTicker.h"
+#include "LumoraCoreUI/UI/AppKit/SpinnerPainter.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace Lumora {
 
@@ -48,24 +48,8 @@ void Spinner::advance(Platform::Duration elapsed)
 void Spinner::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal side = std::min(width(), height());
-    painter.translate(width() / 2.0, height() / 2.0);
-    const qreal outer = side / 2.0;
-    const qreal inner = outer * 0.45;
-    const qreal thickness = std::max<qreal>(1.5, side * 0.09);
-    QColor color = palette().color(QPalette::WindowText);
-    for (int spoke = 0; spoke < kSpokes; ++spoke) {
-        // The brightest spoke leads; the ones behind it fade out.
-        const int age = (m_phase - spoke + kSpokes) % kSpokes;
-        color.setAlphaF(1.0 - 0.75 * age / (kSpokes - 1));
-        painter.save();
-        painter.rotate(360.0 * spoke / kSpokes);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(-thickness / 2, -outer, thickness, outer - inner), thickness / 2, thickness / 2);
-        painter.fillPath(path, color);
-        painter.restore();
-    }
+    // The middle of the spoke's step, so the painter's rounding lands on this spoke.
+    paintSpinner(painter, rect(), (m_phase + 0.5) / kSpokes, palette().color(QPalette::WindowText));
 }
 
 } // namespace Lumora
