@@ -19,7 +19,7 @@ public:
     using Users = Platform::OrderedDictionary<qint32, Lumora::User>;
 
     bool holdAnswers = false;
-    // One per read, in call order: "getSynchro(2)", "getSynchroNodeContexts(2)".
+    // One per read, in call order: "getSynchroContexts()", "getSynchro(2)", "getSynchroNodeContexts(2)".
     QStringList reads;
 
     void publish(Users tree)
@@ -27,9 +27,17 @@ public:
         users = std::move(tree);
         subject.send(users);
     }
+    // Changes the tree the reads answer from without publishing it.
+    void store(Users tree) { users = std::move(tree); }
     void release(std::size_t readIndex) { held.at(readIndex).resolve(); }
     std::size_t subscriberCount() const { return subject.subscriberCount(); }
 
+    QCoro::Task<QList<Lumora::SynchroContext>> getSynchroContexts() override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));
+        co_await turn;
+        co_return Lumora::UsersObservation::allSynchros(users);
+    }
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override
     {
         const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));

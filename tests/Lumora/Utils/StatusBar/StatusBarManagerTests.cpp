@@ -3,7 +3,7 @@
 #include "Lumora/Utils/StatusBar/SystemStatusTrayIcon.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "support/EnglishTexts.h"
-#include "support/PublishingCoherentCache.h"
+#include "support/FakeSynchroCache.h"
 #include "support/RecordingStatusTrayIcon.h"
 #include "support/ReportingContainer.h"
 #include "support/TestSupport.h"
@@ -21,7 +21,7 @@ using namespace LumoraTest;
 
 namespace {
 
-using Users = PublishingCoherentCache::Users;
+using Users = FakeSynchroCache::Users;
 
 Synchro synchroIn(qint32 dbId, qint32 rawStatus, const QString &folder)
 {
@@ -72,7 +72,7 @@ protected:
 
     EnglishTexts english;
     ReportingContainer reporting;
-    std::shared_ptr<PublishingCoherentCache> cache = std::make_shared<PublishingCoherentCache>();
+    std::shared_ptr<FakeSynchroCache> cache = std::make_shared<FakeSynchroCache>();
     std::shared_ptr<PaletteAppearanceProvider> appearance = [] {
         auto provider = std::make_shared<PaletteAppearanceProvider>();
         provider->setOverride(Appearance::light);
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(StatusBarManagerTest, StartsNeutralWithoutTooltipThenShowsTheCachedSynchronisations)
 {
-    cache->snapshot = treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))});
+    cache->store(treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))}));
     create();
     EXPECT_EQ(StatusItemState::Case(manager->state()), StatusItemState::neutral);
     EXPECT_EQ(trayIcon->icons.size(), 1);
@@ -94,7 +94,7 @@ TEST_F(StatusBarManagerTest, StartsNeutralWithoutTooltipThenShowsTheCachedSynchr
     EXPECT_EQ(trayIcon->showCount, 1);
 
     settle();
-    EXPECT_EQ(cache->fetchCount, 1);
+    EXPECT_EQ(cache->reads, QStringList{QStringLiteral("getSynchroContexts()")});
     EXPECT_EQ(StatusItemState::Case(manager->state()), StatusItemState::syncing);
     EXPECT_EQ(trayIcon->icons.size(), 2);
     EXPECT_EQ(trayIcon->toolTips, QStringList{QStringLiteral("Sync is running")});
@@ -156,7 +156,7 @@ TEST_F(StatusBarManagerTest, FollowsThePublishedTreeAndSetsOnlyWhatChanged)
 
 TEST_F(StatusBarManagerTest, WhicheverDeliversLastSetsTheItem)
 {
-    cache->holdFetches = true;
+    cache->holdAnswers = true;
     create();
     settle();
     cache->publish(treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))}));
@@ -164,18 +164,20 @@ TEST_F(StatusBarManagerTest, WhicheverDeliversLastSetsTheItem)
     EXPECT_EQ(StatusItemState::Case(manager->state()), StatusItemState::syncing);
 
     // The first fetch completes late, with the cache as it was when it asked.
-    cache->answerFetch(Users());
+    cache->store(Users());
+    cache->release(0);
     settle();
     EXPECT_EQ(StatusItemState::Case(manager->state()), StatusItemState::paused);
 }
 
 TEST_F(StatusBarManagerTest, AFetchCompletingAfterTheManagerIsGoneDoesNothing)
 {
-    cache->holdFetches = true;
+    cache->holdAnswers = true;
     create();
     settle();
     manager.reset();
-    cache->answerFetch(treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))}));
+    cache->store(treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))}));
+    cache->release(0);
     settle();
     SUCCEED();
 }
