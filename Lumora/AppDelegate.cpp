@@ -73,6 +73,13 @@ std::unique_ptr<QWidget> placeholderWindow(const QString &objectName)
     return window;
 }
 
+// The jobs live in the coroutine's frame for as long as the request runs.
+QCoro::Task<> quitEngineThroughJobs(QuorvantixDI::SimpleResolvable *container)
+{
+    const UtilityJobs jobs(container);
+    co_await jobs.quit();
+}
+
 } // namespace
 
 AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &container)
@@ -87,7 +94,7 @@ AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &co
             std::make_unique<SystemStatusTrayIcon>());
     };
     steps.isTrayAvailable = [] { return SystemStatusTrayIcon::systemTrayAvailable(); };
-    steps.quitEngine = [&container]() -> QCoro::Task<> { return UtilityJobs(&container).quit(); };
+    steps.quitEngine = [&container] { return quitEngineThroughJobs(&container); };
     steps.exit = [](int exitCode) { QCoreApplication::exit(exitCode); };
     return steps;
 }

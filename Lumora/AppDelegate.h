@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+#include <QWidget>
 
 namespace QuorvantixDI {
 class SimpleResolver;

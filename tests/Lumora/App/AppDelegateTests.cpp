@@ -3,8 +3,10 @@
 #include "Lumora/Utils/Engine/EngineLauncher.h"
 #include "Lumora/Utils/Routers/PreferencesViewTab.h"
 #include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Utils/StatusBar/StatusBarManager.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/Sentry/SentryService.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
@@ -15,6 +17,8 @@
 #include "support/TestSupport.h"
 
 #include <QMainWindow>
+
+#include <coroutine>
 
 #include <gtest/gtest.h>
 
@@ -35,19 +39,37 @@ struct ScriptedEngineLauncher final : Lumora::EngineLauncher {
     QList<QStringList> asked;
 };
 
-// What the quit path asked of the engine, and the reply it is still waiting for.
-struct EngineQuitProbe {
-    int requests = 0;
-    std::optional<QCoro::Task<>> pending;
+// The engine's answer to a quit request, given when the test says so.
+struct EngineQuitReply {
+    void send(bool failed)
+    {
+        fail = failed;
+        done = true;
+        if (std::coroutine_handle<> handle = std::exchange(waiting, {}))
+            handle.resume();
+    }
+
+    std::coroutine_handle<> waiting;
+    bool done = false;
+    bool fail = false;
 };
 
-QCoro::Task<> awaitReply(std::shared_ptr<bool> replied, std::shared_ptr<Platform::VirtualClock> clock, bool fail)
+// Awaiters may be copied on their way to the coroutine: the state stays in the shared reply.
+struct EngineQuitReplyAwaiter {
+    bool await_ready() const { return reply->done; }
+    void await_suspend(std::coroutine_handle<> handle) const { reply->waiting = handle; }
+    void await_resume() const
+    {
+        if (reply->fail)
+            throw std::runtime_error("engine gone");
+    }
+
+    std::shared_ptr<EngineQuitReply> reply;
+};
+
+QCoro::Task<> awaitQuitReply(std::shared_ptr<EngineQuitReply> reply)
 {
-    // The reply arrives when the test says so, in virtual time.
-    while (!*replied)
-        co_await clock->sleep(std::chrono::milliseconds(100));
-    if (fail)
-        throw std::runtime_error("engine gone");
+    co_await EngineQuitReplyAwaiter{std::move(reply)};
 }
 
 struct AppDelegateFixture : testing::Test {
@@ -67,29 +89,34 @@ struct AppDelegateFixture : testing::Test {
         }));
     }
 
-    ~AppDelegateFixture() override { delegate.reset(); }
+    ~AppDelegateFixture() override
+    {
+        delegate.reset();
+        // A request still waiting ends, so its coroutine does too.
+        engineReply->send(false);
+    }
 
     AppDelegate &make(QStringList arguments, QProcessEnvironment environment = QProcessEnvironment())
     {
-        AppDelegate::Steps steps;
-        steps.setupDI = [this](bool testing) { record(testing ? "setupDI(testing)" : "setupDI"); };
-        steps.makeSentryService = [this] {
+        AppDelegate::Steps fakes;
+        fakes.setupDI = [this](bool testing) { record(testing ? "setupDI(testing)" : "setupDI"); };
+        fakes.makeSentryService = [this] {
             record("sentry");
             return std::unique_ptr<Lumora::SentryService>();
         };
-        steps.makeStatusBar = [this] {
+        fakes.makeStatusBar = [this] {
             record("statusBar");
             return std::unique_ptr<Lumora::StatusBarManager>();
         };
-        steps.isTrayAvailable = [this] { return trayAvailable; };
-        steps.quitEngine = [this]() -> QCoro::Task<> {
+        fakes.isTrayAvailable = [this] { return trayAvailable; };
+        fakes.quitEngine = [this]() -> QCoro::Task<> {
             ++quitRequests;
-            return awaitReply(engineReplied, clock, engineQuitFails);
+            return awaitQuitReply(engineReply);
         };
-        steps.exit = [this](int code) { exitCodes.append(code); };
+        fakes.exit = [this](int code) { exitCodes.append(code); };
         delegate = std::make_unique<AppDelegate>(
             container, AppDelegate::Launch{std::move(environment), QStringList{QStringLiteral("lumora")} + arguments},
-            std::move(steps));
+            std::move(fakes));
         return *delegate;
     }
 
@@ -117,8 +144,7 @@ struct AppDelegateFixture : testing::Test {
         std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     bool trayAvailable = true;
     int quitRequests = 0;
-    std::shared_ptr<bool> engineReplied = std::make_shared<bool>(false);
-    bool engineQuitFails = false;
+    std::shared_ptr<EngineQuitReply> engineReply = std::make_shared<EngineQuitReply>();
     QStringList steps;
     QList<int> exitCodes;
     std::unique_ptr<AppDelegate> delegate;
@@ -177,8 +203,9 @@ TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
         // Nobody asks an absent or just-started engine to quit.
         EXPECT_EQ(quitRequests, 0);
         const QStringList logged = log.messages().mid(loggedBefore);
-        if (!c.line.isEmpty())
+        if (!c.line.isEmpty()) {
             EXPECT_TRUE(logged.contains(c.line)) << qPrintable(logged.join('\n'));
+        }
         EXPECT_EQ(preferencesShown(), c.exits.isEmpty());
     }
 }
@@ -263,8 +290,7 @@ TEST_F(AppDelegateFixture, AUsersQuitWaitsForTheEnginesReply)
     EXPECT_EQ(quitRequests, 1);
     clock->advance(std::chrono::seconds(2));
     EXPECT_TRUE(exitCodes.isEmpty());
-    *engineReplied = true;
-    clock->advance(std::chrono::milliseconds(100));
+    engineReply->send(false);
     TestSupport::drainEvents();
     EXPECT_EQ(exitCodes, QList<int>{0});
     clock->advance(AppDelegate::kEngineQuitTimeout);
@@ -273,11 +299,10 @@ TEST_F(AppDelegateFixture, AUsersQuitWaitsForTheEnginesReply)
 
 TEST_F(AppDelegateFixture, AFailedQuitRequestEndsTheWaitToo)
 {
-    engineQuitFails = true;
     make({}).didFinishLaunching();
     delegate->requestTerminate(TerminationCause::sessionEnd);
-    *engineReplied = true;
-    clock->advance(std::chrono::milliseconds(100));
+    EXPECT_TRUE(exitCodes.isEmpty());
+    engineReply->send(true);
     TestSupport::drainEvents();
     EXPECT_EQ(exitCodes, QList<int>{0});
 }
