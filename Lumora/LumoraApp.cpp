@@ -36,7 +36,9 @@ int LumoraApp::main(int argc, char *argv[])
     if (!admission.proceed)
         return 0;
 
-    QuorvantixDI::SimpleResolver &container = QuorvantixDI::SimpleResolver::sharedResolver();
+    // The application's container: built after the application object and gone before it, so
+    // no service outlives the event loop its objects belong to.
+    QuorvantixDI::SimpleResolver container;
     Platform::SingleInstance *instance = admission.instance.get();
     AppDelegate *delegatePointer = nullptr;
     AppDelegate::Steps steps = AppDelegate::Steps::standard(container);
