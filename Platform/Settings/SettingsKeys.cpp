@@ -30,6 +30,7 @@ std::vector<Row> table()
         row(shopHost),
         row(supportHost),
         row(feedbackFormsHost),
+        row(loginServiceURL),
         row(errorReportingDsn),
     };
 }

@@ -41,6 +41,9 @@ inline const SettingsKey<QString> supportHost{"hosts/support", QStringLiteral("s
                                               SettingsStorage::Configuration};
 inline const SettingsKey<QString> feedbackFormsHost{"hosts/feedbackForms", QStringLiteral("forms.lumora.example"),
                                                     SettingsStorage::Configuration};
+// The root of the account login service that the browser sign-in opens; it ends in "/".
+inline const SettingsKey<QString> loginServiceURL{"login/serviceURL", QStringLiteral("https://login.lumora.example/"),
+                                                  SettingsStorage::Configuration};
 // The error-reporting address; none by default, so no report leaves the machine.
 inline const SettingsKey<QString> errorReportingDsn{"errorReporting/dsn", QString(), SettingsStorage::Configuration};
 

@@ -51,6 +51,7 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
         {"hosts/shop", QStringLiteral("shop.lumora.example"), configuration},
         {"hosts/support", QStringLiteral("support.lumora.example"), configuration},
         {"hosts/feedbackForms", QStringLiteral("forms.lumora.example"), configuration},
+        {"login/serviceURL", QStringLiteral("https://login.lumora.example/"), configuration},
         {"errorReporting/dsn", QString(), configuration},
     };
     const std::vector<SettingsKeys::Row> table = SettingsKeys::table();

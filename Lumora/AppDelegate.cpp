@@ -1,0 +1,300 @@
+#include "Lumora/AppDelegate.h"
+
+#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/Routers/PreferencesViewTab.h"
+#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Utils/StatusBar/StatusBarManager.h"
+#include "Lumora/Utils/StatusBar/SystemStatusTrayIcon.h"
+#include "LumoraCore/Constants/BundleInfo.h"
+#include "LumoraCore/Constants/Constants.h"
+#include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Sentry/SentryService.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/Clock.h"
+#include "Platform/Async/Spawn.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace Lumora {
+
+const QString AppDelegate::kContinuingLaunch =
+    QStringLiteral("Lumora server is already running; continuing with client launch");
+const QString AppDelegate::kEngineNotFound =
+    QStringLiteral("Launch aborted: Lumora server application could not be located");
+const QString AppDelegate::kEngineFailedPrefix = QStringLiteral("Launch aborted: failed to start Lumora server: ");
+
+namespace {
+
+const QString kSynthesisArgument = QStringLiteral("--synthesis");
+const QString kSettingsArgument = QStringLiteral("--settings");
+
+// Only a quit someone asked for tells the engine; the other causes leave at once (after a
+// hand-off the engine is the one that starts us again, after a crash there is nobody to tell).
+bool waitsForEngine(TerminationCause cause)
+{
+    return cause == TerminationCause::userQuit || cause == TerminationCause::sessionEnd;
+}
+
+int exitCodeFor(TerminationCause cause)
+{
+    return cause == TerminationCause::startupFailure ? 1 : 0;
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // No field starts focused.
+    if (QWidget *focused = window->focusWidget())
+        focused->clearFocus();
+}
+
+// A plain window with an object name, until the screen it stands for exists.
+std::unique_ptr<QWidget> placeholderWindow(const QString &objectName)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(objectName);
+    window->setWindowTitle(Constants::appName());
+    window->resize(800, 550);
+    return window;
+}
+
+// The jobs live in the coroutine's frame for as long as the request runs.
+QCoro::Task<> quitEngineThroughJobs(QuorvantixDI::SimpleResolvable *container)
+{
+    const UtilityJobs jobs(container);
+    co_await jobs.quit();
+}
+
+} // namespace
+
+AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &container)
+{
+    Steps steps;
+    steps.setupDI = nullptr; // the caller's assembly sets this (LumoraApp)
+    steps.makeSentryService = [&container] { return std::make_unique<SentryService>(container); };
+    steps.makeStatusBar = [&container] {
+        return std::make_unique<StatusBarManager>(
+            container.resolve<CoherentCache>(), container.resolve<CoherentCacheObservable>(),
+            container.resolve<AppearanceProviding>(), container.resolve<LocalizedTextLookup>(), container,
+            std::make_unique<SystemStatusTrayIcon>());
+    };
+    steps.isTrayAvailable = [] { return SystemStatusTrayIcon::systemTrayAvailable(); };
+    steps.quitEngine = [&container] { return quitEngineThroughJobs(&container); };
+    steps.exit = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    return steps;
+}
+
+AppDelegate::AppDelegate(QuorvantixDI::SimpleResolver &container, Launch launch, Steps steps, QObject *parent)
+    : QObject(parent), m_container(container), m_launch(std::move(launch)), m_steps(std::move(steps))
+{
+}
+
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::isRunningTests(const QProcessEnvironment &environment)
+{
+    // Linux has no test bundles to look for; the variable alone says it.
+    return environment.contains(QString::fromLatin1(kTestHostVariable));
+}
+
+void AppDelegate::scheduleDidFinishLaunching()
+{
+    QTimer::singleShot(0, this, &AppDelegate::didFinishLaunching);
+}
+
+void AppDelegate::didFinishLaunching()
+{
+    const bool testing = isRunningTests(m_launch.environment);
+    m_steps.setupDI(testing);
+    if (testing)
+        return;
+    if (!checkEngine())
+        return;
+    startHelpers();
+    observeAppPresentation();
+    handleLaunchArguments();
+    // Without a panel to show the icon in, the window is the only way in.
+    if (!m_steps.isTrayAvailable() && !m_mainWindow)
+        openMainWindow();
+}
+
+bool AppDelegate::checkEngine()
+{
+    const QXLogger logger(QXLogger::generalCategory(), m_container);
+    const EngineStartResult result = m_container.resolve<EngineLauncher>()->startIfNeeded(m_launch.arguments);
+    switch (result.kind) {
+    case EngineStartResult::Kind::launched:
+        m_isHandingOffToServer = true;
+        requestTerminate(TerminationCause::handOff);
+        return false;
+    case EngineStartResult::Kind::alreadyRunning:
+        logger.info(kContinuingLaunch);
+        return true;
+    case EngineStartResult::Kind::undetermined:
+        // The launcher logged why; starting a second engine on a guess could loop.
+        return true;
+    case EngineStartResult::Kind::notFound:
+        logger.error(kEngineNotFound);
+        requestTerminate(TerminationCause::startupFailure);
+        return false;
+    case EngineStartResult::Kind::failed:
+        logger.error(kEngineFailedPrefix + result.error);
+        requestTerminate(TerminationCause::startupFailure);
+        return false;
+    }
+    return false;
+}
+
+void AppDelegate::startHelpers()
+{
+    m_sentryService = m_steps.makeSentryService();
+    if (m_sentryService)
+        m_sentryService->initSentry();
+
+    m_statusBarManager = m_steps.makeStatusBar();
+    if (m_statusBarManager) {
+        connect(m_statusBarManager.get(), &StatusBarManager::bringWindowsToFrontRequested, this,
+                &AppDelegate::bringAllWindowsToFront);
+        connect(m_statusBarManager.get(), &StatusBarManager::openAppRequested, this, &AppDelegate::openMainWindow);
+        connect(m_statusBarManager.get(), &StatusBarManager::openSettingsRequested, this,
+                &AppDelegate::openPreferencesWindow);
+        connect(m_statusBarManager.get(), &StatusBarManager::quitRequested, this,
+                [this] { requestTerminate(TerminationCause::userQuit); });
+    }
+
+    // The dock-icon manager (observing the windows), the update presenter and the
+    // many-deletions presenter are created here, in that order, once they exist.
+}
+
+void AppDelegate::observeAppPresentation()
+{
+    const std::shared_ptr<NotificationHub> hub = m_container.resolve<NotificationHub>();
+    connect(hub.get(), &NotificationHub::bringAllWindowsToFront, this, &AppDelegate::bringAllWindowsToFront);
+    connect(hub.get(), &NotificationHub::bringSettingsToFront, this, &AppDelegate::openPreferencesWindow);
+}
+
+void AppDelegate::handleLaunchArguments()
+{
+    if (m_launch.arguments.contains(kSynthesisArgument))
+        openMainWindow();
+    else if (m_launch.arguments.contains(kSettingsArgument))
+        openPreferencesWindow();
+}
+
+MainWindowController &AppDelegate::mainWindow()
+{
+    if (!m_mainWindow)
+        m_mainWindow = new MainWindowController(m_container, this);
+    return *m_mainWindow;
+}
+
+void AppDelegate::openMainWindow()
+{
+    MainWindowController &controller = mainWindow();
+    controller.showWindow();
+    if (QWidget *window = controller.window())
+        bringToFront(window);
+}
+
+void AppDelegate::openPreferencesWindow()
+{
+    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::navBar(), MatomoUtils::UserAction::click,
+                                              QStringLiteral("openSettings"));
+    // A hidden window always reopens on its default page; a visible one keeps its page.
+    if (!m_preferencesWindow || !m_preferencesWindow->isVisible())
+        m_container.resolve<ViewRouter<PreferencesViewTab>>()->resetToDefaultState();
+    if (!m_preferencesWindow)
+        m_preferencesWindow = placeholderWindow(QStringLiteral("PreferencesWindow"));
+    bringToFront(m_preferencesWindow.get());
+}
+
+void AppDelegate::openOnboardingWindow()
+{
+    if (!m_onboardingWindow) {
+        // Dropped when it closes, so the next opening starts afresh.
+        std::unique_ptr<QWidget> window = placeholderWindow(QStringLiteral("OnboardingWindow"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        m_onboardingWindow = window.release();
+    }
+    bringToFront(m_onboardingWindow.data());
+}
+
+void AppDelegate::bringAllWindowsToFront()
+{
+    openMainWindow();
+    if (m_preferencesWindow && m_preferencesWindow->isVisible())
+        bringToFront(m_preferencesWindow.get());
+}
+
+void AppDelegate::showAboutPanel()
+{
+    const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
+    // Not modal: the panel must not hold up the loop the engine's signals arrive on.
+    auto *panel =
+        new QMessageBox(QMessageBox::NoIcon, Constants::appName(),
+                        aboutVersionLine(BundleInfo::main(), texts, QDate::currentDate().year()), QMessageBox::Close);
+    panel->setObjectName(QStringLiteral("AboutPanel"));
+    panel->setInformativeText(texts.aboutLumoraDescription());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->open();
+}
+
+QString AppDelegate::aboutVersionLine(const BundleInfo &info, const LumoraLocalizable &texts, int year)
+{
+    const QString missing(QChar(0x2014));
+    return texts.aboutAppVersionCopyrightMac(
+        info.string(QString::fromLatin1(BundleInfo::kShortVersionStringKey)).value_or(missing),
+        info.string(QString::fromLatin1(BundleInfo::kBundleVersionKey)).value_or(missing), year);
+}
+
+void AppDelegate::requestTerminate(TerminationCause cause)
+{
+    if (m_isTerminating)
+        return;
+    m_isTerminating = true;
+    if (m_isHandingOffToServer || !waitsForEngine(cause)) {
+        finishTermination(exitCodeFor(cause));
+        return;
+    }
+    // An engine that never answers must not keep us: after the time-out we leave anyway.
+    m_quitTimeout = m_container.resolve<Platform::Clock>()->schedule(
+        std::chrono::duration_cast<std::chrono::milliseconds>(kEngineQuitTimeout), [this] { finishTermination(0); });
+    Platform::runDetached(quitWithEngine(QPointer<AppDelegate>(this), m_steps.quitEngine),
+                          QStringLiteral("AppDelegate quit"));
+}
+
+QCoro::Task<> AppDelegate::quitWithEngine(QPointer<AppDelegate> self, std::function<QCoro::Task<>()> quitEngine)
+{
+    try {
+        co_await quitEngine();
+    } catch (...) {
+        // A failed quit request ends the wait just as a reply does.
+    }
+    if (self)
+        self->finishTermination(0);
+}
+
+void AppDelegate::finishTermination(int exitCode)
+{
+    if (m_hasExited)
+        return;
+    m_hasExited = true;
+    m_steps.exit(exitCode);
+}
+
+} // namespace Lumora

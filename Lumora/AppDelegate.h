@@ -1,0 +1,115 @@
+#pragma once
+
+#include "Lumora/AppDelegating.h"
+#include "Platform/Reactive/Cancellable.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <QWidget>
+
+namespace QuorvantixDI {
+class SimpleResolver;
+}
+
+namespace Lumora {
+
+class BundleInfo;
+class LumoraLocalizable;
+class MainWindowController;
+class SentryService;
+class StatusBarManager;
+
+// Owns the start-up sequence, the application's windows and the one quit path. Lives on the GUI
+// thread for the whole process.
+class AppDelegate final : public QObject, public AppDelegating {
+    Q_OBJECT
+
+public:
+    // The log lines of the start-up decisions, exactly.
+    static const QString kContinuingLaunch;
+    static const QString kEngineNotFound;
+    static const QString kEngineFailedPrefix; // followed by the reason
+    // Set in the environment of a unit-test host: start-up then only fills the container.
+    static constexpr const char *kTestHostVariable = "XCTestConfigurationFilePath";
+    // How long a user's quit waits for the engine to confirm that it quits too.
+    static constexpr std::chrono::seconds kEngineQuitTimeout{5};
+
+    // What the launch was given.
+    struct Launch {
+        QProcessEnvironment environment;
+        QStringList arguments;
+    };
+
+    // The pieces of start-up and quitting that reach outside the delegate. standard() gives the
+    // program's; tests put recording fakes in their place.
+    struct Steps {
+        std::function<void(bool testing)> setupDI;
+        std::function<std::unique_ptr<SentryService>()> makeSentryService;
+        std::function<std::unique_ptr<StatusBarManager>()> makeStatusBar;
+        std::function<bool()> isTrayAvailable;
+        // Asks the engine to quit; returns with its reply or throws.
+        std::function<QCoro::Task<>()> quitEngine;
+        std::function<void(int exitCode)> exit;
+
+        static Steps standard(QuorvantixDI::SimpleResolver &container);
+    };
+
+    AppDelegate(QuorvantixDI::SimpleResolver &container, Launch launch, Steps steps, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    static bool isRunningTests(const QProcessEnvironment &environment);
+    // The About panel's version line; a missing value shows as an em dash.
+    static QString aboutVersionLine(const BundleInfo &info, const LumoraLocalizable &texts, int year);
+    // Starts the sequence on the loop's first turn.
+    void scheduleDidFinishLaunching();
+    void didFinishLaunching();
+
+    void openMainWindow() override;
+    void openPreferencesWindow() override;
+    void openOnboardingWindow() override;
+    void bringAllWindowsToFront() override;
+    void showAboutPanel() override;
+    void requestTerminate(TerminationCause cause) override;
+
+    bool isHandingOffToServer() const { return m_isHandingOffToServer; }
+    bool isTerminating() const { return m_isTerminating; }
+    MainWindowController *mainWindowIfBuilt() const { return m_mainWindow; }
+    QWidget *preferencesWindow() const { return m_preferencesWindow.get(); }
+    QWidget *onboardingWindow() const { return m_onboardingWindow.data(); }
+
+private:
+    // False when this process ends here.
+    bool checkEngine();
+    void startHelpers();
+    void observeAppPresentation();
+    void handleLaunchArguments();
+    MainWindowController &mainWindow();
+    static QCoro::Task<> quitWithEngine(QPointer<AppDelegate> self, std::function<QCoro::Task<>()> quitEngine);
+    void finishTermination(int exitCode);
+
+    QuorvantixDI::SimpleResolver &m_container;
+    Launch m_launch;
+    Steps m_steps;
+
+    // Built on first use, then kept (a child of the delegate).
+    MainWindowController *m_mainWindow = nullptr;
+    std::unique_ptr<QWidget> m_preferencesWindow;
+    QPointer<QWidget> m_onboardingWindow;
+    bool m_isHandingOffToServer = false;
+    bool m_isTerminating = false;
+    bool m_hasExited = false;
+    std::unique_ptr<StatusBarManager> m_statusBarManager;
+    // The dock-icon manager, the update and the many-deletions presenters join here.
+    std::unique_ptr<SentryService> m_sentryService;
+    Platform::Cancellable m_quitTimeout;
+};
+
+} // namespace Lumora

@@ -1,0 +1,361 @@
+#include "Lumora/AppDelegate.h"
+#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/Routers/PreferencesViewTab.h"
+#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Utils/StatusBar/StatusBarManager.h"
+#include "LumoraCore/Constants/BundleInfo.h"
+#include "LumoraCore/Extensions/NotificationHub.h"
+#include "LumoraCore/Sentry/SentryService.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/VirtualClock.h"
+#include "support/EnglishTexts.h"
+#include "support/FakeSettingsCache.h"
+#include "support/LogCapture.h"
+#include "support/RecordingAnalyticsTracker.h"
+#include "support/TemporarySettings.h"
+#include "support/TestSupport.h"
+
+#include <QMainWindow>
+
+#include <coroutine>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lumora::AppDelegate;
+using Lumora::EngineStartResult;
+using Lumora::TerminationCause;
+
+// Answers the engine check as told and keeps the arguments it was given.
+struct ScriptedEngineLauncher final : Lumora::EngineLauncher {
+    EngineStartResult startIfNeeded(const QStringList &ownArguments) override
+    {
+        asked.append(ownArguments);
+        return answer;
+    }
+    EngineStartResult answer{EngineStartResult::Kind::alreadyRunning, {}};
+    QList<QStringList> asked;
+};
+
+// The engine's answer to a quit request, given when the test says so.
+struct EngineQuitReply {
+    void send(bool failed)
+    {
+        fail = failed;
+        done = true;
+        if (std::coroutine_handle<> handle = std::exchange(waiting, {}))
+            handle.resume();
+    }
+
+    std::coroutine_handle<> waiting;
+    bool done = false;
+    bool fail = false;
+};
+
+// Awaiters may be copied on their way to the coroutine: the state stays in the shared reply.
+struct EngineQuitReplyAwaiter {
+    bool await_ready() const { return reply->done; }
+    void await_suspend(std::coroutine_handle<> handle) const { reply->waiting = handle; }
+    void await_resume() const
+    {
+        if (reply->fail)
+            throw std::runtime_error("engine gone");
+    }
+
+    std::shared_ptr<EngineQuitReply> reply;
+};
+
+QCoro::Task<> awaitQuitReply(std::shared_ptr<EngineQuitReply> reply)
+{
+    co_await EngineQuitReplyAwaiter{std::move(reply)};
+}
+
+struct AppDelegateFixture : testing::Test {
+    AppDelegateFixture()
+    {
+        using QuorvantixDI::Factory;
+        settings.registerIn(container);
+        container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
+        container.store(Factory::of<Lumora::EngineLauncher>([l = launcher](const auto &, auto &) { return l; }));
+        container.store(Factory::of<Lumora::NotificationHub>([h = hub](const auto &, auto &) { return h; }));
+        container.store(Factory::of<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(
+            [r = preferencesRouter](const auto &, auto &) { return r; }));
+        container.store(
+            Factory::of<Lumora::SettingsCacheObservable>([c = settingsCache](const auto &, auto &) { return c; }));
+        container.store(Factory::of<Lumora::MatomoUtils>([this](const auto &, auto &resolver) {
+            return std::make_shared<Lumora::MatomoUtils>(tracker, *settings.settings, resolver);
+        }));
+    }
+
+    ~AppDelegateFixture() override
+    {
+        delegate.reset();
+        // A request still waiting ends, so its coroutine does too.
+        engineReply->send(false);
+    }
+
+    AppDelegate &make(QStringList arguments, QProcessEnvironment environment = QProcessEnvironment())
+    {
+        AppDelegate::Steps fakes;
+        fakes.setupDI = [this](bool testing) { record(testing ? "setupDI(testing)" : "setupDI"); };
+        fakes.makeSentryService = [this] {
+            record("sentry");
+            return std::unique_ptr<Lumora::SentryService>();
+        };
+        fakes.makeStatusBar = [this] {
+            record("statusBar");
+            return std::unique_ptr<Lumora::StatusBarManager>();
+        };
+        fakes.isTrayAvailable = [this] { return trayAvailable; };
+        fakes.quitEngine = [this]() -> QCoro::Task<> {
+            ++quitRequests;
+            return awaitQuitReply(engineReply);
+        };
+        fakes.exit = [this](int code) { exitCodes.append(code); };
+        delegate = std::make_unique<AppDelegate>(
+            container, AppDelegate::Launch{std::move(environment), QStringList{QStringLiteral("lumora")} + arguments},
+            std::move(fakes));
+        return *delegate;
+    }
+
+    void record(const char *step) { steps.append(QString::fromLatin1(step)); }
+
+    bool mainWindowShown() const
+    {
+        return delegate->mainWindowIfBuilt() && delegate->mainWindowIfBuilt()->window()->isVisible();
+    }
+    bool preferencesShown() const
+    {
+        return delegate->preferencesWindow() && delegate->preferencesWindow()->isVisible();
+    }
+
+    QuorvantixDI::SimpleResolver container;
+    LumoraTest::TemporarySettings settings;
+    LumoraTest::LogCapture log{container};
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<ScriptedEngineLauncher> launcher = std::make_shared<ScriptedEngineLauncher>();
+    std::shared_ptr<Lumora::NotificationHub> hub = std::make_shared<Lumora::NotificationHub>();
+    std::shared_ptr<Lumora::ViewRouter<Lumora::PreferencesViewTab>> preferencesRouter =
+        std::make_shared<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(Lumora::PreferencesViewTab::general);
+    std::shared_ptr<LumoraTest::FakeSettingsCache> settingsCache = std::make_shared<LumoraTest::FakeSettingsCache>();
+    std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
+        std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
+    bool trayAvailable = true;
+    int quitRequests = 0;
+    std::shared_ptr<EngineQuitReply> engineReply = std::make_shared<EngineQuitReply>();
+    QStringList steps;
+    QList<int> exitCodes;
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+TEST_F(AppDelegateFixture, InsideATestHostOnlyTheContainerIsFilled)
+{
+    QProcessEnvironment environment;
+    environment.insert(QString::fromLatin1(AppDelegate::kTestHostVariable), QString());
+    make({QStringLiteral("--synthesis")}, environment).didFinishLaunching();
+
+    EXPECT_EQ(steps, QStringList{QStringLiteral("setupDI(testing)")});
+    EXPECT_TRUE(launcher->asked.isEmpty());
+    EXPECT_EQ(delegate->mainWindowIfBuilt(), nullptr);
+    EXPECT_TRUE(exitCodes.isEmpty());
+}
+
+// Each outcome of the engine check: what is logged, what runs after it, how the process ends.
+TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
+{
+    using Kind = EngineStartResult::Kind;
+    const QStringList allSteps{QStringLiteral("setupDI"), QStringLiteral("sentry"), QStringLiteral("statusBar")};
+    struct Case {
+        const char *name;
+        EngineStartResult answer;
+        QString line; // logged by the delegate; empty: nothing of its own
+        QStringList steps;
+        QList<int> exits;
+        bool handingOff;
+    };
+    const std::vector<Case> cases{
+        {"running", {Kind::alreadyRunning, {}}, AppDelegate::kContinuingLaunch, allSteps, {}, false},
+        {"undetermined", {Kind::undetermined, QStringLiteral("unreadable")}, QString(), allSteps, {}, false},
+        {"not found", {Kind::notFound, {}}, AppDelegate::kEngineNotFound, {QStringLiteral("setupDI")}, {1}, false},
+        {"failed",
+         {Kind::failed, QStringLiteral("no such file")},
+         AppDelegate::kEngineFailedPrefix + QStringLiteral("no such file"),
+         {QStringLiteral("setupDI")},
+         {1},
+         false},
+        {"launched", {Kind::launched, {}}, QString(), {QStringLiteral("setupDI")}, {0}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        exitCodes.clear();
+        quitRequests = 0;
+        launcher->answer = c.answer;
+        const int loggedBefore = int(log.messages().size());
+        make({QStringLiteral("--settings")}).didFinishLaunching();
+
+        EXPECT_EQ(launcher->asked.last(), (QStringList{QStringLiteral("lumora"), QStringLiteral("--settings")}));
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(exitCodes, c.exits);
+        EXPECT_EQ(delegate->isHandingOffToServer(), c.handingOff);
+        // Nobody asks an absent or just-started engine to quit.
+        EXPECT_EQ(quitRequests, 0);
+        const QStringList logged = log.messages().mid(loggedBefore);
+        if (!c.line.isEmpty()) {
+            EXPECT_TRUE(logged.contains(c.line)) << qPrintable(logged.join('\n'));
+        }
+        EXPECT_EQ(preferencesShown(), c.exits.isEmpty());
+    }
+}
+
+TEST_F(AppDelegateFixture, SynthesisWinsOverSettings)
+{
+    struct Case {
+        QStringList arguments;
+        bool main;
+        bool preferences;
+    };
+    const std::vector<Case> cases{
+        {{QStringLiteral("--settings"), QStringLiteral("--synthesis")}, true, false},
+        {{QStringLiteral("--synthesis")}, true, false},
+        {{QStringLiteral("--settings")}, false, true},
+        {{}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        make(c.arguments).didFinishLaunching();
+        EXPECT_EQ(mainWindowShown(), c.main);
+        EXPECT_EQ(preferencesShown(), c.preferences);
+    }
+}
+
+TEST_F(AppDelegateFixture, WithoutATrayTheMainWindowOpensAtStart)
+{
+    trayAvailable = false;
+    make({}).didFinishLaunching();
+    EXPECT_TRUE(mainWindowShown());
+}
+
+TEST_F(AppDelegateFixture, TheWindowNotificationsReachTheWindows)
+{
+    make({}).didFinishLaunching();
+    hub->bringSettingsToFront();
+    EXPECT_TRUE(preferencesShown());
+    hub->bringAllWindowsToFront();
+    EXPECT_TRUE(mainWindowShown());
+}
+
+TEST_F(AppDelegateFixture, PreferencesReopenOnTheirDefaultPageOnlyWhenHidden)
+{
+    make({}).didFinishLaunching();
+    delegate->openPreferencesWindow();
+    preferencesRouter->setCurrentTab(Lumora::PreferencesViewTab::advanced);
+
+    delegate->openPreferencesWindow();
+    EXPECT_EQ(preferencesRouter->currentPath().mainTab, Lumora::PreferencesViewTab::advanced) << "kept while visible";
+
+    delegate->preferencesWindow()->hide();
+    delegate->openPreferencesWindow();
+    EXPECT_EQ(preferencesRouter->currentPath().mainTab, Lumora::PreferencesViewTab::general) << "reset when hidden";
+
+    std::lock_guard lock(tracker->mutex);
+    ASSERT_EQ(tracker->tracked.size(), 3u) << "every opening is recorded";
+    for (const auto &event : tracker->tracked) {
+        EXPECT_EQ(event.category, QStringLiteral("navBar"));
+        EXPECT_EQ(event.action, QStringLiteral("click"));
+        EXPECT_EQ(event.name, QStringLiteral("openSettings"));
+    }
+}
+
+TEST_F(AppDelegateFixture, TheOnboardingWindowIsBuiltAfreshAfterItCloses)
+{
+    make({}).didFinishLaunching();
+    delegate->openOnboardingWindow();
+    QWidget *first = delegate->onboardingWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    delegate->openOnboardingWindow();
+    EXPECT_EQ(delegate->onboardingWindow(), first);
+    first->close();
+    TestSupport::drainEvents();
+    EXPECT_EQ(delegate->onboardingWindow(), nullptr);
+}
+
+TEST_F(AppDelegateFixture, AUsersQuitWaitsForTheEnginesReply)
+{
+    make({}).didFinishLaunching();
+    delegate->requestTerminate(TerminationCause::userQuit);
+    EXPECT_EQ(quitRequests, 1);
+    clock->advance(std::chrono::seconds(2));
+    EXPECT_TRUE(exitCodes.isEmpty());
+    engineReply->send(false);
+    TestSupport::drainEvents();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+    clock->advance(AppDelegate::kEngineQuitTimeout);
+    EXPECT_EQ(exitCodes, QList<int>{0}) << "the time-out no longer fires";
+}
+
+TEST_F(AppDelegateFixture, AFailedQuitRequestEndsTheWaitToo)
+{
+    make({}).didFinishLaunching();
+    delegate->requestTerminate(TerminationCause::sessionEnd);
+    EXPECT_TRUE(exitCodes.isEmpty());
+    engineReply->send(true);
+    TestSupport::drainEvents();
+    EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST_F(AppDelegateFixture, AnEngineThatNeverAnswersIsLeftAfterFiveSeconds)
+{
+    make({}).didFinishLaunching();
+    delegate->requestTerminate(TerminationCause::userQuit);
+    clock->advance(AppDelegate::kEngineQuitTimeout - std::chrono::milliseconds(1));
+    EXPECT_TRUE(exitCodes.isEmpty());
+    clock->advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST_F(AppDelegateFixture, OtherCausesLeaveAtOnceWithoutAskingTheEngine)
+{
+    const std::vector<std::pair<TerminationCause, int>> cases{
+        {TerminationCause::engineCrash, 0},
+        {TerminationCause::systemSignal, 0},
+        {TerminationCause::startupFailure, 1},
+        {TerminationCause::handOff, 0},
+    };
+    for (const auto &[cause, code] : cases) {
+        SCOPED_TRACE(int(cause));
+        exitCodes.clear();
+        quitRequests = 0;
+        make({}).didFinishLaunching();
+        delegate->requestTerminate(cause);
+        EXPECT_EQ(exitCodes, QList<int>{code});
+        EXPECT_EQ(quitRequests, 0);
+    }
+}
+
+TEST_F(AppDelegateFixture, ASecondQuitChangesNothing)
+{
+    make({}).didFinishLaunching();
+    delegate->requestTerminate(TerminationCause::userQuit);
+    delegate->requestTerminate(TerminationCause::userQuit);
+    delegate->requestTerminate(TerminationCause::engineCrash);
+    EXPECT_EQ(quitRequests, 1);
+    EXPECT_TRUE(exitCodes.isEmpty()) << "still waiting for the engine";
+    clock->advance(AppDelegate::kEngineQuitTimeout);
+    EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST(AppDelegateAboutPanel, AMissingVersionValueShowsAnEmDash)
+{
+    LumoraTest::EnglishTexts english;
+    const QVariantMap onlyShort{{QString::fromLatin1(Lumora::BundleInfo::kShortVersionStringKey), "4.2.0"}};
+    EXPECT_EQ(AppDelegate::aboutVersionLine(Lumora::BundleInfo(onlyShort), english.texts, 2026),
+              QString::fromUtf16(u"Version 4.2.0 (build \u2014)\n2019-2026 Quorvantix"));
+    EXPECT_EQ(AppDelegate::aboutVersionLine(Lumora::BundleInfo(), english.texts, 2026),
+              QString::fromUtf16(u"Version \u2014 (build \u2014)\n2019-2026 Quorvantix"));
+}
+
+} // namespace
