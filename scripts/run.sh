@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the application and starts it. Unless an engine already
+# Installs what is missing, builds the application and starts it (with --synthesis unless
+# other arguments are given). Unless an engine already
 # runs (it holds its lock file in the private runtime directory), the stand-in engine is
 # started in the background first and stopped when the application exits.
 set -euo pipefail
@@ -18,4 +19,9 @@ build/release/tools/EngineStandin/lumora-engine-standin &
 standin_pid=$!
 trap 'kill "$standin_pid" 2>/dev/null || true' EXIT
 
+# Without arguments the main window opens on the synthesis: the preloading screen until the
+# engine answers, then the main content.
+if [ "$#" -eq 0 ]; then
+    set -- --synthesis
+fi
 build/release/Lumora/lumora "$@"

@@ -13,6 +13,8 @@ void MainWindowRouter::setCurrentRoute(WindowRoute route)
 
 void MainWindowRouter::navigate(WindowRoute to)
 {
+    // Before publishing, so a subscriber that starts work sees the new number.
+    ++m_navigationSequence;
     setCurrentRoute(std::move(to));
 }
 

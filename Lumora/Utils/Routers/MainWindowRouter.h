@@ -22,9 +22,13 @@ public:
     Platform::Publisher<WindowRoute> currentRoutePublisher() const { return m_currentRoute.publisher(); }
 
     void navigate(WindowRoute to);
+    // Bumped by every navigate: work that awaited something compares it to tell whether a newer
+    // route was chosen meanwhile.
+    quint64 navigationSequence() const { return m_navigationSequence; }
 
 private:
     Platform::Published<WindowRoute> m_currentRoute;
+    quint64 m_navigationSequence = 0;
 };
 
 } // namespace Lumora

@@ -11,6 +11,7 @@ GalleryRegistry allGalleryEntries()
     addThemedAnimationEntries(registry);
     addResizableImageEntries(registry);
     addStyledTextEntries(registry);
+    addMainWindowScreenEntries(registry);
     return registry;
 }
 

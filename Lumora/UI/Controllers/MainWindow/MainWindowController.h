@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Lumora/Utils/Routers/WindowRoute.h"
+#include "Platform/Reactive/Cancellable.h"
+
 #include <QObject>
 
 #include <memory>
@@ -12,7 +15,10 @@ class SimpleResolvable;
 
 namespace Lumora {
 
-// Owns the main window and decides which full-window screen it shows.
+class MainWindowRouter;
+
+// Owns the main window and decides which full-window screen it shows: every route published
+// builds a new screen, an equal route too.
 class MainWindowController final : public QObject {
     Q_OBJECT
 
@@ -24,8 +30,12 @@ public:
     void showWindow();
 
 private:
+    void show(const WindowRoute &route);
+
     QuorvantixDI::SimpleResolvable &m_container;
     std::unique_ptr<QMainWindow> m_window;
+    std::shared_ptr<MainWindowRouter> m_router;
+    Platform::Cancellable m_routeSubscription;
 };
 
 } // namespace Lumora
