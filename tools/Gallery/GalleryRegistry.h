@@ -22,6 +22,7 @@ void addLoadingLabelEntries(GalleryRegistry &registry);
 void addThemedAnimationEntries(GalleryRegistry &registry);
 void addResizableImageEntries(GalleryRegistry &registry);
 void addStyledTextEntries(GalleryRegistry &registry);
+void addLeafComponentEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -11,6 +11,7 @@ GalleryRegistry allGalleryEntries()
     addThemedAnimationEntries(registry);
     addResizableImageEntries(registry);
     addStyledTextEntries(registry);
+    addLeafComponentEntries(registry);
     return registry;
 }
 
