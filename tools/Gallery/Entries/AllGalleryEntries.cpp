@@ -12,6 +12,7 @@ GalleryRegistry allGalleryEntries()
     addResizableImageEntries(registry);
     addStyledTextEntries(registry);
     addLeafComponentEntries(registry);
+    addRemoteFolderPickerEntries(registry);
     return registry;
 }
 
