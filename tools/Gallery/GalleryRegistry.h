@@ -23,6 +23,8 @@ void addThemedAnimationEntries(GalleryRegistry &registry);
 void addResizableImageEntries(GalleryRegistry &registry);
 void addStyledTextEntries(GalleryRegistry &registry);
 void addMainWindowScreenEntries(GalleryRegistry &registry);
+void addLeafComponentEntries(GalleryRegistry &registry);
+void addRemoteFolderPickerEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -12,6 +12,8 @@ GalleryRegistry allGalleryEntries()
     addResizableImageEntries(registry);
     addStyledTextEntries(registry);
     addMainWindowScreenEntries(registry);
+    addLeafComponentEntries(registry);
+    addRemoteFolderPickerEntries(registry);
     return registry;
 }
 

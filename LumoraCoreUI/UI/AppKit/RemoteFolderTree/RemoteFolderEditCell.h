@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace Lumora {
+
+// The name field of the row where a new folder is named. Return commits what is typed (even
+// nothing), Escape cancels, leaving the field commits a name or cancels an empty one; only the
+// first of these counts.
+class RemoteFolderEditCell : public QLineEdit {
+    Q_OBJECT
+
+public:
+    RemoteFolderEditCell(std::function<void(const QString &)> onCommit, std::function<void()> onCancel,
+                         QWidget *parent);
+
+    bool isFinished() const { return m_finished; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void commit();
+    void cancel();
+
+    std::function<void(const QString &)> m_onCommit;
+    std::function<void()> m_onCancel;
+    bool m_finished = false;
+};
+
+} // namespace Lumora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace Lumora {
+
+class PlatformFeatures;
+
+// The numbered circle of a permission instruction: a white step number on a 20 × 20 circle
+// drawn at the view's origin.
+class StepCircleView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kSide = 20;
+
+    StepCircleView(int step, std::shared_ptr<const PlatformFeatures> features, QWidget *parent);
+
+    int step() const { return m_step; }
+    void setStep(int step);
+    const QColor &color() const { return m_color; }
+    void setColor(QColor color);
+
+    QLabel *stepLabel() const { return m_stepLabel; }
+    QRectF circleRect() const { return QRectF(0, 0, kSide, kSide); }
+
+    QSize sizeHint() const override { return {kSide, kSide}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_step;
+    QColor m_color;
+    std::shared_ptr<const PlatformFeatures> m_features;
+    QLabel *m_stepLabel;
+};
+
+} // namespace Lumora

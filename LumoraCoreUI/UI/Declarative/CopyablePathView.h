@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace Lumora {
+
+class LumoraLocalizable;
+
+// A local path in a small frame on one line, selectable, with a button that copies the whole
+// path to the clipboard. Nothing confirms the copy.
+class CopyablePathView : public QWidget {
+    Q_OBJECT
+
+public:
+    CopyablePathView(QString path, const LumoraLocalizable &texts, QWidget *parent);
+
+    const QString &path() const { return m_path; }
+    QLineEdit *pathField() const { return m_pathField; }
+    QToolButton *copyButton() const { return m_copyButton; }
+
+    void copyPathToClipboard();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_path;
+    QLineEdit *m_pathField;
+    QToolButton *m_copyButton;
+};
+
+} // namespace Lumora

@@ -1,0 +1,18 @@
+#include "LumoraResources/Assets/SystemSymbols.h"
+
+#include <QFile>
+
+namespace Lumora {
+
+QString SystemSymbols::resourcePath(const QString &name)
+{
+    return QStringLiteral(":/LumoraResources/Images/Symbols/") + name + QStringLiteral(".svg");
+}
+
+QIcon SystemSymbols::image(const QString &name)
+{
+    const QString path = resourcePath(name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+} // namespace Lumora
