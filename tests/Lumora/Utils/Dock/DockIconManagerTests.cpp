@@ -1,0 +1,143 @@
+#include "Lumora/Utils/Dock/DockIconManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Lumora;
+
+namespace {
+
+using Kind = ActivationPolicy::Kind;
+
+// Lets the deferred close check run: it is queued one turn after the close.
+void runNextDockTurn()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct DockFixture : ::testing::Test {
+    ActivationPolicy policy;
+    DockIconManager manager{policy};
+    QSignalSpy changes{&policy, &ActivationPolicy::changed};
+
+    void SetUp() override { manager.observeWindows(); }
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            widget->hide();
+        runNextDockTurn();
+    }
+
+    QList<Kind> transitions() const
+    {
+        QList<Kind> kinds;
+        for (const auto &arguments : changes)
+            kinds << arguments.at(0).value<Kind>();
+        return kinds;
+    }
+};
+
+void showAndActivate(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace
+
+TEST(DockIconManagerPredicateTest, UserFacingWindows)
+{
+    struct Row {
+        const char *name;
+        Qt::WindowFlags flags;
+        bool showWithoutActivating;
+        bool expected;
+    };
+    const std::vector<Row> rows = {
+        {"window", Qt::Window, false, true},
+        {"dialog", Qt::Dialog, false, true},
+        {"tool window", Qt::Tool, false, false},
+        {"popup", Qt::Popup, false, false},
+        {"tooltip", Qt::ToolTip, false, false},
+        {"window refusing focus", Qt::Window | Qt::WindowDoesNotAcceptFocus, false, false},
+        {"window shown without activation", Qt::Window, true, false},
+    };
+    for (const auto &row : rows) {
+        QWidget widget(nullptr, row.flags);
+        widget.setAttribute(Qt::WA_ShowWithoutActivating, row.showWithoutActivating);
+        EXPECT_EQ(DockIconManager::isUserFacing(widget), row.expected) << row.name;
+    }
+    QWidget parent;
+    QWidget child(&parent);
+    EXPECT_FALSE(DockIconManager::isUserFacing(child)) << "a child widget is no window";
+}
+
+TEST_F(DockFixture, ShowingMakesRegularOnceAndActivates)
+{
+    QMainWindow window;
+    window.show();
+    manager.showDockIconAndActivate();
+    manager.showDockIconAndActivate();
+    EXPECT_EQ(policy.current(), Kind::regular);
+    EXPECT_EQ(transitions(), QList<Kind>{Kind::regular});
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+TEST_F(DockFixture, FocusOnAUserFacingWindowMakesRegular)
+{
+    QMainWindow window;
+    showAndActivate(window);
+    EXPECT_EQ(policy.current(), Kind::regular);
+}
+
+TEST_F(DockFixture, LastWindowClosedGoesBackToAccessoryOneTurnLater)
+{
+    QMainWindow mainWindow;
+    QDialog preferences;
+    showAndActivate(mainWindow);
+    showAndActivate(preferences);
+    ASSERT_EQ(policy.current(), Kind::regular);
+
+    preferences.close();
+    runNextDockTurn();
+    EXPECT_EQ(policy.current(), Kind::regular) << "the main window is still open";
+
+    mainWindow.close();
+    EXPECT_EQ(policy.current(), Kind::regular) << "checked only on the next turn";
+    runNextDockTurn();
+    EXPECT_EQ(policy.current(), Kind::accessory);
+    EXPECT_EQ(transitions(), (QList<Kind>{Kind::regular, Kind::accessory}));
+}
+
+TEST_F(DockFixture, MinimisedWindowKeepsRegular)
+{
+    QMainWindow mainWindow;
+    QMainWindow other;
+    showAndActivate(mainWindow);
+    showAndActivate(other);
+    mainWindow.showMinimized();
+    other.close();
+    runNextDockTurn();
+    EXPECT_EQ(policy.current(), Kind::regular);
+}
+
+TEST_F(DockFixture, ToolWindowNeitherSetsNorKeeps)
+{
+    QWidget tool(nullptr, Qt::Tool);
+    showAndActivate(tool);
+    EXPECT_EQ(policy.current(), Kind::accessory) << "a tool window does not make the application windowed";
+
+    QMainWindow window;
+    showAndActivate(window);
+    ASSERT_EQ(policy.current(), Kind::regular);
+    window.close();
+    runNextDockTurn();
+    EXPECT_EQ(policy.current(), Kind::accessory) << "a tool window left open does not keep it";
+}
