@@ -21,10 +21,10 @@ public:
         if (kind == m_current)
             return;
         m_current = kind;
-        emit changed(kind);
+        Q_EMIT changed(kind);
     }
 
-signals:
+Q_SIGNALS:
     void changed(Lumora::ActivationPolicy::Kind kind);
 
 private:

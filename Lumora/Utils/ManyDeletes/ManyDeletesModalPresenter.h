@@ -3,15 +3,14 @@
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesNotification.h"
 #include "Platform/Reactive/Cancellable.h"
 
+#include <QAbstractButton>
 #include <QCoro/QCoroTask>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 
 #include <deque>
 #include <optional>
-
-class QMessageBox;
-class QWidget;
 
 namespace Platform {
 class URLOpening;

@@ -29,7 +29,7 @@ void UpdateModalModel::installNow()
 
 void UpdateModalModel::remindLater()
 {
-    emit dismissed();
+    Q_EMIT dismissed();
 }
 
 void UpdateModalModel::start(Request request)
@@ -37,7 +37,7 @@ void UpdateModalModel::start(Request request)
     if (m_requestRunning)
         return;
     m_requestRunning = true;
-    emit requestRunningChanged(true);
+    Q_EMIT requestRunningChanged(true);
     Platform::runDetached(send(QPointer(this), request), QStringLiteral("UpdateModalModel.send"));
 }
 
@@ -75,8 +75,8 @@ void UpdateModalModel::finish(Request request, const std::exception_ptr &failure
         QXLogger(QXLogger::generalCategory(), m_container).error(prefix + reason);
     }
     m_requestRunning = false;
-    emit requestRunningChanged(false);
-    emit dismissed();
+    Q_EMIT requestRunningChanged(false);
+    Q_EMIT dismissed();
 }
 
 } // namespace Lumora

@@ -35,7 +35,7 @@ public:
     void installNow();
     void remindLater();
 
-signals:
+Q_SIGNALS:
     void requestRunningChanged(bool running);
     void dismissed();
 

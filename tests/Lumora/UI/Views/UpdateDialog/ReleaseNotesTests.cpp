@@ -115,7 +115,7 @@ TEST(ReleaseNotesWebViewTest, OnlyWebLinksOpenAndTheViewNeverNavigates)
                                    {"mailto:a@example.org", false}, {"relative/page.html", false}};
     for (const auto &row : rows) {
         opened.clear();
-        emit view.anchorClicked(QUrl(QString::fromUtf8(row.link)));
+        Q_EMIT view.anchorClicked(QUrl(QString::fromUtf8(row.link)));
         EXPECT_EQ(opened.size(), row.opens ? 1 : 0) << row.link;
     }
     EXPECT_FALSE(view.openLinks());
