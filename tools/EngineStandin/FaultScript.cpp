@@ -51,6 +51,17 @@ RequestFault requestFault(const QString &key, const QJsonObject &object)
 
 SignalFault signalFault(const QJsonObject &object)
 {
+    if (object.contains(QStringLiteral("signal"))) {
+        if (!object.value(QStringLiteral("signal")).isDouble())
+            invalid(QStringLiteral("a scripted signal's number is not a number"));
+        SignalFault scripted;
+        scripted.kind = SignalFault::Kind::Scripted;
+        scripted.afterMs = object.value(QStringLiteral("afterMs")).toInteger();
+        scripted.count = object.value(QStringLiteral("count")).toInt(1);
+        scripted.scripted = {object.value(QStringLiteral("signal")).toInt(),
+                             object.value(QStringLiteral("params")).toObject()};
+        return scripted;
+    }
     static const std::map<QString, SignalFault::Kind> kinds{{QStringLiteral("malformed"), SignalFault::Kind::Malformed},
                                                             {QStringLiteral("unknown"), SignalFault::Kind::Unknown},
                                                             {QStringLiteral("burst"), SignalFault::Kind::Burst}};
@@ -76,6 +87,8 @@ FaultScript FaultScript::fromJson(const QByteArray &script)
         faults.dropAfterMs = root.value(QStringLiteral("dropAfterMs")).toInteger();
     if (root.contains(QStringLiteral("crashAfterMs")))
         faults.crashAfterMs = root.value(QStringLiteral("crashAfterMs")).toInteger();
+    if (root.contains(QStringLiteral("agentDropAfterMs")))
+        faults.agentDropAfterMs = root.value(QStringLiteral("agentDropAfterMs")).toInteger();
     const QJsonObject requests = root.value(QStringLiteral("requests")).toObject();
     for (auto entry = requests.begin(); entry != requests.end(); ++entry)
         faults.m_requests.emplace(entry.key(), requestFault(entry.key(), entry.value().toObject()));

@@ -32,10 +32,12 @@ struct RequestFault {
 
 // A signal fault, sent on its own a while after start-up.
 struct SignalFault {
-    enum class Kind { Malformed, Unknown, Burst };
+    enum class Kind { Malformed, Unknown, Burst, Scripted };
     Kind kind = Kind::Malformed;
     qint64 afterMs = 0;
     int count = 1;
+    // The signal a scripted entry sends, exactly as written: {"signal": 28, "params": {...}}.
+    PendingSignal scripted;
 };
 
 // The faults of one run, read from a small JSON file:
@@ -43,9 +45,10 @@ struct SignalFault {
 //  "requests": {"13": {"delayMs": 200, "code": 4, "cause": 3}, "*": {"noReply": true, "times": 1},
 //               "60": {"push": [{"num": 28, "params": {"errorInfo": {"dbId": 9, "syncDbId": 99}}}]}},
 //  "signals": [{"kind": "burst", "afterMs": 100, "count": 200}],
-//  "dropAfterMs": 1000, "crashAfterMs": 2000}
+//  "dropAfterMs": 1000, "crashAfterMs": 2000, "agentDropAfterMs": 3000}
 // Request fault keys: delayMs, noReply, code, cause, malformed, empty, missingParams, drop,
-// crash, push, times. Signal kinds: malformed, unknown, burst.
+// crash, push, times. Signal kinds: malformed, unknown, burst; an entry with a "signal" number
+// instead of a kind is scripted: {"signal": 28, "params": {...}, "afterMs": 500}.
 class FaultScript {
 public:
     // Throws std::runtime_error on a file that is not such a script.
@@ -58,6 +61,8 @@ public:
     qint64 registerDelayMs = 0;
     std::optional<qint64> dropAfterMs;
     std::optional<qint64> crashAfterMs;
+    // Closes the agent's links to the front ends while the engine keeps running.
+    std::optional<qint64> agentDropAfterMs;
     std::vector<SignalFault> signalFaults;
 
 private:

@@ -25,6 +25,12 @@ void StandinAgent::setServerGuiEndpoint(const QString &endpoint)
     m_links.sendToAll(QString::fromLatin1(Remote::kServerIsRunningMethod), endpointPayload(m_guiEndpoint));
 }
 
+void StandinAgent::dropLinks()
+{
+    qCInfo(standinLog) << "closing the front ends' links to the agent";
+    m_links.dropAll();
+}
+
 void StandinAgent::greet(Platform::IpcConnection &link)
 {
     qCInfo(standinLog) << "a front end connected to the agent";

@@ -19,6 +19,9 @@ public:
     void setServerGuiEndpoint(const QString &endpoint) override;
     void serverGuiEndpoint(EndpointReply reply) override { reply(m_guiEndpoint); }
 
+    // Closes every front end's link to the agent; the engine runs on.
+    void dropLinks();
+
 private:
     void greet(Platform::IpcConnection &link);
 

@@ -160,6 +160,9 @@ void StandinEngine::scheduleSignalFaults()
                     for (const PendingSignal &signal : m_world.activityTick())
                         pushSignal(signal.num, signal.params);
                     break;
+                case SignalFault::Kind::Scripted:
+                    pushSignal(fault.scripted.num, fault.scripted.params);
+                    break;
                 }
             }
         });

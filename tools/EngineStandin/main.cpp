@@ -68,8 +68,8 @@ int main(int argc, char *argv[])
         QStringLiteral("A fault script (JSON): per request number or \"*\", delayMs, noReply, "
                        "code, cause, malformed, empty, missingParams, drop, crash, "
                        "push (signals sent after the answer), times; registerDelayMs, "
-                       "dropAfterMs, crashAfterMs; signals of kind malformed, unknown "
-                       "or burst."),
+                       "dropAfterMs, crashAfterMs, agentDropAfterMs; signals of kind malformed, "
+                       "unknown or burst, or scripted as {signal, params, afterMs}."),
         QStringLiteral("file"));
     const QCommandLineOption activity(QStringLiteral("activity-interval"),
                                       QStringLiteral("Milliseconds between demo progress signals; 0: none."),
@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
         auto faultScript = parser.isSet(faults) ? LumoraStandin::FaultScript::fromJson(readFile(parser.value(faults)))
                                                 : LumoraStandin::FaultScript{};
         const qint64 registerDelay = faultScript.registerDelayMs;
+        const std::optional<qint64> agentDropAfter = faultScript.agentDropAfterMs;
 
         LumoraStandin::StandinEngine::Options options;
         options.activityIntervalMs = parser.value(activity).toLongLong();
@@ -127,6 +128,8 @@ int main(int argc, char *argv[])
         QObject::connect(&engine, &LumoraStandin::StandinEngine::quitRequested, &app, &QCoreApplication::quit);
         QTimer::singleShot(static_cast<int>(registerDelay), &app,
                            [&agent, endpoint] { agent.setServerGuiEndpoint(endpoint); });
+        if (agentDropAfter)
+            QTimer::singleShot(static_cast<int>(*agentDropAfter), &app, [&agent] { agent.dropLinks(); });
 
         if (options.greetingSignal) {
             const std::optional<QString> program =

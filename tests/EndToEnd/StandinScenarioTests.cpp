@@ -1,0 +1,71 @@
+#include "LumoraCore/Models/Engine/ExitCode.h"
+#include "tools/EngineStandin/FaultScript.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using LumoraStandin::FaultScript;
+using LumoraStandin::SignalFault;
+
+namespace {
+
+QByteArray scenarioFile(const char *name)
+{
+    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing scenario");
+    return file.readAll();
+}
+
+} // namespace
+
+TEST(StandinScenario, ScriptedSignalIsSentAsWritten)
+{
+    const FaultScript script = FaultScript::fromJson(
+        R"({"signals": [{"signal": 28, "afterMs": 250, "params": {"errorInfo": {"exitCode": 15}}},
+                        {"kind": "burst", "count": 3}]})");
+    ASSERT_EQ(script.signalFaults.size(), 2U);
+    const SignalFault &scripted = script.signalFaults[0];
+    EXPECT_EQ(scripted.kind, SignalFault::Kind::Scripted);
+    EXPECT_EQ(scripted.afterMs, 250);
+    EXPECT_EQ(scripted.count, 1);
+    EXPECT_EQ(scripted.scripted.num, 28);
+    EXPECT_EQ(scripted.scripted.params.value(QStringLiteral("errorInfo"))
+                  .toObject()
+                  .value(QStringLiteral("exitCode"))
+                  .toInt(),
+              15);
+    EXPECT_EQ(script.signalFaults[1].kind, SignalFault::Kind::Burst);
+}
+
+TEST(StandinScenario, ScriptedSignalNeedsANumber)
+{
+    EXPECT_THROW(FaultScript::fromJson(R"({"signals": [{"signal": "28"}]})"), std::runtime_error);
+}
+
+TEST(StandinScenario, UpdateRequiredErrorIsAddedThenRemoved)
+{
+    const FaultScript script = FaultScript::fromJson(scenarioFile("update-required-error.json"));
+    ASSERT_EQ(script.signalFaults.size(), 2U);
+    const SignalFault &added = script.signalFaults[0];
+    const SignalFault &removed = script.signalFaults[1];
+    EXPECT_EQ(added.scripted.num, 28);
+    const QJsonObject error = added.scripted.params.value(QStringLiteral("errorInfo")).toObject();
+    EXPECT_EQ(error.value(QStringLiteral("exitCode")).toInt(), static_cast<int>(LMC::ExitCode::UpdateRequired));
+    EXPECT_EQ(removed.scripted.num, 29);
+    EXPECT_EQ(removed.scripted.params.value(QStringLiteral("errorDbId")).toInt(),
+              error.value(QStringLiteral("dbId")).toInt());
+    EXPECT_LT(added.afterMs, removed.afterMs);
+    EXPECT_FALSE(script.crashAfterMs.has_value());
+}
+
+TEST(StandinScenario, AgentLinkClosesWithoutACrash)
+{
+    const FaultScript script = FaultScript::fromJson(scenarioFile("agent-link-closed.json"));
+    ASSERT_TRUE(script.agentDropAfterMs.has_value());
+    EXPECT_FALSE(script.crashAfterMs.has_value());
+    EXPECT_FALSE(script.dropAfterMs.has_value());
+}
