@@ -30,7 +30,10 @@ constexpr qint32 hardLimitType = 2;
 constexpr qint32 deleteOnlineChoice = 1;
 constexpr qint32 restoreChoice = 2;
 // The path of the drive's web recycle bin, below the drive's page.
-constexpr char webTrashPath[] = "trash";
+QString webTrashPath()
+{
+    return QStringLiteral("trash");
+}
 constexpr char abortedProperty[] = "lumoraManyDeletesAborted";
 
 QString failureText(const std::exception_ptr &failure)
@@ -189,14 +192,15 @@ QCoro::Task<> ManyDeletesModalPresenter::runSoftLimitAlert(quint64 nbFiles, qint
     QPushButton *doNotAsk = alert->addButton(texts.buttonCloseDoNotAskAgain(), QMessageBox::RejectRole);
     QPushButton *openTrash = alert->addButton(texts.buttonOpenTrash(), QMessageBox::ActionRole);
     alert->setDefaultButton(close);
-    const int response = co_await runModal(alert, {close, doNotAsk, openTrash});
+    QList<QPointer<QAbstractButton>> buttons;
+    buttons << close << doNotAsk << openTrash;
+    const int response = co_await runModal(alert, buttons);
     if (!self)
         co_return;
     if (response == secondButtonResponse) {
         closeAndDoNotAskAgain();
     } else if (response == thirdButtonResponse) {
-        const QUrl trash = Platform::appendingPath(URLConstants::lumora(*m_services.hosts, driveId),
-                                                   QString::fromLatin1(webTrashPath));
+        const QUrl trash = Platform::appendingPath(URLConstants::lumora(*m_services.hosts, driveId), webTrashPath());
         if (m_services.opener && !trash.isEmpty())
             m_services.opener->open(trash);
     }
@@ -211,7 +215,9 @@ QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresen
     QPushButton *deleteOnline =
         alert->addButton(texts.manyDeleteDialogHardLimitSecondary(), QMessageBox::DestructiveRole);
     alert->setDefaultButton(restore);
-    const int response = co_await runModal(alert, {restore, deleteOnline});
+    QList<QPointer<QAbstractButton>> buttons;
+    buttons << restore << deleteOnline;
+    const int response = co_await runModal(alert, buttons);
     if (response == abortResponse)
         co_return std::nullopt;
     co_return static_cast<LMC::TooManyDeletesUserChoice>(response == secondButtonResponse ? deleteOnlineChoice

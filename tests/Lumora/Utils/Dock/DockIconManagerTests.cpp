@@ -12,7 +12,7 @@ using namespace Lumora;
 
 namespace {
 
-using Kind = ActivationPolicy::Kind;
+using DockPolicyKind = ActivationPolicy::Kind;
 
 // Lets the deferred close check run: it is queued one turn after the close.
 void runNextDockTurn()
@@ -34,11 +34,11 @@ struct DockFixture : ::testing::Test {
         runNextDockTurn();
     }
 
-    QList<Kind> transitions() const
+    QList<DockPolicyKind> transitions() const
     {
-        QList<Kind> kinds;
+        QList<DockPolicyKind> kinds;
         for (const auto &arguments : changes)
-            kinds << arguments.at(0).value<Kind>();
+            kinds << arguments.at(0).value<DockPolicyKind>();
         return kinds;
     }
 };
@@ -85,8 +85,8 @@ TEST_F(DockFixture, ShowingMakesRegularOnceAndActivates)
     window.show();
     manager.showDockIconAndActivate();
     manager.showDockIconAndActivate();
-    EXPECT_EQ(policy.current(), Kind::regular);
-    EXPECT_EQ(transitions(), QList<Kind>{Kind::regular});
+    EXPECT_EQ(policy.current(), DockPolicyKind::regular);
+    EXPECT_EQ(transitions(), QList<DockPolicyKind>{DockPolicyKind::regular});
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
@@ -94,7 +94,7 @@ TEST_F(DockFixture, FocusOnAUserFacingWindowMakesRegular)
 {
     QMainWindow window;
     showAndActivate(window);
-    EXPECT_EQ(policy.current(), Kind::regular);
+    EXPECT_EQ(policy.current(), DockPolicyKind::regular);
 }
 
 TEST_F(DockFixture, LastWindowClosedGoesBackToAccessoryOneTurnLater)
@@ -103,17 +103,17 @@ TEST_F(DockFixture, LastWindowClosedGoesBackToAccessoryOneTurnLater)
     QDialog preferences;
     showAndActivate(mainWindow);
     showAndActivate(preferences);
-    ASSERT_EQ(policy.current(), Kind::regular);
+    ASSERT_EQ(policy.current(), DockPolicyKind::regular);
 
     preferences.close();
     runNextDockTurn();
-    EXPECT_EQ(policy.current(), Kind::regular) << "the main window is still open";
+    EXPECT_EQ(policy.current(), DockPolicyKind::regular) << "the main window is still open";
 
     mainWindow.close();
-    EXPECT_EQ(policy.current(), Kind::regular) << "checked only on the next turn";
+    EXPECT_EQ(policy.current(), DockPolicyKind::regular) << "checked only on the next turn";
     runNextDockTurn();
-    EXPECT_EQ(policy.current(), Kind::accessory);
-    EXPECT_EQ(transitions(), (QList<Kind>{Kind::regular, Kind::accessory}));
+    EXPECT_EQ(policy.current(), DockPolicyKind::accessory);
+    EXPECT_EQ(transitions(), (QList<DockPolicyKind>{DockPolicyKind::regular, DockPolicyKind::accessory}));
 }
 
 TEST_F(DockFixture, MinimisedWindowKeepsRegular)
@@ -125,19 +125,19 @@ TEST_F(DockFixture, MinimisedWindowKeepsRegular)
     mainWindow.showMinimized();
     other.close();
     runNextDockTurn();
-    EXPECT_EQ(policy.current(), Kind::regular);
+    EXPECT_EQ(policy.current(), DockPolicyKind::regular);
 }
 
 TEST_F(DockFixture, ToolWindowNeitherSetsNorKeeps)
 {
     QWidget tool(nullptr, Qt::Tool);
     showAndActivate(tool);
-    EXPECT_EQ(policy.current(), Kind::accessory) << "a tool window does not make the application windowed";
+    EXPECT_EQ(policy.current(), DockPolicyKind::accessory) << "a tool window does not make the application windowed";
 
     QMainWindow window;
     showAndActivate(window);
-    ASSERT_EQ(policy.current(), Kind::regular);
+    ASSERT_EQ(policy.current(), DockPolicyKind::regular);
     window.close();
     runNextDockTurn();
-    EXPECT_EQ(policy.current(), Kind::accessory) << "a tool window left open does not keep it";
+    EXPECT_EQ(policy.current(), DockPolicyKind::accessory) << "a tool window left open does not keep it";
 }
