@@ -251,7 +251,12 @@ QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<Q
         answered.resolve(response);
         alert->deleteLater();
     });
-    alert->open();
+    // open() would make any dialog window-modal; a question without a window blocks the whole
+    // application instead, still without a nested event loop.
+    if (parent)
+        alert->open();
+    else
+        alert->show();
     const int response = co_await answered;
     if (self) {
         if (m_currentSheet == alert)

@@ -66,11 +66,11 @@ TEST(MainMenuModelTest, TitlesOrderShortcutsAndSeparators)
         QStringLiteral("File: Close Window [Ctrl+W]"),
         QStringLiteral("Edit: Cut [Ctrl+X] | Copy [Ctrl+C] | Paste [Ctrl+V] | Paste and Match Style "
                        "[Ctrl+Alt+Shift+V] | Delete [Ctrl+Backspace] | Select All [Ctrl+A] | --- | Find… [Ctrl+F]"),
-        QStringLiteral("View: Show Toolbar [Ctrl+Alt+T] | Customize Toolbar… | --- | Enter Full Screen [Ctrl+Meta+F]"),
+        QStringLiteral("View: Show Toolbar [Ctrl+Alt+T] | Customize Toolbar… | --- | Enter Full Screen [Meta+Ctrl+F]"),
         QStringLiteral("Window: Minimize [Ctrl+M] | Zoom | --- | Bring All to Front"),
         QStringLiteral("Help: "),
     };
-    EXPECT_EQ(described, expected);
+    EXPECT_EQ(described.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
 
 TEST(MainMenuModelTest, ApplicationNameFallsBackToLumora)
@@ -164,8 +164,11 @@ TEST(MainMenuTest, TextItemsFollowTheFocusedEditor)
     RecordingSearchTarget search;
     MainMenu menu(app, search, MainMenuModel::sections(english.texts, QStringLiteral("Lumora")));
     QMainWindow window;
-    auto *field = new QLineEdit(QStringLiteral("hello"));
-    window.setCentralWidget(field);
+    auto *content = new QWidget;
+    auto *field = new QLineEdit(QStringLiteral("hello"), content);
+    auto *label = new QLabel(QStringLiteral("not text"), content);
+    label->setFocusPolicy(Qt::StrongFocus);
+    window.setCentralWidget(content);
     activateMenuTestWindow(window);
     field->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), field);
@@ -182,10 +185,8 @@ TEST(MainMenuTest, TextItemsFollowTheFocusedEditor)
     EXPECT_FALSE(menu.action(MainMenuAction::cut)->isEnabled());
     EXPECT_TRUE(menu.action(MainMenuAction::copy)->isEnabled());
 
-    auto *label = new QLabel(QStringLiteral("not text"));
-    label->setFocusPolicy(Qt::StrongFocus);
-    window.setCentralWidget(label);
     label->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), label);
     EXPECT_FALSE(menu.action(MainMenuAction::copy)->isEnabled());
 }
 

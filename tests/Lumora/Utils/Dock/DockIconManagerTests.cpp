@@ -102,7 +102,7 @@ TEST_F(DockFixture, LastWindowClosedGoesBackToAccessoryOneTurnLater)
     QMainWindow mainWindow;
     QDialog preferences;
     showAndActivate(mainWindow);
-    showAndActivate(preferences);
+    preferences.show();
     ASSERT_EQ(policy.current(), DockPolicyKind::regular);
 
     preferences.close();
@@ -121,7 +121,7 @@ TEST_F(DockFixture, MinimisedWindowKeepsRegular)
     QMainWindow mainWindow;
     QMainWindow other;
     showAndActivate(mainWindow);
-    showAndActivate(other);
+    other.show();
     mainWindow.showMinimized();
     other.close();
     runNextDockTurn();

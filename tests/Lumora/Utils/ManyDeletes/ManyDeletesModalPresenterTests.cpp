@@ -115,6 +115,9 @@ struct ManyDeletesFixture : ::testing::Test {
 
     void SetUp() override
     {
+        requests = RecordingManyDeletesRequests();
+        opener.opened.clear();
+        app.calls.clear();
         for (qint32 id : {1, 2, 3}) {
             Synchro synchro;
             synchro.dbId = id;
