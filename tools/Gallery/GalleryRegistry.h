@@ -22,6 +22,8 @@ void addLoadingLabelEntries(GalleryRegistry &registry);
 void addThemedAnimationEntries(GalleryRegistry &registry);
 void addResizableImageEntries(GalleryRegistry &registry);
 void addStyledTextEntries(GalleryRegistry &registry);
+void addUpdateDialogEntries(GalleryRegistry &registry);
+void addManyDeletesEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

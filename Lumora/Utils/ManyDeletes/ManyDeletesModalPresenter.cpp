@@ -2,6 +2,7 @@
 
 #include "Lumora/AppDelegating.h"
 #include "Lumora/Utils/Dock/DockIconManager.h"
+#include "Lumora/Utils/ManyDeletes/ManyDeletesAlert.h"
 #include "Lumora/Utils/ManyDeletes/ManyDeletesRequesting.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/Logging/QXLogger.h"
@@ -185,16 +186,9 @@ QCoro::Task<> ManyDeletesModalPresenter::presentNotification(ManyDeletesNotifica
 QCoro::Task<> ManyDeletesModalPresenter::runSoftLimitAlert(quint64 nbFiles, qint32 driveId)
 {
     QPointer<ManyDeletesModalPresenter> self(this);
-    const LumoraLocalizable &texts = *m_services.texts;
-    QMessageBox *alert = makeAlert(false, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
-                                   texts.manyDeleteDialogSoftLimitContent());
-    QPushButton *close = alert->addButton(texts.buttonClose(), QMessageBox::AcceptRole);
-    QPushButton *doNotAsk = alert->addButton(texts.buttonCloseDoNotAskAgain(), QMessageBox::RejectRole);
-    QPushButton *openTrash = alert->addButton(texts.buttonOpenTrash(), QMessageBox::ActionRole);
-    alert->setDefaultButton(close);
-    QList<QPointer<QAbstractButton>> buttons;
-    buttons << close << doNotAsk << openTrash;
-    const int response = co_await runModal(alert, buttons);
+    const ManyDeletesAlert question = ManyDeletesAlert::softLimit(*m_services.texts, nbFiles);
+    showDockIcon();
+    const int response = co_await runModal(question.alert, question.buttons);
     if (!self)
         co_return;
     if (response == secondButtonResponse) {
@@ -208,16 +202,9 @@ QCoro::Task<> ManyDeletesModalPresenter::runSoftLimitAlert(quint64 nbFiles, qint
 
 QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresenter::runHardLimitAlert(quint64 nbFiles)
 {
-    const LumoraLocalizable &texts = *m_services.texts;
-    QMessageBox *alert = makeAlert(true, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
-                                   texts.manyDeleteDialogHardLimitContent());
-    QPushButton *restore = alert->addButton(texts.manyDeleteDialogHardLimitPrimary(), QMessageBox::AcceptRole);
-    QPushButton *deleteOnline =
-        alert->addButton(texts.manyDeleteDialogHardLimitSecondary(), QMessageBox::DestructiveRole);
-    alert->setDefaultButton(restore);
-    QList<QPointer<QAbstractButton>> buttons;
-    buttons << restore << deleteOnline;
-    const int response = co_await runModal(alert, buttons);
+    const ManyDeletesAlert question = ManyDeletesAlert::hardLimit(*m_services.texts, nbFiles);
+    showDockIcon();
+    const int response = co_await runModal(question.alert, question.buttons);
     if (response == abortResponse)
         co_return std::nullopt;
     co_return static_cast<LMC::TooManyDeletesUserChoice>(response == secondButtonResponse ? deleteOnlineChoice
@@ -267,17 +254,11 @@ QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<Q
     co_return response;
 }
 
-QMessageBox *ManyDeletesModalPresenter::makeAlert(bool critical, const QString &title, const QString &message)
+void ManyDeletesModalPresenter::showDockIcon()
 {
-    auto *alert = new QMessageBox;
-    alert->setObjectName(QStringLiteral("manyDeletesAlert"));
-    alert->setIcon(critical ? QMessageBox::Critical : QMessageBox::Warning);
-    alert->setTextFormat(Qt::PlainText);
-    alert->setText(title);
-    alert->setInformativeText(message);
+    // The application is windowed and in front while the question is up.
     if (m_services.dockIcon)
         m_services.dockIcon->showDockIconAndActivate();
-    return alert;
 }
 
 void ManyDeletesModalPresenter::closeAndDoNotAskAgain()

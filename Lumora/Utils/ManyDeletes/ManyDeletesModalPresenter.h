@@ -78,7 +78,7 @@ private:
     QCoro::Task<> runSoftLimitAlert(quint64 nbFiles, qint32 driveId);
     QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> runHardLimitAlert(quint64 nbFiles);
     QCoro::Task<int> runModal(QMessageBox *alert, QList<QPointer<QAbstractButton>> buttons);
-    QMessageBox *makeAlert(bool critical, const QString &title, const QString &message);
+    void showDockIcon();
     void closeAndDoNotAskAgain();
     QCoro::Task<> acknowledge(qint32 syncDbId, LMC::TooManyDeletesUserChoice userChoice);
 

@@ -11,6 +11,8 @@ GalleryRegistry allGalleryEntries()
     addThemedAnimationEntries(registry);
     addResizableImageEntries(registry);
     addStyledTextEntries(registry);
+    addUpdateDialogEntries(registry);
+    addManyDeletesEntries(registry);
     return registry;
 }
 
