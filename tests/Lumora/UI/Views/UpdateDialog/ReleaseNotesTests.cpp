@@ -4,6 +4,8 @@
 #include "Lumora/UI/Views/UpdateDialog/UpdateModalView.h"
 #include "Lumora/UI/Views/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
+#include "Platform/Async/OneShot.h"
+#include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReportingContainer.h"
@@ -12,6 +14,7 @@
 
 #include <QFrame>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Lumora;
@@ -158,4 +161,47 @@ TEST(UpdateModalViewTest, TheBoxShowsOnlyWithNotesAndEachExpansionMakesANewView)
     EXPECT_EQ(view.releaseNotesView(), nullptr);
     view.setShowingReleaseNotes(true);
     EXPECT_EQ(view.releaseNotesView()->loadCount(), 1) << "a new view loads the notes once";
+}
+
+namespace {
+
+// Keeps every request open until released.
+class HeldUpdaterRequests final : public UpdaterRequesting {
+public:
+    int sent = 0;
+    Platform::OneShot<> release;
+
+    QCoro::Task<> skipVersion(QString) override
+    {
+        ++sent;
+        co_await release;
+    }
+    QCoro::Task<> startInstaller() override
+    {
+        ++sent;
+        co_await release;
+    }
+};
+
+} // namespace
+
+TEST(UpdateModalViewTest, IgnoreAndInstallAreDisabledWhileTheirRequestRuns)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    auto updater = std::make_shared<HeldUpdaterRequests>();
+    UpdateModalModel model(VersionInfo{}, updater, reporting.container);
+    UpdateModalView view(model, english.texts, QString(), nullptr);
+    auto *ignore = view.findChild<QPushButton *>(QStringLiteral("updateIgnoreVersion"));
+    auto *install = view.findChild<QPushButton *>(QStringLiteral("updateInstallNow"));
+    ASSERT_TRUE(ignore && install);
+    install->click();
+    EXPECT_FALSE(ignore->isEnabled());
+    EXPECT_FALSE(install->isEnabled());
+    install->click();
+    ignore->click();
+    EXPECT_EQ(updater->sent, 1) << "a double click sends one request";
+    updater->release.resolve();
+    Platform::VirtualClock::drainEvents();
+    EXPECT_TRUE(install->isEnabled());
 }
