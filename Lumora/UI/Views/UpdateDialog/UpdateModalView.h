@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lumora/UI/Views/UpdateDialog/ReleaseNotesWebView.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,7 +15,6 @@ class QFrame;
 namespace Lumora {
 
 class LumoraLocalizable;
-class ReleaseNotesWebView;
 class UpdateModalModel;
 
 // The update offer: application, offered and running versions, an explanation, the release
