@@ -3,6 +3,8 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "Platform/Network/UrlPath.h"
 
+#include <QRegularExpression>
+
 namespace Lumora {
 
 using Platform::appendingPath;
@@ -34,6 +36,11 @@ QUrl URLConstants::lumora(const ServiceHosts &hosts, qint64 driveId)
 
 QUrl URLConstants::releaseNote(const ServiceHosts &hosts, const QString &versionTag, const QString &languageCode)
 {
+    // The code names a file on the server: anything but a plain language code could reach
+    // another one.
+    static const QRegularExpression languageCodePattern(QStringLiteral("^[A-Za-z]{2,3}$"));
+    if (!languageCodePattern.match(languageCode).hasMatch())
+        return {};
     const QString file =
         QStringLiteral("Lumora-") + versionTag + QStringLiteral("-macos-") + languageCode + QStringLiteral(".html");
     return appendingPath(appendingPath(hosts.downloadStorage(), QStringLiteral("drive/desktopclient")),

@@ -20,7 +20,8 @@ public:
 
     // The web application's page of a drive: <web application>/app/drive/<id>.
     static QUrl lumora(const ServiceHosts &hosts, qint64 driveId);
-    // The release notes of one version in one language, in the download storage.
+    // The release notes of one version in one language, in the download storage; the tag is one
+    // path segment. Empty unless the language code is two or three letters.
     static QUrl releaseNote(const ServiceHosts &hosts, const QString &versionTag, const QString &languageCode);
     // The shop's page of a drive: <shop>/order/drive/<id>.
     static QUrl shop(const ServiceHosts &hosts, qint64 driveId);

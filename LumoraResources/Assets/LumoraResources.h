@@ -11,6 +11,7 @@ struct LumoraResources {
     static ImageAsset arrowRight() { return make("arrow-right"); }
     static ImageAsset checkmarkCircle() { return make("checkmark-circle"); }
     static ImageAsset checkmark() { return make("checkmark"); }
+    static ImageAsset chevronDown() { return make("chevron-down"); }
     static ImageAsset chevronLeft() { return make("chevron-left"); }
     static ImageAsset circularArrowsClockwise() { return make("circular-arrows-clockwise"); }
     static ImageAsset clock() { return make("clock"); }

@@ -35,6 +35,17 @@ public:
     const std::vector<Request> &requests() const { return m_requests; }
     // The whole HTTP response (status line, headers, body) sent to every later request.
     void respondWith(QByteArray rawResponse) { m_response = std::move(rawResponse); }
+    // The response for requests whose path ends with pathSuffix, in place of the common one.
+    void respondTo(QByteArray pathSuffix, QByteArray rawResponse)
+    {
+        m_responsesByPath.emplace_back(std::move(pathSuffix), std::move(rawResponse));
+    }
+    // A whole response with the given status and body.
+    static QByteArray httpResponse(int status, const QByteArray &body)
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Length: " + QByteArray::number(body.size()) +
+               "\r\nConnection: close\r\n\r\n" + body;
+    }
 
     // Runs the event loop until count requests have arrived or the real-time deadline passes.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds deadline = std::chrono::seconds(20))
@@ -63,12 +74,22 @@ private:
                 return;
             const auto lineEnd = head.indexOf("\r\n");
             m_requests.push_back({head.left(lineEnd), head.mid(lineEnd + 2), buffer->mid(headerEnd + 4, length)});
-            socket->write(m_response);
+            socket->write(responseFor(head.left(lineEnd)));
             socket->disconnectFromHost();
         });
     }
 
+    QByteArray responseFor(const QByteArray &requestLine) const
+    {
+        const QByteArray path = requestLine.split(' ').value(1);
+        for (const auto &[suffix, response] : m_responsesByPath)
+            if (path.endsWith(suffix))
+                return response;
+        return m_response;
+    }
+
     QTcpServer m_server;
+    std::vector<std::pair<QByteArray, QByteArray>> m_responsesByPath;
     bool m_listening = false;
     std::vector<Request> m_requests;
     QByteArray m_response = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";

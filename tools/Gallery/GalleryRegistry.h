@@ -25,6 +25,8 @@ void addStyledTextEntries(GalleryRegistry &registry);
 void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
 void addRemoteFolderPickerEntries(GalleryRegistry &registry);
+void addUpdateDialogEntries(GalleryRegistry &registry);
+void addManyDeletesEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

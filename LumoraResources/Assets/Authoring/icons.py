@@ -185,6 +185,8 @@ def own_monochrome():
         "hammer-wrench": OWN_NOTE + STROKED.format(body=hammer_and_wrench()),
         # The go-back button's glyph: one open angle, wide enough to stay readable at 16 px.
         "chevron-left": OWN_NOTE + STROKED.format(body=paths("M15 5l-7 7 7 7")),
+        # The fold-out box's glyph: the same angle opening downwards.
+        "chevron-down": OWN_NOTE + STROKED.format(body=paths("M5 9l7 7 7-7")),
         "volume-stroke-dots": OWN_NOTE + STROKED.format(
             body='  <rect x="2" y="5" width="20" height="14" rx="3" />\n' + paths("M6 15h.01", "M10 15h.01")),
         "FileTypes/fileIcs": lucide.format(names="file") + STROKED.format(

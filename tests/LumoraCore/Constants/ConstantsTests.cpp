@@ -50,6 +50,24 @@ TEST(URLConstantsTest, LinksKeepTheirFixedPathsWhateverTheHost)
         << qPrintable(notes.toString());
 }
 
+TEST(URLConstantsTest, ReleaseNoteKeepsTheTagInOneSegmentAndTakesOnlyLanguageCodes)
+{
+    const LumoraTest::TemporarySettings settings;
+    const ServiceHosts &hosts = *settings.hosts;
+    const QUrl slashed = URLConstants::releaseNote(hosts, "3.6/../../x?y#z", "en");
+    EXPECT_TRUE(slashed.toString(QUrl::FullyEncoded)
+                    .endsWith("/drive/desktopclient/Lumora-3.6%2F..%2F..%2Fx%3Fy%23z-macos-en.html"))
+        << qPrintable(slashed.toString(QUrl::FullyEncoded));
+    struct Row {
+        const char *code;
+        bool accepted;
+    };
+    const std::vector<Row> rows = {{"en", true}, {"fil", true}, {"e", false},   {"engl", false},
+                                   {"", false},  {"e1", false}, {"../", false}, {"en/x", false}};
+    for (const auto &row : rows)
+        EXPECT_EQ(URLConstants::releaseNote(hosts, "3.6.1", row.code).isEmpty(), !row.accepted) << row.code;
+}
+
 TEST(URLConstantsTest, AHostChangedInTheSettingsIsSeenByTheNextLinkBuilt)
 {
     const LumoraTest::TemporarySettings settings;

@@ -27,6 +27,7 @@ inline const std::vector<Image> &images()
         {&LumoraResources::arrowRight, "arrow-right"},
         {&LumoraResources::checkmarkCircle, "checkmark-circle"},
         {&LumoraResources::checkmark, "checkmark"},
+        {&LumoraResources::chevronDown, "chevron-down"},
         {&LumoraResources::chevronLeft, "chevron-left"},
         {&LumoraResources::circularArrowsClockwise, "circular-arrows-clockwise"},
         {&LumoraResources::clock, "clock"},

@@ -14,6 +14,8 @@ GalleryRegistry allGalleryEntries()
     addMainWindowScreenEntries(registry);
     addLeafComponentEntries(registry);
     addRemoteFolderPickerEntries(registry);
+    addUpdateDialogEntries(registry);
+    addManyDeletesEntries(registry);
     return registry;
 }
 
