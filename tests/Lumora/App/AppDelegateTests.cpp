@@ -1,6 +1,7 @@
 #include "Lumora/AppDelegate.h"
 #include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
 #include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/Routers/MainWindowRouter.h"
 #include "Lumora/Utils/Routers/PreferencesViewTab.h"
 #include "Lumora/Utils/Routers/ViewRouter.h"
 #include "Lumora/Utils/StatusBar/StatusBarManager.h"
@@ -80,6 +81,9 @@ struct AppDelegateFixture : testing::Test {
         container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::EngineLauncher>([l = launcher](const auto &, auto &) { return l; }));
         container.store(Factory::of<Lumora::NotificationHub>([h = hub](const auto &, auto &) { return h; }));
+        // The main window follows the window router.
+        container.store(Factory::of<Lumora::MainWindowRouter>(
+            [](const auto &, auto &) { return std::make_shared<Lumora::MainWindowRouter>(); }));
         container.store(Factory::of<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(
             [r = preferencesRouter](const auto &, auto &) { return r; }));
         container.store(

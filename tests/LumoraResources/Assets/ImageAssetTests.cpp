@@ -9,7 +9,7 @@ using namespace Lumora;
 
 TEST(ImageAssetTest, EveryAccessorCarriesItsAssetNameAndTheBundleDrawsIt)
 {
-    ASSERT_EQ(AssetCatalogue::images().size(), 69u);
+    ASSERT_EQ(AssetCatalogue::images().size(), 70u);
     for (const auto &entry : AssetCatalogue::images()) {
         SCOPED_TRACE(entry.name);
         const ImageAsset asset = entry.accessor();
