@@ -24,7 +24,6 @@ void addResizableImageEntries(GalleryRegistry &registry);
 void addStyledTextEntries(GalleryRegistry &registry);
 void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
-void addRemoteFolderPickerEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
 

@@ -95,9 +95,9 @@ struct AppDelegateFixture : testing::Test {
 
     ~AppDelegateFixture() override
     {
-        delegate.reset();
-        // A request still waiting ends, so its coroutine does too.
+        // A request still waiting ends while its delegate is alive, so its coroutine does too.
         engineReply->send(false);
+        delegate.reset();
     }
 
     AppDelegate &make(QStringList arguments, QProcessEnvironment environment = QProcessEnvironment())

@@ -13,7 +13,6 @@ GalleryRegistry allGalleryEntries()
     addStyledTextEntries(registry);
     addMainWindowScreenEntries(registry);
     addLeafComponentEntries(registry);
-    addRemoteFolderPickerEntries(registry);
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
     return registry;
