@@ -57,15 +57,28 @@ struct EngineQuitReply {
 
 // Awaiters may be copied on their way to the coroutine: the state stays in the shared reply.
 struct EngineQuitReplyAwaiter {
-    bool await_ready() const { return reply->done; }
-    void await_suspend(std::coroutine_handle<> handle) const { reply->waiting = handle; }
-    void await_resume() const
+    // A request the delegate gave up on (its time-out won) is destroyed while suspended: it must
+    // not be resumed later.
+    ~EngineQuitReplyAwaiter()
     {
+        if (reply && suspended && reply->waiting == suspended)
+            reply->waiting = {};
+    }
+    bool await_ready() const { return reply->done; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        suspended = handle;
+        reply->waiting = handle;
+    }
+    void await_resume()
+    {
+        suspended = {};
         if (reply->fail)
             throw std::runtime_error("engine gone");
     }
 
     std::shared_ptr<EngineQuitReply> reply;
+    std::coroutine_handle<> suspended;
 };
 
 QCoro::Task<> awaitQuitReply(std::shared_ptr<EngineQuitReply> reply)
