@@ -83,7 +83,9 @@ struct EngineQuitReplyAwaiter {
 
 QCoro::Task<> awaitQuitReply(std::shared_ptr<EngineQuitReply> reply)
 {
-    co_await EngineQuitReplyAwaiter{std::move(reply)};
+    // A named awaiter: this compiler destroys a temporary one in a co_await twice.
+    EngineQuitReplyAwaiter awaiter{std::move(reply)};
+    co_await awaiter;
 }
 
 struct AppDelegateFixture : testing::Test {
