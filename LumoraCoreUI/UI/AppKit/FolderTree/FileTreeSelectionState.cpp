@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeSelectionState.h"
 
+#include <vector>
+
 namespace Lumora {
 
 namespace {
@@ -11,6 +13,24 @@ std::optional<QString> descendantPrefix(const FileTreeNode &node)
     if (!path || path->isEmpty())
         return std::nullopt;
     return *path + QLatin1Char('/');
+}
+
+// Mixed as soon as one state is mixed or two differ; otherwise the common state, with
+// `whenNoneChecked` standing for unchecked (and for no state at all).
+FileTreeCheckboxState combinedState(const std::vector<FileTreeCheckboxState> &states,
+                                    FileTreeCheckboxState whenNoneChecked)
+{
+    using State = FileTreeCheckboxState;
+    bool sawChecked = false;
+    bool sawUnchecked = false;
+    for (const State state : states) {
+        if (state == State::mixed)
+            return State::mixed;
+        (state == State::checked ? sawChecked : sawUnchecked) = true;
+        if (sawChecked && sawUnchecked)
+            return State::mixed;
+    }
+    return sawChecked ? State::checked : whenNoneChecked;
 }
 
 } // namespace
@@ -61,27 +81,12 @@ FileTreeCheckboxState FileTreeSelectionState::effectiveState(const FileTreeNode 
     }
     if (children->empty())
         return excluded ? State::unchecked : State::checked;
-    bool sawChecked = false;
-    bool sawUnchecked = false;
+    std::vector<State> states;
     for (const auto &child : *children) {
-        if (!child->item().isEnabled())
-            continue;
-        switch (effectiveState(*child, excluded)) {
-        case State::mixed:
-            return State::mixed;
-        case State::checked:
-            if (sawUnchecked)
-                return State::mixed;
-            sawChecked = true;
-            break;
-        case State::unchecked:
-            if (sawChecked)
-                return State::mixed;
-            sawUnchecked = true;
-            break;
-        }
+        if (child->item().isEnabled())
+            states.push_back(effectiveState(*child, excluded));
     }
-    return sawChecked ? State::checked : State::unchecked;
+    return combinedState(states, State::unchecked);
 }
 
 bool FileTreeSelectionState::hasExcludedDescendant(const FileTreeNode &node) const
@@ -124,25 +129,10 @@ FileTreeCheckboxState FileTreeSelectionState::headerState(const Nodes &rootNodes
     using State = FileTreeCheckboxState;
     if (rootNodes.empty())
         return State::mixed;
-    bool sawChecked = false;
-    bool sawUnchecked = false;
-    for (const auto &root : rootNodes) {
-        switch (displayState(*root)) {
-        case State::mixed:
-            return State::mixed;
-        case State::checked:
-            if (sawUnchecked)
-                return State::mixed;
-            sawChecked = true;
-            break;
-        case State::unchecked:
-            if (sawChecked)
-                return State::mixed;
-            sawUnchecked = true;
-            break;
-        }
-    }
-    return sawChecked ? State::checked : State::mixed;
+    std::vector<State> states;
+    for (const auto &root : rootNodes)
+        states.push_back(displayState(*root));
+    return combinedState(states, State::mixed);
 }
 
 void FileTreeSelectionState::exclude(const FileTreeNode &node)
