@@ -82,6 +82,8 @@ TEST_F(ConnectionTest, InitializationOfAReplacedConnectionIsDiscarded)
     TestEngine engine(directory, kEngine);
     startManager();
     ASSERT_TRUE(waitUntil([&] { return coherentCache->clearAndRefreshOutcomes.calls() == 1; }));
+    // Our side may be connected before the engine has taken the link: there is nothing to drop yet.
+    ASSERT_TRUE(waitUntil([&] { return engine.links().count() == 1; }));
 
     engine.links().dropAll();
     ASSERT_TRUE(waitForGuiState(XPCConnectionState::error));
