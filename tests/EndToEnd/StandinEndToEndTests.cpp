@@ -176,7 +176,7 @@ TEST_F(StandinTest, AnswersEveryOperationOfTheJobsAndQuits)
         EXPECT_NO_THROW(run(row.call(container())));
     }
     EXPECT_NO_THROW(run(UtilityJobs(container()).quit()));
-    ASSERT_TRUE(standin.waitForFinished(5000));
+    ASSERT_TRUE(standin.waitForFinished(TestSupport::kChildProcessDeadlineMs));
     EXPECT_EQ(standin.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(standin.exitCode(), 0);
     EXPECT_FALSE(Platform::EngineLock::isHeld(lockPath()));
@@ -194,7 +194,7 @@ TEST_F(StandinTest, AfterACrashTheFrontEndReconnectsToTheRestartedStandinAndMirr
     ASSERT_TRUE(connect());
 
     EXPECT_NO_THROW(run(UtilityJobs(container()).crash())) << "the crash request is answered before the crash";
-    ASSERT_TRUE(first.waitForFinished(5000));
+    ASSERT_TRUE(first.waitForFinished(TestSupport::kChildProcessDeadlineMs));
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
     ASSERT_TRUE(waitUntil([&] { return !core->isConnected(); }));
 
@@ -288,7 +288,7 @@ TEST_F(StandinTest, ASecondStandinDoesNotStartWhileTheLockIsHeld)
     second.start(QStringLiteral(LUMORA_ENGINE_STANDIN),
                  {QStringLiteral("--runtime-dir"), directory.path(), QStringLiteral("--agent-name"),
                   QString::fromLatin1(kAgentName)});
-    ASSERT_TRUE(second.waitForFinished(5000));
+    ASSERT_TRUE(second.waitForFinished(TestSupport::kChildProcessDeadlineMs));
     EXPECT_EQ(second.exitCode(), 1);
 }
 

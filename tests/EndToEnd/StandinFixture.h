@@ -51,7 +51,7 @@ protected:
         for (auto &process : processes) {
             if (process->state() != QProcess::NotRunning) {
                 process->kill();
-                process->waitForFinished(5000);
+                process->waitForFinished(TestSupport::kChildProcessDeadlineMs);
             }
         }
         // A job still waiting fails once the engine is gone; it ends while the core it logs
@@ -92,10 +92,11 @@ protected:
         QObject::connect(launched, &QProcess::readyReadStandardError, launched,
                          [this, launched] { readLog(*launched); });
         process->start(QStringLiteral(LUMORA_ENGINE_STANDIN), arguments);
-        EXPECT_TRUE(process->waitForStarted(5000));
+        EXPECT_TRUE(process->waitForStarted(TestSupport::kChildProcessDeadlineMs));
         // The agent's socket appears once the lock is taken and the stand-in listens. (Polling the
         // lock instead would take it shared, now and then, just as the stand-in tries for it.)
-        EXPECT_TRUE(IpcTest::waitUntil([&] { return QFile::exists(agentSocket()); }, 15s));
+        EXPECT_TRUE(
+            IpcTest::waitUntil([&] { return QFile::exists(agentSocket()); }, TestSupport::kChildProcessDeadline));
         EXPECT_TRUE(Platform::EngineLock::isHeld(lockPath()));
         processes.push_back(std::move(process));
         return *processes.back();

@@ -24,6 +24,11 @@ inline bool waitUntil(const std::function<bool()> &done, std::chrono::millisecon
     return done();
 }
 
+// The most a test waits for a child program to start or end. A sanitized binary on a busy machine
+// can take many seconds; only a failing test waits this long.
+inline constexpr std::chrono::milliseconds kChildProcessDeadline = std::chrono::minutes(2);
+inline constexpr int kChildProcessDeadlineMs = int(kChildProcessDeadline.count());
+
 inline void drainEvents()
 {
     for (int round = 0; round < 8; ++round) {

@@ -69,14 +69,16 @@ TEST(LoginCallbackForwarding, ALaunchedCallbackCompletesThePendingSignInOnce)
     program.setProcessEnvironment(environment);
     const QString callback = QStringLiteral("lumora://auth-desktop?code=granted&state=") + state;
     program.start(QStringLiteral(LUMORA_PROGRAM), {callback});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return program.state() == QProcess::NotRunning; },
+                                       TestSupport::kChildProcessDeadline));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !outcomes.isEmpty(); }));
     // A second delivery of the same callback is refused.
     program.start(QStringLiteral(LUMORA_PROGRAM), {callback});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return program.state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return program.state() == QProcess::NotRunning; },
+                                       TestSupport::kChildProcessDeadline));
     EXPECT_EQ(program.exitCode(), 0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return received == 2; }));
 

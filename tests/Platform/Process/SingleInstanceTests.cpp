@@ -58,8 +58,7 @@ SecondLaunch runSecondLaunch(const QString &runtimeDir, const QString &url = {})
     process.start(QCoreApplication::applicationFilePath(),
                   {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_SingleInstanceLaunch.Claim"});
     // The primary answers on this event loop while the second launch runs.
-    // A sanitized binary on a busy machine can take many seconds to start and end.
-    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, std::chrono::minutes(2)));
+    EXPECT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, TestSupport::kChildProcessDeadline));
     SecondLaunch result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
