@@ -149,21 +149,20 @@ TEST(QXContentUnavailableViewTest, SubtitleAndActionShowOnlyWhenGivenAndTheActio
 
 TEST(QXContentUnavailableViewTest, TheIllustrationTakesTheOfferedWidthUpToItsMaximum)
 {
-    struct WidthCase {
-        int viewWidth;
-        int imageWidthAtMost;
-    };
-    for (const WidthCase &widthCase : std::vector<WidthCase>{{600, 120}, {100, 100 - 2 * 24}}) {
-        SCOPED_TRACE(widthCase.viewWidth);
+    for (const int viewWidth : {600, 100}) {
+        SCOPED_TRACE(viewWidth);
         QXContentUnavailableView view(LumoraResources::mountainsTreesSun().swiftUIImage(), 120,
                                       QStringLiteral("Nothing"), std::nullopt, std::nullopt, nullptr);
-        view.resize(widthCase.viewWidth, 500);
+        view.resize(viewWidth, 500);
         view.show();
         QWidget *image = view.imageView();
-        const qreal drawnWidth = std::min<qreal>(image->width(), 120);
-        EXPECT_LE(drawnWidth, widthCase.imageWidthAtMost);
+        const int offered = view.width() - 2 * QXContentUnavailableView::kPadding;
+        EXPECT_EQ(image->width(), offered);
+        // Drawn no wider than the maximum, nor than what is offered.
+        EXPECT_EQ(image->sizeHint().width(), 120);
         // The height follows the width drawn, so the aspect ratio is kept.
         EXPECT_EQ(image->heightForWidth(1000), image->heightForWidth(120));
+        EXPECT_LT(image->heightForWidth(30), image->heightForWidth(120));
     }
 }
 

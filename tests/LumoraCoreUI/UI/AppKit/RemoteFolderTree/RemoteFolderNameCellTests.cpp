@@ -94,7 +94,8 @@ TEST_F(RemoteFolderNameCellTest, TheCreateButtonShowsOnlyOverAnEnabledFolderRow)
 TEST_F(RemoteFolderNameCellTest, ALoadingPlaceholderNeverShowsTheButton)
 {
     host->holdLoads = true;
-    apply();
+    tree.apply({FakeRemoteFolderHost::folder(QStringLiteral("A"))}, host->loader(), nullptr, host->creator());
+    settle();
     const QModelIndex placeholder = tree.outline()->model()->index(0, 0, row(QStringLiteral("A")));
     ASSERT_TRUE(placeholder.data(RemoteFolderTreeModel::PlaceholderRole).toBool());
     pointAt(placeholder);
