@@ -16,10 +16,11 @@ using PickerHost = LumoraTest::FakeRemoteFolderHost;
 
 // The picker over a small drive. The host is the picker's child, so whatever it still holds
 // when the entry ends is answered then and no load outlives the picture.
-Lumora::RemoteFolderTreeView *galleryRemoteFolderPicker(const std::function<void(PickerHost &)> &setUp)
+Lumora::RemoteFolderTreeView *galleryRemoteFolderPicker(const std::function<void(PickerHost &)> &setUp,
+                                                        PickerHost *&host)
 {
     auto *picker = new Lumora::RemoteFolderTreeView(nullptr);
-    auto *host = new PickerHost(picker);
+    host = new PickerHost(picker);
     host->children.insert(QStringLiteral("Documents"),
                           {PickerHost::folder(QStringLiteral("Invoices")),
                            PickerHost::folder(QStringLiteral("Letters to the tax office of the year 2026")),
@@ -45,8 +46,9 @@ void addPickerEntry(
 {
     registry.add({QStringLiteral("remote-folder-picker"), state, QSize(320, 200),
                   [then = std::move(then), setUp = std::move(setUp)](WidgetDemoServices &) {
-                      auto *picker = galleryRemoteFolderPicker(setUp);
-                      then(picker, *picker->findChild<PickerHost *>());
+                      PickerHost *host = nullptr;
+                      auto *picker = galleryRemoteFolderPicker(setUp, host);
+                      then(picker, *host);
                       return picker;
                   }});
 }
@@ -77,7 +79,7 @@ void addRemoteFolderPickerEntries(GalleryRegistry &registry)
     addPickerEntry(registry, QStringLiteral("error"), [](Lumora::RemoteFolderTreeView *picker, PickerHost &host) {
         host.refuseCreation = true;
         auto *outline = picker->outline();
-        outline->outlineView()->selectionModel()->select(galleryPickerRow(picker, QStringLiteral("Invoices")),
+        outline->outlineView()->selectionModel()->select(galleryPickerRow(picker, QStringLiteral("Photos")),
                                                          QItemSelectionModel::ClearAndSelect);
         outline->beginFolderCreation(outline->model()->roots().front());
         outline->commitFolderCreation(QStringLiteral("Invoices"));
