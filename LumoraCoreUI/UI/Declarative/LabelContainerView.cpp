@@ -21,8 +21,8 @@ LabelContainerView::LabelContainerView(const QString &title, const QString &desc
     setForeground(m_description, ColorToken::textSecondary);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_title, 0, Qt::AlignLeft);
-    column->addWidget(m_description, 0, Qt::AlignLeft);
+    column->addWidget(m_title);
+    column->addWidget(m_description);
 }
 
 } // namespace Lumora

@@ -1,3 +1,4 @@
+#include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderEditCell.h"
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderNameCell.h"
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderOutlineView.h"
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderTreeModel.h"
@@ -6,6 +7,7 @@
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
+#include <QCoreApplication>
 #include <QTreeView>
 
 namespace Gallery {
@@ -73,6 +75,10 @@ void addRemoteFolderPickerEntries(GalleryRegistry &registry)
         host.holdCreations = true;
         auto *outline = picker->outline();
         outline->beginFolderCreation(outline->model()->roots().front());
+        // The name field opens on the next turn; the name is typed into it, then committed.
+        QCoreApplication::processEvents();
+        if (auto *field = outline->findChild<Lumora::RemoteFolderEditCell *>())
+            field->setText(QStringLiteral("Receipts"));
         outline->commitFolderCreation(QStringLiteral("Receipts"));
     });
     // The host refused: the row is gone and the selection is the one from before.

@@ -104,12 +104,17 @@ void RemoteFolderNameCell::paint(QPainter *painter, const QStyleOptionViewItem &
     const Layout parts = layout(option.rect);
     const bool editing = index.data(RemoteFolderTreeModel::EditingRole).toBool();
     const bool enabled = editing || index.model()->flags(index).testFlag(Qt::ItemIsSelectable);
+    const QPalette::ColorRole inkRole =
+        option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    const QColor ink = option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, inkRole);
     painter->save();
     painter->setOpacity(enabled ? 1.0 : 0.5);
-    LumoraResources::folderFilled().swiftUIImage().paint(painter, parts.icon);
+    // A template glyph: drawn in the text colour so it reads in both appearances.
+    painter->drawPixmap(parts.icon,
+                        tintedPixmap(LumoraResources::folderFilled().swiftUIImage(), QSize(kIconSide, kIconSide), ink));
     if (!editing) {
         painter->setFont(option.font);
-        painter->setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter->setPen(ink);
         painter->drawText(parts.name, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                           elidedName(index.data().toString(), option.fontMetrics, option.rect));
     }
