@@ -26,6 +26,8 @@ void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
+void addRemoteFolderPickerEntries(GalleryRegistry &registry);
+void addLeafStateEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/UI/Declarative/PlatformFeatures.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -14,8 +15,7 @@ constexpr qreal kStepCircleGlassTintAlpha = 0.8;
 }
 
 StepCircleView::StepCircleView(int step, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
-    : QWidget(parent), m_step(step), m_color(asColor(ColorToken::statusMediumSecurity).resolved(Appearance::light)),
-      m_features(std::move(features)), m_stepLabel(new QLabel(this))
+    : QWidget(parent), m_step(step), m_features(std::move(features)), m_stepLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("stepCircle"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -37,6 +37,13 @@ void StepCircleView::setStep(int step)
     m_stepLabel->setText(QString::number(m_step));
 }
 
+QColor StepCircleView::color() const
+{
+    if (m_color)
+        return *m_color;
+    return asColor(ColorToken::statusMediumSecurity).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+}
+
 void StepCircleView::setColor(QColor color)
 {
     m_color = std::move(color);
@@ -48,7 +55,7 @@ void StepCircleView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor fill = m_color;
+    QColor fill = color();
     if (m_features && m_features->hasGlassEffect())
         fill.setAlphaF(fill.alphaF() * kStepCircleGlassTintAlpha);
     painter.setBrush(fill);

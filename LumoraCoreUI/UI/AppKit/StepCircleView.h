@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -12,7 +13,8 @@ namespace Lumora {
 class PlatformFeatures;
 
 // The numbered circle of a permission instruction: a white step number on a 20 × 20 circle
-// drawn at the view's origin.
+// drawn at the view's origin. Until a colour is set it is the security status colour of the
+// view's appearance.
 class StepCircleView : public QWidget {
     Q_OBJECT
 
@@ -23,7 +25,7 @@ public:
 
     int step() const { return m_step; }
     void setStep(int step);
-    const QColor &color() const { return m_color; }
+    QColor color() const;
     void setColor(QColor color);
 
     QLabel *stepLabel() const { return m_stepLabel; }
@@ -37,7 +39,7 @@ protected:
 
 private:
     int m_step;
-    QColor m_color;
+    std::optional<QColor> m_color;
     std::shared_ptr<const PlatformFeatures> m_features;
     QLabel *m_stepLabel;
 };

@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/UI/Declarative/PlatformFeatures.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -75,7 +76,8 @@ void BadgeView::paintEvent(QPaintEvent *)
 
     if (m_showErrorDot) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(asColor(ColorToken::statusMediumWarning).resolved(Appearance::light));
+        painter.setBrush(
+            asColor(ColorToken::statusMediumWarning).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
         painter.drawEllipse(errorDotRect());
     }
 }

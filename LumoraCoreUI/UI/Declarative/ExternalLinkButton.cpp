@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/Declarative/ExternalLinkButton.h"
 
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
@@ -100,7 +101,11 @@ InformationButton::InformationButton(const QString &aboutText, std::function<voi
 void InformationButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    icon().paint(&painter, rect(), Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    // A template symbol: drawn in the text colour so it reads in both appearances.
+    const QColor tint = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
+    const QPixmap symbol = tintedPixmap(icon(), iconSize(), tint, devicePixelRatioF());
+    const QRect target(QPoint((width() - iconSize().width()) / 2, (height() - iconSize().height()) / 2), iconSize());
+    painter.drawPixmap(target, symbol);
 }
 
 } // namespace Lumora

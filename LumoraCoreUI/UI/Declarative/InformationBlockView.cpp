@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/Declarative/InformationBlockView.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QHBoxLayout>
@@ -32,7 +33,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 4, 4);
-        painter.fillPath(shape, asColor(ColorToken::accentSecondary).resolved(Appearance::light));
+        painter.fillPath(
+            shape, asColor(ColorToken::accentSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
         QPixmap symbol = m_icon.pixmap(kInformationBadgeIconSide, kInformationBadgeIconSide);
         if (symbol.isNull())
             return;
@@ -89,10 +91,14 @@ InformationBlockContentView::InformationBlockContentView(std::optional<QIcon> ic
         textColumn->addWidget(label);
     }
     QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, asColor(ColorToken::textPrimary).resolved(Appearance::light));
+    titlePalette.setColor(
+        QPalette::WindowText,
+        asColor(ColorToken::textPrimary).resolved(PaletteAppearanceProvider::appearanceOf(titlePalette)));
     m_title->setPalette(titlePalette);
     QPalette subtitlePalette = m_subtitle->palette();
-    subtitlePalette.setColor(QPalette::WindowText, asColor(ColorToken::textTertiary).resolved(Appearance::light));
+    subtitlePalette.setColor(
+        QPalette::WindowText,
+        asColor(ColorToken::textTertiary).resolved(PaletteAppearanceProvider::appearanceOf(subtitlePalette)));
     m_subtitle->setPalette(subtitlePalette);
     leading->addLayout(textColumn, 1);
     row->addLayout(leading, 1);
@@ -176,7 +182,8 @@ void InformationBlockView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 12, 12);
-    painter.fillPath(shape, asColor(ColorToken::surfacePrimary).resolved(Appearance::light));
+    painter.fillPath(shape,
+                     asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
 }
 
 } // namespace Lumora

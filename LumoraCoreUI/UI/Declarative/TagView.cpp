@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -34,8 +35,10 @@ void TagView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kTagRadius, kTagRadius);
-    painter.fillPath(shape, asColor(ColorToken::statusLightSuccess).resolved(Appearance::light));
-    painter.setPen(asColor(ColorToken::statusStrongSuccess).resolved(Appearance::light));
+    painter.fillPath(
+        shape, asColor(ColorToken::statusLightSuccess).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+    painter.setPen(
+        asColor(ColorToken::statusStrongSuccess).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
     painter.drawText(
         rect().adjusted(kTagHorizontalPadding, kTagVerticalPadding, -kTagHorizontalPadding, -kTagVerticalPadding),
         Qt::AlignCenter | Qt::TextSingleLine, m_text);

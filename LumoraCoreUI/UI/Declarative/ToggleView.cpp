@@ -1,12 +1,11 @@
 #include "LumoraCoreUI/UI/Declarative/ToggleView.h"
 
 #include "LumoraCoreUI/UI/Declarative/ExternalLinkButton.h"
+#include "LumoraCoreUI/UI/Declarative/LabelContainerView.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
 
 namespace Lumora {
 
@@ -19,18 +18,7 @@ ToggleView::ToggleView(const QString &title, const QString &description, std::op
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
 
-    auto *labels = new QVBoxLayout;
-    auto *titleLabel = new QLabel(title, this);
-    titleLabel->setObjectName(QStringLiteral("title"));
-    titleLabel->setTextFormat(Qt::PlainText);
-    auto *descriptionLabel = new QLabel(description, this);
-    descriptionLabel->setObjectName(QStringLiteral("description"));
-    descriptionLabel->setTextFormat(Qt::PlainText);
-    descriptionLabel->setWordWrap(true);
-    descriptionLabel->setForegroundRole(QPalette::PlaceholderText);
-    labels->addWidget(titleLabel);
-    labels->addWidget(descriptionLabel);
-    row->addLayout(labels, 1);
+    row->addWidget(new LabelContainerView(title, description, this), 1);
 
     // The switch's own label is hidden; the title names it for accessibility.
     m_toggle->setObjectName(QStringLiteral("toggle"));

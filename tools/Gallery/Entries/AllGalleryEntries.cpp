@@ -15,6 +15,8 @@ GalleryRegistry allGalleryEntries()
     addLeafComponentEntries(registry);
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
+    addRemoteFolderPickerEntries(registry);
+    addLeafStateEntries(registry);
     return registry;
 }
 

@@ -1,12 +1,13 @@
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderOutlineView.h"
 
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderEditCell.h"
+#include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderNameCell.h"
 #include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderTreeModel.h"
 #include "Platform/Async/Spawn.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -17,9 +18,17 @@ namespace {
 
 // Gives the row being named its name field; the field acts only while its row is still the
 // one being named, so a row dropped meanwhile can never commit into another.
-class RemoteFolderRowDelegate : public QStyledItemDelegate {
+class RemoteFolderRowDelegate : public RemoteFolderNameCell {
 public:
-    RemoteFolderRowDelegate(RemoteFolderOutlineView *outline) : QStyledItemDelegate(outline), m_outline(outline) {}
+    RemoteFolderRowDelegate(RemoteFolderOutlineView *outline) : RemoteFolderNameCell(outline), m_outline(outline) {}
+
+    // The field sits beside the folder icon, as the name does in other rows.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        const QRect row = option.rect;
+        const int left = layout(row).name.left();
+        editor->setGeometry(left, row.top(), std::max(0, row.left() + row.width() - 8 - left), row.height());
+    }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
@@ -50,7 +59,10 @@ RemoteFolderOutlineView::RemoteFolderOutlineView(QWidget *parent)
     setObjectName(QStringLiteral("remoteFolderOutline"));
     m_outlineView->setObjectName(QStringLiteral("RemoteFolderTree.name"));
     m_outlineView->setModel(m_model);
-    m_outlineView->setItemDelegate(new RemoteFolderRowDelegate(this));
+    m_nameCell = new RemoteFolderRowDelegate(this);
+    m_outlineView->setItemDelegate(m_nameCell);
+    m_outlineView->setMouseTracking(true);
+    m_outlineView->viewport()->installEventFilter(this);
     m_outlineView->setHeaderHidden(true);
     m_outlineView->setAlternatingRowColors(true);
     m_outlineView->setIndentation(16);
@@ -71,6 +83,55 @@ RemoteFolderOutlineView::RemoteFolderOutlineView(QWidget *parent)
 }
 
 RemoteFolderOutlineView::~RemoteFolderOutlineView() = default;
+
+QRect RemoteFolderOutlineView::createButtonRect(const QModelIndex &index) const
+{
+    return RemoteFolderNameCell::layout(m_outlineView->visualRect(index)).createButton;
+}
+
+void RemoteFolderOutlineView::hoverRow(const QModelIndex &index)
+{
+    if (QModelIndex(m_nameCell->hoveredRow()) == index)
+        return;
+    const QModelIndex before = m_nameCell->hoveredRow();
+    m_nameCell->setHoveredRow(index);
+    if (before.isValid())
+        m_outlineView->update(before);
+    if (index.isValid())
+        m_outlineView->update(index);
+}
+
+bool RemoteFolderOutlineView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_outlineView->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        hoverRow(m_outlineView->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        break;
+    case QEvent::Leave:
+        hoverRow({});
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        // A click on the create button never selects or expands its row.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex index = m_outlineView->indexAt(mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !m_nameCell->showsCreateButton(index) ||
+            !createButtonRect(index).contains(mouse->position().toPoint()))
+            break;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (const auto node = m_model->nodeAt(index))
+                beginFolderCreation(node);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void RemoteFolderOutlineView::setRootItems(const std::vector<FileTreeItem> &items)
 {

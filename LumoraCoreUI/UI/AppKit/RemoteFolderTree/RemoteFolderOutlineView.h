@@ -14,6 +14,7 @@ class QTreeView;
 
 namespace Lumora {
 
+class RemoteFolderNameCell;
 class RemoteFolderTreeModel;
 
 // A lazily loaded tree of one drive's remote folders, where the user picks one folder and can
@@ -47,8 +48,15 @@ public:
     QTreeView *outlineView() const { return m_outlineView; }
     RemoteFolderTreeModel *model() const { return m_model; }
     std::shared_ptr<RemoteFolderNode> editingNode() const { return m_editingNode.lock(); }
+    RemoteFolderNameCell *nameCell() const { return m_nameCell; }
+    // Where a row's create button is, in the outline's viewport.
+    QRect createButtonRect(const QModelIndex &index) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void hoverRow(const QModelIndex &index);
     void expandNode(const std::shared_ptr<RemoteFolderNode> &node);
     void loadChildren(const std::shared_ptr<RemoteFolderNode> &node, std::function<void()> completion);
     void insertEditingNode(const std::shared_ptr<RemoteFolderNode> &parent);
@@ -61,6 +69,7 @@ private:
     CreateFolder m_createFolder;
     RemoteFolderTreeModel *m_model;
     QTreeView *m_outlineView;
+    RemoteFolderNameCell *m_nameCell = nullptr;
     std::weak_ptr<RemoteFolderNode> m_editingNode;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+
+class QAbstractScrollArea;
+class QLabel;
+class QWidget;
+
+namespace Lumora {
+
+class PlatformFeatures;
+enum class ColorToken;
+
+// A label for data or caller text: shown literally, never as markup.
+QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
+// Draws the widget's text in a colour token, in the appearance of its palette now.
+void setForeground(QWidget *widget, ColorToken token);
+
+// Where an image of imageSize is drawn when made resizable at a frame: scaled to fit (aspect
+// kept) and centred in it. A square image in a 20 × 10 frame is drawn 10 × 10.
+QRectF resizableAt(QSizeF imageSize, const QRectF &frame);
+
+// A monochrome symbol drawn in one colour, at the given size in points and pixel ratio.
+QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio = 1.0);
+
+// The look of the preference and detail forms: the grouped style where the system has it
+// (sections on rounded surfaces, the form's own insets), else 24 points of padding all round.
+// Returns the form.
+inline constexpr int kUngroupedFormPadding = 24;
+inline constexpr int kGroupedFormInset = 20;
+QWidget *groupedFormatStyle(QWidget *form, const PlatformFeatures &features);
+// Whether a form was given the grouped style.
+bool hasGroupedFormStyle(const QWidget *form);
+
+// Scroll areas here never bounce, whatever their content: nothing to change.
+QAbstractScrollArea *scrollBounceBehaviorBasedOnSize(QAbstractScrollArea *scrollArea);
+
+} // namespace Lumora
