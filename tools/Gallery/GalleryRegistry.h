@@ -27,6 +27,7 @@ void addLeafComponentEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
 void addTrayEntries(GalleryRegistry &registry);
+void addNavigationSidebarEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

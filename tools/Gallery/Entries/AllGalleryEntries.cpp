@@ -16,6 +16,7 @@ GalleryRegistry allGalleryEntries()
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
     addTrayEntries(registry);
+    addNavigationSidebarEntries(registry);
     return registry;
 }
 

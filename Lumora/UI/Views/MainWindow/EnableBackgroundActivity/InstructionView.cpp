@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
