@@ -84,7 +84,7 @@ void PreloadingViewController::layOut()
 void PreloadingViewController::configureWindow()
 {
     auto *window = qobject_cast<QMainWindow *>(this->window());
-    if (!window || window == this)
+    if (!window)
         return;
     // An empty toolbar of its own, in place of whatever the screen before installed. An earlier
     // preloading toolbar is ours to drop; the others belong to their screens.

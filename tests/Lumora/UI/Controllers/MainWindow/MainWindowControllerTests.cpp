@@ -6,11 +6,9 @@
 #include "Lumora/Utils/Routers/ViewRouter.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/SimpleResolver.h"
-#include "support/FakeSynchroCache.h"
-#include "support/FakeXPCConnectionProvider.h"
 #include "support/LogCapture.h"
+#include "support/MainWindowFakes.h"
 #include "support/RecordingAppDelegate.h"
-#include "support/ScriptedPermissionHandler.h"
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -33,7 +31,10 @@ namespace {
 // The main content as the controller sees it: a screen that has a search sheet.
 class SearchableMainContent final : public QWidget, public SearchSheetPresenting {
 public:
-    explicit SearchableMainContent(int *shown) : m_shown(shown) {}
+    explicit SearchableMainContent(int *shown) : m_shown(shown)
+    {
+        setObjectName(PlaceholderScreen::objectName(WindowRoute::Kind::mainWindow));
+    }
     void showSearchSheet() override { ++*m_shown; }
 
 private:
@@ -44,17 +45,9 @@ struct MainWindowControllerFixture : ::testing::Test {
     MainWindowControllerFixture()
     {
         settings.registerIn(container);
+        fakes.registerIn(container, settings.settings);
         container.store(QuorvantixDI::Factory::of<MainWindowRouter>([r = router](const auto &, auto &) { return r; }));
-        container.store(
-            QuorvantixDI::Factory::of<XPCConnectionProvider>([p = provider](const auto &, auto &) { return p; }));
-        container.store(QuorvantixDI::Factory::of<CoherentCache>([c = cache](const auto &, auto &) { return c; }));
-        container.store(
-            QuorvantixDI::Factory::of<CoherentCacheObservable>([c = cache](const auto &, auto &) { return c; }));
-        container.store(
-            QuorvantixDI::Factory::of<MacOSPermissionHandling>([h = permissions](const auto &, auto &) { return h; }));
         container.store(QuorvantixDI::Factory::of<AppDelegating>([a = app](const auto &, auto &) { return a; }));
-        container.store(
-            QuorvantixDI::Factory::of<ViewRouter<MainViewTab>>([t = mainTabs](const auto &, auto &) { return t; }));
     }
 
     std::unique_ptr<MainWindowController> makeController()
@@ -84,11 +77,12 @@ struct MainWindowControllerFixture : ::testing::Test {
     LumoraTest::TemporarySettings settings;
     LumoraTest::LogCapture logs{container};
     std::shared_ptr<MainWindowRouter> router = std::make_shared<MainWindowRouter>();
-    std::shared_ptr<FakeXPCConnectionProvider> provider = std::make_shared<FakeXPCConnectionProvider>();
-    std::shared_ptr<FakeSynchroCache> cache = std::make_shared<FakeSynchroCache>();
-    std::shared_ptr<ScriptedPermissionHandler> permissions = std::make_shared<ScriptedPermissionHandler>();
+    LumoraTest::MainWindowFakes fakes;
+    std::shared_ptr<FakeXPCConnectionProvider> provider = fakes.provider;
+    std::shared_ptr<FakeSynchroCache> cache = fakes.cache;
+    std::shared_ptr<ScriptedPermissionHandler> permissions = fakes.permissions;
+    std::shared_ptr<ViewRouter<MainViewTab>> mainTabs = fakes.mainTabs;
     std::shared_ptr<LumoraTest::RecordingAppDelegate> app = std::make_shared<LumoraTest::RecordingAppDelegate>();
-    std::shared_ptr<ViewRouter<MainViewTab>> mainTabs = std::make_shared<ViewRouter<MainViewTab>>(MainViewTab::home);
     QList<WindowRoute> built;
     int searchSheetsShown = 0;
 };
@@ -286,7 +280,7 @@ TEST_P(MainWindowReactionTest, LeadsToItsRoute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reactions, MainWindowReactionTest, ::testing::ValuesIn(kReactionCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MainWindowControllerFixture, PermissionsAreAskedOneAfterTheOtherInTheirOrder)
 {
@@ -356,7 +350,7 @@ TEST_P(MainWindowLateTaskTest, ALatePermissionAnswerNeverOverridesWhatHappenedMe
 }
 
 INSTANTIATE_TEST_SUITE_P(Races, MainWindowLateTaskTest, ::testing::ValuesIn(kLateTaskCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(MainWindowControllerFixture, ALateUserAnswerNeverOverridesANewerRoute)
 {

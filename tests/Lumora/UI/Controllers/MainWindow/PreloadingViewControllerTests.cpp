@@ -1,4 +1,5 @@
 #include "Lumora/UI/Controllers/MainWindow/Preloading/PreloadingViewController.h"
+#include "LumoraCoreUI/UI/AppKit/Animation/NSThemedAnimationView.h"
 #include "LumoraCoreUI/UI/AppKit/Spinner.h"
 #include "LumoraCoreUI/UI/AppKit/SplitView/Toolbar.h"
 #include "support/EnglishTexts.h"
@@ -30,8 +31,10 @@ TEST_F(PreloadingFixture, TheErrorLineShowsOnlyForAnErrorAndKeepsItsPlaceWhenHid
 {
     PreloadingViewController waiting(false, screenServices());
     PreloadingViewController failing(true, screenServices());
-    for (PreloadingViewController *screen : {&waiting, &failing})
+    for (PreloadingViewController *screen : {&waiting, &failing}) {
         screen->resize(900, 600);
+        screen->show();
+    }
     TestSupport::drainEvents();
 
     auto *hiddenLine = waiting.findChild<QLabel *>(QStringLiteral("errorLabel"));
@@ -49,6 +52,7 @@ TEST_F(PreloadingFixture, TheLoaderIsCentredAtMost150WithTheSpinner48BelowAndThe
 {
     PreloadingViewController screen(true, screenServices());
     screen.resize(900, 600);
+    screen.show();
     TestSupport::drainEvents();
 
     const QRect loader = screen.findChild<QWidget *>(QStringLiteral("animationView"))->geometry();

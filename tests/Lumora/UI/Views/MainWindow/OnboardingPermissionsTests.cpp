@@ -52,7 +52,8 @@ TEST(MacOSPermissionInstructionTest, EachLineEmphasisesItsPartAndOnlyLoginItemsL
         const StyledText text = attributedString(entry.instruction, english.texts);
         EXPECT_EQ(text.html(), QString::fromUtf8(entry.html));
         EXPECT_EQ(text.links().size(), entry.linked ? 1 : 0);
-        if (entry.linked)
+        if (entry.linked) {
             EXPECT_EQ(text.links().first().url, SystemPreferencesURL::loginItems());
+        }
     }
 }

@@ -89,20 +89,20 @@ struct ActionRowCase {
     UpdateRequiredModel::ActionRow expected;
 };
 
-using Row = UpdateRequiredModel::ActionRow;
+using UpdateRow = UpdateRequiredModel::ActionRow;
 
 const ActionRowCase kActionRowCases[] = {
-    {kDownloadingRaw, false, Row::downloadInProgress},
-    {kDownloadingRaw, true, Row::downloadInProgress},
-    {kDownloadErrorRaw, false, Row::downloadManually},
-    {kUpdateErrorRaw, false, Row::downloadManually},
-    {kReadyRaw, true, Row::downloadManually},
-    {kAvailableRaw, true, Row::downloadManually},
-    {kUpToDateRaw, false, Row::updateNow},
-    {kCheckingRaw, false, Row::updateNow},
-    {kAvailableRaw, false, Row::updateNow},
-    {kReadyRaw, false, Row::updateNow},
-    {kCheckErrorRaw, false, Row::updateNow},
+    {kDownloadingRaw, false, UpdateRow::downloadInProgress},
+    {kDownloadingRaw, true, UpdateRow::downloadInProgress},
+    {kDownloadErrorRaw, false, UpdateRow::downloadManually},
+    {kUpdateErrorRaw, false, UpdateRow::downloadManually},
+    {kReadyRaw, true, UpdateRow::downloadManually},
+    {kAvailableRaw, true, UpdateRow::downloadManually},
+    {kUpToDateRaw, false, UpdateRow::updateNow},
+    {kCheckingRaw, false, UpdateRow::updateNow},
+    {kAvailableRaw, false, UpdateRow::updateNow},
+    {kReadyRaw, false, UpdateRow::updateNow},
+    {kCheckErrorRaw, false, UpdateRow::updateNow},
 };
 
 class UpdateRequiredActionRowTest : public UpdateRequiredFixture,
@@ -133,14 +133,14 @@ TEST_F(UpdateRequiredFixture, TheInitialAnswerIsShownAtOnceAndAFailedOneLeavesUp
     EXPECT_EQ(subject.updateState(), UIUpdateState::checking);
     subject.loadInitialState();
     TestSupport::drainEvents();
-    EXPECT_EQ(subject.actionRow(), Row::downloadInProgress);
+    EXPECT_EQ(subject.actionRow(), UpdateRow::downloadInProgress);
 
     updater->initialState.reset();
     UpdateRequiredModel &silent = makeModel();
     silent.loadInitialState();
     TestSupport::drainEvents();
     EXPECT_EQ(silent.updateState(), UIUpdateState::checking);
-    EXPECT_EQ(silent.actionRow(), Row::updateNow);
+    EXPECT_EQ(silent.actionRow(), UpdateRow::updateNow);
     EXPECT_FALSE(silent.buttonInstallIsDisabled());
 }
 
