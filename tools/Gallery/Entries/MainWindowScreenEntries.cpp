@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <stdexcept>
 #include <vector>
 
 namespace Gallery {
@@ -23,7 +22,7 @@ namespace Gallery {
 namespace {
 
 // The engine's updater as the screens meet it: the state it answers with, and an installer that
-// refuses or never answers.
+// never answers.
 class GalleryUpdateRequiredRequests final : public Lumora::UpdaterRequesting {
 public:
     explicit GalleryUpdateRequiredRequests(qint32 rawState) : m_rawState(rawState) {}
@@ -31,8 +30,6 @@ public:
     QCoro::Task<> skipVersion(QString) override { co_return; }
     QCoro::Task<> startInstaller() override
     {
-        if (m_refuses)
-            throw std::runtime_error("refused");
         // Never answers: the button stays disabled as long as the picture lasts. The answers are
         // kept for the process, so the waiting request is still reachable at exit.
         static std::vector<Platform::OneShot<>> neverAnswered;
@@ -40,13 +37,10 @@ public:
         const Platform::OneShot<> never = neverAnswered.back();
         co_await never;
     }
-    QCoro::Task<Lumora::LMC::UpdateState> updaterState() override { co_return Lumora::LMC::UpdateState(m_rawState); }
-
-    void setRefuses(bool refuses) { m_refuses = refuses; }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState(m_rawState); }
 
 private:
     qint32 m_rawState;
-    bool m_refuses = false;
 };
 
 Lumora::MainWindowScreenServices galleryScreenServices(WidgetDemoServices &services)
@@ -55,20 +49,21 @@ Lumora::MainWindowScreenServices galleryScreenServices(WidgetDemoServices &servi
     return {english.texts, services.clock, services.cache, &services.appearance, services.opener};
 }
 
-enum class UpdateRequiredPicture : quint8 { updateNow, installing, downloading, downloadManually };
+// A refused install shows the same Download manually as a download error, so only the latter is
+// pictured: refusing would log, and the gallery has no log.
+enum class UpdateRequiredPicture : quint8 { updateNow, installing, downloading };
 
 QWidget *updateRequiredScreen(WidgetDemoServices &services, qint32 rawState, UpdateRequiredPicture picture)
 {
     static QuorvantixDI::SimpleResolver container;
     static const auto updaterCache = std::make_shared<Lumora::UpdaterStateCache>();
     auto requests = std::make_shared<GalleryUpdateRequiredRequests>(rawState);
-    requests->setRefuses(picture == UpdateRequiredPicture::downloadManually);
     auto model =
         std::make_unique<Lumora::UpdateRequiredModel>(requests, *updaterCache, services.opener, QString(), container);
     Lumora::UpdateRequiredModel &state = *model;
     auto *screen = new Lumora::UpdateRequiredViewController(nullptr, std::move(model), galleryScreenServices(services));
     state.loadInitialState();
-    if (picture == UpdateRequiredPicture::installing || picture == UpdateRequiredPicture::downloadManually)
+    if (picture == UpdateRequiredPicture::installing)
         state.updateApp();
     return screen;
 }
@@ -107,8 +102,7 @@ void addMainWindowScreenEntries(GalleryRegistry &registry)
         {"update-now", 5, UpdateRequiredPicture::updateNow},
         {"installing", 5, UpdateRequiredPicture::installing},
         {"downloading", 4, UpdateRequiredPicture::downloading},
-        {"download-error", 7, UpdateRequiredPicture::updateNow},
-        {"install-refused", 5, UpdateRequiredPicture::downloadManually},
+        {"download-manually", 7, UpdateRequiredPicture::updateNow},
     };
     for (const auto &entry : updateStates) {
         registry.add({QStringLiteral("update-required"), QString::fromLatin1(entry.state), QSize(900, 600),

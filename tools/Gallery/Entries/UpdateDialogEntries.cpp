@@ -14,7 +14,7 @@ class GalleryUpdaterRequests final : public Lumora::UpdaterRequesting {
 public:
     QCoro::Task<> skipVersion(QString) override { co_return; }
     QCoro::Task<> startInstaller() override { co_return; }
-    QCoro::Task<Lumora::LMC::UpdateState> updaterState() override { co_return Lumora::LMC::UpdateState{}; }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
 };
 
 const QString galleryReleaseNotes =

@@ -263,6 +263,11 @@ const ReactionCase kReactionCases[] = {
      permissionSteps({OnboardingStep::login()})},
 };
 
+void PrintTo(const ReactionCase &reaction, std::ostream *out)
+{
+    *out << reaction.name;
+}
+
 class MainWindowReactionTest : public MainWindowControllerFixture,
                                public ::testing::WithParamInterface<ReactionCase> {};
 
@@ -325,6 +330,11 @@ const LateTaskCase kLateTaskCases[] = {
     {"EngineLost", [](auto &f) { f.provider->setEngineState(EngineState::notConnected); },
      WindowRoute::preloading(false)},
 };
+
+void PrintTo(const LateTaskCase &lateTask, std::ostream *out)
+{
+    *out << lateTask.name;
+}
 
 class MainWindowLateTaskTest : public MainWindowControllerFixture,
                                public ::testing::WithParamInterface<LateTaskCase> {};
