@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,17 @@ constexpr int kOuterInset = 16;
 constexpr int kCardInset = 24;
 constexpr int kRowSpacing = 32;
 constexpr int kTextSpacing = 16;
+
+// The monochrome illustration in the text colour of the appearance in force.
+QPixmap tintedIllustration(const QIcon &image, const QColor &color)
+{
+    QPixmap pixmap = image.pixmap(
+        QSize(UpdateRequiredView::kIllustrationMaximumWidth, UpdateRequiredView::kIllustrationMaximumWidth));
+    QPainter tint(&pixmap);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(pixmap.rect(), color);
+    return pixmap;
+}
 
 QLabel *updateRequiredLine(const QString &text, const QString &name, const QFont &font, QWidget *parent)
 {
@@ -49,7 +61,15 @@ UpdateRequiredView::UpdateRequiredView(UpdateRequiredModel &model, const MainWin
     illustration->setObjectName(QStringLiteral("illustration"));
     illustration->setAlignment(Qt::AlignCenter);
     const QIcon image = LumoraResources::foldersStackArrowsCounterclockwise().image();
-    illustration->setPixmap(image.pixmap(QSize(kIllustrationMaximumWidth, kIllustrationMaximumWidth)));
+    QPointer<AppearanceProviding> appearance(m_appearance);
+    auto paintIllustration = [illustration, image, appearance] {
+        illustration->setPixmap(tintedIllustration(
+            image,
+            asColor(ColorToken::textPrimary).resolved(appearance ? appearance->appearance() : Appearance::light)));
+    };
+    paintIllustration();
+    if (appearance)
+        connect(appearance, &AppearanceProviding::appearanceChanged, illustration, paintIllustration);
     // Decoration only: nothing for assistive technologies to read.
     illustration->setAccessibleName(QString());
 
