@@ -28,6 +28,8 @@ void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
 void addRemoteFolderPickerEntries(GalleryRegistry &registry);
 void addLeafStateEntries(GalleryRegistry &registry);
+void addTrayEntries(GalleryRegistry &registry);
+void addNavigationSidebarEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -13,6 +13,7 @@
 #include "support/EnglishTexts.h"
 #include "support/FakeSettingsCache.h"
 #include "support/LogCapture.h"
+#include "support/MainWindowFakes.h"
 #include "support/RecordingAnalyticsTracker.h"
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
@@ -106,6 +107,7 @@ struct AppDelegateFixture : testing::Test {
         container.store(Factory::of<Lumora::MatomoUtils>([this](const auto &, auto &resolver) {
             return std::make_shared<Lumora::MatomoUtils>(tracker, *settings.settings, resolver);
         }));
+        mainWindowFakes.registerIn(container, settings.settings);
     }
 
     ~AppDelegateFixture() override
@@ -166,6 +168,7 @@ struct AppDelegateFixture : testing::Test {
     std::shared_ptr<EngineQuitReply> engineReply = std::make_shared<EngineQuitReply>();
     QStringList steps;
     QList<int> exitCodes;
+    LumoraTest::MainWindowFakes mainWindowFakes;
     std::unique_ptr<AppDelegate> delegate;
 };
 

@@ -12,7 +12,8 @@ namespace LumoraTest {
 
 // Both sides of the coherent cache over one users tree: publish() stores a tree and sends it like
 // the real cache (no replay). The synchronisation reads answer from the tree held when they
-// complete. With holdAnswers set, each read waits until the test releases it by its index, so a
+// complete; the first available user is the tree's first. Server errors are sent with
+// publishErrors(). With holdAnswers set, each read waits until the test releases it by its index, so a
 // test chooses the order in which the reads of several switches complete.
 class FakeSynchroCache final : public NullCoherentCache, public Lumora::CoherentCacheObservable {
 public:
@@ -26,6 +27,11 @@ public:
     {
         users = std::move(tree);
         subject.send(users);
+    }
+    void publishErrors(ServerErrors errors)
+    {
+        serverErrors = std::move(errors);
+        errorsSubject.send(serverErrors);
     }
     // Changes the tree the reads answer from without publishing it.
     void store(Users tree) { users = std::move(tree); }
@@ -52,9 +58,18 @@ public:
     }
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
-    Platform::Publisher<ServerErrors> serverErrorsPublisher() const override { return {}; }
+    QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getFirstAvailableUser()"));
+        co_await turn;
+        if (users.isEmpty())
+            co_return std::nullopt;
+        co_return users.values().front();
+    }
+
+    Platform::Publisher<ServerErrors> serverErrorsPublisher() const override { return errorsSubject.publisher(); }
     Users usersSnapshot() const override { return users; }
-    ServerErrors serverErrorsSnapshot() const override { return {}; }
+    ServerErrors serverErrorsSnapshot() const override { return serverErrors; }
 
 private:
     Platform::OneShot<> answerTurn(const QString &read)
@@ -69,7 +84,9 @@ private:
     }
 
     Users users;
+    ServerErrors serverErrors;
     Platform::PassthroughSubject<Users> subject;
+    Platform::PassthroughSubject<ServerErrors> errorsSubject;
     std::vector<Platform::OneShot<>> held;
 };
 

@@ -17,6 +17,8 @@ GalleryRegistry allGalleryEntries()
     addManyDeletesEntries(registry);
     addRemoteFolderPickerEntries(registry);
     addLeafStateEntries(registry);
+    addTrayEntries(registry);
+    addNavigationSidebarEntries(registry);
     return registry;
 }
 

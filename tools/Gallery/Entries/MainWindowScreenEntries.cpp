@@ -1,31 +1,125 @@
+#include "Lumora/UI/Controllers/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
 #include "Lumora/UI/Controllers/MainWindow/PlaceholderScreen.h"
+#include "Lumora/UI/Controllers/MainWindow/Preloading/PreloadingViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/UpdateRequired/UpdateRequiredViewController.h"
+#include "Lumora/UI/Views/MainWindow/UpdateRequired/UpdateRequiredModel.h"
+#include "Lumora/UI/Views/UpdateDialog/UpdaterRequesting.h"
+#include "Lumora/Utils/Routers/MainWindowRouter.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
+#include "Platform/Async/OneShot.h"
+#include "QuorvantixDI/SimpleResolver.h"
+#include "support/EnglishTexts.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
+#include <QPushButton>
 #include <QWidget>
+
+#include <vector>
 
 namespace Gallery {
 
 namespace {
 
-struct MainWindowScreenState {
-    const char *state;
-    Lumora::WindowRoute route;
+// The engine's updater as the screens meet it: the state it answers with, and an installer that
+// never answers.
+class GalleryUpdateRequiredRequests final : public Lumora::UpdaterRequesting {
+public:
+    explicit GalleryUpdateRequiredRequests(qint32 rawState) : m_rawState(rawState) {}
+
+    QCoro::Task<> skipVersion(QString) override { co_return; }
+    QCoro::Task<> startInstaller() override
+    {
+        // Never answers: the button stays disabled as long as the picture lasts. The answers are
+        // kept for the process, so the waiting request is still reachable at exit.
+        static std::vector<Platform::OneShot<>> neverAnswered;
+        neverAnswered.emplace_back();
+        const Platform::OneShot<> never = neverAnswered.back();
+        co_await never;
+    }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState(m_rawState); }
+
+private:
+    qint32 m_rawState;
 };
+
+Lumora::MainWindowScreenServices galleryScreenServices(WidgetDemoServices &services)
+{
+    static LumoraTest::EnglishTexts english;
+    return {english.texts, services.clock, services.cache, &services.appearance, services.opener};
+}
+
+// A refused install shows the same Download manually as a download error, so only the latter is
+// pictured: refusing would log, and the gallery has no log.
+enum class UpdateRequiredPicture : quint8 { updateNow, installing, downloading };
+
+QWidget *updateRequiredScreen(WidgetDemoServices &services, qint32 rawState, UpdateRequiredPicture picture)
+{
+    static QuorvantixDI::SimpleResolver container;
+    static const auto updaterCache = std::make_shared<Lumora::UpdaterStateCache>();
+    auto requests = std::make_shared<GalleryUpdateRequiredRequests>(rawState);
+    auto model =
+        std::make_unique<Lumora::UpdateRequiredModel>(requests, *updaterCache, services.opener, QString(), container);
+    Lumora::UpdateRequiredModel &state = *model;
+    auto *screen = new Lumora::UpdateRequiredViewController(nullptr, std::move(model), galleryScreenServices(services));
+    state.loadInitialState();
+    if (picture == UpdateRequiredPicture::installing)
+        state.updateApp();
+    return screen;
+}
 
 } // namespace
 
 void addMainWindowScreenEntries(GalleryRegistry &registry)
 {
-    const MainWindowScreenState states[] = {
-        {"preloading", Lumora::WindowRoute::preloading(false)},
-        {"preloading-error", Lumora::WindowRoute::preloading(true)},
+    registry.add(
+        {QStringLiteral("preloading"), QStringLiteral("waiting"), QSize(900, 600), [](WidgetDemoServices &services) {
+             return new Lumora::PreloadingViewController(false, galleryScreenServices(services));
+         }});
+    registry.add(
+        {QStringLiteral("preloading"), QStringLiteral("error"), QSize(900, 600), [](WidgetDemoServices &services) {
+             return new Lumora::PreloadingViewController(true, galleryScreenServices(services));
+         }});
+    registry.add({QStringLiteral("enable-background-activity"), QStringLiteral("steps"), QSize(900, 600),
+                  [](WidgetDemoServices &services) {
+                      static const auto router = std::make_shared<Lumora::MainWindowRouter>();
+                      return new Lumora::EnableBackgroundActivityViewController(nullptr, router,
+                                                                                galleryScreenServices(services));
+                  }});
+    registry.add({QStringLiteral("enable-background-activity"), QStringLiteral("smallest"), QSize(600, 300),
+                  [](WidgetDemoServices &services) {
+                      static const auto router = std::make_shared<Lumora::MainWindowRouter>();
+                      return new Lumora::EnableBackgroundActivityViewController(nullptr, router,
+                                                                                galleryScreenServices(services));
+                  }});
+
+    // The engine's raw updater states: 5 ready, 4 downloading, 7 download error.
+    const struct {
+        const char *state;
+        qint32 rawState;
+        UpdateRequiredPicture picture;
+    } updateStates[] = {
+        {"update-now", 5, UpdateRequiredPicture::updateNow},
+        {"installing", 5, UpdateRequiredPicture::installing},
+        {"downloading", 4, UpdateRequiredPicture::downloading},
+        {"download-manually", 7, UpdateRequiredPicture::updateNow},
+    };
+    for (const auto &entry : updateStates) {
+        registry.add({QStringLiteral("update-required"), QString::fromLatin1(entry.state), QSize(900, 600),
+                      [rawState = entry.rawState, picture = entry.picture](WidgetDemoServices &services) {
+                          return updateRequiredScreen(services, rawState, picture);
+                      }});
+    }
+
+    // Placeholders until their screens come.
+    const struct {
+        const char *state;
+        Lumora::WindowRoute route;
+    } placeholders[] = {
         {"onboarding", Lumora::WindowRoute::onboarding(std::nullopt, std::nullopt, std::nullopt)},
         {"main", Lumora::WindowRoute::mainWindow(std::nullopt)},
-        {"update-required", Lumora::WindowRoute::updateRequired()},
-        {"enable-background-activity", Lumora::WindowRoute::enableBackgroundActivity()},
     };
-    for (const MainWindowScreenState &entry : states) {
+    for (const auto &entry : placeholders) {
         registry.add({QStringLiteral("main-window"), QString::fromLatin1(entry.state), QSize(900, 600),
                       [route = entry.route](WidgetDemoServices &) {
                           return Lumora::PlaceholderScreen::build(route).release();

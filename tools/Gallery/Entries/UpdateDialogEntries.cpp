@@ -14,6 +14,7 @@ class GalleryUpdaterRequests final : public Lumora::UpdaterRequesting {
 public:
     QCoro::Task<> skipVersion(QString) override { co_return; }
     QCoro::Task<> startInstaller() override { co_return; }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
 };
 
 const QString galleryReleaseNotes =

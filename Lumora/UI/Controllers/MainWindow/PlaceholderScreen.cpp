@@ -32,15 +32,15 @@ QString PlaceholderScreen::objectName(WindowRoute::Kind kind)
 {
     switch (kind) {
     case WindowRoute::Kind::preloading:
-        return QStringLiteral("PreloadingPage");
+        return QStringLiteral("PreloadingViewController");
     case WindowRoute::Kind::onboarding:
-        return QStringLiteral("OnboardingPage");
+        return QStringLiteral("OnboardingViewController");
     case WindowRoute::Kind::mainWindow:
-        return QStringLiteral("MainViewPage");
+        return QStringLiteral("MainViewController");
     case WindowRoute::Kind::updateRequired:
-        return QStringLiteral("UpdateRequiredPage");
+        return QStringLiteral("UpdateRequiredViewController");
     case WindowRoute::Kind::enableBackgroundActivity:
-        return QStringLiteral("EnableBackgroundActivityPage");
+        return QStringLiteral("EnableBackgroundActivityViewController");
     }
     return {};
 }

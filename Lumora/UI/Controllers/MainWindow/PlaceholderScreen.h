@@ -10,8 +10,8 @@ class QWidget;
 
 namespace Lumora {
 
-// The page a route shows until its full screen is built: a centred line, found by the object
-// name of its kind.
+// The page a route shows until its full screen is built: a centred line. objectName() is the
+// name of each route's screen root, the full screens' and the placeholders' alike.
 class PlaceholderScreen final {
 public:
     static QString objectName(WindowRoute::Kind kind);

@@ -12,6 +12,7 @@ public:
 
     QCoro::Task<> skipVersion(QString version) override { return m_jobs.skipVersion(std::move(version)); }
     QCoro::Task<> startInstaller() override { return m_jobs.startInstaller(); }
+    QCoro::Task<LMC::UpdateState> updaterState() override { return m_jobs.updaterState(); }
 
 private:
     UpdaterJobs m_jobs;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCore/Models/Engine/EngineEnumerations.h"
 #include "QuorvantixDI/TypeName.h"
 
 #include <QCoro/QCoroTask>
@@ -7,13 +8,14 @@
 
 namespace Lumora {
 
-// The two updater requests the update offer sends to the engine.
+// The updater requests the update offer and the update-required screen send to the engine.
 class UpdaterRequesting {
 public:
     virtual ~UpdaterRequesting() = default;
 
     virtual QCoro::Task<> skipVersion(QString version) = 0;
     virtual QCoro::Task<> startInstaller() = 0;
+    virtual QCoro::Task<LMC::UpdateState> updaterState() = 0;
 };
 
 } // namespace Lumora

@@ -56,6 +56,7 @@ class NoUpdaterRequests final : public UpdaterRequesting {
 public:
     QCoro::Task<> skipVersion(QString) override { co_return; }
     QCoro::Task<> startInstaller() override { co_return; }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
 };
 
 } // namespace
@@ -181,6 +182,7 @@ public:
         ++sent;
         co_await release;
     }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
 };
 
 } // namespace

@@ -30,6 +30,7 @@ public:
         sent << QStringLiteral("startInstaller");
         co_await pending;
     }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
 };
 
 struct UpdateModelFixture : ::testing::Test {

@@ -1,0 +1,51 @@
+#include "Lumora/UI/Controllers/MainWindow/MainWindowScreens.h"
+
+#include "Lumora/UI/Controllers/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/MainWindowScreenServices.h"
+#include "Lumora/UI/Controllers/MainWindow/PlaceholderScreen.h"
+#include "Lumora/UI/Controllers/MainWindow/Preloading/PreloadingViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/UpdateRequired/UpdateRequiredViewController.h"
+#include "Lumora/UI/Views/MainWindow/UpdateRequired/UpdateRequiredModel.h"
+#include "Lumora/UI/Views/UpdateDialog/JobsUpdaterRequests.h"
+#include "Lumora/Utils/Routers/MainViewTab.h"
+#include "Lumora/Utils/Routers/MainWindowRouter.h"
+#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
+#include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
+#include "Platform/Workspace/URLOpening.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QWidget>
+
+namespace Lumora {
+
+std::unique_ptr<QWidget> MainWindowScreens::build(const WindowRoute &route, QuorvantixDI::SimpleResolvable &container)
+{
+    const MainWindowScreenServices services = MainWindowScreenServices::from(container);
+    switch (route.kind()) {
+    case WindowRoute::Kind::preloading:
+        return std::make_unique<PreloadingViewController>(route.isShowingError(), services);
+    case WindowRoute::Kind::onboarding:
+        return PlaceholderScreen::build(route);
+    case WindowRoute::Kind::mainWindow:
+        return makeMainContent(container);
+    case WindowRoute::Kind::updateRequired:
+        return std::make_unique<UpdateRequiredViewController>(
+            container.resolve<ViewRouter<MainViewTab>>(),
+            std::make_unique<UpdateRequiredModel>(std::make_shared<JobsUpdaterRequests>(&container),
+                                                  *container.resolve<UpdaterCacheObservable>(), services.opener,
+                                                  services.texts.downloadAppUrl(), container),
+            services);
+    case WindowRoute::Kind::enableBackgroundActivity:
+        return std::make_unique<EnableBackgroundActivityViewController>(
+            container.resolve<XPCConnectionProvider>(), container.resolve<MainWindowRouter>(), services);
+    }
+    return PlaceholderScreen::build(route);
+}
+
+std::unique_ptr<QWidget> MainWindowScreens::makeMainContent(QuorvantixDI::SimpleResolvable &)
+{
+    return PlaceholderScreen::build(WindowRoute::mainWindow(std::nullopt));
+}
+
+} // namespace Lumora
