@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 QByteArray manyDeletesScenario()
 {
     QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/many-deletes-soft-then-hard.json"));

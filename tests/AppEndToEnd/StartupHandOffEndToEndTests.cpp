@@ -28,7 +28,8 @@ protected:
             QDir(root.path()).mkpath(QString::fromLatin1(folder));
         QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QFile(linesPath()).open(QIODevice::WriteOnly);
+        QFile created(linesPath());
+        EXPECT_TRUE(created.open(QIODevice::WriteOnly));
         watcher.addPath(linesPath());
         QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, &watcher, [this] { readLines(); });
     }

@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 QByteArray updateOfferScenario()
 {
     QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/update-offer.json"));
