@@ -43,7 +43,18 @@ protected:
                 ::kill(pid_t(pid), SIGTERM);
         for (const qint64 pid : {frontEndPid, standinPid})
             if (pid > 0)
-                TestSupport::waitUntil([pid] { return ::kill(pid_t(pid), 0) != 0; }, 10s);
+                TestSupport::waitUntil([pid] { return hasEnded(pid); }, 10s);
+    }
+
+    // Gone, or only waiting to be reaped by whoever adopted it.
+    static bool hasEnded(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray fields = status.readAll();
+        const qsizetype afterName = fields.lastIndexOf(')');
+        return afterName < 0 || fields.mid(afterName + 2, 1) == "Z";
     }
 
     QString linesPath() const { return root.filePath(QStringLiteral("processes.log")); }
