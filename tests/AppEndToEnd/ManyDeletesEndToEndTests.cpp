@@ -11,6 +11,7 @@
 #include "support/RecordingURLOpener.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -53,6 +54,9 @@ protected:
 
     bool hardQuestionShown() const
     {
+        // The replaced warning goes through a deferred deletion, which a real event loop would
+        // deliver and a processEvents() call does not.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const auto &presented = presenter->presentedNotification();
         return presented && static_cast<qint32>(presented->notificationType) == 2 && presenter->currentAlert() &&
                presenter->currentAlert()->isVisible();

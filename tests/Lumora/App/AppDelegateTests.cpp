@@ -22,6 +22,7 @@
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -324,7 +325,11 @@ TEST_F(AppDelegateFixture, OpeningAWindowShowsTheDockIconAndClosingTheLastHidesI
         c.window(*delegate)->close();
         EXPECT_EQ(delegate->activationPolicy().current(), Kind::regular) << "decided one turn later";
         TestSupport::drainEvents();
-        EXPECT_EQ(delegate->activationPolicy().current(), Kind::accessory);
+        QStringList shown;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() || window->isMinimized())
+                shown << window->objectName() + QStringLiteral("/") + window->metaObject()->className();
+        EXPECT_EQ(delegate->activationPolicy().current(), Kind::accessory) << qPrintable(shown.join(' '));
     }
 }
 
