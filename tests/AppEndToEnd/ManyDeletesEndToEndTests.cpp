@@ -11,8 +11,10 @@
 #include "support/RecordingURLOpener.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMainWindow>
 
 #include <algorithm>
 
@@ -64,6 +66,9 @@ protected:
 
     LumoraTest::EnglishTexts english;
     LumoraTest::RecordingAppDelegate app;
+    // The user's main window, active: the questions are sheets on it, so a harder one can replace
+    // a warning.
+    QMainWindow mainWindow;
     RecordingURLOpener opener;
     std::unique_ptr<Lumora::JobsManyDeletesRequests> requests;
     std::unique_ptr<Lumora::ManyDeletesModalPresenter> presenter;
@@ -71,6 +76,9 @@ protected:
 
 TEST_F(ManyDeletesEndToEnd, DeletingOnlineAsWellReachesTheEngineAsChoiceOne)
 {
+    mainWindow.show();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &mainWindow; }));
     startStandin(manyDeletesScenario());
     // Listening before the link exists: the scenario's signals count from the link.
     makePresenter();
@@ -79,6 +87,7 @@ TEST_F(ManyDeletesEndToEnd, DeletingOnlineAsWellReachesTheEngineAsChoiceOne)
     // The stand-in plays its signals on its own timer; these ceilings are only a safety net.
     ASSERT_TRUE(waitUntil([&] { return hardQuestionShown(); }, 30s));
     QMessageBox *question = presenter->currentAlert();
+    EXPECT_EQ(question->parentWidget(), &mainWindow) << "asked as a sheet on the main window";
     QAbstractButton *deleteOnline = nullptr;
     for (QAbstractButton *button : question->buttons())
         if (button->text() == english.texts.manyDeleteDialogHardLimitSecondary())
