@@ -1,18 +1,32 @@
 #include "Lumora/AppDelegate.h"
 
 #include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/UI/Controllers/UpdateDialog/UpdateDialogFactory.h"
+#include "Lumora/UI/Controllers/UpdateDialog/UpdateDialogWindowController.h"
+#include "Lumora/UI/Controllers/UpdateDialog/UpdateModalPresenter.h"
+#include "Lumora/UI/MainMenu/MainMenu.h"
+#include "Lumora/UI/MainMenu/MainMenuModel.h"
+#include "Lumora/UI/Views/UpdateDialog/ReleaseNotesLoader.h"
+#include "Lumora/UI/Views/UpdateDialog/UpdaterRequesting.h"
+#include "Lumora/Utils/Dock/DockIconManager.h"
 #include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/ManyDeletes/ManyDeletesModalPresenter.h"
+#include "Lumora/Utils/ManyDeletes/ManyDeletesRequesting.h"
 #include "Lumora/Utils/Routers/PreferencesViewTab.h"
 #include "Lumora/Utils/Routers/ViewRouter.h"
 #include "Lumora/Utils/StatusBar/StatusBarManager.h"
 #include "Lumora/Utils/StatusBar/SystemStatusTrayIcon.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Constants/Constants.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/QXLogger.h"
 #include "LumoraCore/Sentry/SentryService.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
@@ -20,16 +34,25 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Workspace/URLOpening.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QLayout>
+#include <QLocale>
+#include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
 #include <QTimer>
+
+Q_LOGGING_CATEGORY(lcAppWindows, "lumora.app.windows")
 
 namespace Lumora {
 
+const QString AppDelegate::kMainWindowShown = QStringLiteral("Main window shown");
 const QString AppDelegate::kContinuingLaunch =
     QStringLiteral("Lumora server is already running; continuing with client launch");
 const QString AppDelegate::kEngineNotFound =
@@ -80,6 +103,70 @@ QCoro::Task<> quitEngineThroughJobs(QuorvantixDI::SimpleResolvable *container)
     co_await jobs.quit();
 }
 
+// Keeps what a long-lived object points to alive until that object is gone.
+template <typename Value>
+void keepAliveWith(QObject &owner, std::shared_ptr<Value> value)
+{
+    QObject::connect(&owner, &QObject::destroyed, [kept = std::move(value)] {});
+}
+
+std::unique_ptr<MainMenu> makeStandardMainMenu(QuorvantixDI::SimpleResolver &container, AppDelegating &app,
+                                               SearchSheetTarget &search)
+{
+    const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
+    const std::optional<QString> configuredName = BundleInfo::main().string(QStringLiteral("BundleName"));
+    return std::make_unique<MainMenu>(
+        app, search,
+        MainMenuModel::sections(
+            texts, MainMenuModel::applicationName(configuredName ? QVariant(*configuredName) : QVariant())));
+}
+
+std::unique_ptr<UpdateModalPresenter> makeStandardUpdatePresenter(QuorvantixDI::SimpleResolver &container,
+                                                                  DockIconManager *dockIcon)
+{
+    auto texts = std::make_shared<const LumoraLocalizable>(*container.resolve<LocalizedTextLookup>());
+    auto network = std::make_unique<QNetworkAccessManager>();
+    UpdateDialogServices services{
+        container.resolve<UpdaterRequesting>(),
+        &container,
+        texts.get(),
+        container.resolve<ServiceHosts>().get(),
+        network.get(),
+        container.resolve<Platform::URLOpening>().get(),
+        BundleInfo::main().string(QString::fromLatin1(BundleInfo::kShortVersionStringKey)).value_or(QString()),
+        ReleaseNotesLoader::languageCode(QLocale().name()),
+    };
+    auto presenter = std::make_unique<UpdateModalPresenter>(
+        *container.resolve<UpdaterCacheObservable>(),
+        [services](const VersionInfo &versionInfo) -> QDialog * { return makeUpdateDialog(versionInfo, services); },
+        dockIcon);
+    // The release notes are fetched through one network manager for every dialog.
+    network.release()->setParent(presenter.get());
+    keepAliveWith(*presenter, std::move(texts));
+    return presenter;
+}
+
+std::unique_ptr<ManyDeletesModalPresenter>
+makeStandardManyDeletesPresenter(QuorvantixDI::SimpleResolver &container, AppDelegating &app, DockIconManager *dockIcon)
+{
+    auto texts = std::make_shared<const LumoraLocalizable>(*container.resolve<LocalizedTextLookup>());
+    auto presenter = std::make_unique<ManyDeletesModalPresenter>(ManyDeletesServices{
+        container.resolve<ManyDeletesCacheObservable>().get(),
+        container.resolve<CoherentCache>().get(),
+        container.resolve<SettingsCaching>().get(),
+        container.resolve<ManyDeletesRequesting>().get(),
+        container.resolve<ServiceHosts>().get(),
+        container.resolve<Platform::URLOpening>().get(),
+        texts.get(),
+        &app,
+        dockIcon,
+        &container,
+    });
+    // The other services live in the container, which outlives the presenter; the texts do not.
+    keepAliveWith(*presenter, std::move(texts));
+    return presenter;
+}
+
 } // namespace
 
 AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &container)
@@ -92,6 +179,16 @@ AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &co
             container.resolve<CoherentCache>(), container.resolve<CoherentCacheObservable>(),
             container.resolve<AppearanceProviding>(), container.resolve<LocalizedTextLookup>(), container,
             std::make_unique<SystemStatusTrayIcon>());
+    };
+    steps.makeMainMenu = [&container](AppDelegating &app, SearchSheetTarget &search) {
+        return makeStandardMainMenu(container, app, search);
+    };
+    steps.makeDockIconManager = [](ActivationPolicy &policy) { return std::make_unique<DockIconManager>(policy); };
+    steps.makeUpdatePresenter = [&container](DockIconManager *dockIcon) {
+        return makeStandardUpdatePresenter(container, dockIcon);
+    };
+    steps.makeManyDeletesPresenter = [&container](AppDelegating &app, DockIconManager *dockIcon) {
+        return makeStandardManyDeletesPresenter(container, app, dockIcon);
     };
     steps.isTrayAvailable = [] { return SystemStatusTrayIcon::systemTrayAvailable(); };
     steps.quitEngine = [&container] { return quitEngineThroughJobs(&container); };
@@ -162,6 +259,9 @@ bool AppDelegate::checkEngine()
 
 void AppDelegate::startHelpers()
 {
+    // The menu comes first: every window built from here on gets it.
+    m_mainMenu = m_steps.makeMainMenu(*this, m_searchTarget);
+
     m_sentryService = m_steps.makeSentryService();
     if (m_sentryService)
         m_sentryService->initSentry();
@@ -177,8 +277,11 @@ void AppDelegate::startHelpers()
                 [this] { requestTerminate(TerminationCause::userQuit); });
     }
 
-    // The dock-icon manager (observing the windows), the update presenter and the
-    // many-deletions presenter are created here, in that order, once they exist.
+    m_dockIconManager = m_steps.makeDockIconManager(m_activationPolicy);
+    if (m_dockIconManager)
+        m_dockIconManager->observeWindows();
+    m_updateModalPresenter = m_steps.makeUpdatePresenter(m_dockIconManager.get());
+    m_manyDeletesModalPresenter = m_steps.makeManyDeletesPresenter(*this, m_dockIconManager.get());
 }
 
 void AppDelegate::observeAppPresentation()
@@ -198,17 +301,44 @@ void AppDelegate::handleLaunchArguments()
 
 MainWindowController &AppDelegate::mainWindow()
 {
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
         m_mainWindow = new MainWindowController(m_container, this);
+        if (QWidget *window = m_mainWindow->window())
+            installMainMenu(*window);
+    }
     return *m_mainWindow;
+}
+
+void AppDelegate::showDockIconAndActivate()
+{
+    if (m_dockIconManager)
+        m_dockIconManager->showDockIconAndActivate();
+}
+
+void AppDelegate::installMainMenu(QWidget &window)
+{
+    if (!m_mainMenu)
+        return;
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(&window))
+        m_mainMenu->install(*mainWindow);
+    else if (window.layout())
+        window.layout()->setMenuBar(m_mainMenu->makeMenuBar(&window));
+    else
+        m_mainMenu->makeMenuBar(&window);
 }
 
 void AppDelegate::openMainWindow()
 {
+    showDockIconAndActivate();
     MainWindowController &controller = mainWindow();
     controller.showWindow();
-    if (QWidget *window = controller.window())
-        bringToFront(window);
+    QWidget *window = controller.window();
+    if (!window)
+        return;
+    bringToFront(window);
+    // What a desktop session (and the start-up test) can see of the front end reaching its window.
+    if (window->isVisible())
+        qCInfo(lcAppWindows).noquote() << kMainWindowShown;
 }
 
 void AppDelegate::openPreferencesWindow()
@@ -218,8 +348,11 @@ void AppDelegate::openPreferencesWindow()
     // A hidden window always reopens on its default page; a visible one keeps its page.
     if (!m_preferencesWindow || !m_preferencesWindow->isVisible())
         m_container.resolve<ViewRouter<PreferencesViewTab>>()->resetToDefaultState();
-    if (!m_preferencesWindow)
+    if (!m_preferencesWindow) {
         m_preferencesWindow = placeholderWindow(QStringLiteral("PreferencesWindow"));
+        installMainMenu(*m_preferencesWindow);
+    }
+    showDockIconAndActivate();
     bringToFront(m_preferencesWindow.get());
 }
 
@@ -229,8 +362,10 @@ void AppDelegate::openOnboardingWindow()
         // Dropped when it closes, so the next opening starts afresh.
         std::unique_ptr<QWidget> window = placeholderWindow(QStringLiteral("OnboardingWindow"));
         window->setAttribute(Qt::WA_DeleteOnClose);
+        installMainMenu(*window);
         m_onboardingWindow = window.release();
     }
+    showDockIconAndActivate();
     bringToFront(m_onboardingWindow.data());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Lumora/AppDelegating.h"
+#include "Lumora/UI/MainMenu/MainWindowSearchTarget.h"
+#include "Lumora/Utils/Dock/ActivationPolicy.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -22,10 +24,15 @@ class SimpleResolver;
 namespace Lumora {
 
 class BundleInfo;
+class DockIconManager;
 class LumoraLocalizable;
+class MainMenu;
 class MainWindowController;
+class ManyDeletesModalPresenter;
+class SearchSheetTarget;
 class SentryService;
 class StatusBarManager;
+class UpdateModalPresenter;
 
 // Owns the start-up sequence, the application's windows and the one quit path. Lives on the GUI
 // thread for the whole process.
@@ -37,6 +44,8 @@ public:
     static const QString kContinuingLaunch;
     static const QString kEngineNotFound;
     static const QString kEngineFailedPrefix; // followed by the reason
+    // Written to the "lumora.app.windows" category each time the main window is brought up.
+    static const QString kMainWindowShown;
     // Set in the environment of a unit-test host: start-up then only fills the container.
     static constexpr const char *kTestHostVariable = "XCTestConfigurationFilePath";
     // How long a user's quit waits for the engine to confirm that it quits too.
@@ -53,7 +62,12 @@ public:
     struct Steps {
         std::function<void(bool testing)> setupDI;
         std::function<std::unique_ptr<SentryService>()> makeSentryService;
+        std::function<std::unique_ptr<MainMenu>(AppDelegating &app, SearchSheetTarget &search)> makeMainMenu;
         std::function<std::unique_ptr<StatusBarManager>()> makeStatusBar;
+        std::function<std::unique_ptr<DockIconManager>(ActivationPolicy &policy)> makeDockIconManager;
+        std::function<std::unique_ptr<UpdateModalPresenter>(DockIconManager *dockIcon)> makeUpdatePresenter;
+        std::function<std::unique_ptr<ManyDeletesModalPresenter>(AppDelegating &app, DockIconManager *dockIcon)>
+            makeManyDeletesPresenter;
         std::function<bool()> isTrayAvailable;
         // Asks the engine to quit; returns with its reply or throws.
         std::function<QCoro::Task<>()> quitEngine;
@@ -84,6 +98,10 @@ public:
     MainWindowController *mainWindowIfBuilt() const { return m_mainWindow; }
     QWidget *preferencesWindow() const { return m_preferencesWindow.get(); }
     QWidget *onboardingWindow() const { return m_onboardingWindow.data(); }
+    const ActivationPolicy &activationPolicy() const { return m_activationPolicy; }
+    MainMenu *mainMenu() const { return m_mainMenu.get(); }
+    UpdateModalPresenter *updatePresenter() const { return m_updateModalPresenter.get(); }
+    ManyDeletesModalPresenter *manyDeletesPresenter() const { return m_manyDeletesModalPresenter.get(); }
 
 private:
     // False when this process ends here.
@@ -92,6 +110,8 @@ private:
     void observeAppPresentation();
     void handleLaunchArguments();
     MainWindowController &mainWindow();
+    void showDockIconAndActivate();
+    void installMainMenu(QWidget &window);
     static QCoro::Task<> quitWithEngine(QPointer<AppDelegate> self, std::function<QCoro::Task<>()> quitEngine);
     void finishTermination(int exitCode);
 
@@ -106,9 +126,15 @@ private:
     bool m_isHandingOffToServer = false;
     bool m_isTerminating = false;
     bool m_hasExited = false;
+    // Tray-only until a window the user works with opens.
+    ActivationPolicy m_activationPolicy;
+    MainWindowSearchTarget m_searchTarget{[this] { return m_mainWindow; }};
+    std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusBarManager> m_statusBarManager;
-    // The dock-icon manager, the update and the many-deletions presenters join here.
+    std::unique_ptr<DockIconManager> m_dockIconManager;
     std::unique_ptr<SentryService> m_sentryService;
+    std::unique_ptr<UpdateModalPresenter> m_updateModalPresenter;
+    std::unique_ptr<ManyDeletesModalPresenter> m_manyDeletesModalPresenter;
     Platform::Cancellable m_quitTimeout;
 };
 

@@ -1,6 +1,8 @@
 #include "Lumora/DriveTargetAssembly.h"
 
+#include "Lumora/UI/Views/UpdateDialog/JobsUpdaterRequests.h"
 #include "Lumora/Utils/Engine/DesktopEngineLauncher.h"
+#include "Lumora/Utils/ManyDeletes/JobsManyDeletesRequests.h"
 #include "Lumora/Utils/Observers/SettingsObserver.h"
 #include "Lumora/Utils/Observers/SynchroErrorsObserver.h"
 #include "Lumora/Utils/Observers/UISynchroNodesObserver.h"
@@ -58,6 +60,13 @@ TargetAssembly::Factories DriveTargetAssembly::getCommonServices(bool testing) c
         Factory::of<EngineLauncher>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::shared_ptr<EngineLauncher>(
                 DesktopEngineLauncher::makeDefault(QXLogger(QXLogger::generalCategory(), resolver)));
+        }),
+        // What the update offer and the many-deletions questions send to the engine.
+        Factory::of<UpdaterRequesting>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<JobsUpdaterRequests>(&resolver);
+        }),
+        Factory::of<ManyDeletesRequesting>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<JobsManyDeletesRequests>(&resolver);
         }),
         // One router for every callback URL, whether it came with this launch or a later one.
         Factory::of<Quorvantix::AuthCallbackRouter>([](const FactoryParameters &, SimpleResolvable &) {

@@ -42,6 +42,12 @@ int LumoraApp::main(int argc, char *argv[])
     Platform::SingleInstance *instance = admission.instance.get();
     AppDelegate *delegatePointer = nullptr;
     AppDelegate::Steps steps = AppDelegate::Steps::standard(container);
+    // A leaving instance stops answering later launches at once: the engine starts the front end
+    // again right after a hand-off, and that launch must become the primary, not raise us.
+    steps.exit = [&admission, exit = std::move(steps.exit)](int exitCode) {
+        admission.instance.reset();
+        exit(exitCode);
+    };
     steps.setupDI = [&container, &delegatePointer, instance](bool testing) {
         DriveTargetAssembly(container).setupDI(testing);
         container.store(QuorvantixDI::Factory::of<AppDelegating>(

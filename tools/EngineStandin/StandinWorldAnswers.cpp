@@ -1,5 +1,6 @@
 // The answer of each request number, kept apart from the world's bookkeeping.
 #include "tools/EngineStandin/StandinJson.h"
+#include "tools/EngineStandin/StandinLog.h"
 #include "tools/EngineStandin/StandinWire.h"
 #include "tools/EngineStandin/StandinWorld.h"
 
@@ -196,9 +197,13 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         replaceIn(QStringLiteral("syncs"), sync);
         return with({}, {{static_cast<qint32>(SignalNum::SYNC_UPDATED), {{QStringLiteral("syncInfo"), sync}}}});
     }
+    case RequestNum::SYNC_ACKNOWLEDGE_MANY_DELETES:
+        // Two numbers, no secret: the user's answer is what a many-deletions scenario checks.
+        qCInfo(standinLog).noquote() << "many deletions acknowledged: sync" << id("syncDbId") << "choice"
+                                     << id("userChoice");
+        return with({});
     case RequestNum::SYNC_START_AFTER_LOGIN:
     case RequestNum::SYNC_TRIGGER_PROGRESS_UPDATE:
-    case RequestNum::SYNC_ACKNOWLEDGE_MANY_DELETES:
     case RequestNum::UTILITY_ACTIVATELOADINFO:
     case RequestNum::UTILITY_CHECKCOMMSTATUS:
     case RequestNum::UTILITY_SEND_APP_START_TRACE:

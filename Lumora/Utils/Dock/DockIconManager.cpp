@@ -82,7 +82,9 @@ bool DockIconManager::eventFilter(QObject *watched, QEvent *event)
 void DockIconManager::onFocusWindowChanged(QWindow *window)
 {
     QWidget *widget = widgetOfWindow(window);
-    if (!widget || !isUserFacing(*widget))
+    // Focus changes arrive queued: one for a window that has closed since must not bring the
+    // dock icon back.
+    if (!widget || !widget->isVisible() || !isUserFacing(*widget))
         return;
     if (m_policy.current() != ActivationPolicy::Kind::regular)
         showDockIconAndActivate();

@@ -17,6 +17,7 @@
 #include "Platform/Workspace/URLOpening.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -57,6 +58,27 @@ void reportFailure(const QString &message, const std::exception_ptr &failure, Qu
     } catch (...) {
         SentryDebug::captureError(message, std::runtime_error("unknown error"), container);
     }
+}
+
+// The window a question is a sheet on: the main window, else the active one. A sheet that is
+// still closing (the question just replaced) hands over to the window it was on.
+QWidget *sheetParent(const QMessageBox *alert)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && window->isActiveWindow())
+            return window;
+    QWidget *active = QApplication::activeWindow();
+    while (active && active != alert && active->parentWidget())
+        active = active->parentWidget()->window();
+    if (active == alert)
+        return nullptr;
+    if (active)
+        return active;
+    // Nothing active: a main window still shown carries the question.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && !window->isMinimized())
+            return window;
+    return nullptr;
 }
 
 } // namespace
@@ -214,9 +236,7 @@ QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresen
 QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<QPointer<QAbstractButton>> buttons)
 {
     QPointer<ManyDeletesModalPresenter> self(this);
-    QWidget *parent = QApplication::activeWindow();
-    if (parent == alert)
-        parent = nullptr;
+    QWidget *parent = sheetParent(alert);
     if (parent) {
         alert->setParent(parent, alert->windowFlags());
         alert->setWindowModality(Qt::WindowModal);

@@ -1,6 +1,11 @@
 #include "Lumora/AppDelegate.h"
 #include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/UI/Controllers/UpdateDialog/UpdateModalPresenter.h"
+#include "Lumora/UI/MainMenu/MainMenu.h"
+#include "Lumora/UI/MainMenu/MainMenuModel.h"
+#include "Lumora/Utils/Dock/DockIconManager.h"
 #include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/ManyDeletes/ManyDeletesModalPresenter.h"
 #include "Lumora/Utils/Routers/MainWindowRouter.h"
 #include "Lumora/Utils/Routers/PreferencesViewTab.h"
 #include "Lumora/Utils/Routers/ViewRouter.h"
@@ -18,7 +23,9 @@
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include <coroutine>
 
@@ -125,9 +132,33 @@ struct AppDelegateFixture : testing::Test {
             record("sentry");
             return std::unique_ptr<Lumora::SentryService>();
         };
+        fakes.makeMainMenu = [this](Lumora::AppDelegating &app, Lumora::SearchSheetTarget &search) {
+            record("mainMenu");
+            return withMainMenu
+                       ? std::make_unique<Lumora::MainMenu>(
+                             app, search, Lumora::MainMenuModel::sections(english.texts, QStringLiteral("Lumora")))
+                       : std::unique_ptr<Lumora::MainMenu>();
+        };
         fakes.makeStatusBar = [this] {
             record("statusBar");
             return std::unique_ptr<Lumora::StatusBarManager>();
+        };
+        fakes.makeDockIconManager = [this](Lumora::ActivationPolicy &policy) {
+            record("dockIcon");
+            auto manager = std::make_unique<Lumora::DockIconManager>(policy);
+            dockIconManager = manager.get();
+            return manager;
+        };
+        fakes.makeUpdatePresenter = [this](Lumora::DockIconManager *dockIcon) {
+            record("update");
+            updateDockIcon = dockIcon;
+            return std::unique_ptr<Lumora::UpdateModalPresenter>();
+        };
+        fakes.makeManyDeletesPresenter = [this](Lumora::AppDelegating &app, Lumora::DockIconManager *dockIcon) {
+            record("manyDeletes");
+            manyDeletesApp = &app;
+            manyDeletesDockIcon = dockIcon;
+            return std::unique_ptr<Lumora::ManyDeletesModalPresenter>();
         };
         fakes.isTrayAvailable = [this] { return trayAvailable; };
         fakes.quitEngine = [this]() -> QCoro::Task<> {
@@ -164,6 +195,12 @@ struct AppDelegateFixture : testing::Test {
     std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
         std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     bool trayAvailable = true;
+    bool withMainMenu = false;
+    LumoraTest::EnglishTexts english;
+    Lumora::DockIconManager *dockIconManager = nullptr;
+    Lumora::DockIconManager *updateDockIcon = nullptr;
+    Lumora::DockIconManager *manyDeletesDockIcon = nullptr;
+    Lumora::AppDelegating *manyDeletesApp = nullptr;
     int quitRequests = 0;
     std::shared_ptr<EngineQuitReply> engineReply = std::make_shared<EngineQuitReply>();
     QStringList steps;
@@ -188,7 +225,9 @@ TEST_F(AppDelegateFixture, InsideATestHostOnlyTheContainerIsFilled)
 TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
 {
     using Kind = EngineStartResult::Kind;
-    const QStringList allSteps{QStringLiteral("setupDI"), QStringLiteral("sentry"), QStringLiteral("statusBar")};
+    const QStringList allSteps{QStringLiteral("setupDI"),    QStringLiteral("mainMenu"), QStringLiteral("sentry"),
+                               QStringLiteral("statusBar"),  QStringLiteral("dockIcon"), QStringLiteral("update"),
+                               QStringLiteral("manyDeletes")};
     struct Case {
         const char *name;
         EngineStartResult answer;
@@ -251,6 +290,74 @@ TEST_F(AppDelegateFixture, SynthesisWinsOverSettings)
         EXPECT_EQ(mainWindowShown(), c.main);
         EXPECT_EQ(preferencesShown(), c.preferences);
     }
+}
+
+TEST_F(AppDelegateFixture, BothPresentersShareTheOneDockIconManagerAndTheDelegate)
+{
+    make({}).didFinishLaunching();
+    ASSERT_NE(dockIconManager, nullptr);
+    EXPECT_EQ(updateDockIcon, dockIconManager);
+    EXPECT_EQ(manyDeletesDockIcon, dockIconManager);
+    EXPECT_EQ(manyDeletesApp, static_cast<Lumora::AppDelegating *>(delegate.get()));
+}
+
+// Each window the delegate opens makes the application a windowed one; closing the last of them
+// makes it tray-only again, one turn later.
+TEST_F(AppDelegateFixture, OpeningAWindowShowsTheDockIconAndClosingTheLastHidesIt)
+{
+    using Kind = Lumora::ActivationPolicy::Kind;
+    struct Case {
+        const char *name;
+        std::function<void(AppDelegate &)> open;
+        std::function<QWidget *(AppDelegate &)> window;
+    };
+    const std::vector<Case> cases{
+        {"main", [](AppDelegate &d) { d.openMainWindow(); },
+         [](AppDelegate &d) -> QWidget * { return d.mainWindowIfBuilt()->window(); }},
+        {"preferences", [](AppDelegate &d) { d.openPreferencesWindow(); },
+         [](AppDelegate &d) { return d.preferencesWindow(); }},
+        {"onboarding", [](AppDelegate &d) { d.openOnboardingWindow(); },
+         [](AppDelegate &d) { return d.onboardingWindow(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        make({}).didFinishLaunching();
+        EXPECT_EQ(delegate->activationPolicy().current(), Kind::accessory) << "tray-only at start";
+        c.open(*delegate);
+        EXPECT_EQ(delegate->activationPolicy().current(), Kind::regular);
+        c.window(*delegate)->close();
+        EXPECT_EQ(delegate->activationPolicy().current(), Kind::regular) << "decided one turn later";
+        TestSupport::drainEvents();
+        QStringList shown;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() || window->isMinimized())
+                shown << window->objectName() + QStringLiteral("/") + window->metaObject()->className();
+        EXPECT_EQ(delegate->activationPolicy().current(), Kind::accessory) << qPrintable(shown.join(' '));
+    }
+}
+
+TEST_F(AppDelegateFixture, TheMainMenuIsInstalledOnTheWindowsAndQuitsThroughTheOneQuitPath)
+{
+    withMainMenu = true;
+    make({QStringLiteral("--synthesis")}).didFinishLaunching();
+    ASSERT_NE(delegate->mainMenu(), nullptr);
+    QAction *quit = delegate->mainMenu()->action(Lumora::MainMenuAction::quit);
+    ASSERT_NE(quit, nullptr);
+
+    QMenuBar *bar = delegate->mainWindowIfBuilt()->window()->menuBar();
+    QStringList titles;
+    for (QAction *menu : bar->actions())
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Application"), QStringLiteral("File"), QStringLiteral("Edit"),
+                                   QStringLiteral("View"), QStringLiteral("Window"), QStringLiteral("Help")}));
+    delegate->openPreferencesWindow();
+    EXPECT_NE(delegate->preferencesWindow()->findChild<QMenuBar *>(), nullptr);
+
+    quit->trigger();
+    EXPECT_EQ(quitRequests, 1) << "a user's quit asks the engine";
+    engineReply->send(false);
+    TestSupport::drainEvents();
+    EXPECT_EQ(exitCodes, QList<int>{0});
 }
 
 TEST_F(AppDelegateFixture, WithoutATrayTheMainWindowOpensAtStart)

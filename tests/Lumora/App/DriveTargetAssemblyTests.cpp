@@ -1,5 +1,7 @@
 #include "Lumora/DriveTargetAssembly.h"
+#include "Lumora/UI/Views/UpdateDialog/UpdaterRequesting.h"
 #include "Lumora/Utils/Engine/EngineLauncher.h"
+#include "Lumora/Utils/ManyDeletes/ManyDeletesRequesting.h"
 #include "Lumora/Utils/Observers/SettingsObserving.h"
 #include "Lumora/Utils/Observers/SynchroErrorsObserving.h"
 #include "Lumora/Utils/Observers/UISynchroNodesObserving.h"
@@ -70,6 +72,9 @@ TEST_F(DriveAssemblyFixture, TheDesktopFacilitiesResolve)
     EXPECT_TRUE(container.resolve<Lumora::EngineLauncher>());
     EXPECT_TRUE(container.resolve<Quorvantix::AuthCallbackRouter>());
     EXPECT_TRUE(container.resolve<Lumora::LocalizedTextLookup>());
+    // What the update offer and the many-deletions questions send to the engine.
+    EXPECT_TRUE(container.resolve<Lumora::UpdaterRequesting>());
+    EXPECT_TRUE(container.resolve<Lumora::ManyDeletesRequesting>());
 }
 
 TEST_F(DriveAssemblyFixture, EachServiceIsOneInstanceStartingAtItsDefault)
