@@ -144,6 +144,9 @@ void SynchroStatusView::rebuildContent()
     m_button->setObjectName(QStringLiteral("stateButton"));
     m_button->setFlat(true);
     m_button->setCursor(Qt::PointingHandCursor);
+    QPalette tint = m_button->palette();
+    tint.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
+    m_button->setPalette(tint);
     QSizePolicy keepPlace = m_button->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_button->setSizePolicy(keepPlace);
