@@ -30,6 +30,8 @@ void addRemoteFolderPickerEntries(GalleryRegistry &registry);
 void addLeafStateEntries(GalleryRegistry &registry);
 void addTrayEntries(GalleryRegistry &registry);
 void addNavigationSidebarEntries(GalleryRegistry &registry);
+void addHomeEntries(GalleryRegistry &registry);
+void addBlockingErrorEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -19,6 +19,8 @@ GalleryRegistry allGalleryEntries()
     addLeafStateEntries(registry);
     addTrayEntries(registry);
     addNavigationSidebarEntries(registry);
+    addHomeEntries(registry);
+    addBlockingErrorEntries(registry);
     return registry;
 }
 
