@@ -26,6 +26,8 @@ void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
+void addFileTreeOutlineEntries(GalleryRegistry &registry);
+void addFoldersToSynchroEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

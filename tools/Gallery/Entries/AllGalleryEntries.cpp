@@ -15,6 +15,8 @@ GalleryRegistry allGalleryEntries()
     addLeafComponentEntries(registry);
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
+    addFileTreeOutlineEntries(registry);
+    addFoldersToSynchroEntries(registry);
     return registry;
 }
 
