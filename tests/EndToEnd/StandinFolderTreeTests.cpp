@@ -48,7 +48,7 @@ protected:
     FileTreeOutlineView &outline() const { return *view->fileTreeView()->outline(); }
     FileTreeModel &model() const { return *outline().model(); }
 
-    QModelIndex row(const QString &name, int column = FileTreeModel::nameColumn) const
+    QModelIndex row(const QString &name, int column = FileTreeModel::checkboxColumn) const
     {
         const auto found = model().match(model().index(0, FileTreeModel::nameColumn), Qt::DisplayRole, name, 1,
                                          Qt::MatchExactly | Qt::MatchRecursive);

@@ -43,7 +43,10 @@ void addFileTreeOutlineEntries(GalleryRegistry &registry)
                       auto *host = new HeldFolderTreeGalleryHost(OutlineSample::fetcher());
                       auto *outline = sampleOutline(host->fetcher(), host);
                       host->setScreen(outline);
-                      outline->setRootItems(OutlineSample::roots(), std::nullopt);
+                      QList<Lumora::FileTreeItem> roots;
+                      for (const Lumora::FileTreeItem &item : OutlineSample::roots())
+                          roots.append(item.withSize(std::nullopt));
+                      outline->setRootItems(roots, std::nullopt);
                       OutlineSample::expandFolderNamed(*outline, QStringLiteral("Documents"));
                       return host;
                   }});

@@ -82,7 +82,7 @@ struct FolderTreeGallerySample {
         const auto found = model->match(model->index(0, Lumora::FileTreeModel::nameColumn), Qt::DisplayRole, name, 1,
                                         Qt::MatchExactly | Qt::MatchRecursive);
         if (!found.isEmpty())
-            outline.outlineView()->expand(found.constFirst());
+            outline.outlineView()->expand(found.constFirst().siblingAtColumn(Lumora::FileTreeModel::checkboxColumn));
     }
 };
 

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteCountCase{"TheLargestCountIsInExabytes", std::numeric_limits<qint64>::max(), "9.22 EB"},
                     ByteCountCase{"NegativeBytesKeepTheirSign", -1'500, "-2 KB"},
                     ByteCountCase{"TheSmallestCountHasNoOverflow", std::numeric_limits<qint64>::min(), "-9.22 EB"}),
-    [](const testing::TestParamInfo<ByteCountCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ByteCountCase> &row) { return std::string(row.param.name); });
 
 TEST(ByteCountFormatStyleTest, NumbersFollowTheStylesLocale)
 {
