@@ -147,7 +147,7 @@ TEST_F(StandinFolderTreeTest, LoadsLazilyShowsMixedStatesAndReportsTheWholeExclu
     EXPECT_EQ(checkbox("Brand refresh"), Qt::Checked);
     EXPECT_EQ(checkbox("Website"), Qt::PartiallyChecked);
     ASSERT_TRUE(waitUntil([&] { return outline().runningSizeBatches() == 0; }));
-    EXPECT_EQ(sizeText("Website"), "419 MB");
+    EXPECT_EQ(sizeText("Website"), "419.4 MB");
     EXPECT_FALSE(written) << "nothing is written before the first click";
 
     // The folder the user may not open never toggles.
