@@ -32,6 +32,8 @@ void addTrayEntries(GalleryRegistry &registry);
 void addNavigationSidebarEntries(GalleryRegistry &registry);
 void addHomeEntries(GalleryRegistry &registry);
 void addBlockingErrorEntries(GalleryRegistry &registry);
+void addFileTreeOutlineEntries(GalleryRegistry &registry);
+void addFoldersToSynchroEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -14,7 +14,8 @@ QWidget *MainWindowSearchTarget::searchWindow() const
 
 void MainWindowSearchTarget::showSearchSheet()
 {
-    // Find stays a no-op until the main window's content offers a search sheet.
+    if (MainWindowController *controller = m_mainWindow())
+        controller->showSearchSheet();
 }
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Utils/Formatter/ByteCountFormatStyle.h"
 #include "LumoraCoreUI/Utils/Formatter/FriendlyRelativeFormatStyle.h"
 #include "LumoraCoreUI/Utils/Formatter/NodeFormatStyle.h"
 
@@ -9,6 +10,11 @@ namespace Lumora::FormatStyle {
 inline FriendlyRelativeFormatStyle friendlyRelative()
 {
     return FriendlyRelativeFormatStyle();
+}
+
+inline ByteCountFormatStyle byteCount()
+{
+    return ByteCountFormatStyle();
 }
 
 inline NodeFormatStyle node()

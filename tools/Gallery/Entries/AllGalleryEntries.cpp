@@ -21,6 +21,8 @@ GalleryRegistry allGalleryEntries()
     addNavigationSidebarEntries(registry);
     addHomeEntries(registry);
     addBlockingErrorEntries(registry);
+    addFileTreeOutlineEntries(registry);
+    addFoldersToSynchroEntries(registry);
     return registry;
 }
 

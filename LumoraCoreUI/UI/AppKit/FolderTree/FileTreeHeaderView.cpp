@@ -55,7 +55,11 @@ QRect FileTreeHeaderView::checkboxRect() const
 
 void FileTreeHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
+    // The header style puts back the clip it found as a region; a painter without clipping
+    // (a grab) would then clip everything drawn after it.
+    painter->save();
     QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
     if (logicalIndex != m_checkboxColumnIndex)
         return;
     const QRect box = FileTreeCheckboxDelegate::indicatorRect(rect);

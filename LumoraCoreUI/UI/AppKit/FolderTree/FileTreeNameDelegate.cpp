@@ -35,8 +35,9 @@ FileTreeNameDelegate::FileTreeNameDelegate(QObject *parent) : QStyledItemDelegat
 
 QIcon FileTreeNameDelegate::icon(const FileTreeItem &item, const QPalette &palette)
 {
+    // The folder is a template image: drawn in the text colour, so it reads on dark backgrounds.
     if (item.isFolder())
-        return LumoraResources::folderFilled().image();
+        return tinted(LumoraResources::folderFilled().image(), palette.color(QPalette::Text));
     const auto type = FileTypeRepresentation::fromFilenameExtension(QFileInfo(item.name()).suffix());
     return tinted(type.icon().image(), type.color().color().resolved(PaletteAppearanceProvider::appearanceOf(palette)));
 }

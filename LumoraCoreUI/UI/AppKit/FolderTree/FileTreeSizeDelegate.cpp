@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeSizeDelegate.h"
 
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeModel.h"
+#include "LumoraCoreUI/Utils/Formatter/ByteCountFormatStyle.h"
 
 #include <QPainter>
 
@@ -14,8 +15,7 @@ QString FileTreeSizeDelegate::text(std::optional<qint64> size, const QLocale &lo
 {
     if (!size)
         return QStringLiteral("-");
-    // Decimal units, as a file size is counted in the file manager.
-    return locale.formattedDataSize(*size, 1, QLocale::DataSizeSIFormat);
+    return ByteCountFormatStyle().locale(locale).format(*size);
 }
 
 void FileTreeSizeDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -6,7 +6,7 @@
 
 namespace Lumora {
 
-// The size column: "-" until a size is known, else the locale's data size text.
+// The size column: "-" until a size is known, else the size as every byte count is shown.
 class FileTreeSizeDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

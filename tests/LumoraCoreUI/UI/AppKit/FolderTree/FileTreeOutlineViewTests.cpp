@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeOutlineView.h"
 
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeHeaderView.h"
+#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeNameDelegate.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
@@ -325,6 +326,40 @@ TEST_F(FileTreeOutlineViewTest, TheAnimationClockRunsOnlyWhileSomethingPendingIs
     outline.show();
     outline.setRootItems({folder("A")}, QSet<QString>{});
     EXPECT_FALSE(outline.isAnimating());
+}
+
+TEST_F(FileTreeOutlineViewTest, AGrabShowsTheHeaderBoxOfEachState)
+{
+    // A grab paints without clipping, where the header style's own clipping used to hide the box.
+    outline.setRootItems({folder("A")}, QSet<QString>{});
+    outline.show();
+    const QRect box = outline.headerView()->checkboxRect();
+    ASSERT_FALSE(box.isEmpty());
+    const QImage checked = outline.headerView()->viewport()->grab().toImage().copy(box);
+    outline.headerCheckboxToggled();
+    ASSERT_NE(outline.headerView()->checkState(), Qt::Checked);
+    const QImage unchecked = outline.headerView()->viewport()->grab().toImage().copy(box);
+    EXPECT_TRUE(checked != unchecked) << "the header box looks the same checked and unchecked";
+}
+
+TEST(FileTreeNameDelegateTest, AFolderIsDrawnInTheTextColour)
+{
+    for (const QColor text : {QColor(20, 20, 20), QColor(240, 240, 240)}) {
+        QPalette palette;
+        palette.setColor(QPalette::Text, text);
+        const QImage image = FileTreeNameDelegate::icon(folder("A"), palette).pixmap(16, 16).toImage();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 255)
+                    continue;
+                ++drawn;
+                EXPECT_EQ(pixel.rgb(), text.rgb()) << x << "," << y;
+            }
+        }
+        EXPECT_GT(drawn, 0);
+    }
 }
 
 } // namespace
