@@ -46,14 +46,13 @@ TEST_P(PauseResumeDecisionTest, ABlockingErrorShowsPauseDisabledWhateverTheStatu
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PauseResumeDecisionTest,
-    ::testing::Values(StatusCase{"starting", UISynchroStatus::starting, true, false, false, PauseResumeCommand::pause},
-                      StatusCase{"running", UISynchroStatus::running, true, true, false, PauseResumeCommand::pause},
-                      StatusCase{"idle", UISynchroStatus::idle, true, true, false, PauseResumeCommand::pause},
-                      StatusCase{"pauseAsked", UISynchroStatus::pauseAsked, false, true, false,
-                                 PauseResumeCommand::start},
-                      StatusCase{"paused", UISynchroStatus::paused, false, true, false, PauseResumeCommand::start},
-                      StatusCase{"stopAsked", UISynchroStatus::stopAsked, false, false, false,
-                                 PauseResumeCommand::start},
-                      StatusCase{"stopped", UISynchroStatus::stopped, false, true, false, PauseResumeCommand::start},
-                      StatusCase{"error", UISynchroStatus::error, true, false, false, PauseResumeCommand::start}),
+    ::testing::Values(
+        StatusCase{"starting", UISynchroStatus::starting, true, false, false, PauseResumeCommand::pause},
+        StatusCase{"running", UISynchroStatus::running, true, true, false, PauseResumeCommand::pause},
+        StatusCase{"idle", UISynchroStatus::idle, true, true, false, PauseResumeCommand::pause},
+        StatusCase{"pauseAsked", UISynchroStatus::pauseAsked, false, true, false, PauseResumeCommand::start},
+        StatusCase{"paused", UISynchroStatus::paused, false, true, false, PauseResumeCommand::start},
+        StatusCase{"stopAsked", UISynchroStatus::stopAsked, false, false, false, PauseResumeCommand::start},
+        StatusCase{"stopped", UISynchroStatus::stopped, false, true, false, PauseResumeCommand::start},
+        StatusCase{"error", UISynchroStatus::error, true, false, false, PauseResumeCommand::start}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });

@@ -48,8 +48,8 @@ TEST_P(SearchResultTooltipTest, TellsWhereTheResultOpens)
 {
     const auto &c = GetParam();
     const UISearchResponse file = searchResultAt(QStringLiteral("Docs/a.pdf"), 10, c.availableLocally, false);
-    const SearchResultRowContent content = SearchResultRowContent::make(file, c.opensLocally, c.paused, english.texts,
-                                                                        QLocale::c(), bytesAsWritten);
+    const SearchResultRowContent content =
+        SearchResultRowContent::make(file, c.opensLocally, c.paused, english.texts, QLocale::c(), bytesAsWritten);
 
     EXPECT_EQ(content.tooltip, c.expected ? (english.texts.*c.expected)() : QString());
     EXPECT_EQ(content.accessibilityHint, (english.texts.*c.hint)());
@@ -58,16 +58,17 @@ TEST_P(SearchResultTooltipTest, TellsWhereTheResultOpens)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SearchResultTooltipTest,
-    ::testing::Values(
-        TooltipCase{"opensLocally", true, true, false, nullptr, &LumoraLocalizable::buttonOpenInFinder},
-        TooltipCase{"notOnThisDevice", false, false, true, &LumoraLocalizable::searchResultOpenInBrowserTooltip,
-                    &LumoraLocalizable::buttonOpenInBrowser},
-        TooltipCase{"localButPaused", false, true, true, &LumoraLocalizable::searchResultOpenInBrowserSyncPausedTooltip,
-                    &LumoraLocalizable::buttonOpenInBrowser},
-        TooltipCase{"localPauseUnknown", false, true, std::nullopt, &LumoraLocalizable::buttonOpenInBrowser,
-                    &LumoraLocalizable::buttonOpenInBrowser},
-        TooltipCase{"localRunning", false, true, false, &LumoraLocalizable::buttonOpenInBrowser,
-                    &LumoraLocalizable::buttonOpenInBrowser}),
+    ::testing::Values(TooltipCase{"opensLocally", true, true, false, nullptr, &LumoraLocalizable::buttonOpenInFinder},
+                      TooltipCase{"notOnThisDevice", false, false, true,
+                                  &LumoraLocalizable::searchResultOpenInBrowserTooltip,
+                                  &LumoraLocalizable::buttonOpenInBrowser},
+                      TooltipCase{"localButPaused", false, true, true,
+                                  &LumoraLocalizable::searchResultOpenInBrowserSyncPausedTooltip,
+                                  &LumoraLocalizable::buttonOpenInBrowser},
+                      TooltipCase{"localPauseUnknown", false, true, std::nullopt,
+                                  &LumoraLocalizable::buttonOpenInBrowser, &LumoraLocalizable::buttonOpenInBrowser},
+                      TooltipCase{"localRunning", false, true, false, &LumoraLocalizable::buttonOpenInBrowser,
+                                  &LumoraLocalizable::buttonOpenInBrowser}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SearchResultSubtitleTest, JoinsFolderDateAndSizeAndLeavesOutAnEmptyFolder)

@@ -68,8 +68,8 @@ TEST(SearchResultRowViewTest, ALocalResultHasNoArrowAndNoTooltip)
 {
     LumoraTest::EnglishTexts english;
     PaletteAppearanceProvider appearance;
-    const UISearchResponse file(QStringLiteral("7"), QStringLiteral("a.txt"), UINodeType::file,
-                                QStringLiteral("a.txt"), QDateTime::currentDateTime(), 0, true, true);
+    const UISearchResponse file(QStringLiteral("7"), QStringLiteral("a.txt"), UINodeType::file, QStringLiteral("a.txt"),
+                                QDateTime::currentDateTime(), 0, true, true);
     SearchResultRowView row(file, true, false, english.texts, appearance);
 
     EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
