@@ -18,6 +18,7 @@ std::vector<Row> table()
         row(isFirstLaunch),
         row(shouldPresentOnboarding),
         row(selectedSynchroDbId),
+        row(mainSplitViewAutoSave),
         row(lastKnownSentryEnabled),
         row(lastKnownMatomoEnabled),
         row(lastKnownFileLogLevel),

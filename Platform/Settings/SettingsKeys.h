@@ -16,6 +16,8 @@ inline const SettingsKey<bool> isFirstLaunch{"isFirstLaunch", true};
 inline const SettingsKey<bool> shouldPresentOnboarding{"shouldPresentOnboarding", true};
 // The synchronisation shown last; 0 for none.
 inline const SettingsKey<qint64> selectedSynchroDbId{"selectedSynchroDbId", 0};
+// The main window's split between sidebar and page (Base64 of the splitter's state); empty: none.
+inline const SettingsKey<QString> mainSplitViewAutoSave{"MainSplitViewAutoSave", QString()};
 
 // Copies of the engine's settings, which apply until the engine's own arrive.
 inline const SettingsKey<bool> lastKnownSentryEnabled{"lastKnownSentryEnabled", true};

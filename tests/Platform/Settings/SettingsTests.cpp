@@ -39,6 +39,7 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
         {"isFirstLaunch", true, typed},
         {"shouldPresentOnboarding", true, typed},
         {"selectedSynchroDbId", qint64(0), typed},
+        {"MainSplitViewAutoSave", QString(), typed},
         {"lastKnownSentryEnabled", true, typed},
         {"lastKnownMatomoEnabled", true, typed},
         {"lastKnownFileLogLevel", qint64(0), typed},
