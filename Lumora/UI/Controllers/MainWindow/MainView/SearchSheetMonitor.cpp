@@ -25,14 +25,16 @@ bool SearchSheetMonitor::eventFilter(QObject *watched, QEvent *event)
     if (!m_sheet || !m_sheet->isVisible() || !watched->isWidgetType())
         return false;
     const QWidget *sheetWindow = m_sheet->window();
+    // Dismissing may delete this monitor: nothing of it is used after the call.
+    const std::function<void()> dismiss = m_dismiss;
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        m_dismiss();
+        dismiss();
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const QWidget *clickedWindow = static_cast<QWidget *>(watched)->window();
         if (clickedWindow && clickedWindow != sheetWindow) {
-            m_dismiss();
+            dismiss();
             return true;
         }
     }
