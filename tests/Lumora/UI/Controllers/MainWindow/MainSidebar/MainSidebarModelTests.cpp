@@ -65,6 +65,9 @@ struct SidebarFixture : testing::Test {
                          [this](std::optional<int> row) { model->selectionDidChange(row); });
         model->load();
         TestSupport::drainEvents();
+        // Loading follows the router's first path onto Home, which is recorded like a click.
+        EXPECT_EQ(world.events(), QStringList{QStringLiteral("navBar/openHome")});
+        world.tracker->tracked.clear();
         return *model;
     }
 
