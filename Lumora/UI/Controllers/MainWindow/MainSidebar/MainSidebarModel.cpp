@@ -100,7 +100,7 @@ void MainSidebarModel::updateSynchrosList(UISynchroInfos infos)
     m_synchroInfos = std::move(infos);
     QList<UISynchroInfo> values;
     for (const auto &entry : m_synchroInfos)
-        values.append(entry.value);
+        values.append(entry.second);
     m_selector.update(values);
     updateActivitiesBadge();
 }

@@ -34,7 +34,7 @@ QList<qint64> keysOf(const UISynchroInfos &infos)
 {
     QList<qint64> keys;
     for (const auto &entry : infos)
-        keys << entry.key;
+        keys << entry.first;
     return keys;
 }
 
