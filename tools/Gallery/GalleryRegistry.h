@@ -26,6 +26,7 @@ void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
+void addSearchEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -15,6 +15,7 @@ GalleryRegistry allGalleryEntries()
     addLeafComponentEntries(registry);
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
+    addSearchEntries(registry);
     return registry;
 }
 
