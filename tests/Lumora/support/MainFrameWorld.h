@@ -7,6 +7,7 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
+#include "support/FakeSettingsCache.h"
 #include "support/FakeSynchroCache.h"
 #include "support/RecordingAnalyticsTracker.h"
 #include "support/RecordingURLOpener.h"
@@ -40,6 +41,8 @@ struct MainFrameWorld {
         c.store(Factory::of<Platform::URLOpening>([opener = opener](const auto &, auto &) { return opener; }));
         c.store(Factory::of<Lumora::AppearanceProviding>(
             [appearance = appearance](const auto &, auto &) { return appearance; }));
+        c.store(Factory::of<Lumora::SettingsCacheObservable>(
+            [settingsCache = settingsCache](const auto &, auto &) { return settingsCache; }));
         c.store(Factory::of<Lumora::MatomoUtils>([this](const auto &, auto &resolver) {
             return std::make_shared<Lumora::MatomoUtils>(tracker, *settings.settings, resolver);
         }));
@@ -66,6 +69,7 @@ struct MainFrameWorld {
     std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
     std::shared_ptr<Lumora::PaletteAppearanceProvider> appearance =
         std::make_shared<Lumora::PaletteAppearanceProvider>();
+    std::shared_ptr<FakeSettingsCache> settingsCache = std::make_shared<FakeSettingsCache>();
     std::shared_ptr<RecordingAnalyticsTracker> tracker = std::make_shared<RecordingAnalyticsTracker>();
 };
 
