@@ -118,6 +118,27 @@ WorldAnswer StandinWorld::setSyncStatus(qint32 syncDbId, qint32 status)
     return with({}, {signal(SignalNum::SYNC_PROGRESSINFO, progress)});
 }
 
+WorldAnswer StandinWorld::startSync(qint32 syncDbId)
+{
+    using LMC::ExitCause;
+    const QList<qint32> liftedCauses{qint32(ExitCause::DriveWakingUp), qint32(ExitCause::DriveNotRenew),
+                                     qint32(ExitCause::DriveMaintenance), qint32(ExitCause::DriveAccessError)};
+    QJsonArray lifted;
+    for (const QJsonValue &error : list(QStringLiteral("errors"))) {
+        const QJsonObject item = error.toObject();
+        if (item.value(QStringLiteral("syncDbId")).toInt() == syncDbId &&
+            liftedCauses.contains(item.value(QStringLiteral("exitCause")).toInt()))
+            lifted.append(item.value(QStringLiteral("dbId")));
+    }
+    WorldAnswer answer = setSyncStatus(syncDbId, kSyncRunning);
+    if (answer.code != 0)
+        return answer;
+    WorldAnswer removal = removeErrors(lifted);
+    for (auto &pending : removal.signalsAfter)
+        answer.signalsAfter.push_back(std::move(pending));
+    return answer;
+}
+
 WorldAnswer StandinWorld::removeErrors(const QJsonArray &errorDbIds)
 {
     std::vector<PendingSignal> removed;

@@ -57,6 +57,8 @@ private:
 
     WorldAnswer addSync(const QJsonObject &params, qint32 driveDbId);
     WorldAnswer setSyncStatus(qint32 syncDbId, qint32 status);
+    // A start lifts what a restart can lift: waking up, not renewed, maintenance, access denied.
+    WorldAnswer startSync(qint32 syncDbId);
     WorldAnswer removeErrors(const QJsonArray &errorDbIds);
     WorldAnswer uploadLog();
     WorldAnswer nodeAnswer(const QString &nodeId, bool subfolders);

@@ -157,7 +157,7 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
                       StandinJson::unsignedValue(
                           StandinJson::toUnsigned(m_state.value(QStringLiteral("offlineFilesSize"))).value_or(0))}});
     case RequestNum::SYNC_START:
-        return setSyncStatus(id("syncDbId"), kSyncRunning);
+        return startSync(id("syncDbId"));
     case RequestNum::SYNC_STOP:
         return setSyncStatus(id("syncDbId"), kSyncStopped);
     case RequestNum::SYNC_STATUS:

@@ -26,6 +26,8 @@ void addMainWindowScreenEntries(GalleryRegistry &registry);
 void addLeafComponentEntries(GalleryRegistry &registry);
 void addUpdateDialogEntries(GalleryRegistry &registry);
 void addManyDeletesEntries(GalleryRegistry &registry);
+void addHomeEntries(GalleryRegistry &registry);
+void addBlockingErrorEntries(GalleryRegistry &registry);
 void addSearchEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();

@@ -19,7 +19,8 @@ public:
     using Users = Platform::OrderedDictionary<qint32, Lumora::User>;
 
     bool holdAnswers = false;
-    // One per read, in call order: "getSynchroContexts()", "getSynchro(2)", "getSynchroNodeContexts(2)".
+    // One per read, in call order: "getSynchroContexts()", "getSynchroContext(2)", "getSynchro(2)",
+    // "getSynchroNodeContexts(2)".
     QStringList reads;
 
     void publish(Users tree)
@@ -37,6 +38,16 @@ public:
         const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));
         co_await turn;
         co_return Lumora::UsersObservation::allSynchros(users);
+    }
+    QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32 synchroDbId) override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContext(%1)").arg(synchroDbId));
+        co_await turn;
+        for (const auto &context : Lumora::UsersObservation::allSynchros(users)) {
+            if (context.synchro->dbId == synchroDbId)
+                co_return context;
+        }
+        co_return std::nullopt;
     }
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override
     {

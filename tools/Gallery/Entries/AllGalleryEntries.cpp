@@ -15,6 +15,8 @@ GalleryRegistry allGalleryEntries()
     addLeafComponentEntries(registry);
     addUpdateDialogEntries(registry);
     addManyDeletesEntries(registry);
+    addHomeEntries(registry);
+    addBlockingErrorEntries(registry);
     addSearchEntries(registry);
     return registry;
 }

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Lumora/Utils/Routers/MainViewTab.h"
+#include "Lumora/Utils/Routers/MainWindowRouter.h"
+#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
+#include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "LumoraResources/Symbols/LocalizedTextLookupFactory.h"
+#include "Platform/Async/VirtualClock.h"
+#include "support/FakeConversionCacheObservable.h"
+#include "support/FakeSettingsCache.h"
+#include "support/FakeSynchroCache.h"
+#include "support/RecordingAnalyticsTracker.h"
+#include "support/RecordingSynchroObservers.h"
+#include "support/RecordingURLOpener.h"
+#include "support/ReportingContainer.h"
+#include "support/ScriptedQueryFetcher.h"
+#include "support/TemporarySettings.h"
+
+#include <memory>
+
+namespace LumoraTest {
+
+// Everything the main window's content resolves, as fakes in one container: the synchronisation
+// cache and its observers, the conversion set, both routers, analytics that record, an opener
+// that records, the scripted engine, the animation services on a virtual clock and the English
+// texts. The widget tests and the gallery build their screens on it.
+struct MainContentServices {
+    MainContentServices()
+    {
+        using QuorvantixDI::Factory;
+        auto &container = reporting.container;
+        settings.registerIn(container);
+        container.store(Lumora::localizedTextLookupFactory());
+        container.store(Factory::of<Lumora::CoherentCache>([c = cache](const auto &, auto &) { return c; }));
+        container.store(Factory::of<Lumora::CoherentCacheObservable>([c = cache](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Lumora::VFSConversionCacheObservable>([c = conversions](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Lumora::ViewRouter<Lumora::MainViewTab>>([r = router](const auto &, auto &) { return r; }));
+        container.store(Factory::of<Lumora::MainWindowRouter>([r = windowRouter](const auto &, auto &) { return r; }));
+        container.store(
+            Factory::of<Lumora::SettingsCacheObservable>([s = settingsCache](const auto &, auto &) { return s; }));
+        container.store(Factory::of<Lumora::MatomoUtils>([t = tracker, s = settings.settings](const auto &, auto &c) {
+            return std::make_shared<Lumora::MatomoUtils>(t, *s, c);
+        }));
+        container.store(Factory::of<Platform::URLOpening>([o = opener](const auto &, auto &) { return o; }));
+        container.store(Factory::of<Lumora::NodeURLGenerator>([h = settings.hosts](const auto &, auto &c) {
+            return std::make_shared<Lumora::DriveNodeURLGenerator>(
+                h, [&c]() -> std::unique_ptr<Lumora::PublicLinkFetching> {
+                    return std::make_unique<Lumora::SyncJobs>(&c);
+                });
+        }));
+        container.store(Factory::of<Lumora::AppearanceProviding>([a = appearance](const auto &, auto &) { return a; }));
+        container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Lumora::LottieAnimationCache>([c = animations](const auto &, auto &) { return c; }));
+        observers.registerIn(container);
+        storeScriptedEngine(container, engine);
+    }
+
+    QuorvantixDI::SimpleResolver &container() { return reporting.container; }
+
+    ReportingContainer reporting;
+    TemporarySettings settings;
+    std::shared_ptr<FakeSynchroCache> cache = std::make_shared<FakeSynchroCache>();
+    std::shared_ptr<FakeConversionCacheObservable> conversions = std::make_shared<FakeConversionCacheObservable>();
+    std::shared_ptr<Lumora::ViewRouter<Lumora::MainViewTab>> router =
+        std::make_shared<Lumora::ViewRouter<Lumora::MainViewTab>>(Lumora::MainViewTab::home);
+    std::shared_ptr<Lumora::MainWindowRouter> windowRouter = std::make_shared<Lumora::MainWindowRouter>();
+    std::shared_ptr<FakeSettingsCache> settingsCache = std::make_shared<FakeSettingsCache>();
+    std::shared_ptr<RecordingAnalyticsTracker> tracker = std::make_shared<RecordingAnalyticsTracker>();
+    std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
+    std::shared_ptr<ScriptedQueryFetcher> engine = std::make_shared<ScriptedQueryFetcher>();
+    std::shared_ptr<Lumora::PaletteAppearanceProvider> appearance =
+        std::make_shared<Lumora::PaletteAppearanceProvider>();
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<Lumora::LottieAnimationCache> animations = std::make_shared<Lumora::LottieAnimationCache>();
+    RecordingSynchroObservers observers;
+};
+
+} // namespace LumoraTest
