@@ -29,6 +29,7 @@ void addManyDeletesEntries(GalleryRegistry &registry);
 void addHomeEntries(GalleryRegistry &registry);
 void addBlockingErrorEntries(GalleryRegistry &registry);
 void addSearchEntries(GalleryRegistry &registry);
+void addMainViewEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

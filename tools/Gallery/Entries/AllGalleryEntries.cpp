@@ -18,6 +18,7 @@ GalleryRegistry allGalleryEntries()
     addHomeEntries(registry);
     addBlockingErrorEntries(registry);
     addSearchEntries(registry);
+    addMainViewEntries(registry);
     return registry;
 }
 

@@ -17,7 +17,7 @@ public:
                                 QWidget *parent = nullptr);
 
 private:
-    BlockingErrorViewController(const MainPaneServices &services, QWidget *parent);
+    BlockingErrorViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,20 +1,18 @@
 #include "Lumora/UI/Controllers/MainWindow/MainView/Panes/HomeViewController.h"
 
 #include "Lumora/UI/Controllers/MainWindow/MainView/Panes/MainPaneServices.h"
-#include "Lumora/UI/Controllers/MainWindow/MainView/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/Views/MainWindow/Home/HomeView.h"
 
 namespace Lumora {
 
 HomeViewController::HomeViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
                                        QWidget *parent)
-    : HomeViewController(MainPaneServices(container), parent)
+    : HomeViewController(MainPaneServices(container), new HomeView(mainViewModel, container, nullptr), parent)
 {
-    Q_UNUSED(mainViewModel);
 }
 
-HomeViewController::HomeViewController(const MainPaneServices &services, QWidget *parent)
-    : TitledViewController(services.items.home().title(), services.router,
-                           new PanePlaceholderView(QStringLiteral("HomeView"), services.items.home().title()), parent)
+HomeViewController::HomeViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent)
+    : TitledViewController(services.items.home().title(), services.router, contentView, parent)
 {
 }
 

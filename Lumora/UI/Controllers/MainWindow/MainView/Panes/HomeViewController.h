@@ -18,7 +18,7 @@ public:
                        QWidget *parent = nullptr);
 
 private:
-    HomeViewController(const MainPaneServices &services, QWidget *parent);
+    HomeViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora
