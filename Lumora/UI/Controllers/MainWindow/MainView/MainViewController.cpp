@@ -10,6 +10,7 @@
 #include "Lumora/UI/Controllers/MainWindow/MainView/Panes/StorageViewController.h"
 #include "Lumora/UI/Controllers/MainWindow/MainView/SearchSheetMonitor.h"
 #include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/Views/MainWindow/Search/SearchBarView.h"
 #include "Lumora/UI/Views/MainWindow/Search/SearchSheetView.h"
 #include "Lumora/UI/Views/MainWindow/Search/SearchViewModel.h"
 #include "Lumora/Utils/Observers/UISynchroStateObserving.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Lumora/UI/Controllers/MainWindow/MainView/PauseResumeDecision.h"
+#include "Lumora/UI/Controllers/MainWindow/MainView/SearchSheetMonitor.h"
 #include "Lumora/Utils/Routers/MainViewTab.h"
 #include "Lumora/Utils/Routers/Path.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroState.h"
 #include "LumoraCoreUI/UI/AppKit/SplitView/QXSplitViewController.h"
+#include "LumoraCoreUI/UI/AppKit/SplitView/Toolbar.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -20,7 +22,6 @@ namespace Lumora {
 
 class MainSidebarViewController;
 class MainViewModel;
-class SearchSheetMonitor;
 class ToolbarItemGroup;
 
 // The main window's content: the sidebar and the page the main router asks for, the toolbar's

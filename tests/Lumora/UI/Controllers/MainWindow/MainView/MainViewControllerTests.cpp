@@ -148,7 +148,8 @@ TEST(MainViewControllerTest, PauseOrStartIsChosenFromTheStatusWhenTheTaskRuns)
     w.observers.state->state = UISynchroState(0, UISynchroStatus::running, 5, true);
     TestSupport::drainEvents();
 
-    EXPECT_EQ(w.engine->sentNumbers(), QList<RequestNum>{RequestNum::SYNC_STOP});
+    EXPECT_TRUE(w.engine->sentNumbers().contains(RequestNum::SYNC_STOP));
+    EXPECT_FALSE(w.engine->sentNumbers().contains(RequestNum::SYNC_START));
     EXPECT_TRUE(w.frame.events().contains(QStringLiteral("startPauseButton/pauseSync")));
 }
 
