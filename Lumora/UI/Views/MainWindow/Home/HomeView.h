@@ -4,6 +4,7 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
 
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
