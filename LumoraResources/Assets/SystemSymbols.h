@@ -12,6 +12,9 @@ struct SystemSymbols {
     static inline const QString infoCircle = QStringLiteral("info.circle");
     static inline const QString xmark = QStringLiteral("xmark");
     static inline const QString chevronForward = QStringLiteral("chevron.forward");
+    static inline const QString xmarkCircleFill = QStringLiteral("xmark.circle.fill");
+    static inline const QString arrowUpForwardSquare = QStringLiteral("arrow.up.forward.square");
+    static inline const QString magnifyingglass = QStringLiteral("magnifyingglass");
 
     static QString resourcePath(const QString &name);
     static QIcon image(const QString &name);

@@ -19,6 +19,7 @@ std::vector<Row> table()
         row(shouldPresentOnboarding),
         row(selectedSynchroDbId),
         row(mainWindowFrame),
+        row(mainSplitViewAutoSave),
         row(lastKnownSentryEnabled),
         row(lastKnownMatomoEnabled),
         row(lastKnownFileLogLevel),

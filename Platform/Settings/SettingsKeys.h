@@ -18,6 +18,8 @@ inline const SettingsKey<bool> shouldPresentOnboarding{"shouldPresentOnboarding"
 inline const SettingsKey<qint64> selectedSynchroDbId{"selectedSynchroDbId", 0};
 // The main window's frame as the window saved it (Base64 of its geometry); empty: centred.
 inline const SettingsKey<QString> mainWindowFrame{"LumoraMainWindow", QString()};
+// The main window's split between sidebar and page (Base64 of the splitter's state); empty: none.
+inline const SettingsKey<QString> mainSplitViewAutoSave{"MainSplitViewAutoSave", QString()};
 
 // Copies of the engine's settings, which apply until the engine's own arrive.
 inline const SettingsKey<bool> lastKnownSentryEnabled{"lastKnownSentryEnabled", true};

@@ -34,6 +34,8 @@ void addHomeEntries(GalleryRegistry &registry);
 void addBlockingErrorEntries(GalleryRegistry &registry);
 void addFileTreeOutlineEntries(GalleryRegistry &registry);
 void addFoldersToSynchroEntries(GalleryRegistry &registry);
+void addSearchEntries(GalleryRegistry &registry);
+void addMainViewEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

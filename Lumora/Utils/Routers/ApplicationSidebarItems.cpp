@@ -32,6 +32,8 @@ ApplicationSidebarItems::ApplicationSidebarItems(const LumoraLocalizable &texts)
       m_activities(navigation(LumoraResources::circularArrowsClockwise(), texts.tabTitleActivities(),
                               QStringLiteral("openActivity"))),
       m_storage(navigation(LumoraResources::hardDiskImage(), texts.tabTitleStorage(), QStringLiteral("openStorage"))),
+      m_openInFinder(LumoraResources::finder(), texts.buttonOpenInFinder(), QStringLiteral("openSyncDir"),
+                     SidebarItem::ItemType::action),
       m_general(navigation(LumoraResources::settings(), texts.sidebarItemGeneral(), std::nullopt)),
       m_accounts(navigation(LumoraResources::userSync(), texts.sidebarItemAccounts(), std::nullopt)),
       m_advanced(navigation(LumoraResources::hammerWrench(), texts.sidebarItemAdvanced(), std::nullopt))

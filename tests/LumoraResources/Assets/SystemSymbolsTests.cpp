@@ -9,7 +9,8 @@ using namespace Lumora;
 TEST(SystemSymbolsTest, EveryNamedSymbolIsAnSvgOfTheBundleAndDraws)
 {
     for (const QString &name : {SystemSymbols::folderBadgePlus, SystemSymbols::infoCircle, SystemSymbols::xmark,
-                                SystemSymbols::chevronForward}) {
+                                SystemSymbols::chevronForward, SystemSymbols::xmarkCircleFill,
+                                SystemSymbols::arrowUpForwardSquare, SystemSymbols::magnifyingglass}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(QFile::exists(SystemSymbols::resourcePath(name)));
         const QIcon icon = SystemSymbols::image(name);

@@ -40,6 +40,7 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
         {"shouldPresentOnboarding", true, typed},
         {"selectedSynchroDbId", qint64(0), typed},
         {"LumoraMainWindow", QString(), typed},
+        {"MainSplitViewAutoSave", QString(), typed},
         {"lastKnownSentryEnabled", true, typed},
         {"lastKnownMatomoEnabled", true, typed},
         {"lastKnownFileLogLevel", qint64(0), typed},

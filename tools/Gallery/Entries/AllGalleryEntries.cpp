@@ -23,6 +23,8 @@ GalleryRegistry allGalleryEntries()
     addBlockingErrorEntries(registry);
     addFileTreeOutlineEntries(registry);
     addFoldersToSynchroEntries(registry);
+    addSearchEntries(registry);
+    addMainViewEntries(registry);
     return registry;
 }
 

@@ -32,11 +32,14 @@ Qt::ItemFlags SidebarListModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return Qt::NoItemFlags;
-    // Action rows are pressed, never selected.
-    Qt::ItemFlags itemFlags = Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (row(index.row()).item.canBeSelected())
-        itemFlags |= Qt::ItemIsSelectable;
-    return itemFlags;
+    // Action rows are pressed, never selected, and stay pressable; an unavailable page can be
+    // neither selected nor reached with the keyboard.
+    const SidebarRow &sidebarRow = row(index.row());
+    if (!sidebarRow.item.canBeSelected())
+        return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (!sidebarRow.enabled)
+        return Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
 } // namespace Lumora

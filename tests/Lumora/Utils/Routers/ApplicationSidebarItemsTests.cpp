@@ -83,3 +83,23 @@ TEST(ApplicationSidebarItemsMappingTest, AnItemMapsByEqualityNotByIdentity)
     EXPECT_EQ(items.mainViewTab(openInFinder), std::nullopt);
     EXPECT_EQ(items.preferencesViewTab(openInFinder), std::nullopt);
 }
+
+TEST(ApplicationSidebarItemsMainViewTest, ListsTheThreePagesThenTheFolderAction)
+{
+    LumoraTest::EnglishTexts english;
+    const ApplicationSidebarItems items(english.texts);
+    const QList<SidebarItem> rows = items.mainViewItems();
+
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.at(0), items.home());
+    EXPECT_EQ(rows.at(1), items.activities());
+    EXPECT_EQ(rows.at(2), items.storage());
+    const SidebarItem &action = rows.at(3);
+    EXPECT_EQ(action, items.openInFinder());
+    EXPECT_EQ(action.icon().name(), QStringLiteral("finder"));
+    EXPECT_EQ(action.title(), QStringLiteral("Open in Finder"));
+    EXPECT_EQ(action.matomo(), QStringLiteral("openSyncDir"));
+    EXPECT_TRUE(action.isClickable());
+    EXPECT_FALSE(action.canBeSelected());
+    EXPECT_EQ(items.mainViewTab(action), std::nullopt);
+}

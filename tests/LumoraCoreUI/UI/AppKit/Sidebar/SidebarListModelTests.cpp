@@ -86,6 +86,15 @@ TEST(SidebarListModelTest, RowsAnswerTheirItemAndStateAndOnlyPagesAreSelectable)
     EXPECT_TRUE(model.flags(action).testFlag(Qt::ItemIsEnabled));
 }
 
+TEST(SidebarListModelTest, AnUnavailablePageCanNeitherBeSelectedNorReached)
+{
+    SidebarListModel model;
+    model.setRows({{sidebarHome(), false, false}, {sidebarOpenFolder(), true, false}});
+    EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsSelectable));
+    EXPECT_FALSE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEnabled));
+    EXPECT_TRUE(model.flags(model.index(1, 0)).testFlag(Qt::ItemIsEnabled));
+}
+
 TEST(SidebarItemTest, ItemsAreEqualExactlyWhenEveryFieldIsAndHashAlike)
 {
     const SidebarItem base(LumoraResources::house(), "Home", "home", SidebarType::navigation);

@@ -1,0 +1,66 @@
+#include "Lumora/UI/Views/MainWindow/Sidebar/SidebarNotificationView.h"
+
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/UI/AppKit/Spinner.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace Lumora {
+
+namespace {
+
+constexpr int sidebarNotificationIconSize = 16;
+
+QPixmap tintedNotificationIcon(const QIcon &icon, const QColor &color)
+{
+    QPixmap pixmap = icon.pixmap(sidebarNotificationIconSize, sidebarNotificationIconSize);
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    return pixmap;
+}
+
+} // namespace
+
+SidebarNotificationView::SidebarNotificationView(const AppearanceProviding &appearance,
+                                                 std::shared_ptr<Platform::Clock> clock, QWidget *parent)
+    : QWidget(parent), m_appearance(appearance), m_icon(new QLabel(this)), m_text(new QLabel(this)),
+      m_loader(new Spinner(std::move(clock), sidebarNotificationIconSize, this))
+{
+    setObjectName(QStringLiteral("SidebarNotificationView"));
+    m_icon->setObjectName(QStringLiteral("icon"));
+    m_text->setObjectName(QStringLiteral("text"));
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    m_loader->setObjectName(QStringLiteral("loader"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_icon);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_loader);
+    configure(std::nullopt);
+}
+
+void SidebarNotificationView::configure(const std::optional<SidebarNotificationState> &state)
+{
+    const QColor tertiary = asCGColor(ColorToken::textTertiary, m_appearance);
+    const auto resolve = [this, &tertiary](const std::optional<DynamicColor> &color) {
+        return color ? color->resolved(m_appearance.appearance()) : tertiary;
+    };
+    m_icon->setVisible(state && state->icon);
+    if (state && state->icon)
+        m_icon->setPixmap(tintedNotificationIcon(state->icon->icon.swiftUIImage(), resolve(state->icon->tint)));
+    m_text->setVisible(state && state->text);
+    if (state && state->text) {
+        m_text->setText(state->text->text);
+        QPalette textPalette = m_text->palette();
+        textPalette.setColor(QPalette::WindowText, resolve(state->text->color));
+        m_text->setPalette(textPalette);
+    }
+    m_loader->setVisible(state && state->showLoader);
+}
+
+} // namespace Lumora

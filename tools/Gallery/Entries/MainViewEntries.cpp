@@ -1,0 +1,90 @@
+#include "Lumora/UI/Controllers/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+#include "support/MainFrameWorld.h"
+#include "support/WidgetDemoServices.h"
+#include "tools/Gallery/GalleryRegistry.h"
+
+#include <QLabel>
+#include <QMainWindow>
+
+namespace Gallery {
+
+namespace {
+
+struct MainViewGalleryState {
+    const char *state;
+    qint32 errors;
+    bool blocked;
+    bool hasSynchro;
+    Lumora::UISynchroStatus::Case status;
+    bool converting;
+};
+
+// The whole main window drawn on its own (its toolbar needs a real main window), then shown as
+// a picture of the entry's size.
+QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalleryState &spec, QSize size)
+{
+    LumoraTest::MainFrameWorld world;
+    LumoraTest::RecordingSynchroObservers &observers = world.observers;
+    auto &conversions = world.conversions;
+    auto &container = world.container();
+    world.appearance->setOverride(services.appearance.appearance());
+    LumoraTest::FakeSynchroCache::Users users;
+    if (spec.hasSynchro) {
+        Lumora::Drive drive = LumoraTest::makeDrive(40, 10, 1);
+        drive.name = QStringLiteral("Family");
+        Lumora::Synchro synchro = LumoraTest::makeSynchro(5, 40);
+        for (qint32 index = 1; index <= spec.errors; ++index)
+            synchro.errors.set(500 + index, LumoraTest::makeError(500 + index, 5));
+        if (spec.blocked)
+            synchro.latestError = Lumora::BlockingSynchroError::maintenance;
+        drive.synchros.set(5, synchro);
+        users.set(1, LumoraTest::withAccounts(LumoraTest::makeUser(1),
+                                              {LumoraTest::withDrives(LumoraTest::makeAccount(10, 1), {drive})}));
+    }
+    world.cache->store(users);
+    observers.state->state = Lumora::UISynchroState(spec.errors, spec.status, 5, true);
+
+    QMainWindow window;
+    auto *controller = new Lumora::MainViewController(container);
+    window.setCentralWidget(controller);
+    window.resize(size);
+    window.show();
+    Platform::VirtualClock::drainEvents();
+    if (spec.converting) {
+        conversions->set({5});
+        Platform::VirtualClock::drainEvents();
+    }
+    if (spec.errors > 0) {
+        world.cache->publish(users);
+        Platform::VirtualClock::drainEvents();
+    }
+    auto *picture = new QLabel;
+    picture->setPixmap(window.grab());
+    window.hide();
+    return picture;
+}
+
+} // namespace
+
+void addMainViewEntries(GalleryRegistry &registry)
+{
+    using Status = Lumora::UISynchroStatus;
+    const QSize size(900, 560);
+    for (const MainViewGalleryState &spec : {
+             MainViewGalleryState{"home", 0, false, true, Status::idle, false},
+             MainViewGalleryState{"badge", 3, false, true, Status::running, false},
+             MainViewGalleryState{"blocking-error", 0, true, true, Status::idle, false},
+             MainViewGalleryState{"no-synchronisation", 0, false, false, Status::idle, false},
+             MainViewGalleryState{"toolbar-pause", 0, false, true, Status::running, false},
+             MainViewGalleryState{"toolbar-start", 0, false, true, Status::paused, false},
+             MainViewGalleryState{"toolbar-disabled", 0, false, true, Status::paused, true},
+         }) {
+        registry.add(
+            {QStringLiteral("main"), QString::fromLatin1(spec.state), size,
+             [spec, size](WidgetDemoServices &services) { return mainViewGalleryWindow(services, spec, size); }});
+    }
+}
+
+} // namespace Gallery
