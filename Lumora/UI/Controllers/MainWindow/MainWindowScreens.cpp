@@ -1,6 +1,8 @@
 #include "Lumora/UI/Controllers/MainWindow/MainWindowScreens.h"
 
+#include "Lumora/AppDelegating.h"
 #include "Lumora/UI/Controllers/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/Controllers/MainWindow/MainWindowScreenServices.h"
 #include "Lumora/UI/Controllers/MainWindow/PlaceholderScreen.h"
 #include "Lumora/UI/Controllers/MainWindow/Preloading/PreloadingViewController.h"
@@ -43,9 +45,16 @@ std::unique_ptr<QWidget> MainWindowScreens::build(const WindowRoute &route, Quor
     return PlaceholderScreen::build(route);
 }
 
-std::unique_ptr<QWidget> MainWindowScreens::makeMainContent(QuorvantixDI::SimpleResolvable &)
+std::unique_ptr<QWidget> MainWindowScreens::makeMainContent(QuorvantixDI::SimpleResolvable &container)
 {
-    return PlaceholderScreen::build(WindowRoute::mainWindow(std::nullopt));
+    auto content = std::make_unique<MainViewController>(container);
+    // The delegate is looked up when the button is pressed: it registers itself after the
+    // container is filled.
+    QObject::connect(content.get(), &MainViewController::openPreferencesWindow, content.get(), [&container] {
+        if (const auto app = container.resolve<AppDelegating>())
+            app->openPreferencesWindow();
+    });
+    return content;
 }
 
 } // namespace Lumora

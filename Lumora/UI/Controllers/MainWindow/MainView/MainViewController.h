@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/Controllers/MainWindow/MainView/PauseResumeDecision.h"
 #include "Lumora/UI/Controllers/MainWindow/MainView/SearchSheetMonitor.h"
+#include "Lumora/UI/Controllers/MainWindow/SearchSheetPresenting.h"
 #include "Lumora/Utils/Routers/MainViewTab.h"
 #include "Lumora/Utils/Routers/Path.h"
 #include "LumoraCoreUI/Models/UIs/Synchro/UISynchroState.h"
@@ -27,7 +28,7 @@ class ToolbarItemGroup;
 // The main window's content: the sidebar and the page the main router asks for, the toolbar's
 // help, pause/resume, settings and search, and the search sheet. Made anew, with its own
 // MainViewModel, each time the window shows its main content.
-class MainViewController final : public QXSplitViewController {
+class MainViewController final : public QXSplitViewController, public SearchSheetPresenting {
     Q_OBJECT
 
 public:
@@ -53,7 +54,7 @@ public:
     QWidget *searchSheet() const { return m_searchSheet; }
     bool hasSearchSheetMonitor() const { return m_sheetClickMonitor != nullptr; }
 
-    void showSearchSheet();
+    void showSearchSheet() override;
     void togglePauseResume();
     void openHelpURL();
     void dismissSearchSheet();

@@ -1,5 +1,6 @@
 #include "Lumora/UI/Views/MainWindow/Search/SearchResultRowContent.h"
 
+#include "LumoraCoreUI/Utils/Formatter/ByteCountFormatStyle.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QStringList>
@@ -43,10 +44,7 @@ QString SearchResultRowContent::tooltipOf(const UISearchResponse &file, bool ope
 
 QString SearchResultRowContent::fileSizeText(qint64 size, const QLocale &locale)
 {
-    // Until the shared byte-count style lands, the file lists' rule: SI units, and no "0".
-    if (size == 0)
-        return QStringLiteral("Zero KB");
-    return locale.formattedDataSize(size, 0, QLocale::DataSizeSIFormat);
+    return ByteCountFormatStyle().locale(locale).format(size);
 }
 
 } // namespace Lumora

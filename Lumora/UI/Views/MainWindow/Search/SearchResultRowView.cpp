@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/UI/Declarative/FileTypeView.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
 #include <QEnterEvent>
@@ -46,11 +47,9 @@ SearchResultRowView::SearchResultRowView(const UISearchResponse &file, bool open
     setAccessibleDescription(m_content.accessibilityHint);
     setToolTip(m_content.tooltip);
 
-    const FileTypeRepresentation representation = file.fileTypeRepresentation();
-    auto *icon = new QLabel(this);
+    auto *icon = new FileTypeView(file.fileTypeRepresentation(), this);
     icon->setObjectName(QStringLiteral("fileTypeIcon"));
     icon->setFixedSize(iconSize, iconSize);
-    icon->setPixmap(representation.icon().swiftUIImage().pixmap(iconSize, iconSize));
 
     auto *textColumn = new QVBoxLayout;
     textColumn->setContentsMargins(0, 0, 0, 0);

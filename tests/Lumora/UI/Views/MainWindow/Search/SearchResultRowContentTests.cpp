@@ -86,8 +86,8 @@ TEST(SearchResultSubtitleTest, JoinsFolderDateAndSizeAndLeavesOutAnEmptyFolder)
 TEST(SearchResultSubtitleTest, SizesAreDecimalAndZeroIsAWord)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    EXPECT_EQ(SearchResultRowContent::fileSizeText(0, english), QStringLiteral("Zero KB"));
-    EXPECT_EQ(SearchResultRowContent::fileSizeText(2000, english), QStringLiteral("2 kB"));
+    EXPECT_EQ(SearchResultRowContent::fileSizeText(0, english), QStringLiteral("Zero bytes"));
+    EXPECT_EQ(SearchResultRowContent::fileSizeText(2000, english), QStringLiteral("2 KB"));
     EXPECT_EQ(SearchResultRowContent::fileSizeText(3000000, english), QStringLiteral("3 MB"));
     EXPECT_FALSE(SearchResultRowContent::fileSizeText(0, english).contains(QLatin1Char('0')));
 }
