@@ -3,11 +3,31 @@
 #include "Lumora/UI/Controllers/MainWindow/MainView/Panes/MainPaneServices.h"
 #include "Lumora/UI/Views/MainWindow/Home/HomeView.h"
 
+#include <QScrollArea>
+
 namespace Lumora {
+
+namespace {
+
+// The page scrolls rather than squeezing its cards when the window is shorter than its content.
+QWidget *scrollingHomePage(QWidget *home)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("homeScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(home);
+    return scroll;
+}
+
+} // namespace
 
 HomeViewController::HomeViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
                                        QWidget *parent)
-    : HomeViewController(MainPaneServices(container), new HomeView(mainViewModel, container, nullptr), parent)
+    : HomeViewController(MainPaneServices(container),
+                         scrollingHomePage(new HomeView(mainViewModel, container, nullptr)), parent)
 {
 }
 
