@@ -11,6 +11,7 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/FailureText.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Network/UrlPath.h"
@@ -37,17 +38,6 @@ QString webTrashPath()
     return QStringLiteral("trash");
 }
 constexpr char abortedProperty[] = "lumoraManyDeletesAborted";
-
-QString failureText(const std::exception_ptr &failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 void reportFailure(const QString &message, const std::exception_ptr &failure, QuorvantixDI::SimpleResolvable &container)
 {
@@ -308,7 +298,7 @@ void ManyDeletesModalPresenter::closeAndDoNotAskAgain()
                 co_return;
             }
             reportFailure(QStringLiteral("[LM] Failed to disable askBeforeDelete"), failure, *resolvable);
-            logger.error(QStringLiteral("[LM] Failed to disable askBeforeDelete: ") + failureText(failure));
+            logger.error(QStringLiteral("[LM] Failed to disable askBeforeDelete: ") + Platform::failureText(failure));
         }(settingsCache, requests, container),
         QStringLiteral("ManyDeletesModalPresenter.closeAndDoNotAskAgain"));
 }
@@ -333,7 +323,7 @@ QCoro::Task<> ManyDeletesModalPresenter::acknowledge(qint32 syncDbId, LMC::TooMa
     }
     reportFailure(QStringLiteral("[LM] Failed to acknowledge many deletes"), failure, container);
     logger.error(QStringLiteral("[LM] Failed to acknowledge many deletes for syncDbId:") + id + QStringLiteral(": ") +
-                 failureText(failure));
+                 Platform::failureText(failure));
 }
 
 } // namespace Lumora

@@ -9,6 +9,17 @@
 
 namespace LumoraTest {
 
+// One user (1) with one account (10) and one drive, "Family" (40), holding synchronisation 5.
+inline FakeSynchroCache::Users familyDriveUsers()
+{
+    Lumora::Drive drive = makeDrive(40, 10, 1);
+    drive.name = QStringLiteral("Family");
+    drive.synchros.set(5, makeSynchro(5, 40));
+    FakeSynchroCache::Users users;
+    users.set(1, withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {drive})}));
+    return users;
+}
+
 // The main window's content services with what its frame adds: the sidebar's notification
 // presenter on the virtual clock, English texts for building contexts, and the usage events as
 // "category/name".

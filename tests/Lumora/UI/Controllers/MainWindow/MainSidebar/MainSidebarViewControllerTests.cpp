@@ -19,12 +19,7 @@ namespace MainSidebarViewControllerTests {
 struct SidebarWidgetWorld {
     SidebarWidgetWorld()
     {
-        Drive drive = LumoraTest::makeDrive(40, 10, 1);
-        drive.name = QStringLiteral("Family");
-        drive.synchros.set(5, LumoraTest::makeSynchro(5, 40));
-        LumoraTest::FakeSynchroCache::Users users;
-        users.set(1, LumoraTest::withAccounts(LumoraTest::makeUser(1),
-                                              {LumoraTest::withDrives(LumoraTest::makeAccount(10, 1), {drive})}));
+        const LumoraTest::FakeSynchroCache::Users users = LumoraTest::familyDriveUsers();
         world.cache->store(users);
         const SynchroContext context = UsersObservation::allSynchros(users).first();
         current.send(UISynchroContext(context, world.english.texts));

@@ -7,7 +7,11 @@
 #include "support/MainFrameWorld.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
 #include <QToolButton>
@@ -22,12 +26,7 @@ namespace MainViewControllerTests {
 struct MainViewWorld {
     MainViewWorld()
     {
-        Drive drive = LumoraTest::makeDrive(40, 10, 1);
-        drive.name = QStringLiteral("Family");
-        drive.synchros.set(5, LumoraTest::makeSynchro(5, 40));
-        LumoraTest::FakeSynchroCache::Users users;
-        users.set(1, LumoraTest::withAccounts(LumoraTest::makeUser(1),
-                                              {LumoraTest::withDrives(LumoraTest::makeAccount(10, 1), {drive})}));
+        const LumoraTest::FakeSynchroCache::Users users = LumoraTest::familyDriveUsers();
         frame.cache->store(users);
         observers.state->state = UISynchroState(0, UISynchroStatus::idle, 5, true);
     }
@@ -47,7 +46,11 @@ struct MainViewWorld {
     QString paneName() const
     {
         auto *pane = qobject_cast<TitledViewController *>(controller->currentContentViewController());
-        return pane && pane->contentView() ? pane->contentView()->objectName() : QString();
+        QWidget *page = pane ? pane->contentView() : nullptr;
+        // A page taller than the window sits in a scroll area.
+        if (auto *scroll = qobject_cast<QScrollArea *>(page))
+            page = scroll->widget();
+        return page ? page->objectName() : QString();
     }
 
     LumoraTest::MainFrameWorld frame;
@@ -102,6 +105,23 @@ INSTANTIATE_TEST_SUITE_P(
                              {MainViewDetail::conflictsList(), MainViewDetail::quickConflictsResolution({})},
                              "QuickConflictsResolutionView"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MainViewControllerTest, AHomePageTallerThanTheWindowScrollsInsteadOfSqueezingItsRows)
+{
+    MainViewWorld w;
+    w.open();
+    w.window.resize(900, 400);
+    TestSupport::drainEvents();
+
+    const QList<QAbstractButton *> links =
+        w.controller->findChildren<QAbstractButton *>(QRegularExpression(QStringLiteral("^ExternalLinkButton_")));
+    ASSERT_EQ(links.size(), 4);
+    for (QAbstractButton *link : links)
+        EXPECT_GE(link->height(), link->minimumSizeHint().height()) << link->objectName().toStdString();
+    auto *scroll = w.controller->findChild<QScrollArea *>(QStringLiteral("homeScrollArea"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+}
 
 TEST(MainViewControllerTest, TheToolbarHoldsItsNamedButtonsAndPauseResumeFollowsTheState)
 {
