@@ -22,7 +22,7 @@ namespace Gallery {
 namespace {
 
 // The engine's updater as the screens meet it: the state it answers with, and an installer that
-// never answers.
+// answers only when its screen goes.
 class GalleryUpdateRequiredRequests final : public Lumora::UpdaterRequesting {
 public:
     explicit GalleryUpdateRequiredRequests(qint32 rawState) : m_rawState(rawState) {}
@@ -30,17 +30,17 @@ public:
     QCoro::Task<> skipVersion(QString) override { co_return; }
     QCoro::Task<> startInstaller() override
     {
-        // Never answers: the button stays disabled as long as the picture lasts. The answers are
-        // kept for the process, so the waiting request is still reachable at exit.
-        static std::vector<Platform::OneShot<>> neverAnswered;
-        neverAnswered.emplace_back();
-        const Platform::OneShot<> never = neverAnswered.back();
-        co_await never;
+        // Unanswered while the picture is taken, so the button stays disabled; answered when the
+        // screen goes, so no request outlives it.
+        const Platform::OneShot<> answer = m_installAnswer;
+        co_await answer;
     }
+    void answerInstall() const { m_installAnswer.resolve(); }
     QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState(m_rawState); }
 
 private:
     qint32 m_rawState;
+    Platform::OneShot<> m_installAnswer;
 };
 
 Lumora::MainWindowScreenServices galleryScreenServices(WidgetDemoServices &services)
@@ -65,6 +65,7 @@ QWidget *updateRequiredScreen(WidgetDemoServices &services, qint32 rawState, Upd
     state.loadInitialState();
     if (picture == UpdateRequiredPicture::installing)
         state.updateApp();
+    QObject::connect(screen, &QObject::destroyed, [requests] { requests->answerInstall(); });
     return screen;
 }
 
