@@ -350,6 +350,9 @@ TEST_F(ManyDeletesFixture, AnAbortEndsOnlyOurSheetAndTheHardQuestionFollows)
     settleManyDeletes();
     ASSERT_NE(presenter->currentAlert(), nullptr);
     other.close();
+    // The hard question is answered before its window goes, so its task ends with the test.
+    presenter->currentAlert()->reject();
+    settleManyDeletes();
 }
 
 TEST_F(ManyDeletesFixture, AnApplicationModalQuestionIsNeverAborted)
