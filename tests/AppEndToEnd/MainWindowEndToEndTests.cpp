@@ -3,6 +3,7 @@
 #include "Lumora/UI/Controllers/MainWindow/MainWindowScreens.h"
 #include "Lumora/UI/Views/MainWindow/Home/HomeView.h"
 #include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/Utils/Observers/UISynchroStateObserver.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -90,6 +91,18 @@ protected:
         return button ? button->defaultAction() : nullptr;
     }
 
+    // The button shows the given command, enabled. The synchronisation's state reaches the window
+    // through a throttle on the virtual clock, which is moved on while the button still differs.
+    bool buttonOffers(bool pause)
+    {
+        return waitUntil([&] {
+            if (pauseResume()->text() == buttonText(pause) && pauseResume()->isEnabled())
+                return true;
+            core->clock->advance(Lumora::UISynchroStateObserver::kThrottleInterval);
+            return false;
+        });
+    }
+
     QComboBox *synchroSelector() const { return window->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView")); }
 
     QWidget *welcomeBlock() const { return window->findChild<QWidget *>(QStringLiteral("welcomeBlock")); }
@@ -126,16 +139,16 @@ TEST_F(MainWindowEndToEnd, PauseThenStartReachTheEngineAndTurnTheToolbarButton)
     // The demo world's first synchronisation runs.
     ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 1; }));
     ASSERT_NE(pauseResume(), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return pauseResume()->text() == buttonText(true) && pauseResume()->isEnabled(); }));
+    ASSERT_TRUE(buttonOffers(true));
 
     pauseResume()->trigger();
     // Stopping is shown at once, disabled; the engine's stopped status makes it a Start again.
-    ASSERT_TRUE(waitUntil([&] { return pauseResume()->text() == buttonText(false) && pauseResume()->isEnabled(); }));
+    ASSERT_TRUE(buttonOffers(false));
     EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_STOP), 1);
     EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_START), 0);
 
     pauseResume()->trigger();
-    ASSERT_TRUE(waitUntil([&] { return pauseResume()->text() == buttonText(true) && pauseResume()->isEnabled(); }));
+    ASSERT_TRUE(buttonOffers(true));
     EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_START), 1);
     EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_STOP), 1);
 }
