@@ -1,0 +1,207 @@
+#include "Lumora/DriveTargetAssembly.h"
+#include "Lumora/UI/Controllers/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/MainWindowScreens.h"
+#include "Lumora/UI/Views/MainWindow/Home/HomeView.h"
+#include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/Utils/Observers/UISynchroStateObserver.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "StandinFixture.h"
+#include "support/RecordingURLOpener.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The main window's content built as the application builds it, over the assembled core in
+// front of the stand-in: the application's own services are added to the core's container.
+class MainWindowEndToEnd : public EndToEnd::StandinTest {
+protected:
+    MainWindowEndToEnd()
+    {
+        using namespace Lumora;
+        // The application's desktop facilities come after the core's records, which the
+        // assembled core has already stored (with its own clock, settings and transport).
+        const TargetAssembly::Factories coreServices = TargetAssembly(core->container).getCommonServices(false);
+        const DriveTargetAssembly application(core->container);
+        TargetAssembly::Factories desktop = application.getCommonServices(false);
+        desktop.erase(desktop.begin(), desktop.begin() + std::ptrdiff_t(coreServices.size()));
+        registerFactoriesInDI(desktop, core->container);
+        registerFactoriesInDI(application.getTargetServices(), core->container);
+        // Nothing leaves the test for the desktop's browser.
+        core->container.store(QuorvantixDI::Factory::of<Platform::URLOpening>(
+            [o = opener](const auto &, auto &) { return std::shared_ptr<Platform::URLOpening>(o); }));
+    }
+
+    ~MainWindowEndToEnd() override { closeMainContent(); }
+
+    // A world of the tests' own with the given application-state values (in their wire form).
+    QStringList worldWithAppState(const QJsonObject &appState)
+    {
+        QFile source(QStringLiteral(LUMORA_DEMO_WORLD));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QJsonObject world = QJsonDocument::fromJson(source.readAll()).object();
+        world.insert(QStringLiteral("appState"), appState);
+        const QString path = temporary.filePath(QStringLiteral("world-app-state.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(world).toJson());
+        return {QStringLiteral("--world"), path};
+    }
+
+    Lumora::MainViewController &openMainContent()
+    {
+        window = std::make_unique<QMainWindow>();
+        std::unique_ptr<QWidget> content = Lumora::MainWindowScreens::makeMainContent(*container());
+        controller = qobject_cast<Lumora::MainViewController *>(content.get());
+        EXPECT_NE(controller, nullptr);
+        window->setCentralWidget(content.release());
+        window->resize(900, 600);
+        window->show();
+        TestSupport::drainEvents();
+        return *controller;
+    }
+
+    // The window goes first; its jobs end while the engine still answers.
+    void closeMainContent()
+    {
+        controller = nullptr;
+        window.reset();
+        TestSupport::drainEvents();
+    }
+
+    QAction *pauseResume() const
+    {
+        auto *button = window->findChild<QToolButton *>(Lumora::MainViewController::pauseResumeButton());
+        return button ? button->defaultAction() : nullptr;
+    }
+
+    // The button shows the given command, enabled. The synchronisation's state reaches the window
+    // through a throttle on the virtual clock, which is moved on while the button still differs.
+    bool buttonOffers(bool pause)
+    {
+        return waitUntil([&] {
+            if (pauseResume()->text() == buttonText(pause) && pauseResume()->isEnabled())
+                return true;
+            core->clock->advance(Lumora::UISynchroStateObserver::kThrottleInterval);
+            return false;
+        });
+    }
+
+    QComboBox *synchroSelector() const { return window->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView")); }
+
+    QWidget *welcomeBlock() const { return window->findChild<QWidget *>(QStringLiteral("welcomeBlock")); }
+
+    std::optional<qint64> shownSynchro() const
+    {
+        const auto synchro = controller->viewModel().currentSynchro();
+        return synchro ? std::optional<qint64>(synchro->dbId) : std::nullopt;
+    }
+
+    qsizetype requestCount(Lumora::RequestNum request)
+    {
+        const std::vector<qint32> seen = requestsSeen();
+        return std::count(seen.begin(), seen.end(), qint32(request));
+    }
+
+    QString buttonText(bool pause) const
+    {
+        const auto lookup = core->container.resolve<Lumora::LocalizedTextLookup>();
+        const Lumora::LumoraLocalizable texts(*lookup);
+        return pause ? texts.buttonPause() : texts.buttonStart();
+    }
+
+    std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
+    std::unique_ptr<QMainWindow> window;
+    Lumora::MainViewController *controller = nullptr;
+};
+
+TEST_F(MainWindowEndToEnd, PauseThenStartReachTheEngineAndTurnTheToolbarButton)
+{
+    startStandin();
+    ASSERT_TRUE(connect());
+    openMainContent();
+    // The demo world's first synchronisation runs.
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 1; }));
+    ASSERT_NE(pauseResume(), nullptr);
+    ASSERT_TRUE(buttonOffers(true));
+
+    pauseResume()->trigger();
+    // Stopping is shown at once, disabled; the engine's stopped status makes it a Start again.
+    ASSERT_TRUE(buttonOffers(false));
+    EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_STOP), 1);
+    EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_START), 0);
+
+    pauseResume()->trigger();
+    ASSERT_TRUE(buttonOffers(true));
+    EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_START), 1);
+    EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_STOP), 1);
+}
+
+TEST_F(MainWindowEndToEnd, TheSelectedSynchronisationIsShownAgainByANewWindow)
+{
+    startStandin();
+    ASSERT_TRUE(connect());
+    openMainContent();
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 1; }));
+    QComboBox *selector = synchroSelector();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return selector->findData(qint64(2)) >= 0; }));
+
+    // As a click on the other entry does.
+    Q_EMIT selector->activated(selector->findData(qint64(2)));
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return selector->currentData().toLongLong() == 2; }));
+    EXPECT_EQ(container()->resolve<Platform::Settings>()->value(Platform::SettingsKeys::selectedSynchroDbId), 2);
+
+    closeMainContent();
+    openMainContent();
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro().has_value(); }));
+    EXPECT_EQ(shownSynchro().value_or(0), 2);
+    ASSERT_TRUE(waitUntil([&] { return synchroSelector()->currentData().toLongLong() == 2; }));
+}
+
+TEST_F(MainWindowEndToEnd, DismissingTheWelcomeBlockStoresTheFlagAtTheEngine)
+{
+    // The welcome flag set ("1", Base64-coded as the stand-in keeps texts).
+    startStandin({}, worldWithAppState({{QStringLiteral("9"), QStringLiteral("MQ==")}}));
+    ASSERT_TRUE(connect());
+    openMainContent();
+    ASSERT_TRUE(waitUntil([&] { return welcomeBlock() != nullptr; }));
+    auto *closeButton = welcomeBlock()->findChild<QAbstractButton *>(QStringLiteral("closeButton"));
+    ASSERT_NE(closeButton, nullptr);
+
+    closeButton->click();
+    ASSERT_TRUE(waitUntil([&] { return welcomeBlock() == nullptr; }));
+    EXPECT_EQ(requestCount(Lumora::RequestNum::UTILITY_SET_APPSTATE), 1);
+    const Lumora::UtilityJobs jobs(container());
+    EXPECT_EQ(run(jobs.getAppState(LMC::AppStateKey(Lumora::MainViewModel::kWelcomeFlagKey))), QStringLiteral("0"));
+
+    // A new window reads the flag again and leaves the block out.
+    closeMainContent();
+    const qsizetype reads = requestCount(Lumora::RequestNum::UTILITY_GET_APPSTATE);
+    openMainContent();
+    ASSERT_TRUE(waitUntil([&] { return requestCount(Lumora::RequestNum::UTILITY_GET_APPSTATE) > reads; }));
+    // Answers come back in the order asked: once a later read is answered, the window's is too.
+    EXPECT_EQ(run(jobs.getAppState(LMC::AppStateKey(Lumora::MainViewModel::kWelcomeFlagKey))), QStringLiteral("0"));
+    TestSupport::drainEvents();
+    EXPECT_FALSE(controller->viewModel().showOnboarding());
+    EXPECT_EQ(welcomeBlock(), nullptr);
+}
+
+} // namespace
