@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/UI/Declarative/PlatformFeatures.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QPainter>
@@ -15,16 +16,6 @@ namespace {
 // The material lets a little of what lies behind show through its tint.
 constexpr qreal kBadgeGlassTintAlpha = 0.8;
 
-QPixmap whiteSymbol(const QIcon &icon, QSize size, qreal ratio)
-{
-    QPixmap pixmap = icon.pixmap(size, ratio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter tint(&pixmap);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(pixmap.rect(), Qt::white);
-    return pixmap;
-}
 } // namespace
 
 BadgeView::BadgeView(QIcon image, QColor color, Style style, bool showErrorDot,
@@ -70,7 +61,7 @@ void BadgeView::paintEvent(QPaintEvent *)
     painter.fillPath(shape, fill);
 
     const QRectF icon = iconRect();
-    const QPixmap symbol = whiteSymbol(m_image, icon.size().toSize(), devicePixelRatioF());
+    const QPixmap symbol = tintedPixmap(m_image, icon.size().toSize(), Qt::white, devicePixelRatioF());
     if (!symbol.isNull())
         painter.drawPixmap(icon.toRect(), symbol);
 

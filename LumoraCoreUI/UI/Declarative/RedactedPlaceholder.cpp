@@ -1,7 +1,7 @@
 #include "LumoraCoreUI/UI/Declarative/RedactedPlaceholder.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
-#include "LumoraCoreUI/UI/Declarative/TintedIcon.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QPainter>
@@ -69,7 +69,7 @@ void RedactedPlaceholder::paintText(QPainter &painter, const QRect &rect, const 
 void RedactedPlaceholder::paintImage(QPainter &painter, const QRect &rect, const QIcon &icon, Appearance appearance)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawPixmap(rect, tintedPixmap(icon, rect.size(), ratio, color(appearance)));
+    painter.drawPixmap(rect, tintedPixmap(icon, rect.size(), color(appearance), ratio));
 }
 
 RedactableLabel::RedactableLabel(QWidget *parent) : QLabel(parent)

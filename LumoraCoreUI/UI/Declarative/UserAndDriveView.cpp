@@ -2,7 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/UI/Declarative/AvatarView.h"
-#include "LumoraCoreUI/UI/Declarative/TintedIcon.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -66,7 +66,7 @@ void UserAndDriveView::paintEvent(QPaintEvent *)
     const int inset = (kBadgeSide - kBadgeIconSide) / 2;
     const QRect iconRect = badge.toRect().adjusted(inset, inset, -inset, -inset);
     painter.drawPixmap(iconRect, tintedPixmap(LumoraResources::lumoraFoldersStackedFilled().image(), iconRect.size(),
-                                              devicePixelRatioF(), badgeColor()));
+                                              badgeColor(), devicePixelRatioF()));
 }
 
 } // namespace Lumora

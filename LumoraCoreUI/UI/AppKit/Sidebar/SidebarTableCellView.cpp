@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/UI/AppKit/Sidebar/SidebarCellLayout.h"
 #include "LumoraCoreUI/UI/AppKit/Sidebar/SidebarItemRole.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 
 #include <QApplication>
@@ -11,18 +12,6 @@
 namespace Lumora {
 
 namespace {
-
-// The icons are drawn in one colour: keep their shape, take the row's colour.
-QPixmap tinted(const QIcon &icon, const QSize &size, qreal devicePixelRatio, const QColor &color)
-{
-    QPixmap pixmap = icon.pixmap(size, devicePixelRatio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    return pixmap;
-}
 
 } // namespace
 
@@ -75,7 +64,7 @@ void SidebarTableCellView::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->save();
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPixmap pixmap = tinted(icon, layout.icon.size(), ratio, foreground);
+    const QPixmap pixmap = tintedPixmap(icon, layout.icon.size(), foreground, ratio);
     if (!pixmap.isNull())
         painter->drawPixmap(layout.icon, pixmap);
 

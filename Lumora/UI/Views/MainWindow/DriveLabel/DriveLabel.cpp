@@ -3,7 +3,7 @@
 #include "Lumora/UI/Views/MainWindow/DriveLabel/DriveLabelBadge.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "LumoraCoreUI/UI/Declarative/TintedIcon.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -80,7 +80,7 @@ void DriveLabel::paintEvent(QPaintEvent *)
     const int side = iconSide();
     const QRect iconRect(content.left(), content.top() + (content.height() - side) / 2, side, side);
     painter.drawPixmap(iconRect, tintedPixmap(LumoraResources::lumoraFoldersStackedFilled().image(), iconRect.size(),
-                                              devicePixelRatioF(), iconColor()));
+                                              iconColor(), devicePixelRatioF()));
     painter.setPen(asColor(ColorToken::textSecondary).resolved(appearance));
     painter.drawText(content.adjusted(side + kDriveLabelIconSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      m_drive.name);

@@ -1,6 +1,6 @@
 #include "Lumora/UI/Views/MainWindow/DriveLabel/DriveLabelBadge.h"
 
-#include "LumoraCoreUI/UI/Declarative/TintedIcon.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QPainter>
@@ -37,7 +37,7 @@ void DriveLabelBadge::paintEvent(QPaintEvent *)
     // The icon's natural proportions decide the fit, whatever its own size.
     const QList<QSize> sizes = m_icon.availableSizes();
     const QRect target = iconRect(sizes.isEmpty() ? QSize(kIconSide, kIconSide) : sizes.first());
-    painter.drawPixmap(target, tintedPixmap(m_icon, target.size(), devicePixelRatioF(), foreground));
+    painter.drawPixmap(target, tintedPixmap(m_icon, target.size(), foreground, devicePixelRatioF()));
 }
 
 } // namespace Lumora

@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/UI/AppKit/Spinner.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 
 #include <QHBoxLayout>
@@ -13,15 +14,6 @@ namespace Lumora {
 namespace {
 
 constexpr int sidebarNotificationIconSize = 16;
-
-QPixmap tintedNotificationIcon(const QIcon &icon, const QColor &color)
-{
-    QPixmap pixmap = icon.pixmap(sidebarNotificationIconSize, sidebarNotificationIconSize);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    return pixmap;
-}
 
 } // namespace
 
@@ -52,7 +44,9 @@ void SidebarNotificationView::configure(const std::optional<SidebarNotificationS
     };
     m_icon->setVisible(state && state->icon);
     if (state && state->icon)
-        m_icon->setPixmap(tintedNotificationIcon(state->icon->icon.swiftUIImage(), resolve(state->icon->tint)));
+        m_icon->setPixmap(tintedPixmap(state->icon->icon.swiftUIImage(),
+                                       QSize(sidebarNotificationIconSize, sidebarNotificationIconSize),
+                                       resolve(state->icon->tint)));
     m_text->setVisible(state && state->text);
     if (state && state->text) {
         m_text->setText(state->text->text);

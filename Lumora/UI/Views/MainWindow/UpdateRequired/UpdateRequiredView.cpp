@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/UI/AppKit/Spinner.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 
@@ -28,12 +29,9 @@ constexpr int kTextSpacing = 16;
 // The monochrome illustration in the text colour of the appearance in force.
 QPixmap tintedIllustration(const QIcon &image, const QColor &color)
 {
-    QPixmap pixmap = image.pixmap(
-        QSize(UpdateRequiredView::kIllustrationMaximumWidth, UpdateRequiredView::kIllustrationMaximumWidth));
-    QPainter tint(&pixmap);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(pixmap.rect(), color);
-    return pixmap;
+    return tintedPixmap(
+        image, QSize(UpdateRequiredView::kIllustrationMaximumWidth, UpdateRequiredView::kIllustrationMaximumWidth),
+        color);
 }
 
 QLabel *updateRequiredLine(const QString &text, const QString &name, const QFont &font, QWidget *parent)
