@@ -36,8 +36,12 @@ void QXSplitViewController::switchContentViewController(QWidget *destination)
         QuorvantixDI::fatalStop("switchContentViewController needs a sidebar and a content pane");
     // The new page takes the old one's geometry and visibility; the sidebar keeps its width.
     QWidget *previous = m_splitView->replaceWidget(1, destination);
-    if (previous)
+    if (previous) {
+        // Kept as a hidden child until it goes: its own click may be what switched, and if this
+        // controller goes first the page goes with it, never outliving what it shows.
+        previous->setParent(this);
         previous->deleteLater();
+    }
     m_currentContentViewController = destination;
 }
 

@@ -159,8 +159,21 @@ TEST(QXSplitViewControllerTest, SwitchingTheContentReplacesThePageAndDeletesTheO
     EXPECT_EQ(splitView->sizes().at(0), sidebarWidth);
     // Still alive until the event loop runs: its own click may be what switched.
     ASSERT_FALSE(firstPage.isNull());
-    EXPECT_EQ(firstPage->parent(), nullptr);
+    EXPECT_FALSE(firstPage->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(firstPage.isNull());
+}
+
+TEST(QXSplitViewControllerTest, AReplacedPageGoesWithAControllerThatGoesFirst)
+{
+    auto controller = std::make_unique<QXSplitViewController>();
+    controller->splitView()->addWidget(new QWidget);
+    const QPointer<QWidget> firstPage = new QWidget;
+    controller->splitView()->addWidget(firstPage);
+    controller->switchContentViewController(new QWidget);
+
+    // The page may show what its controller owns: it must not outlive it waiting for the loop.
+    controller.reset();
     EXPECT_TRUE(firstPage.isNull());
 }
 
