@@ -1,9 +1,11 @@
 #include "Lumora/DriveTargetAssembly.h"
 #include "Lumora/UI/Controllers/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
 #include "Lumora/UI/Controllers/MainWindow/MainWindowScreens.h"
 #include "Lumora/UI/Views/MainWindow/Home/HomeView.h"
 #include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/Utils/Observers/UISynchroStateObserver.h"
+#include "Lumora/Utils/Routers/MainWindowRouter.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -32,6 +34,8 @@ using namespace std::chrono_literals;
 // front of the stand-in: the application's own services are added to the core's container.
 class MainWindowEndToEnd : public EndToEnd::StandinTest {
 protected:
+    using Kind = Lumora::WindowRoute::Kind;
+
     MainWindowEndToEnd()
     {
         using namespace Lumora;
@@ -126,6 +130,35 @@ protected:
         return pause ? texts.buttonPause() : texts.buttonStart();
     }
 
+    // The main window as the application opens it: the engine session exists before any window.
+    // Opened before the engine answers, the window waits on the preloading screen; opened after, it
+    // decides at once. Returns the routes taken until the main content shows (empty on a timeout).
+    std::vector<Kind> routesUntilMainContent(bool openedFirst)
+    {
+        startStandin();
+        core->startTransport();
+        std::vector<Kind> routes;
+        const Platform::Cancellable recording =
+            container()->resolve<Lumora::MainWindowRouter>()->currentRoutePublisher().sink(
+                [&](const Lumora::WindowRoute &route) { routes.push_back(route.kind()); });
+        std::unique_ptr<Lumora::MainWindowController> mainWindow;
+        const auto openWindow = [&] {
+            mainWindow = std::make_unique<Lumora::MainWindowController>(*container(), nullptr);
+            mainWindow->showWindow();
+        };
+        if (openedFirst)
+            openWindow();
+        EXPECT_TRUE(core->waitForConnection());
+        if (!openedFirst)
+            openWindow();
+        const bool shown = waitUntil([&] {
+            return qobject_cast<Lumora::MainViewController *>(mainWindow->window()->centralWidget()) != nullptr;
+        });
+        mainWindow.reset();
+        TestSupport::drainEvents();
+        return shown ? routes : std::vector<Kind>{};
+    }
+
     std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
     std::unique_ptr<QMainWindow> window;
     Lumora::MainViewController *controller = nullptr;
@@ -202,6 +235,23 @@ TEST_F(MainWindowEndToEnd, DismissingTheWelcomeBlockStoresTheFlagAtTheEngine)
     TestSupport::drainEvents();
     EXPECT_FALSE(controller->viewModel().showOnboarding());
     EXPECT_EQ(welcomeBlock(), nullptr);
+}
+
+TEST_F(MainWindowEndToEnd, AWindowOpenedBeforeTheEngineAnswersLeavesPreloadingForTheMainContent)
+{
+    const std::vector<Kind> routes = routesUntilMainContent(true);
+    ASSERT_FALSE(routes.empty());
+    EXPECT_EQ(routes.front(), Kind::preloading);
+    EXPECT_EQ(routes.back(), Kind::mainWindow);
+    EXPECT_EQ(std::count(routes.begin(), routes.end(), Kind::onboarding), 0);
+}
+
+TEST_F(MainWindowEndToEnd, AWindowOpenedOnceTheEngineIsConnectedShowsTheMainContent)
+{
+    const std::vector<Kind> routes = routesUntilMainContent(false);
+    ASSERT_FALSE(routes.empty());
+    EXPECT_EQ(routes.back(), Kind::mainWindow);
+    EXPECT_EQ(std::count(routes.begin(), routes.end(), Kind::onboarding), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Lumora/AppDelegate.h"
+#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -143,6 +144,19 @@ TEST_F(StartupHandOff, WithoutAnEngineTheFrontEndHandsOffAndTheEngineStartsItAga
         << "the engine is asked to show the synthesis, through no shell";
     EXPECT_EQ(commandLine(frontEndPid).mid(1), QStringList()) << "the engine starts the front end plainly";
     EXPECT_TRUE(lines.contains(Lumora::AppDelegate::kContinuingLaunch)) << qPrintable(lines);
+
+    // Connected to the engine, whose world has a signed-in user, the window leaves the preloading
+    // screen for the main content.
+    const QString preloading =
+        QStringLiteral("%1 lumora.app.windows: %2")
+            .arg(frontEndPid)
+            .arg(Lumora::MainWindowController::screenShownLine(Lumora::WindowRoute::Kind::preloading));
+    const QString mainContent =
+        QStringLiteral("%1 lumora.app.windows: %2")
+            .arg(frontEndPid)
+            .arg(Lumora::MainWindowController::screenShownLine(Lumora::WindowRoute::Kind::mainWindow));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lines.contains(mainContent); }, 60s)) << qPrintable(lines);
+    EXPECT_LT(lines.indexOf(preloading), lines.indexOf(mainContent)) << qPrintable(lines);
 }
 
 } // namespace

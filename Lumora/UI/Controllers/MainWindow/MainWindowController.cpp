@@ -20,6 +20,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
@@ -27,6 +28,9 @@
 namespace Lumora {
 
 namespace {
+
+// The windows' category, as the delegate's lines about them.
+Q_LOGGING_CATEGORY(lcMainWindowScreens, "lumora.app.windows")
 
 constexpr QSize kMainWindowSize(900, 600);
 constexpr QSize kMainWindowMinimumSize(800, 550);
@@ -76,6 +80,29 @@ void MainWindowController::showWindow()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+QString MainWindowController::screenShownLine(WindowRoute::Kind kind)
+{
+    const char *name = "";
+    switch (kind) {
+    case WindowRoute::Kind::preloading:
+        name = "preloading";
+        break;
+    case WindowRoute::Kind::onboarding:
+        name = "onboarding";
+        break;
+    case WindowRoute::Kind::mainWindow:
+        name = "main content";
+        break;
+    case WindowRoute::Kind::updateRequired:
+        name = "update required";
+        break;
+    case WindowRoute::Kind::enableBackgroundActivity:
+        name = "enable background activity";
+        break;
+    }
+    return QStringLiteral("Main window screen: ") + QLatin1String(name);
 }
 
 QWidget *MainWindowController::searchWindow() const
@@ -192,6 +219,7 @@ void MainWindowController::onRouteChange(const WindowRoute &route)
     // setCentralWidget deletes the previous screen, later, so a screen may navigate from its own
     // slot.
     m_window->setCentralWidget(screen.release());
+    qCInfo(lcMainWindowScreens).noquote() << screenShownLine(route.kind());
 }
 
 void MainWindowController::navigate(WindowRoute route)

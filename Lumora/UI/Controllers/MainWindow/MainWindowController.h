@@ -51,6 +51,9 @@ public:
     QMainWindow *window() const { return m_window.get(); }
     void showWindow();
 
+    // The diagnostic line written each time the window shows a route's screen.
+    static QString screenShownLine(WindowRoute::Kind kind);
+
     QWidget *searchWindow() const override;
     void showSearchSheet() override;
 
