@@ -81,18 +81,19 @@ void addMainWindowScreenEntries(GalleryRegistry &registry)
         {QStringLiteral("preloading"), QStringLiteral("error"), QSize(900, 600), [](WidgetDemoServices &services) {
              return new Lumora::PreloadingViewController(true, galleryScreenServices(services));
          }});
-    registry.add({QStringLiteral("enable-background-activity"), QStringLiteral("steps"), QSize(900, 600),
-                  [](WidgetDemoServices &services) {
-                      static const auto router = std::make_shared<Lumora::MainWindowRouter>();
-                      return new Lumora::EnableBackgroundActivityViewController(nullptr, router,
-                                                                                galleryScreenServices(services));
-                  }});
-    registry.add({QStringLiteral("enable-background-activity"), QStringLiteral("smallest"), QSize(600, 300),
-                  [](WidgetDemoServices &services) {
-                      static const auto router = std::make_shared<Lumora::MainWindowRouter>();
-                      return new Lumora::EnableBackgroundActivityViewController(nullptr, router,
-                                                                                galleryScreenServices(services));
-                  }});
+    // Its usual size, the main window's smallest, and its own smallest (where the steps scroll).
+    const struct {
+        const char *state;
+        QSize size;
+    } backgroundActivitySizes[] = {
+        {"steps", QSize(900, 600)}, {"window-minimum", QSize(800, 550)}, {"smallest", QSize(600, 300)}};
+    for (const auto &entry : backgroundActivitySizes)
+        registry.add({QStringLiteral("enable-background-activity"), QString::fromLatin1(entry.state), entry.size,
+                      [](WidgetDemoServices &services) {
+                          static const auto router = std::make_shared<Lumora::MainWindowRouter>();
+                          return new Lumora::EnableBackgroundActivityViewController(nullptr, router,
+                                                                                    galleryScreenServices(services));
+                      }});
 
     // The engine's raw updater states: 5 ready, 4 downloading, 7 download error.
     const struct {

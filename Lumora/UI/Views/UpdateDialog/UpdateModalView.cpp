@@ -4,6 +4,7 @@
 #include "Lumora/UI/Views/UpdateDialog/UpdateModalModel.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/UI/AppKit/BorderedProminentButton.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -93,7 +94,7 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
     m_ignore->setFont(Font::Tokens::subheadline());
     auto *remind = new QPushButton(texts.updateDialogRemindLater());
     remind->setObjectName(QStringLiteral("updateRemindLater"));
-    m_install = new QPushButton(texts.updateDialogInstallNow());
+    m_install = new BorderedProminentButton(texts.updateDialogInstallNow(), nullptr);
     m_install->setObjectName(QStringLiteral("updateInstallNow"));
     m_install->setDefault(true);
     for (QPushButton *button : {m_ignore, remind, m_install}) {

@@ -4,12 +4,14 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/UI/AppKit/Animation/LottieLoopMode.h"
+#include "LumoraCoreUI/UI/AppKit/BorderedProminentButton.h"
 #include "LumoraCoreUI/UI/Declarative/ThemedLottieView.h"
 #include "LumoraResources/Assets/ThemedAnimation.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Lumora {
@@ -34,20 +36,29 @@ QLabel *backgroundActivityLine(const QString &text, const QString &name, const Q
 
 EnableBackgroundActivityView::EnableBackgroundActivityView(const MainWindowScreenServices &services,
                                                            std::function<void()> onActivated, QWidget *parent)
-    : QWidget(parent), m_leftColumn(new QWidget(this)), m_animationSide(new QWidget(this)),
-      m_activatedButton(new QPushButton(services.texts.buttonLumoraIsActivated(), m_leftColumn))
+    : QWidget(parent), m_leftColumn(new QScrollArea(this)), m_animationSide(new QWidget(this)),
+      m_activatedButton(new BorderedProminentButton(services.texts.buttonLumoraIsActivated(), nullptr))
 {
     setObjectName(QStringLiteral("EnableBackgroundActivityView"));
     setMinimumSize(kMinimumSize);
     m_leftColumn->setObjectName(QStringLiteral("leftColumn"));
+    // Centred when there is room; scrolled, never clipped, when the window is smaller than the steps.
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("leftColumnContent"));
+    m_leftColumn->setFrameShape(QFrame::NoFrame);
+    m_leftColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_leftColumn->setWidgetResizable(true);
+    m_leftColumn->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    m_activatedButton->setParent(content);
     m_animationSide->setObjectName(QStringLiteral("animationSide"));
 
     auto *title = backgroundActivityLine(services.texts.enableBackgroundActivityTitle(),
                                          QStringLiteral("enableBackgroundActivityTitle"),
-                                         Font::Tokens::largeTitleEmphasized(), m_leftColumn);
-    auto *description = backgroundActivityLine(services.texts.enableBackgroundActivityDescription(),
-                                               QStringLiteral("enableBackgroundActivityDescription"),
-                                               Font::Tokens::body(), m_leftColumn);
+                                         Font::Tokens::largeTitleEmphasized(), content);
+    auto *description =
+        backgroundActivityLine(services.texts.enableBackgroundActivityDescription(),
+                               QStringLiteral("enableBackgroundActivityDescription"), Font::Tokens::body(), content);
     services.follow(title, QPalette::WindowText, ColorToken::textPrimary);
     services.follow(description, QPalette::WindowText, ColorToken::textSecondary);
 
@@ -60,7 +71,7 @@ EnableBackgroundActivityView::EnableBackgroundActivityView(const MainWindowScree
     steps->setSpacing(0);
     for (std::size_t position = 0; position < instructions.size(); ++position)
         steps->addWidget(new InstructionView(
-            int(position) + 1, attributedString(instructions[position], services.texts), services, m_leftColumn));
+            int(position) + 1, attributedString(instructions[position], services.texts), services, content));
 
     m_activatedButton->setObjectName(QStringLiteral("buttonLumoraIsActivated"));
     m_activatedButton->setDefault(true);
@@ -69,7 +80,7 @@ EnableBackgroundActivityView::EnableBackgroundActivityView(const MainWindowScree
             onActivated();
     });
 
-    auto *column = new QVBoxLayout(m_leftColumn);
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kColumnPadding, kColumnPadding, kColumnPadding, kColumnPadding);
     column->setSpacing(kColumnSpacing);
     column->addStretch(1);
@@ -77,6 +88,7 @@ EnableBackgroundActivityView::EnableBackgroundActivityView(const MainWindowScree
     column->addLayout(steps);
     column->addWidget(m_activatedButton, 0, Qt::AlignLeft);
     column->addStretch(1);
+    m_leftColumn->setWidget(content);
 
     m_animationSide->setAutoFillBackground(true);
     services.follow(m_animationSide, QPalette::Window, ColorToken::surfaceSecondary);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPushButton;
+class QScrollArea;
 
 namespace Lumora {
 
@@ -30,7 +31,7 @@ public:
     EnableBackgroundActivityView(const MainWindowScreenServices &services, std::function<void()> onActivated,
                                  QWidget *parent = nullptr);
 
-    QWidget *leftColumn() const { return m_leftColumn; }
+    QScrollArea *leftColumn() const { return m_leftColumn; }
     QWidget *animationSide() const { return m_animationSide; }
     QPushButton *activatedButton() const { return m_activatedButton; }
 
@@ -38,7 +39,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_leftColumn;
+    QScrollArea *m_leftColumn;
     QWidget *m_animationSide;
     QPushButton *m_activatedButton;
 };

@@ -3,6 +3,7 @@
 #include "Lumora/UI/Views/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/UI/AppKit/BorderedProminentButton.h"
 #include "LumoraCoreUI/UI/AppKit/Spinner.h"
 #include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
@@ -51,7 +52,7 @@ UpdateRequiredView::UpdateRequiredView(UpdateRequiredModel &model, const MainWin
                                        QWidget *parent)
     : QWidget(parent), m_model(model), m_appearance(services.appearance), m_progressRow(new QWidget(this)),
       m_downloadManuallyButton(new QPushButton(services.texts.buttonDownloadManually(), this)),
-      m_updateNowButton(new QPushButton(services.texts.buttonUpdateNow(), this))
+      m_updateNowButton(new BorderedProminentButton(services.texts.buttonUpdateNow(), this))
 {
     setObjectName(QStringLiteral("UpdateRequiredView"));
 

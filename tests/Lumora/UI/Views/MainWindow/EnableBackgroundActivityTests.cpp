@@ -12,6 +12,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +90,18 @@ TEST_F(EnableBackgroundActivityFixture, NeverSmallerThan600By300WithTheLeftColum
         EXPECT_EQ(view->animationSide()->x(), view->leftColumn()->width());
         EXPECT_EQ(view->animationSide()->geometry().right(), width - 1);
     }
+    // At the smallest size the steps no longer fit: they scroll, each line at its full height.
+    screen.resize(600, 300);
+    TestSupport::drainEvents();
+    for (QLabel *label : view->leftColumn()->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    }
+    EXPECT_GE(view->activatedButton()->height(), view->activatedButton()->sizeHint().height());
+    EXPECT_GT(view->leftColumn()->verticalScrollBar()->maximum(), 0);
+
     auto *animation = view->findChild<ThemedLottieView *>(QStringLiteral("animationView"));
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->loopMode(), LottieLoopMode::autoReverse);
