@@ -1,6 +1,7 @@
 #include "Lumora/Utils/StatusBar/MonochromeTrayIcon.h"
 
-#include <QPainter>
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
+
 #include <QPixmap>
 
 #include <array>
@@ -23,15 +24,10 @@ QIcon MonochromeTrayIcon::render(const ImageAsset &asset, Appearance appearance)
     const QColor color = colorFor(appearance);
     QIcon icon;
     for (const int side : kSizes) {
-        QPixmap pixmap = source.pixmap(QSize(side, side));
-        if (pixmap.isNull())
-            continue;
         // Keeps the picture's shape (its alpha) and replaces every colour by the panel's one.
-        QPainter painter(&pixmap);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(pixmap.rect(), color);
-        painter.end();
-        icon.addPixmap(pixmap);
+        const QPixmap pixmap = tintedPixmap(source, QSize(side, side), color);
+        if (!pixmap.isNull())
+            icon.addPixmap(pixmap);
     }
     return icon;
 }

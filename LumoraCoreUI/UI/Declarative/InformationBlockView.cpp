@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/Declarative/InformationBlockView.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -35,13 +36,10 @@ protected:
         shape.addRoundedRect(QRectF(rect()), 4, 4);
         painter.fillPath(
             shape, asColor(ColorToken::accentSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
-        QPixmap symbol = m_icon.pixmap(kInformationBadgeIconSide, kInformationBadgeIconSide);
+        const QPixmap symbol =
+            tintedPixmap(m_icon, QSize(kInformationBadgeIconSide, kInformationBadgeIconSide), Qt::white);
         if (symbol.isNull())
             return;
-        QPainter tint(&symbol);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(symbol.rect(), Qt::white);
-        tint.end();
         const int inset = (kInformationBadgeSide - kInformationBadgeIconSide) / 2;
         painter.drawPixmap(QRect(inset, inset, kInformationBadgeIconSide, kInformationBadgeIconSide), symbol);
     }

@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeNameDelegate.h"
 
 #include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeModel.h"
+#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
 #include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -20,11 +21,7 @@ constexpr int kIconSide = 16;
 
 QIcon tinted(const QIcon &icon, const QColor &color)
 {
-    QPixmap pixmap = icon.pixmap(kIconSide, kIconSide);
-    QPainter painter(&pixmap);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    return QIcon(pixmap);
+    return QIcon(tintedPixmap(icon, QSize(kIconSide, kIconSide), color));
 }
 
 } // namespace
