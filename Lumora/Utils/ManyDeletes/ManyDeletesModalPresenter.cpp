@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -247,6 +248,11 @@ QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<Q
         }
         answered.resolve(response);
         alert->deleteLater();
+    });
+    // A question that goes with its window unanswered counts as aborted, on the next turn (not
+    // inside the deletion), so the queue moves on.
+    QObject::connect(alert, &QObject::destroyed, QCoreApplication::instance(), [answered] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [answered] { answered.resolve(abortResponse); });
     });
     // open() would make any dialog window-modal; a question without a window blocks the whole
     // application instead, still without a nested event loop.

@@ -368,3 +368,25 @@ TEST_F(ManyDeletesFixture, AnApplicationModalQuestionIsNeverAborted)
     answer(QStringLiteral("Close"));
     EXPECT_EQ(queueState(), QStringList{QStringLiteral("1:2:9")});
 }
+
+TEST_F(ManyDeletesFixture, AQuestionGoneWithItsWindowCountsAsAbortedAndTheNextIsAsked)
+{
+    auto parent = std::make_unique<QMainWindow>();
+    parent->show();
+    QApplication::setActiveWindow(parent.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(parent.get()));
+    send({notice(1, 2, 9)});
+    ASSERT_NE(presenter->currentAlert(), nullptr);
+    EXPECT_EQ(presenter->currentAlert()->parentWidget(), parent.get());
+    presenter->enqueue(notice(2, 2, 7));
+    settleManyDeletes();
+
+    reporting.clear();
+    parent.reset();
+    settleManyDeletes();
+    EXPECT_TRUE(requests.sent.isEmpty()) << "no answer is made up for the user";
+    EXPECT_TRUE(generalLines().contains(QStringLiteral("[LM] Many deletes confirmation aborted syncDbId=1")))
+        << qPrintable(generalLines().join(QLatin1Char('\n')));
+    EXPECT_EQ(queueState(), QStringList{QStringLiteral("2:2:7")});
+    EXPECT_NE(presenter->currentAlert(), nullptr);
+}
