@@ -114,11 +114,8 @@ std::unique_ptr<MainMenu> makeStandardMainMenu(QuorvantixDI::SimpleResolver &con
                                                SearchSheetTarget &search)
 {
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
-    const std::optional<QString> configuredName = BundleInfo::main().string(QStringLiteral("BundleName"));
     return std::make_unique<MainMenu>(
-        app, search,
-        MainMenuModel::sections(
-            texts, MainMenuModel::applicationName(configuredName ? QVariant(*configuredName) : QVariant())));
+        app, search, MainMenuModel::sections(texts, MainMenuModel::applicationName(QVariant(Constants::appName()))));
 }
 
 std::unique_ptr<UpdateModalPresenter> makeStandardUpdatePresenter(QuorvantixDI::SimpleResolver &container,

@@ -12,6 +12,7 @@ namespace Lumora {
 class BundleInfo {
 public:
     static constexpr const char *kBundleIdentifierKey = "BundleIdentifier";
+    static constexpr const char *kBundleNameKey = "BundleName";
     static constexpr const char *kLoginItemAgentMachNameKey = "LoginItemAgentMachName";
     static constexpr const char *kShortVersionStringKey = "ShortVersionString";
     static constexpr const char *kBundleVersionKey = "BundleVersion";

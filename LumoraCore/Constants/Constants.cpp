@@ -7,8 +7,15 @@ namespace Lumora {
 // The application has no bundle to read its name from: the fallback is the value.
 const QString &Constants::appName()
 {
-    static const QString value = QStringLiteral("Lumora");
+    static const QString value = appNameOf(BundleInfo::main());
     return value;
+}
+
+QString Constants::appNameOf(const BundleInfo &info)
+{
+    // The bundle's name when it has one as text.
+    const std::optional<QString> name = info.string(QString::fromLatin1(BundleInfo::kBundleNameKey));
+    return name && !name->isEmpty() ? *name : QStringLiteral("Lumora");
 }
 
 const QString &Constants::bundleID()

@@ -11,8 +11,10 @@ class Constants {
 public:
     Constants() = delete;
 
-    // Names the log folder and the About panel.
+    // Names the log folder, the About panel and the application menu's titles.
     static const QString &appName();
+    // The given Info's name when it is text, else "Lumora".
+    static QString appNameOf(const BundleInfo &info);
     // The subsystem of every logger: the compiled-in Info's identifier, its only source.
     static const QString &bundleID();
     // The identifier the given Info holds; empty when it holds none.

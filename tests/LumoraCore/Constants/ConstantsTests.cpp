@@ -23,6 +23,16 @@ TEST(ConstantsTest, FixedValuesAndTheirFallbacks)
     EXPECT_EQ(Constants::matomoId(), "41");
 }
 
+TEST(ConstantsTest, TheAppNameIsTheBundlesWhenItIsText)
+{
+    const QString key = QString::fromLatin1(BundleInfo::kBundleNameKey);
+    EXPECT_EQ(Constants::appNameOf(BundleInfo(QVariantMap{{key, QStringLiteral("Other")}})), "Other");
+    for (const QVariant &absent : {QVariant(), QVariant(QString()), QVariant(7)})
+        EXPECT_EQ(Constants::appNameOf(BundleInfo(QVariantMap{{key, absent}})), "Lumora")
+            << qPrintable(absent.typeName());
+    EXPECT_EQ(Constants::appName(), BundleInfo::main().string(key));
+}
+
 // One source for the identifier: whatever the Info says, not a copy of it.
 TEST(ConstantsTest, TheBundleIdentifierIsTheInfosOwn)
 {
