@@ -4,7 +4,7 @@
 
 namespace Lumora {
 
-// The application has no bundle to read its name from: the fallback is the value.
+// Read once, from the compiled-in Info.
 const QString &Constants::appName()
 {
     static const QString value = appNameOf(BundleInfo::main());
