@@ -48,14 +48,14 @@ std::array<QColor, 3> FileTreeNameDelegate::shimmerColors(const QPalette &palett
     return {quaternary, tertiary, quaternary};
 }
 
-void FileTreeNameDelegate::paintShimmer(QPainter &painter, const QStyleOptionViewItem &option) const
+void FileTreeNameDelegate::paintShimmer(QPainter &painter, const QStyleOptionViewItem &option, qreal phase)
 {
     // 2 points from the leading edge, 8 from the trailing one, 12 high, centred.
     QRectF bar(option.rect.left() + 2, 0, qMax(0, option.rect.width() - 10), 12);
     bar.moveTop(option.rect.center().y() - 6 + 0.5);
     const auto colors = shimmerColors(option.palette);
     // The stops move from (-1, -0.5, 0) to (1, 1.5, 2) of the bar's width.
-    const qreal offset = -1 + 2 * m_shimmerPhase;
+    const qreal offset = -1 + 2 * phase;
     QLinearGradient gradient(bar.left() + offset * bar.width(), 0, bar.left() + (offset + 1) * bar.width(), 0);
     gradient.setColorAt(0, colors[0]);
     gradient.setColorAt(0.5, colors[1]);
@@ -75,7 +75,7 @@ void FileTreeNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     if (!node)
         return;
     if (node->isPlaceholder()) {
-        paintShimmer(*painter, option);
+        paintShimmer(*painter, option, m_shimmerPhase);
         return;
     }
     const bool enabled = node->item().isEnabled();

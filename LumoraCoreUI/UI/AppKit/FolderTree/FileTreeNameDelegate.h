@@ -20,6 +20,8 @@ public:
     static QIcon icon(const FileTreeItem &item, const QPalette &palette);
     // The gradient's colours in that appearance: quaternary, tertiary, quaternary.
     static std::array<QColor, 3> shimmerColors(const QPalette &palette);
+    // A placeholder row's bar with its band at the given phase (0.5: the band in the middle).
+    static void paintShimmer(QPainter &painter, const QStyleOptionViewItem &option, qreal phase);
 
     // Where the sweep is, in [0, 1).
     void setShimmerPhase(qreal phase) { m_shimmerPhase = phase; }
@@ -27,8 +29,6 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    void paintShimmer(QPainter &painter, const QStyleOptionViewItem &option) const;
-
     qreal m_shimmerPhase = 0;
 };
 

@@ -9,9 +9,7 @@
 #include "LumoraResources/Assets/SystemSymbols.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 
 #include <algorithm>
@@ -23,23 +21,6 @@ namespace {
 QRect centredSquare(int left, const QRect &row, int side)
 {
     return {left, row.top() + (row.height() - side) / 2, side, side};
-}
-
-void paintRemoteFolderShimmer(QPainter &painter, const QStyleOptionViewItem &option)
-{
-    QRectF bar(option.rect.left() + 2, 0, std::max(0, option.rect.width() - 10), 12);
-    bar.moveTop(option.rect.center().y() - 6 + 0.5);
-    const auto colors = FileTreeNameDelegate::shimmerColors(option.palette);
-    QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    gradient.setColorAt(0, colors[0]);
-    gradient.setColorAt(0.5, colors[1]);
-    gradient.setColorAt(1, colors[2]);
-    QPainterPath path;
-    path.addRoundedRect(bar, 6, 6);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(path, gradient);
-    painter.restore();
 }
 
 } // namespace
@@ -90,7 +71,8 @@ QSize RemoteFolderNameCell::sizeHint(const QStyleOptionViewItem &option, const Q
 void RemoteFolderNameCell::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     if (index.data(RemoteFolderTreeModel::PlaceholderRole).toBool()) {
-        paintRemoteFolderShimmer(*painter, option);
+        // A still bar, its band in the middle.
+        FileTreeNameDelegate::paintShimmer(*painter, option, 0.5);
         return;
     }
     // Selection and alternating backgrounds, without the default text and icon.
