@@ -1,26 +1,26 @@
 #include "Lumora/AppDelegate.h"
 
-#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
-#include "Lumora/UI/Controllers/UpdateDialog/UpdateDialogFactory.h"
-#include "Lumora/UI/Controllers/UpdateDialog/UpdateDialogWindowController.h"
-#include "Lumora/UI/Controllers/UpdateDialog/UpdateModalPresenter.h"
+#include "Lumora/Dock/DockIconManager.h"
+#include "Lumora/Engine/EngineLauncher.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Tray/SystemTrayIcon.h"
+#include "Lumora/Tray/TrayIconManager.h"
 #include "Lumora/UI/MainMenu/MainMenu.h"
 #include "Lumora/UI/MainMenu/MainMenuModel.h"
-#include "Lumora/UI/Views/UpdateDialog/ReleaseNotesLoader.h"
-#include "Lumora/UI/Views/UpdateDialog/UpdaterRequesting.h"
-#include "Lumora/Utils/Dock/DockIconManager.h"
-#include "Lumora/Utils/Engine/EngineLauncher.h"
-#include "Lumora/Utils/ManyDeletes/ManyDeletesModalPresenter.h"
-#include "Lumora/Utils/ManyDeletes/ManyDeletesRequesting.h"
-#include "Lumora/Utils/Routers/PreferencesViewTab.h"
-#include "Lumora/Utils/Routers/ViewRouter.h"
-#include "Lumora/Utils/StatusBar/StatusBarManager.h"
-#include "Lumora/Utils/StatusBar/SystemStatusTrayIcon.h"
+#include "Lumora/UI/MainWindow/MainWindowController.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
+#include "Lumora/UI/UpdateDialog/ReleaseNotesLoader.h"
+#include "Lumora/UI/UpdateDialog/UpdateDialogFactory.h"
+#include "Lumora/UI/UpdateDialog/UpdateDialogWindowController.h"
+#include "Lumora/UI/UpdateDialog/UpdateModalPresenter.h"
+#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryService.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
@@ -171,11 +171,11 @@ AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &co
     Steps steps;
     steps.setupDI = nullptr; // the caller's assembly sets this (LumoraApp)
     steps.makeSentryService = [&container] { return std::make_unique<SentryService>(container); };
-    steps.makeStatusBar = [&container] {
-        return std::make_unique<StatusBarManager>(
+    steps.makeTrayIcon = [&container] {
+        return std::make_unique<TrayIconManager>(
             container.resolve<CoherentCache>(), container.resolve<CoherentCacheObservable>(),
             container.resolve<AppearanceProviding>(), container.resolve<LocalizedTextLookup>(), container,
-            std::make_unique<SystemStatusTrayIcon>());
+            std::make_unique<SystemTrayIcon>());
     };
     steps.makeMainMenu = [&container](AppDelegating &app, SearchSheetTarget &search) {
         return makeStandardMainMenu(container, app, search);
@@ -187,7 +187,7 @@ AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &co
     steps.makeManyDeletesPresenter = [&container](AppDelegating &app, DockIconManager *dockIcon) {
         return makeStandardManyDeletesPresenter(container, app, dockIcon);
     };
-    steps.isTrayAvailable = [] { return SystemStatusTrayIcon::systemTrayAvailable(); };
+    steps.isTrayAvailable = [] { return SystemTrayIcon::systemTrayAvailable(); };
     steps.quitEngine = [&container] { return quitEngineThroughJobs(&container); };
     steps.exit = [](int exitCode) { QCoreApplication::exit(exitCode); };
     return steps;
@@ -229,7 +229,7 @@ void AppDelegate::didFinishLaunching()
 
 bool AppDelegate::checkEngine()
 {
-    const QXLogger logger(QXLogger::generalCategory(), m_container);
+    const Logger logger(Logger::generalCategory(), m_container);
     const EngineStartResult result = m_container.resolve<EngineLauncher>()->startIfNeeded(m_launch.arguments);
     switch (result.kind) {
     case EngineStartResult::Kind::launched:
@@ -263,14 +263,14 @@ void AppDelegate::startHelpers()
     if (m_sentryService)
         m_sentryService->initSentry();
 
-    m_statusBarManager = m_steps.makeStatusBar();
-    if (m_statusBarManager) {
-        connect(m_statusBarManager.get(), &StatusBarManager::bringWindowsToFrontRequested, this,
+    m_trayIconManager = m_steps.makeTrayIcon();
+    if (m_trayIconManager) {
+        connect(m_trayIconManager.get(), &TrayIconManager::bringWindowsToFrontRequested, this,
                 &AppDelegate::bringAllWindowsToFront);
-        connect(m_statusBarManager.get(), &StatusBarManager::openAppRequested, this, &AppDelegate::openMainWindow);
-        connect(m_statusBarManager.get(), &StatusBarManager::openSettingsRequested, this,
+        connect(m_trayIconManager.get(), &TrayIconManager::openAppRequested, this, &AppDelegate::openMainWindow);
+        connect(m_trayIconManager.get(), &TrayIconManager::openSettingsRequested, this,
                 &AppDelegate::openPreferencesWindow);
-        connect(m_statusBarManager.get(), &StatusBarManager::quitRequested, this,
+        connect(m_trayIconManager.get(), &TrayIconManager::quitRequested, this,
                 [this] { requestTerminate(TerminationCause::userQuit); });
     }
 

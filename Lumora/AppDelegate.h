@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Lumora/AppDelegating.h"
+#include "Lumora/Dock/ActivationPolicy.h"
 #include "Lumora/UI/MainMenu/MainWindowSearchTarget.h"
-#include "Lumora/Utils/Dock/ActivationPolicy.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -31,7 +31,7 @@ class MainWindowController;
 class ManyDeletesModalPresenter;
 class SearchSheetTarget;
 class SentryService;
-class StatusBarManager;
+class TrayIconManager;
 class UpdateModalPresenter;
 
 // Owns the start-up sequence, the application's windows and the one quit path. Lives on the GUI
@@ -63,7 +63,7 @@ public:
         std::function<void(bool testing)> setupDI;
         std::function<std::unique_ptr<SentryService>()> makeSentryService;
         std::function<std::unique_ptr<MainMenu>(AppDelegating &app, SearchSheetTarget &search)> makeMainMenu;
-        std::function<std::unique_ptr<StatusBarManager>()> makeStatusBar;
+        std::function<std::unique_ptr<TrayIconManager>()> makeTrayIcon;
         std::function<std::unique_ptr<DockIconManager>(ActivationPolicy &policy)> makeDockIconManager;
         std::function<std::unique_ptr<UpdateModalPresenter>(DockIconManager *dockIcon)> makeUpdatePresenter;
         std::function<std::unique_ptr<ManyDeletesModalPresenter>(AppDelegating &app, DockIconManager *dockIcon)>
@@ -130,7 +130,7 @@ private:
     ActivationPolicy m_activationPolicy;
     MainWindowSearchTarget m_searchTarget{[this] { return m_mainWindow; }};
     std::unique_ptr<MainMenu> m_mainMenu;
-    std::unique_ptr<StatusBarManager> m_statusBarManager;
+    std::unique_ptr<TrayIconManager> m_trayIconManager;
     std::unique_ptr<DockIconManager> m_dockIconManager;
     std::unique_ptr<SentryService> m_sentryService;
     std::unique_ptr<UpdateModalPresenter> m_updateModalPresenter;

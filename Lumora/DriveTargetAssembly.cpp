@@ -1,20 +1,20 @@
 #include "Lumora/DriveTargetAssembly.h"
 
-#include "Lumora/UI/Views/UpdateDialog/JobsUpdaterRequests.h"
-#include "Lumora/Utils/Engine/DesktopEngineLauncher.h"
-#include "Lumora/Utils/ManyDeletes/JobsManyDeletesRequests.h"
-#include "Lumora/Utils/Observers/SettingsObserver.h"
-#include "Lumora/Utils/Observers/SynchroErrorsObserver.h"
-#include "Lumora/Utils/Observers/UISynchroNodesObserver.h"
-#include "Lumora/Utils/Observers/UISynchroStateObserver.h"
-#include "Lumora/Utils/Routers/MainViewTab.h"
-#include "Lumora/Utils/Routers/MainWindowRouter.h"
-#include "Lumora/Utils/Routers/PreferencesViewTab.h"
-#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Engine/DesktopEngineLauncher.h"
+#include "Lumora/Observers/SettingsObserver.h"
+#include "Lumora/Observers/SynchroErrorsObserver.h"
+#include "Lumora/Observers/UISynchroNodesObserver.h"
+#include "Lumora/Observers/UISynchroStateObserver.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/MainWindowRouter.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/UI/ManyDeletes/JobsManyDeletesRequests.h"
+#include "Lumora/UI/UpdateDialog/JobsUpdaterRequests.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
@@ -59,7 +59,7 @@ TargetAssembly::Factories DriveTargetAssembly::getCommonServices(bool testing) c
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<LottieAnimationCache>(); }),
         Factory::of<EngineLauncher>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::shared_ptr<EngineLauncher>(
-                DesktopEngineLauncher::makeDefault(QXLogger(QXLogger::generalCategory(), resolver)));
+                DesktopEngineLauncher::makeDefault(Logger(Logger::generalCategory(), resolver)));
         }),
         // What the update offer and the many-deletions questions send to the engine.
         Factory::of<UpdaterRequesting>([](const FactoryParameters &, SimpleResolvable &resolver) {

@@ -2,10 +2,10 @@
 
 #include "Lumora/AppDelegate.h"
 #include "Lumora/DriveTargetAssembly.h"
-#include "Lumora/Utils/Launch/InstanceGate.h"
+#include "Lumora/Launch/InstanceGate.h"
 #include "LumoraCore/Constants/Constants.h"
-#include "LumoraCore/Logging/QXLogger.h"
-#include "LumoraCoreUI/Utils/SvgImageSupport.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCoreUI/Painting/SvgImageSupport.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Process/UnixSignalNotifier.h"
@@ -55,7 +55,7 @@ int LumoraApp::main(int argc, char *argv[])
                 // The delegate lives on this stack frame for the whole loop: the container must not free it.
                 return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), delegatePointer);
             }));
-        checkSvgImageSupport(QXLogger(QXLogger::generalCategory(), container));
+        checkSvgImageSupport(Logger(Logger::generalCategory(), container));
         if (!instance)
             return;
         QObject::connect(instance, &Platform::SingleInstance::raiseRequested, delegatePointer,

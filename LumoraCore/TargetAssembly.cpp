@@ -4,7 +4,7 @@
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/LogService.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CacheReconciler.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCache.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesStateCache.h"
@@ -111,7 +111,7 @@ TargetAssembly::Factories TargetAssembly::getDefaultServices() const
 
 TargetAssembly::Factories TargetAssembly::getTargetServices() const
 {
-    QXLogger(QXLogger::generalCategory(), *m_container).error(QString::fromUtf8(kTargetServicesNotImplemented));
+    Logger(Logger::generalCategory(), *m_container).error(QString::fromUtf8(kTargetServicesNotImplemented));
     return {};
 }
 

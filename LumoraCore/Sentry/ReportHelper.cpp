@@ -1,6 +1,6 @@
 #include "LumoraCore/Sentry/ReportHelper.h"
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "Platform/ErrorReporting/ErrorReportingClient.h"
 #include "QuorvantixDI/InjectService.h"
 
@@ -8,7 +8,7 @@ namespace Lumora {
 
 void ReportHelper::reportToSentryIfProd(const QString &message, QuorvantixDI::SimpleResolvable &container)
 {
-    QXLogger(QXLogger::generalCategory(), container).error(message);
+    Logger(Logger::generalCategory(), container).error(message);
     QuorvantixDI::InjectService<Platform::ErrorReportingClient> client(std::nullopt, std::nullopt, &container);
     client->captureMessage(message);
 }

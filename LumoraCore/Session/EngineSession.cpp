@@ -8,7 +8,7 @@ namespace Lumora {
 using namespace XPCLog;
 
 EngineSession::EngineSession(QuorvantixDI::SimpleResolvable *container)
-    : m_logger(QXLogger::xpcCategory(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
+    : m_logger(Logger::xpcCategory(), *container), m_signalProcessor(std::nullopt, std::nullopt, container),
       m_coherentCache(std::nullopt, std::nullopt, container), m_settingsCache(std::nullopt, std::nullopt, container),
       m_vfsConversionCache(std::nullopt, std::nullopt, container)
 {
@@ -24,7 +24,7 @@ std::shared_ptr<EngineSession> EngineSession::start(QuorvantixDI::SimpleResolvab
 
 QCoro::Task<EngineLinkReadiness> EngineSession::engineLinkUp()
 {
-    const QXLogger logger = m_logger;
+    const Logger logger = m_logger;
     const auto coherentCache = m_coherentCache.wrappedValue();
     const auto settingsCache = m_settingsCache.wrappedValue();
     logger.info(QString::fromUtf8(kCacheInitializationStarted));

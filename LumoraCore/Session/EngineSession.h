@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
@@ -30,7 +30,7 @@ public:
     void engineSignalReceived(const QByteArray &data) override;
 
 private:
-    QXLogger m_logger;
+    Logger m_logger;
     QuorvantixDI::LazyInjectService<SignalProcessing> m_signalProcessor;
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     QuorvantixDI::LazyInjectService<SettingsCaching> m_settingsCache;

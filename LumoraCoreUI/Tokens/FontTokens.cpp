@@ -14,7 +14,7 @@ QFont withWeight(QFont font, QFont::Weight weight)
 
 } // namespace
 
-QFont NSFont::preferredFont(TextStyle style, QFont::Weight weight)
+QFont SystemFont::preferredFont(TextStyle style, QFont::Weight weight)
 {
     const QFont styleFont = Lumora::preferredFont(style);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -26,7 +26,7 @@ QFont NSFont::preferredFont(TextStyle style, QFont::Weight weight)
     return font;
 }
 
-QFont NSFont::titleBarFont(int pixelSize)
+QFont SystemFont::titleBarFont(int pixelSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setPixelSize(pixelSize);
@@ -56,12 +56,13 @@ LUMORA_FONT_TOKEN(Font, callout, preferredFont(TextStyle::callout))
 LUMORA_FONT_TOKEN(Font, subheadline, preferredFont(TextStyle::subheadline))
 LUMORA_FONT_TOKEN(Font, subheadlineEmphasized, withWeight(subheadline(), QFont::DemiBold))
 
-LUMORA_FONT_TOKEN(NSFont, largeTitleEmphasized, NSFont::preferredFont(TextStyle::largeTitle, Weight::emphasized))
-LUMORA_FONT_TOKEN(NSFont, title3Emphasized, NSFont::preferredFont(TextStyle::title3, Weight::emphasized))
-LUMORA_FONT_TOKEN(NSFont, headline, Lumora::preferredFont(TextStyle::headline))
-LUMORA_FONT_TOKEN(NSFont, body, Lumora::preferredFont(TextStyle::body))
-LUMORA_FONT_TOKEN(NSFont, bodyEmphasized, NSFont::preferredFont(TextStyle::body, Weight::emphasized))
-LUMORA_FONT_TOKEN(NSFont, subheadline, Lumora::preferredFont(TextStyle::subheadline))
+LUMORA_FONT_TOKEN(SystemFont, largeTitleEmphasized,
+                  SystemFont::preferredFont(TextStyle::largeTitle, Weight::emphasized))
+LUMORA_FONT_TOKEN(SystemFont, title3Emphasized, SystemFont::preferredFont(TextStyle::title3, Weight::emphasized))
+LUMORA_FONT_TOKEN(SystemFont, headline, Lumora::preferredFont(TextStyle::headline))
+LUMORA_FONT_TOKEN(SystemFont, body, Lumora::preferredFont(TextStyle::body))
+LUMORA_FONT_TOKEN(SystemFont, bodyEmphasized, SystemFont::preferredFont(TextStyle::body, Weight::emphasized))
+LUMORA_FONT_TOKEN(SystemFont, subheadline, Lumora::preferredFont(TextStyle::subheadline))
 
 #undef LUMORA_FONT_TOKEN
 

@@ -10,7 +10,7 @@ namespace Lumora {
 // means semibold; none sets a size of its own. Each token is made on first use and kept, so it
 // keeps the sizes of the application font at that moment.
 //
-// Font::Tokens serves the composite views and NSFont::Tokens the item views and labels; the
+// Font::Tokens serves the composite views and SystemFont::Tokens the item views and labels; the
 // two families differ in which styles they offer and in how an emphasized font is made.
 struct Font {
     struct Weight {
@@ -33,7 +33,7 @@ struct Font {
     };
 };
 
-struct NSFont {
+struct SystemFont {
     struct Weight {
         static constexpr QFont::Weight emphasized = QFont::DemiBold;
     };

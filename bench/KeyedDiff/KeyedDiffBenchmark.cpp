@@ -1,7 +1,7 @@
 // A list model gets a whole new list each time the mirror publishes; the diff that turns it into
 // row signals runs on the GUI thread. Ten thousand rows (a long activity or error list) with the
 // usual update (one changed row), one moved row, and the worst order (everything reversed).
-#include "LumoraCoreUI/UI/AppKit/KeyedListModel.h"
+#include "LumoraCoreUI/Widgets/Lists/KeyedListModel.h"
 #include "Platform/Collections/KeyedDiff.h"
 
 #include <QList>

@@ -1,5 +1,5 @@
-#include "Lumora/Utils/ManyDeletes/JobsManyDeletesRequests.h"
-#include "Lumora/Utils/ManyDeletes/ManyDeletesModalPresenter.h"
+#include "Lumora/UI/ManyDeletes/JobsManyDeletesRequests.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"

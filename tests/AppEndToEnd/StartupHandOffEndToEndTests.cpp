@@ -1,5 +1,5 @@
 #include "Lumora/AppDelegate.h"
-#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

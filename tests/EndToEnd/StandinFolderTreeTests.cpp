@@ -5,12 +5,12 @@
 
 #include "LumoraCore/ServerBridge/Jobs/BlacklistJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
-#include "LumoraCoreUI/UI/AppKit/FolderTree/EngineFileTreeChildrenFetcher.h"
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeHeaderView.h"
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeSizeDelegate.h"
-#include "LumoraCoreUI/UI/Declarative/FileTreeView.h"
-#include "LumoraCoreUI/UI/Declarative/FoldersToSynchroView.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/EngineFileTreeChildrenFetcher.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeSizeDelegate.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeView.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
 #include "support/EnglishTexts.h"
 #include "support/RecordingAnalyticsTracker.h"
 

@@ -2,7 +2,7 @@
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/LogFileWriter.h"
 #include "LumoraCore/Logging/LogService.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
@@ -238,7 +238,7 @@ TEST_F(TargetAssemblyTest, WithoutTheApplicationsClientAnErrorLineStillReachesTh
             assembly = std::make_unique<ClientlessAssembly>(core);
         assembly->setupDI(false);
 
-        QXLogger(QXLogger::generalCategory(), core).error(QStringLiteral("an error with nobody to report it"));
+        Logger(Logger::generalCategory(), core).error(QStringLiteral("an error with nobody to report it"));
         core.resolve<LogService>()->flush();
         const QDir logs(LogFileWriter::defaultLogDirectory());
         const QStringList files = logs.entryList({QStringLiteral("*_Lumora_client.log")}, QDir::Files);

@@ -1,6 +1,6 @@
 #include "Lumora/UI/MainMenu/MainWindowSearchTarget.h"
 
-#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
+#include "Lumora/UI/MainWindow/MainWindowController.h"
 
 #include <QMainWindow>
 

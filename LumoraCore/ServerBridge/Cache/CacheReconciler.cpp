@@ -9,7 +9,7 @@ CacheReconciler::CacheReconciler(quint64 delayNanoseconds, std::shared_ptr<Platf
     : m_delay(std::chrono::ceil<Platform::Duration>(std::chrono::nanoseconds(delayNanoseconds))),
       m_state(std::make_shared<State>(
           State{QuorvantixDI::LazyInjectService<CoherentCache>(std::nullopt, std::nullopt, container), std::move(clock),
-                QXLogger(QXLogger::cacheCategory(), *container), QXLogger(QXLogger::xpcCategory(), *container)}))
+                Logger(Logger::cacheCategory(), *container), Logger(Logger::xpcCategory(), *container)}))
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CacheReconciling.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "Platform/Async/Clock.h"
@@ -31,8 +31,8 @@ private:
     struct State {
         QuorvantixDI::LazyInjectService<CoherentCache> coherentCache;
         std::shared_ptr<Platform::Clock> clock;
-        QXLogger cacheLogger;
-        QXLogger xpcLogger;
+        Logger cacheLogger;
+        Logger xpcLogger;
         bool pendingRefresh = false;
         Platform::Cancellable sleep;
     };

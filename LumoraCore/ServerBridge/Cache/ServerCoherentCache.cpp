@@ -6,7 +6,7 @@ using namespace UsersTree;
 
 ServerCoherentCache::ServerCoherentCache(QuorvantixDI::SimpleResolvable *container)
     : m_container(container), m_containerLifetime(container->lifetime()),
-      m_vfsConversionCache(std::nullopt, std::nullopt, container), m_logger(QXLogger::cacheCategory(), *container)
+      m_vfsConversionCache(std::nullopt, std::nullopt, container), m_logger(Logger::cacheCategory(), *container)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
@@ -121,7 +121,7 @@ private:
     QuorvantixDI::SimpleResolvable *m_container;
     std::weak_ptr<const void> m_containerLifetime;
     QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
-    QXLogger m_logger;
+    Logger m_logger;
     Users m_users;
     ServerErrors m_serverErrors;
     // As last sent; a write to the tree detaches from these.

@@ -4,7 +4,7 @@
 
 namespace Lumora {
 
-QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, QXLogger cacheLogger)
+QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, Logger cacheLogger)
 {
     std::optional<Account> account = co_await cache.getAccount(response.accountDbId);
     if (!account) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
 
@@ -12,6 +12,6 @@ inline constexpr char kAddDriveResponseFailed[] = "[LM] [Cache] addDriveResponse
 // keeps its place, and its synchronisations start empty (the synchronisation list, which the
 // refresh sends next, brings them back). Throws CacheError::accountNotFound, logged first, when
 // the account is not cached, and passes on what storing the account throws.
-QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, QXLogger cacheLogger);
+QCoro::Task<> addDriveResponse(CoherentCache &cache, DriveResponse response, Logger cacheLogger);
 
 } // namespace Lumora

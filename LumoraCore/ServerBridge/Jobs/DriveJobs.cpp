@@ -16,7 +16,7 @@ DriveSearchPage searchPage(SearchInfoList &&reply)
 
 DriveJobs::DriveJobs(QuorvantixDI::SimpleResolvable *container)
     : m_coherentCache(std::nullopt, std::nullopt, container), m_queryFetcher(container),
-      m_cacheLogger(QXLogger::cacheCategory(), *container)
+      m_cacheLogger(Logger::cacheCategory(), *container)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/AvailableDriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveResponse.h"
@@ -32,7 +32,7 @@ private:
 
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     JobQueryFetcher m_queryFetcher;
-    QXLogger m_cacheLogger;
+    Logger m_cacheLogger;
 };
 
 } // namespace Lumora

@@ -33,7 +33,7 @@ constexpr StatusChangeWords kStop{LMC::SyncStatus{6}, RequestNum::SYNC_STOP, kSy
 SyncJobs::SyncJobs(QuorvantixDI::SimpleResolvable *container)
     : m_coherentCache(std::nullopt, std::nullopt, container), m_queryFetcher(container),
       m_vfsConversionCache(std::nullopt, std::nullopt, container),
-      m_generalLogger(QXLogger::generalCategory(), *container), m_cacheLogger(QXLogger::cacheCategory(), *container)
+      m_generalLogger(Logger::generalCategory(), *container), m_cacheLogger(Logger::cacheCategory(), *container)
 {
 }
 

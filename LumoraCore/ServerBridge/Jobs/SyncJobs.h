@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Models/DTOs/SynchroProgressInfo.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
@@ -55,8 +55,8 @@ private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     JobQueryFetcher m_queryFetcher;
     QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
-    QXLogger m_generalLogger;
-    QXLogger m_cacheLogger;
+    Logger m_generalLogger;
+    Logger m_cacheLogger;
 };
 
 } // namespace Lumora

@@ -39,7 +39,7 @@ XPCServerMock::RequestMock XPCServerMock::RequestMock::decode(const JsonReader &
 XPCServerMock::XPCServerMock(std::shared_ptr<Platform::Clock> clock, QuorvantixDI::SimpleResolvable *container)
     : m_state(std::make_shared<State>(State{
           QuorvantixDI::InjectService<XPCSignalHandlerProtocol>(std::nullopt, std::nullopt, container).wrappedValue(),
-          std::move(clock), QXLogger(QXLogger::xpcCategory(), *container), AutoIncrementIDGenerator(),
+          std::move(clock), Logger(Logger::xpcCategory(), *container), AutoIncrementIDGenerator(),
           AutoIncrementIDGenerator()}))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Signal/XPCSignalHandlerProtocol.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
@@ -67,7 +67,7 @@ private:
     struct State {
         std::shared_ptr<XPCSignalHandlerProtocol> signalHandler;
         std::shared_ptr<Platform::Clock> clock;
-        QXLogger logger;
+        Logger logger;
         // Numbers every reply and signal the mock sends.
         AutoIncrementIDGenerator requestCounter;
         AutoIncrementIDGenerator userDbIdGenerator;

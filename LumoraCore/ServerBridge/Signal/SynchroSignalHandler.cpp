@@ -10,7 +10,7 @@ namespace Lumora {
 SynchroSignalHandler::SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container,
                                            std::shared_ptr<Platform::Clock> clock)
     : m_coherentCache(std::nullopt, std::nullopt, container), m_manyDeletesCache(std::nullopt, std::nullopt, container),
-      m_clock(std::move(clock)), m_logger(QXLogger::xpcCategory(), *container)
+      m_clock(std::move(clock)), m_logger(Logger::xpcCategory(), *container)
 {
 }
 

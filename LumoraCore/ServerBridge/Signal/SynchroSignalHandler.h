@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCache.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/SynchroSignalHandling.h"
@@ -29,7 +29,7 @@ private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     QuorvantixDI::LazyInjectService<ManyDeletesCache> m_manyDeletesCache;
     std::shared_ptr<Platform::Clock> m_clock;
-    QXLogger m_logger;
+    Logger m_logger;
 };
 
 } // namespace Lumora

@@ -6,7 +6,7 @@
 namespace Lumora {
 
 UpdaterSignalHandler::UpdaterSignalHandler(QuorvantixDI::SimpleResolvable *container)
-    : m_updaterCache(std::nullopt, std::nullopt, container), m_logger(QXLogger::xpcCategory(), *container)
+    : m_updaterCache(std::nullopt, std::nullopt, container), m_logger(Logger::xpcCategory(), *container)
 {
 }
 

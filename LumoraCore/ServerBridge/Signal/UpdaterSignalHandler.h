@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCache.h"
 #include "LumoraCore/ServerBridge/Signal/UpdaterSignalHandling.h"
 #include "QuorvantixDI/LazyInjectService.h"
@@ -22,7 +22,7 @@ public:
 
 private:
     QuorvantixDI::LazyInjectService<UpdaterCache> m_updaterCache;
-    QXLogger m_logger;
+    Logger m_logger;
 };
 
 } // namespace Lumora

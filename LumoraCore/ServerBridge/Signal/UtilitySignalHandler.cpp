@@ -13,7 +13,7 @@ UtilitySignalHandler::UtilitySignalHandler(QuorvantixDI::SimpleResolvable *conta
     : m_coherentCache(std::nullopt, std::nullopt, container),
       m_logUploadStatusCache(std::nullopt, std::nullopt, container),
       m_notificationCenter(std::nullopt, std::nullopt, container),
-      m_notificationHub(std::nullopt, std::nullopt, container), m_logger(QXLogger::xpcCategory(), *container)
+      m_notificationHub(std::nullopt, std::nullopt, container), m_logger(Logger::xpcCategory(), *container)
 {
 }
 
@@ -31,7 +31,7 @@ QCoro::Task<> UtilitySignalHandler::handleShowNotification(QByteArray data)
     co_return;
 }
 
-QCoro::Task<> UtilitySignalHandler::post(std::shared_ptr<Platform::UserNotificationCenter> center, QXLogger logger,
+QCoro::Task<> UtilitySignalHandler::post(std::shared_ptr<Platform::UserNotificationCenter> center, Logger logger,
                                          Platform::UserNotificationRequest request)
 {
     try {

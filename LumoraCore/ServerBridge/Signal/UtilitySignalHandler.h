@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LumoraCore/Extensions/NotificationHub.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/LogUploadStatusCaching.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Signal/UtilitySignalHandling.h"
@@ -35,14 +35,14 @@ public:
     QCoro::Task<> handleLogUploadStatusUpdated(QByteArray data) override;
 
 private:
-    static QCoro::Task<> post(std::shared_ptr<Platform::UserNotificationCenter> center, QXLogger logger,
+    static QCoro::Task<> post(std::shared_ptr<Platform::UserNotificationCenter> center, Logger logger,
                               Platform::UserNotificationRequest request);
 
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
     QuorvantixDI::LazyInjectService<LogUploadStatusCaching> m_logUploadStatusCache;
     QuorvantixDI::LazyInjectService<Platform::UserNotificationCenter> m_notificationCenter;
     QuorvantixDI::LazyInjectService<NotificationHub> m_notificationHub;
-    QXLogger m_logger;
+    Logger m_logger;
 };
 
 } // namespace Lumora

@@ -37,7 +37,7 @@ bool indicatesCacheInconsistency(std::exception_ptr failure)
 } // namespace
 
 XPCSignalHandler::XPCSignalHandler(QuorvantixDI::SimpleResolvable *container)
-    : m_container(container), m_logger(QXLogger::xpcCategory(), *container),
+    : m_container(container), m_logger(Logger::xpcCategory(), *container),
       m_userHandler(std::nullopt, std::nullopt, container), m_accountHandler(std::nullopt, std::nullopt, container),
       m_driveHandler(std::nullopt, std::nullopt, container), m_synchroHandler(std::nullopt, std::nullopt, container),
       m_utilitySignalHandler(std::nullopt, std::nullopt, container),

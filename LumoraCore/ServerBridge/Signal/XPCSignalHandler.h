@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/CacheReconciling.h"
 #include "LumoraCore/ServerBridge/Signal/AccountSignalHandling.h"
 #include "LumoraCore/ServerBridge/Signal/DriveSignalHandling.h"
@@ -34,7 +34,7 @@ private:
     void report(std::exception_ptr failure);
 
     QuorvantixDI::SimpleResolvable *m_container;
-    QXLogger m_logger;
+    Logger m_logger;
     QuorvantixDI::LazyInjectService<UserSignalHandling> m_userHandler;
     QuorvantixDI::LazyInjectService<AccountSignalHandling> m_accountHandler;
     QuorvantixDI::LazyInjectService<DriveSignalHandling> m_driveHandler;

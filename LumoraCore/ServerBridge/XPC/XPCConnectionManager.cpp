@@ -35,7 +35,7 @@ bool isEndpointMissing(const XPCError &error)
 XPCConnectionManager::XPCConnectionManager(Environment environment)
     : m_container(environment.container),
       m_clock(environment.clock ? std::move(environment.clock) : m_container->resolve<Platform::Clock>()),
-      m_logger(QXLogger::xpcCategory(), *m_container), m_loginAgentRetry(m_clock, kRetryInterval, m_logger),
+      m_logger(Logger::xpcCategory(), *m_container), m_loginAgentRetry(m_clock, kRetryInterval, m_logger),
       m_serverRetry(m_clock, kRetryInterval, m_logger), m_cacheInitializationRetry(m_clock, kRetryInterval, m_logger),
       m_stateChanges(QStringLiteral("engine connection states"), this),
       m_loginItemRemoteInterface(XPCLoginItemRemoteProtocol::exportedInterface(*this)),
@@ -82,7 +82,7 @@ QCoro::Task<> XPCConnectionManager::initialConnection(QPointer<XPCConnectionMana
 {
     if (!self)
         co_return;
-    const QXLogger logger = self->m_logger;
+    const Logger logger = self->m_logger;
     logger.log(QString::fromUtf8(kInitialConnection));
     try {
         co_await self->connectToLoginAgent();
@@ -136,7 +136,7 @@ QCoro::Task<QString> XPCConnectionManager::getServerEndpoint()
     const auto connection = m_loginItemAgentConnection.connection;
     if (!connection)
         throw XPCError(XPCError::Code::noLoginItemAgentConnection);
-    const QXLogger logger = m_logger;
+    const Logger logger = m_logger;
     logger.log(QString::fromUtf8(kGetServerGuiEndpoint));
     QByteArray payload;
     try {
@@ -425,7 +425,7 @@ QCoro::Task<bool> XPCConnectionManager::retryToConnectToLoginAgent(QPointer<XPCC
 {
     if (!self || self->m_loginItemAgentConnection.connection)
         co_return true;
-    const QXLogger logger = self->m_logger;
+    const Logger logger = self->m_logger;
     std::optional<QString> failure;
     try {
         co_await self->connectToLoginAgent();
@@ -446,7 +446,7 @@ QCoro::Task<bool> XPCConnectionManager::retryToConnectToServer(QPointer<XPCConne
 {
     if (!self)
         co_return true;
-    const QXLogger logger = self->m_logger;
+    const Logger logger = self->m_logger;
     std::optional<QString> failure;
     try {
         co_await self->fetchServerEndpointFromLoginItemAgentAndConnectIfNeeded();
@@ -468,7 +468,7 @@ QCoro::Task<> XPCConnectionManager::reconnectToLoginAgent()
 {
     m_logger.info(QString::fromUtf8(kReconnectRequested));
     QPointer self(this);
-    const QXLogger logger = m_logger;
+    const Logger logger = m_logger;
     std::optional<QString> failure;
     bool endpointMissing = false;
     try {
@@ -507,7 +507,7 @@ QCoro::Task<QByteArray> XPCConnectionManager::sendQuery(QByteArray data)
         throw XPCError(XPCError::Code::noAppConnectionAvailable);
     // Held for the call: a connection that drops fails the call, it never leaves it waiting.
     const auto connection = m_appConnection.connection;
-    const QXLogger logger = m_logger;
+    const Logger logger = m_logger;
     try {
         const QByteArray bytes =
             co_await connection->call(QString::fromUtf8(XPCGuiProtocol::kProcessQueryMethod), std::move(data));

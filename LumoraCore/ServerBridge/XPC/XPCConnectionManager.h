@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LumoraCore/Constants/BundleInfo.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCExportedInterface.h"
 #include "LumoraCore/ServerBridge/XPC/XPCGuiRemoteProtocol.h"
@@ -126,7 +126,7 @@ private:
 
     QuorvantixDI::SimpleResolvable *m_container;
     std::shared_ptr<Platform::Clock> m_clock;
-    QXLogger m_logger;
+    Logger m_logger;
     std::weak_ptr<EngineLinkListener> m_linkListener;
     Platform::Published<XPCConnectionState> m_guiConnectionState{XPCConnectionState::notConnected};
     Platform::Published<XPCLoginItemAgentConnectionState> m_loginItemAgentConnectionState{

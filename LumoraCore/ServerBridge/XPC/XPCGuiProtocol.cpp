@@ -1,6 +1,6 @@
 #include "LumoraCore/ServerBridge/XPC/XPCGuiProtocol.h"
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCLogMessages.h"
 #include "Platform/Async/OneShot.h"
 
@@ -16,7 +16,7 @@ XPCExportedInterface XPCGuiProtocol::exportedInterface(XPCGuiProtocol &implement
     return interface;
 }
 
-QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray data, const QXLogger &logger)
+QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray data, const Logger &logger)
 {
     Platform::OneShot<QByteArray> reply;
     implementer.processQuery(data, [reply, logger](const QByteArray &bytes) {

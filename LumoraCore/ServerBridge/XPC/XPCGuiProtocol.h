@@ -8,7 +8,7 @@
 
 namespace Lumora {
 
-class QXLogger;
+class Logger;
 
 // What the engine offers the front end: one request in, one reply out. The implementer calls
 // the callback exactly once.
@@ -28,6 +28,6 @@ public:
 
 // Awaits processQuery of an in-process implementer and logs the reply's length. It has no error
 // path: it relies on the implementer answering exactly once.
-QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray data, const QXLogger &logger);
+QCoro::Task<QByteArray> sendQueryAsync(XPCGuiProtocol &implementer, QByteArray data, const Logger &logger);
 
 } // namespace Lumora

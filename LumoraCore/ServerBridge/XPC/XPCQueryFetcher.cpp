@@ -43,13 +43,13 @@ XPCQueryFetcher::XPCQueryFetcher(std::shared_ptr<XPCConnectionProvider> provider
           provider ? std::move(provider)
                    : QuorvantixDI::InjectService<XPCConnectionProvider>(std::nullopt, std::nullopt, container)
                          .wrappedValue()),
-      m_logger(QXLogger::xpcCategory(), *container)
+      m_logger(Logger::xpcCategory(), *container)
 {
 }
 
 QCoro::Task<> XPCQueryFetcher::perform(XPCQuery query, std::function<void(const JsonDocument &)> decodeReply)
 {
-    const QXLogger logger = m_logger;
+    const Logger logger = m_logger;
     const auto provider = m_xpcConnectionProvider;
     const QString name = query.requestNum ? description(*query.requestNum) : QStringLiteral("unknown");
     const QString request = (query.requestId ? QString::number(*query.requestId) : QStringLiteral("?")) + u' ' + name;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -22,7 +22,7 @@ protected:
 
 private:
     std::shared_ptr<XPCConnectionProvider> m_xpcConnectionProvider;
-    QXLogger m_logger;
+    Logger m_logger;
 };
 
 } // namespace Lumora

@@ -5,7 +5,7 @@
 
 namespace Lumora {
 
-XPCRetryLoop::XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval, QXLogger logger)
+XPCRetryLoop::XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval, Logger logger)
     : m_clock(std::move(clock)), m_interval(interval), m_logger(std::move(logger))
 {
 }
@@ -26,7 +26,7 @@ bool XPCRetryLoop::start(Announce announce, Attempt attempt)
 }
 
 QCoro::Task<> XPCRetryLoop::run(std::shared_ptr<State> state, std::shared_ptr<Platform::Clock> clock,
-                                Platform::Duration interval, QXLogger logger, Announce announce, Attempt attempt)
+                                Platform::Duration interval, Logger logger, Announce announce, Attempt attempt)
 {
     while (!state->cancelled) {
         announce();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "Platform/Async/Clock.h"
 
 #include <QCoro/QCoroTask>
@@ -20,7 +20,7 @@ public:
     // Returns true when the loop may end.
     using Attempt = std::function<QCoro::Task<bool>()>;
 
-    XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval, QXLogger logger);
+    XPCRetryLoop(std::shared_ptr<Platform::Clock> clock, Platform::Duration interval, Logger logger);
     ~XPCRetryLoop();
     XPCRetryLoop(const XPCRetryLoop &) = delete;
     XPCRetryLoop &operator=(const XPCRetryLoop &) = delete;
@@ -37,11 +37,11 @@ private:
     };
 
     static QCoro::Task<> run(std::shared_ptr<State> state, std::shared_ptr<Platform::Clock> clock,
-                             Platform::Duration interval, QXLogger logger, Announce announce, Attempt attempt);
+                             Platform::Duration interval, Logger logger, Announce announce, Attempt attempt);
 
     std::shared_ptr<Platform::Clock> m_clock;
     Platform::Duration m_interval;
-    QXLogger m_logger;
+    Logger m_logger;
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 

@@ -1,6 +1,6 @@
 #include "LumoraCore/Services/Permissions/ServerMacOSPermissionsProvider.h"
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 
 namespace Lumora {
@@ -12,7 +12,7 @@ QCoro::Task<std::optional<UtilityCheckMacOsPermissionsResponse>> askEngine(Quorv
     try {
         co_return co_await UtilityJobs(container).checkMacOsPermissions();
     } catch (const std::exception &error) {
-        QXLogger(QXLogger::generalCategory(), *container)
+        Logger(Logger::generalCategory(), *container)
             .error(QLatin1String(kPermissionsCheckFailed) + QString::fromUtf8(error.what()));
     }
     co_return std::nullopt;

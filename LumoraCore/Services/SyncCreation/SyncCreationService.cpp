@@ -1,6 +1,6 @@
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/JobLogLine.h"
 #include "LumoraCore/ServerBridge/Jobs/JobLogMessages.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
@@ -42,14 +42,14 @@ QString trimmedOfBlanks(const QString &text)
     return text.mid(begin, end - begin);
 }
 
-QXLogger generalLogger(QuorvantixDI::SimpleResolvable &container)
+Logger generalLogger(QuorvantixDI::SimpleResolvable &container)
 {
-    return QXLogger(QXLogger::generalCategory(), container);
+    return Logger(Logger::generalCategory(), container);
 }
 
 // Awaits one stage; its failure is logged with the stage's name and rethrown unchanged.
 template <class T>
-QCoro::Task<T> atStage(QXLogger logger, qint32 driveId, const char *stage, QCoro::Task<T> step)
+QCoro::Task<T> atStage(Logger logger, qint32 driveId, const char *stage, QCoro::Task<T> step)
 {
     try {
         co_return co_await std::move(step);
@@ -91,7 +91,7 @@ QCoro::Task<bool> SyncCreationService::canUseNimbra(QUrl localFolder) const
 
 QCoro::Task<SyncInfo> SyncCreationService::createSync(Environment environment, NewSyncCandidate candidate)
 {
-    const QXLogger logger = generalLogger(*environment.container);
+    const Logger logger = generalLogger(*environment.container);
     const qint32 driveId = candidate.origin.drive().driveId();
     logger.info(JobLogLine(kStarted).with(kDriveId, driveId).with(kRequestedNimbra, candidate.useNimbra));
 

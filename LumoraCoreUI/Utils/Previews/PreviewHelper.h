@@ -3,11 +3,11 @@
 #include "LumoraCore/Models/DTOs/BlockingSynchroError.h"
 #include "LumoraCore/Models/DTOs/VersionInfo.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
-#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroContext.h"
-#include "LumoraCoreUI/Models/UIs/Synchro/UISynchroNodeContext.h"
-#include "LumoraCoreUI/Models/UIs/UIAvailableDrive.h"
-#include "LumoraCoreUI/Models/UIs/UIBlockingError.h"
-#include "LumoraCoreUI/Models/UIs/UIDriveContext.h"
+#include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
+#include "LumoraCoreUI/DisplayValues/Synchro/UISynchroNodeContext.h"
+#include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
+#include "LumoraCoreUI/DisplayValues/UIBlockingError.h"
+#include "LumoraCoreUI/DisplayValues/UIDriveContext.h"
 
 #include <QIcon>
 

@@ -1,15 +1,15 @@
 #include "Lumora/AppDelegate.h"
-#include "Lumora/UI/Controllers/MainWindow/MainWindowController.h"
-#include "Lumora/UI/Controllers/UpdateDialog/UpdateModalPresenter.h"
+#include "Lumora/Dock/DockIconManager.h"
+#include "Lumora/Engine/EngineLauncher.h"
+#include "Lumora/Routers/MainWindowRouter.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Tray/TrayIconManager.h"
 #include "Lumora/UI/MainMenu/MainMenu.h"
 #include "Lumora/UI/MainMenu/MainMenuModel.h"
-#include "Lumora/Utils/Dock/DockIconManager.h"
-#include "Lumora/Utils/Engine/EngineLauncher.h"
-#include "Lumora/Utils/ManyDeletes/ManyDeletesModalPresenter.h"
-#include "Lumora/Utils/Routers/MainWindowRouter.h"
-#include "Lumora/Utils/Routers/PreferencesViewTab.h"
-#include "Lumora/Utils/Routers/ViewRouter.h"
-#include "Lumora/Utils/StatusBar/StatusBarManager.h"
+#include "Lumora/UI/MainWindow/MainWindowController.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
+#include "Lumora/UI/UpdateDialog/UpdateModalPresenter.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Sentry/SentryService.h"
@@ -139,9 +139,9 @@ struct AppDelegateFixture : testing::Test {
                              app, search, Lumora::MainMenuModel::sections(english.texts, QStringLiteral("Lumora")))
                        : std::unique_ptr<Lumora::MainMenu>();
         };
-        fakes.makeStatusBar = [this] {
+        fakes.makeTrayIcon = [this] {
             record("statusBar");
-            return std::unique_ptr<Lumora::StatusBarManager>();
+            return std::unique_ptr<Lumora::TrayIconManager>();
         };
         fakes.makeDockIconManager = [this](Lumora::ActivationPolicy &policy) {
             record("dockIcon");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/Utils/Routers/MainViewTab.h"
-#include "Lumora/Utils/Routers/MainWindowRouter.h"
-#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/MainWindowRouter.h"
+#include "Lumora/Routers/ViewRouter.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"

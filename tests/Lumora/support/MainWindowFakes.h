@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/Utils/Routers/MainViewTab.h"
-#include "Lumora/Utils/Routers/ViewRouter.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/Utils/Observers/SynchroErrorsObserving.h"
-#include "Lumora/Utils/Observers/UISynchroNodesObserving.h"
-#include "Lumora/Utils/Observers/UISynchroStateObserving.h"
+#include "Lumora/Observers/SynchroErrorsObserving.h"
+#include "Lumora/Observers/UISynchroNodesObserving.h"
+#include "Lumora/Observers/UISynchroStateObserving.h"
 #include "Platform/Reactive/PassthroughSubject.h"
 #include "QuorvantixDI/SimpleResolver.h"
 

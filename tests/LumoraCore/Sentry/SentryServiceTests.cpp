@@ -2,7 +2,7 @@
 
 #include "LumoraCore/Logging/LastKnownLogLevel.h"
 #include "LumoraCore/Logging/LogService.h"
-#include "LumoraCore/Logging/QXLogger.h"
+#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Logging/SentryLogReporter.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsReportingConsent.h"
 #include "Platform/ErrorReporting/SentryClient.h"
@@ -51,7 +51,7 @@ struct SentryServiceFixture : testing::Test {
     }
     void logError(const QString &message)
     {
-        QXLogger(QStringLiteral("general"), container).error(message);
+        Logger(QStringLiteral("general"), container).error(message);
         container.resolve<LogService>()->flush();
     }
 

@@ -9,14 +9,14 @@ using namespace Lumora;
 
 TEST(FontTokensTest, EmphasizedMeansSemiboldAtTheStylesOwnSize)
 {
-    EXPECT_EQ(NSFont::Tokens::bodyEmphasized().pointSizeF(), NSFont::Tokens::body().pointSizeF());
-    EXPECT_EQ(NSFont::Tokens::bodyEmphasized().weight(), QFont::DemiBold);
-    EXPECT_EQ(NSFont::Tokens::body().weight(), preferredFont(TextStyle::body).weight());
+    EXPECT_EQ(SystemFont::Tokens::bodyEmphasized().pointSizeF(), SystemFont::Tokens::body().pointSizeF());
+    EXPECT_EQ(SystemFont::Tokens::bodyEmphasized().weight(), QFont::DemiBold);
+    EXPECT_EQ(SystemFont::Tokens::body().weight(), preferredFont(TextStyle::body).weight());
 
-    const QFont largeTitle = NSFont::Tokens::largeTitleEmphasized();
+    const QFont largeTitle = SystemFont::Tokens::largeTitleEmphasized();
     EXPECT_EQ(largeTitle.pointSizeF(), preferredFont(TextStyle::largeTitle).pointSizeF());
     EXPECT_EQ(largeTitle.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    EXPECT_EQ(largeTitle.weight(), NSFont::Weight::emphasized);
+    EXPECT_EQ(largeTitle.weight(), SystemFont::Weight::emphasized);
 
     EXPECT_EQ(Font::Tokens::subheadlineEmphasized(), [] {
         QFont font = preferredFont(TextStyle::subheadline);

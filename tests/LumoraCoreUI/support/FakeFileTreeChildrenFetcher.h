@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeChildrenFetcher.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeChildrenFetcher.h"
 #include "Platform/Async/OneShot.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/UI/AppKit/NavigableRouter.h"
+#include "LumoraCoreUI/Widgets/Navigation/NavigableRouter.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/UI/AppKit/RemoteFolderTree/RemoteFolderOutlineView.h"
+#include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderOutlineView.h"
 #include "Platform/Async/OneShot.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeNode.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNode.h"
 
 #include <map>
 

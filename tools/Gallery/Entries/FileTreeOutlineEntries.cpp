@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeOutlineView.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeOutlineView.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/Entries/FolderTreeGallerySample.h"
 #include "tools/Gallery/Entries/HeldFolderTreeGalleryHost.h"

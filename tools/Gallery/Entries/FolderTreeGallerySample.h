@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeItem.h"
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeModel.h"
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeOutlineView.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeItem.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeModel.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeOutlineView.h"
 #include "Platform/Async/VirtualClock.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"

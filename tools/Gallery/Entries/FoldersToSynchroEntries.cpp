@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/UI/Declarative/FoldersToSynchroView.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/Entries/FolderTreeGallerySample.h"
 #include "tools/Gallery/Entries/HeldFolderTreeGalleryHost.h"

@@ -1,22 +1,22 @@
-#include "LumoraCoreUI/UI/AppKit/BorderedProminentButton.h"
-#include "LumoraCoreUI/UI/AppKit/BorderlessButton.h"
-#include "LumoraCoreUI/UI/AppKit/DriveSquareView.h"
-#include "LumoraCoreUI/UI/AppKit/IconCircleView.h"
-#include "LumoraCoreUI/UI/Declarative/AnonymousAvatarView.h"
-#include "LumoraCoreUI/UI/Declarative/AssetLabel.h"
-#include "LumoraCoreUI/UI/Declarative/AvatarView.h"
-#include "LumoraCoreUI/UI/Declarative/ExternalLinkButton.h"
-#include "LumoraCoreUI/UI/Declarative/FileTypeView.h"
-#include "LumoraCoreUI/UI/Declarative/FormNavigationCell.h"
-#include "LumoraCoreUI/UI/Declarative/InformationBlockView.h"
-#include "LumoraCoreUI/UI/Declarative/LabelContainerView.h"
-#include "LumoraCoreUI/UI/Declarative/PlatformFeatures.h"
-#include "LumoraCoreUI/UI/Declarative/QXContentUnavailableView.h"
-#include "LumoraCoreUI/UI/Declarative/QXLabeledContent.h"
-#include "LumoraCoreUI/UI/Declarative/SynchroModePicker.h"
-#include "LumoraCoreUI/UI/Declarative/TagView.h"
-#include "LumoraCoreUI/UI/Declarative/ToggleView.h"
-#include "LumoraCoreUI/UI/Declarative/ViewExtensions.h"
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
+#include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
+#include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
+#include "LumoraCoreUI/Widgets/Content/InformationBlockView.h"
+#include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
+#include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
+#include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
+#include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
+#include "LumoraCoreUI/Widgets/Images/AnonymousAvatarView.h"
+#include "LumoraCoreUI/Widgets/Images/AvatarView.h"
+#include "LumoraCoreUI/Widgets/Images/DriveSquareView.h"
+#include "LumoraCoreUI/Widgets/Images/FileTypeView.h"
+#include "LumoraCoreUI/Widgets/Images/IconCircleView.h"
+#include "LumoraCoreUI/Widgets/Labels/AssetLabel.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
+#include "LumoraCoreUI/Widgets/Labels/TagView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -86,12 +86,12 @@ void addContentUnavailableEntry(GalleryRegistry &registry, const char *state, bo
 {
     addLeafStateEntry(
         registry, "content-unavailable", state, QSize(360, 300), [subtitle, action](WidgetDemoServices &) {
-            return new Lumora::QXContentUnavailableView(
+            return new Lumora::ContentUnavailableView(
                 Lumora::LumoraResources::mountainsTreesSun().swiftUIImage(), 120, QStringLiteral("No activity yet"),
                 subtitle
                     ? std::optional<QString>(QStringLiteral("Files you synchronise show here.\nNothing moved so far."))
                     : std::nullopt,
-                action ? std::optional<Lumora::QXContentUnavailableView::Action>({QStringLiteral("Refresh"), [] {}})
+                action ? std::optional<Lumora::ContentUnavailableView::Action>({QStringLiteral("Refresh"), [] {}})
                        : std::nullopt,
                 nullptr);
         });
@@ -135,7 +135,7 @@ void addLeafStateEntries(GalleryRegistry &registry)
     addLeafStateEntry(registry, "labeled-content", "plain", QSize(360, 40), [](WidgetDemoServices &) {
         auto *value = new QLabel(QStringLiteral("4.2.0 (1234)"));
         value->setTextFormat(Qt::PlainText);
-        return new Lumora::QXLabeledContent(QStringLiteral("Version"), value, nullptr);
+        return new Lumora::LabeledContent(QStringLiteral("Version"), value, nullptr);
     });
     addLeafStateEntry(registry, "label-container", "plain", QSize(360, 56), [](WidgetDemoServices &) {
         return new Lumora::LabelContainerView(QStringLiteral("Extended logs"),

@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/UI/AppKit/LoadingLabelView.h"
+#include "LumoraCoreUI/Widgets/Labels/LoadingLabelView.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "Lumora/UI/Controllers/MainWindow/MainView/MainViewController.h"
-#include "Lumora/UI/Views/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "support/MainFrameWorld.h"
 #include "support/WidgetDemoServices.h"

@@ -1,4 +1,4 @@
-#include "Lumora/Utils/ManyDeletes/ManyDeletesAlert.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesAlert.h"
 #include "support/EnglishTexts.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"

@@ -1,5 +1,5 @@
-#include "LumoraCoreUI/UI/AppKit/ResizableImageView.h"
 #include "LumoraCoreUI/Utils/Previews/PreviewHelper.h"
+#include "LumoraCoreUI/Widgets/Images/ResizableImageView.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 

@@ -1,5 +1,5 @@
-#include "Lumora/UI/Views/MainWindow/Search/SearchBarView.h"
-#include "Lumora/UI/Views/MainWindow/Search/SearchResultRowView.h"
+#include "Lumora/UI/MainWindow/Search/SearchBarView.h"
+#include "Lumora/UI/MainWindow/Search/SearchResultRowView.h"
 #include "support/EnglishTexts.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"

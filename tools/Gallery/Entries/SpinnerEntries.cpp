@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/UI/AppKit/Spinner.h"
+#include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 

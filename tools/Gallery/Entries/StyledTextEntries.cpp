@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/UI/Declarative/StyledTextLabel.h"
+#include "LumoraCoreUI/Widgets/Labels/StyledTextLabel.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 

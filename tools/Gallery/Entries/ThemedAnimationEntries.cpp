@@ -1,5 +1,5 @@
-#include "LumoraCoreUI/UI/AppKit/Animation/NSThemedAnimationView.h"
-#include "LumoraCoreUI/UI/Declarative/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Animation/ThemedAnimationView.h"
+#include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
@@ -11,8 +11,8 @@ void addThemedAnimationEntries(GalleryRegistry &registry)
 {
     registry.add({QStringLiteral("themed-animation"), QStringLiteral("first-frame"), QSize(160, 160),
                   [](WidgetDemoServices &services) {
-                      auto *view = new Lumora::NSThemedAnimationView(services.clock, services.cache,
-                                                                     &services.appearance, nullptr);
+                      auto *view = new Lumora::ThemedAnimationView(services.clock, services.cache, &services.appearance,
+                                                                   nullptr);
                       // The resources' own file: its load finishes before the task returns.
                       settled(view->loadAnimation(Lumora::ThemedAnimation::LumoraLoader()));
                       return view;

@@ -1,5 +1,5 @@
-#include "Lumora/Utils/StatusBar/MonochromeTrayIcon.h"
-#include "LumoraCoreUI/Models/UIs/Synchro/StatusItemState.h"
+#include "Lumora/Tray/MonochromeTrayIcon.h"
+#include "LumoraCoreUI/DisplayValues/Synchro/TrayIconState.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
@@ -18,13 +18,13 @@ QWidget *trayIconSheet(WidgetDemoServices &services)
     auto *sheet = new QWidget;
     auto *grid = new QGridLayout(sheet);
     const struct {
-        Lumora::StatusItemState state;
+        Lumora::TrayIconState state;
         const char *name;
     } states[] = {
-        {Lumora::StatusItemState::neutral, "neutral"},
-        {Lumora::StatusItemState::syncing, "syncing"},
-        {Lumora::StatusItemState::paused, "paused"},
-        {Lumora::StatusItemState::error, "error"},
+        {Lumora::TrayIconState::neutral, "neutral"},
+        {Lumora::TrayIconState::syncing, "syncing"},
+        {Lumora::TrayIconState::paused, "paused"},
+        {Lumora::TrayIconState::error, "error"},
     };
     int column = 0;
     for (const auto &entry : states) {

@@ -113,7 +113,7 @@ TEST_F(CacheReconcilerTest, AFailedRefreshIsLoggedAndTheNextRequestStartsANewCyc
     EXPECT_EQ(log.levelOf(failed), LogLevel::error);
     for (const LogEvent &event : log.events()) {
         if (event.message == failed) {
-            EXPECT_EQ(event.category, QXLogger::xpcCategory());
+            EXPECT_EQ(event.category, Logger::xpcCategory());
         }
     }
     EXPECT_TRUE(log.messagesStartingWith(QStringLiteral("[LM] Cache reconciliation refresh completed")).isEmpty());

@@ -99,7 +99,7 @@ TEST_F(DriveJobsTest, ADriveAlreadyCachedKeepsItsPlaceAndLosesItsSynchronisation
 {
     cacheAccount(2, 20, {6, 7, 8});
 
-    TestSupport::await(addDriveResponse(*cache, driveResponse(7, 2, "renamed"), QXLogger("cache", container)));
+    TestSupport::await(addDriveResponse(*cache, driveResponse(7, 2, "renamed"), Logger("cache", container)));
 
     const Account stored = *cache->accounts.value(2);
     ASSERT_EQ(stored.drives.size(), 3u);

@@ -17,7 +17,7 @@ TEST(XPCRetryLoopTest, AnAttemptThatThrowsIsLoggedAndTheLoopGoesOn)
     QuorvantixDI::SimpleResolver container;
     LumoraTest::LogCapture log(container);
     auto clock = std::make_shared<Platform::VirtualClock>();
-    XPCRetryLoop loop(clock, 10s, QXLogger(QXLogger::xpcCategory(), container));
+    XPCRetryLoop loop(clock, 10s, Logger(Logger::xpcCategory(), container));
 
     int attempts = 0;
     ASSERT_TRUE(loop.start([] {},

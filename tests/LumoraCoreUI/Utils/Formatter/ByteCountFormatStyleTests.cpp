@@ -1,5 +1,5 @@
-#include "LumoraCoreUI/UI/AppKit/FolderTree/FileTreeSizeDelegate.h"
 #include "LumoraCoreUI/Utils/Formatter/FormatStyle.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeSizeDelegate.h"
 
 #include <QLocale>
 

@@ -1,0 +1,57 @@
+#include "Lumora/Observers/SynchroErrorsObserver.h"
+
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+
+namespace Lumora {
+
+namespace {
+
+QList<ErrorInfo> errorRecords(const Synchro &synchro)
+{
+    const auto values = synchro.errors.values();
+    return QList<ErrorInfo>(values.begin(), values.end());
+}
+
+QCoro::Task<SynchroErrorsByCategory> fetchErrors(std::shared_ptr<CoherentCache> cache, qint32 syncDbId)
+{
+    const std::optional<Synchro> synchro = co_await cache->getSynchro(syncDbId);
+    co_return SynchroErrorsObserver::categorizeErrors(synchro ? errorRecords(*synchro) : QList<ErrorInfo>());
+}
+
+} // namespace
+
+SynchroErrorsObserver::SynchroErrorsObserver(std::shared_ptr<CoherentCache> cache,
+                                             std::shared_ptr<CoherentCacheObservable> observable)
+    : m_switch({},
+               {
+                   .reset = [](qint32) { return SynchroErrorsByCategory(); },
+                   .fetch = [cache](qint32 syncDbId) { return fetchErrors(cache, syncDbId); },
+                   // No throttle: every change of the records reaches the screens. Repeats are
+                   // dropped on the raw records, so an unrelated change costs no regrouping.
+                   .changes =
+                       [observable](qint32 syncDbId) {
+                           return UsersObservation(observable->usersPublisher())
+                               .synchroPublisher(syncDbId)
+                               .compactMap([](const std::optional<Synchro> &synchro) {
+                                   return synchro ? std::optional(errorRecords(*synchro)) : std::nullopt;
+                               })
+                               .removeDuplicates()
+                               .map(&SynchroErrorsObserver::categorizeErrors);
+                       },
+               },
+               QStringLiteral("SynchroErrorsObserver.observeSynchro"))
+{
+}
+
+SynchroErrorsByCategory SynchroErrorsObserver::categorizeErrors(const QList<ErrorInfo> &errors)
+{
+    const UISynchroErrorCategorizer categorizer;
+    SynchroErrorsByCategory grouping;
+    for (const ErrorInfo &errorInfo : errors) {
+        const SynchroErrorKind kind = synchroErrorKind(errorInfo);
+        grouping[categorizer.categorize(errorInfo, kind)].append(SynchroError(kind, SynchroErrorMetadata(errorInfo)));
+    }
+    return grouping;
+}
+
+} // namespace Lumora

@@ -1,0 +1,101 @@
+#include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
+#include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Workspace/URLOpening.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+constexpr int kShortcutsPadding = 16;
+constexpr int kShortcutsSpacing = 24;
+constexpr int kShortcutsGroupSpacing = 8;
+constexpr int kShortcutsAvatarTopPadding = 8;
+constexpr int kShortcutsNameMaxLines = 2;
+} // namespace
+
+DriveWebShortcutsView::DriveWebShortcutsView(std::optional<QImage> avatar, std::optional<UIDrive> drive,
+                                             const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
+                                             QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_container(container),
+      m_userAndDrive(new UserAndDriveView(std::nullopt, std::nullopt, this)), m_driveName(new QLabel(this))
+{
+    setObjectName(QStringLiteral("DriveWebShortcutsView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(kShortcutsPadding, kShortcutsPadding, kShortcutsPadding, kShortcutsPadding);
+    column->setSpacing(kShortcutsSpacing);
+
+    auto *identity = new QVBoxLayout();
+    identity->setSpacing(kShortcutsGroupSpacing);
+    identity->setContentsMargins(0, kShortcutsAvatarTopPadding, 0, 0);
+    identity->addWidget(m_userAndDrive, 0, Qt::AlignHCenter);
+    m_driveName->setObjectName(QStringLiteral("driveName"));
+    m_driveName->setTextFormat(Qt::PlainText);
+    m_driveName->setFont(Font::Tokens::bodyEmphasized());
+    m_driveName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_driveName->setWordWrap(true);
+    m_driveName->setMaximumHeight(QFontMetrics(m_driveName->font()).lineSpacing() * kShortcutsNameMaxLines);
+    identity->addWidget(m_driveName);
+    column->addLayout(identity);
+
+    const auto addLink = [this](QVBoxLayout *into, const WebFolder &folder) {
+        auto *button = new ExternalLinkButton(
+            folder.icon.image(), folder.name, [this, folder] { didTapFolder(folder); }, this);
+        button->setObjectName(QStringLiteral("ExternalLinkButton_%1").arg(folder.id));
+        into->addWidget(button);
+    };
+    auto *folders = new QVBoxLayout();
+    folders->setSpacing(kShortcutsGroupSpacing);
+    for (const WebFolder &folder :
+         {WebFolder::favorites(texts), WebFolder::sharedWithMe(texts), WebFolder::LumoraHome(texts)})
+        addLink(folders, folder);
+    folders->addStretch(1);
+    column->addLayout(folders, 1);
+    addLink(column, WebFolder::trash(texts));
+
+    update(std::move(avatar), std::move(drive));
+}
+
+void DriveWebShortcutsView::update(std::optional<QImage> avatar, std::optional<UIDrive> drive)
+{
+    m_drive = std::move(drive);
+    m_userAndDrive->setAvatar(std::move(avatar));
+    m_userAndDrive->setDriveColor(m_drive ? m_drive->color() : std::nullopt);
+    m_userAndDrive->setToolTip(m_texts.helpLumoraName(m_drive ? m_drive->name : QString()));
+    m_driveName->setVisible(m_drive.has_value());
+    m_driveName->setText(m_drive ? m_drive->name : QString());
+}
+
+void DriveWebShortcutsView::didTapFolder(const WebFolder &folder)
+{
+    if (!m_drive)
+        return;
+    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
+                                              folder.matomo);
+    // The drive's id on the web service, not its engine id; whether it opened is not reported.
+    m_container.resolve<Platform::URLOpening>()->open(
+        folder.url(*m_container.resolve<ServiceHosts>(), m_drive->driveId));
+}
+
+void DriveWebShortcutsView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    painter.fillPath(
+        shape, asColor(ColorToken::surfaceSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+}
+
+} // namespace Lumora

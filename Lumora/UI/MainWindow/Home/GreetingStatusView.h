@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Lumora/UI/MainWindow/Home/HomeState.h"
+#include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
+#include "LumoraCoreUI/Widgets/Labels/StyledText.h"
+
+namespace Lumora {
+
+class LumoraLocalizable;
+
+// "Hello <name>, <how the files stand>", the state's words emphasised; a placeholder while loading.
+class GreetingStatusView : public RedactableLabel {
+    Q_OBJECT
+
+public:
+    GreetingStatusView(const QString &name, HomeState state, const LumoraLocalizable &texts, QWidget *parent);
+
+    void update(const QString &name, HomeState state);
+    const StyledText &greeting() const { return m_greeting; }
+
+    // The greeting with the first occurrence of label emphasised (the whole line plain when
+    // the label is not found).
+    static StyledText greetingText(const QString &line, const QString &label);
+
+private:
+    const LumoraLocalizable &m_texts;
+    StyledText m_greeting;
+};
+
+} // namespace Lumora

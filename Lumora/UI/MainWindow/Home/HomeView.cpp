@@ -1,0 +1,194 @@
+#include "Lumora/UI/MainWindow/Home/HomeView.h"
+
+#include "Lumora/Observers/ObservedUISynchroState.h"
+#include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+#include "Lumora/UI/MainWindow/Home/GreetingStatusView.h"
+#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
+#include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCore/Constants/URLConstants.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
+#include "LumoraCoreUI/Utils/NetworkObserver.h"
+#include "LumoraCoreUI/Widgets/Content/InformationBlockView.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "Platform/Async/Spawn.h"
+#include "Platform/Workspace/URLOpening.h"
+
+#include <QHBoxLayout>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+constexpr int kGreetingBottomPadding = 8;
+} // namespace
+
+HomeView::HomeView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : HomeView(mainViewModel, std::make_unique<NetworkObserver>(), container, parent)
+{
+}
+
+HomeView::HomeView(MainViewModel &mainViewModel, std::unique_ptr<NetworkObserver> networkObserver,
+                   QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : QWidget(parent), m_model(mainViewModel), m_container(container),
+      m_lookup(container.resolve<LocalizedTextLookup>()), m_texts(*m_lookup),
+      m_networkObserver(std::move(networkObserver)),
+      m_synchroState(new ObservedUISynchroState(*container.resolve<UISynchroStateObserving>(), this))
+{
+    setObjectName(QStringLiteral("HomeView"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    m_layout->setSpacing(kSpacing);
+
+    const HomeState initial = state();
+    m_greeting = new GreetingStatusView(userName(), initial, m_texts, this);
+    auto *greetingRow = new QVBoxLayout();
+    greetingRow->setContentsMargins(0, 0, 0, kGreetingBottomPadding);
+    greetingRow->addWidget(m_greeting);
+    m_layout->addLayout(greetingRow);
+
+    m_cards = new QHBoxLayout();
+    m_cards->setSpacing(kSpacing);
+    const auto synchro = m_model.currentSynchro();
+    m_statusCard = new SynchroStatusView(initial, synchro ? std::optional(synchro->dbId) : std::nullopt,
+                                         m_model.isCurrentSynchroConverting(), m_texts, container, this);
+    m_shortcuts = new DriveWebShortcutsView(std::nullopt, m_model.currentDrive(), m_texts, container, this);
+    m_cards->addWidget(m_statusCard, 2);
+    m_cards->addWidget(m_shortcuts, 1);
+    m_layout->addLayout(m_cards, 1);
+
+    connect(&m_model, &MainViewModel::changed, this, &HomeView::refresh);
+    connect(m_synchroState, &ObservedValueNotifier::changed, this, &HomeView::refresh);
+    // Reports arrive on the GUI thread; each one redraws, like every other published change.
+    m_networkSubscription =
+        m_networkObserver->isConnectedPublisher().receiveOnMain().sink([this](const bool &) { refresh(); });
+    refresh();
+}
+
+HomeView::~HomeView() = default;
+
+HomeState HomeView::state() const
+{
+    return homeState(m_networkObserver->isConnected(), m_synchroState->value().status);
+}
+
+QString HomeView::userName() const
+{
+    const auto user = m_model.currentUser();
+    return user ? user->firstName : QString();
+}
+
+int HomeView::statusCardMaximumWidth(int rowWidth)
+{
+    return (rowWidth - kCardsGap) * 2 / 3;
+}
+
+int HomeView::shortcutsMaximumWidth(int rowWidth)
+{
+    return (rowWidth - kCardsGap) / 3;
+}
+
+void HomeView::refresh()
+{
+    const HomeState current = state();
+    m_greeting->update(userName(), current);
+    updateErrorsBlock(m_synchroState->value().errorCount);
+    updateWelcomeBlock(m_model.showOnboarding());
+    const auto synchro = m_model.currentSynchro();
+    m_statusCard->update(current, synchro ? std::optional(synchro->dbId) : std::nullopt,
+                         m_model.isCurrentSynchroConverting());
+    const auto user = m_model.currentUser();
+    const std::optional<QByteArray> avatarData = user ? user->avatarData : std::nullopt;
+    if (avatarData != m_avatarData)
+        refreshAvatar();
+    m_shortcuts->update(m_avatar, m_model.currentDrive());
+}
+
+void HomeView::refreshAvatar()
+{
+    const auto user = m_model.currentUser();
+    m_avatarData = user ? user->avatarData : std::nullopt;
+    m_avatar = user ? user->nsAvatar() : std::nullopt;
+}
+
+void HomeView::updateErrorsBlock(qint64 errorCount)
+{
+    if (errorCount == m_shownErrorCount && (errorCount > 0) == (m_errorsBlock != nullptr))
+        return;
+    delete m_errorsBlock;
+    m_errorsBlock = nullptr;
+    m_shownErrorCount = errorCount;
+    if (errorCount < 1)
+        return;
+    m_errorsBlock = new SynchroErrorsInformationBlockView(errorCount, m_texts, m_container, this);
+    m_layout->insertWidget(1, m_errorsBlock);
+}
+
+void HomeView::updateWelcomeBlock(bool shown)
+{
+    if (shown == (m_welcomeBlock != nullptr))
+        return;
+    if (!shown) {
+        delete m_welcomeBlock;
+        m_welcomeBlock = nullptr;
+        return;
+    }
+    auto openFaq = [this] {
+        m_container.resolve<Platform::URLOpening>()->open(URLConstants::faq(*m_container.resolve<ServiceHosts>()));
+    };
+    // It disappears only once the engine has stored the dismissal and the flag reads false again.
+    m_welcomeBlock = new InformationBlockView(
+        LumoraResources::lumoraFoldersStacked().image(), m_texts.onboardingV4Title(), m_texts.onboardingV4Subtitle(),
+        InformationBlockButton{m_texts.onboardingV4Faq(), openFaq}, [this] { m_model.dismissOnboarding(); }, m_texts,
+        this);
+    m_welcomeBlock->setObjectName(QStringLiteral("welcomeBlock"));
+    m_layout->insertWidget(m_errorsBlock ? 2 : 1, m_welcomeBlock);
+}
+
+void HomeView::updateCardWidths()
+{
+    const int rowWidth = width() - 2 * kSpacing;
+    m_statusCard->setMaximumWidth(statusCardMaximumWidth(rowWidth));
+    m_shortcuts->setMaximumWidth(shortcutsMaximumWidth(rowWidth));
+}
+
+void HomeView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateCardWidths();
+}
+
+void HomeView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    refreshAvatar();
+    m_shortcuts->update(m_avatar, m_model.currentDrive());
+    Platform::runDetached(runLoadInfo(QPointer(this), ++m_showGeneration), QStringLiteral("home load info"));
+}
+
+void HomeView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        ++m_showGeneration;
+}
+
+QCoro::Task<> HomeView::runLoadInfo(QPointer<HomeView> self, quint64 generation)
+{
+    const UtilityJobs jobs(&self->m_container);
+    try {
+        co_await jobs.activateLoadInfo();
+    } catch (...) {
+        // Nothing to tell the user: the welcome flag is still read.
+    }
+    if (!self || self->m_showGeneration != generation)
+        co_return;
+    self->m_model.loadShowOnboarding();
+}
+
+} // namespace Lumora

@@ -1,0 +1,241 @@
+#include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
+
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/FailureText.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+
+constexpr int kStatusCardPadding = 8;
+constexpr int kStatusCardSpacing = 32;
+constexpr int kStatusTextSpacing = 8;
+constexpr int kStatusAnimationSide = 120;
+constexpr qreal kStatusGlowOpacity = 0.4;
+
+const QString kResumeFailedLog = QStringLiteral("Failed to resume synchro: ");
+
+// The check mark drawn as a placeholder where the animation would be.
+class StatusPlaceholderImage : public QWidget {
+public:
+    explicit StatusPlaceholderImage(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("redactedPlaceholder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        RedactedPlaceholder::paintImage(painter, rect(), LumoraResources::checkmark().image(),
+                                        PaletteAppearanceProvider::appearanceOf(palette()));
+    }
+};
+
+} // namespace
+
+SynchroStatusView::SynchroStatusView(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,
+                                     const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
+                                     QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_container(container), m_appearance(container.resolve<AppearanceProviding>()),
+      m_clock(container.resolve<Platform::Clock>()), m_animationCache(container.resolve<LottieAnimationCache>()),
+      m_state(state), m_synchroDbId(synchroDbId), m_isConverting(isConverting)
+{
+    setObjectName(QStringLiteral("SynchroStatusView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kStatusCardPadding, kStatusCardPadding, kStatusCardPadding, kStatusCardPadding);
+    m_alert = std::make_unique<GenericErrorAlert>(
+        Binding<bool>([this] { return m_isShowingGenericError; },
+                      [this](const bool &value) { m_isShowingGenericError = value; }),
+        texts, this);
+    rebuildContent();
+}
+
+SynchroStatusView::~SynchroStatusView() = default;
+
+void SynchroStatusView::update(HomeState state, std::optional<qint64> synchroDbId, bool isConverting)
+{
+    m_synchroDbId = synchroDbId;
+    m_isConverting = isConverting;
+    if (state != m_state) {
+        m_state = state;
+        rebuildContent();
+        return;
+    }
+    updateButton();
+}
+
+void SynchroStatusView::rebuildContent()
+{
+    delete m_content;
+    const HomeStatePresentation presentation = presentationOf(m_state, m_texts);
+    const bool redacted = isRedacted(m_state);
+
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("statusContent"));
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kStatusCardSpacing);
+    column->addStretch(1);
+
+    auto *animationHolder = new QWidget(m_content);
+    animationHolder->setFixedSize(kStatusAnimationSide, kStatusAnimationSide);
+    m_animation = new ThemedLottieView(presentation.animation, presentation.animationLoopMode, m_appearance.get(),
+                                       m_clock, m_animationCache, animationHolder);
+    m_animation->setObjectName(QStringLiteral("animation"));
+    m_animation->setGeometry(animationHolder->rect());
+    m_animation->setAccessibleName(QString());
+    // Decorative: nothing to read out.
+    m_animation->setAccessibleDescription(QString());
+    m_animation->setVisible(!redacted);
+    m_placeholder = nullptr;
+    if (redacted) {
+        m_placeholder = new StatusPlaceholderImage(animationHolder);
+        m_placeholder->setGeometry(animationHolder->rect());
+    }
+    column->addWidget(animationHolder, 0, Qt::AlignHCenter);
+
+    auto *textColumn = new QVBoxLayout();
+    textColumn->setSpacing(kStatusTextSpacing);
+    const auto makeText = [this, redacted](const QString &name, const QString &text, const QFont &font) {
+        auto *label = new RedactableLabel(m_content);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setFont(font);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QPalette textPalette = label->palette();
+        textPalette.setColor(
+            QPalette::WindowText,
+            asColor(ColorToken::textPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+        label->setPalette(textPalette);
+        label->setRedacted(redacted);
+        return label;
+    };
+    m_title = makeText(QStringLiteral("title"), presentation.title, Font::Tokens::title3Emphasized());
+    m_description = makeText(QStringLiteral("description"), presentation.description, Font::Tokens::body());
+    textColumn->addWidget(m_title);
+    textColumn->addWidget(m_description);
+
+    m_button = new QPushButton(presentation.buttonTitle.value_or(QString()), m_content);
+    m_button->setObjectName(QStringLiteral("stateButton"));
+    m_button->setFlat(true);
+    m_button->setCursor(Qt::PointingHandCursor);
+    QPalette tint = m_button->palette();
+    tint.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
+    m_button->setPalette(tint);
+    QSizePolicy keepPlace = m_button->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_button->setSizePolicy(keepPlace);
+    connect(m_button, &QPushButton::clicked, this, &SynchroStatusView::didTapStateButton);
+    textColumn->addWidget(m_button, 0, Qt::AlignHCenter);
+    column->addLayout(textColumn);
+    column->addStretch(1);
+
+    layout()->addWidget(m_content);
+    updateButton();
+}
+
+void SynchroStatusView::updateButton()
+{
+    const bool hasTitle = presentationOf(m_state, m_texts).buttonTitle.has_value();
+    // Without a title the button keeps its place but is not there for clicks or assistive tools.
+    m_button->setVisible(hasTitle);
+    m_button->setEnabled(!(m_state == HomeState::synchroIsPaused && m_isConverting));
+}
+
+void SynchroStatusView::didTapStateButton()
+{
+    const auto matomo = m_container.resolve<MatomoUtils>();
+    switch (m_state) {
+    case HomeState::synchroIsPaused:
+        matomo->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
+                      QStringLiteral("startSync"));
+        if (m_synchroDbId)
+            resumeSynchro(*m_synchroDbId);
+        return;
+    case HomeState::synchroIsRunning:
+        matomo->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
+                      QStringLiteral("openActivity"));
+        m_container.resolve<ViewRouter<MainViewTab>>()->setCurrentTab(MainViewTab::activities);
+        return;
+    case HomeState::loading:
+    case HomeState::synchroIsUpToDate:
+    case HomeState::offline:
+        return;
+    }
+}
+
+void SynchroStatusView::resumeSynchro(qint64 synchroDbId)
+{
+    // Runs to its end even when the card goes away; only the alert needs the card.
+    auto resume = [](QPointer<SynchroStatusView> self, SyncJobs jobs, Logger logger, qint32 id) -> QCoro::Task<> {
+        std::exception_ptr failure;
+        try {
+            co_await jobs.startSync(id);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!failure)
+            co_return;
+        logger.error(kResumeFailedLog + Platform::failureText(failure));
+        if (self)
+            self->showGenericError();
+    };
+    Platform::runDetached(resume(QPointer(this), SyncJobs(&m_container), Logger(Logger::generalCategory(), m_container),
+                                 static_cast<qint32>(synchroDbId)),
+                          QStringLiteral("resume synchronisation"));
+}
+
+void SynchroStatusView::showGenericError()
+{
+    m_isShowingGenericError = true;
+    m_alert->refresh();
+}
+
+void SynchroStatusView::paintEvent(QPaintEvent *)
+{
+    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card(rect());
+    QColor glow = asColor(ColorToken::actionPrimary).resolved(appearance);
+    glow.setAlphaF(kStatusGlowOpacity);
+    // Centred half the card's height above its top edge, reaching as far as the card's longer side.
+    QRadialGradient gradient(QPointF(card.center().x(), card.top() - card.height() / 2),
+                             std::max(card.width(), card.height()));
+    QColor fadedGlow = glow;
+    fadedGlow.setAlphaF(0);
+    gradient.setColorAt(0, glow);
+    gradient.setColorAt(1, fadedGlow);
+    QPainterPath shape;
+    shape.addRoundedRect(card, kCornerRadius, kCornerRadius);
+    // The glow fades into the surface it is drawn on.
+    painter.fillPath(shape, asColor(ColorToken::surfacePrimary).resolved(appearance));
+    painter.fillPath(shape, gradient);
+}
+
+} // namespace Lumora

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Lumora/UI/MainWindow/Home/HomeState.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace Platform {
+class Clock;
+}
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+class AppearanceProviding;
+class GenericErrorAlert;
+class LottieAnimationCache;
+class RedactableLabel;
+class ThemedLottieView;
+
+// The home page's status card: the state's animation, title, description and, while paused or
+// running, a button that resumes the synchronisation or opens the activities. A new state
+// replaces the content, so its animation starts from the beginning.
+class SynchroStatusView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr qreal kCornerRadius = 16;
+
+    // Jobs, analytics, router, logger and the animation services come from the container.
+    SynchroStatusView(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,
+                      const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    ~SynchroStatusView() override;
+
+    void update(HomeState state, std::optional<qint64> synchroDbId, bool isConverting);
+
+    HomeState state() const { return m_state; }
+    bool isShowingGenericError() const { return m_isShowingGenericError; }
+    ThemedLottieView *animation() const { return m_animation; }
+    QWidget *redactedPlaceholder() const { return m_placeholder; }
+    QPushButton *stateButton() const { return m_button; }
+    GenericErrorAlert *genericErrorAlert() const { return m_alert.get(); }
+
+    // What the button does in the current state.
+    void didTapStateButton();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rebuildContent();
+    void updateButton();
+    void resumeSynchro(qint64 synchroDbId);
+    void showGenericError();
+
+    const LumoraLocalizable &m_texts;
+    QuorvantixDI::SimpleResolvable &m_container;
+    std::shared_ptr<AppearanceProviding> m_appearance;
+    std::shared_ptr<Platform::Clock> m_clock;
+    std::shared_ptr<LottieAnimationCache> m_animationCache;
+    HomeState m_state;
+    std::optional<qint64> m_synchroDbId;
+    bool m_isConverting;
+    bool m_isShowingGenericError = false;
+    std::unique_ptr<GenericErrorAlert> m_alert;
+
+    QWidget *m_content = nullptr;
+    ThemedLottieView *m_animation = nullptr;
+    QWidget *m_placeholder = nullptr;
+    RedactableLabel *m_title = nullptr;
+    RedactableLabel *m_description = nullptr;
+    QPushButton *m_button = nullptr;
+};
+
+} // namespace Lumora

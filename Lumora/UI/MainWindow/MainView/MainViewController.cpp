@@ -1,0 +1,359 @@
+#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
+
+#include "Lumora/Observers/UISynchroStateObserving.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/MainView/SearchSheetMonitor.h"
+#include "Lumora/UI/MainWindow/Panes/ActivitiesViewController.h"
+#include "Lumora/UI/MainWindow/Panes/BlockingErrorViewController.h"
+#include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
+#include "Lumora/UI/MainWindow/Panes/ErrorsViewController.h"
+#include "Lumora/UI/MainWindow/Panes/HomeViewController.h"
+#include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
+#include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
+#include "Lumora/UI/MainWindow/Search/SearchBarView.h"
+#include "Lumora/UI/MainWindow/Search/SearchSheetView.h"
+#include "Lumora/UI/MainWindow/Search/SearchViewModel.h"
+#include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCore/Constants/URLConstants.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
+#include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemGroup.h"
+#include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/FailureText.h"
+#include "Platform/Async/Spawn.h"
+#include "Platform/Settings/Settings.h"
+#include "Platform/Settings/SettingsKeys.h"
+#include "Platform/Workspace/URLOpening.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+
+// Closing the sheet's window by any means ends its monitor too.
+class SearchSheetWindow final : public QWidget {
+public:
+    SearchSheetWindow(QWidget *parent, std::function<void()> onClose)
+        : QWidget(parent, Qt::Dialog), m_onClose(std::move(onClose))
+    {
+        setObjectName(QStringLiteral("searchSheet"));
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        QWidget::closeEvent(event);
+        if (m_onClose)
+            std::exchange(m_onClose, nullptr)();
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+QAction *mainToolbarSubitem(const QString &identifier, const QIcon &icon, const QString &label)
+{
+    auto *item = new QAction(icon, label);
+    item->setObjectName(identifier);
+    item->setToolTip(QString());
+    return item;
+}
+
+} // namespace
+
+MainViewController::MainViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : SplitViewController(parent), m_container(container), m_viewModel(new MainViewModel(container, this))
+{
+    setObjectName(QStringLiteral("MainViewController"));
+    setupSplitView();
+    bindViewModel();
+}
+
+MainViewController::~MainViewController()
+{
+    unregisterSheetClickMonitor();
+    delete m_searchSheet.data();
+}
+
+void MainViewController::setupSplitView()
+{
+    splitView()->setOrientation(Qt::Horizontal);
+    MainViewModel *model = m_viewModel;
+    m_sidebar = new MainSidebarViewController({model->currentSynchroContextPublisher(),
+                                               [model = QPointer<MainViewModel>(model)](const UISynchro &synchro) {
+                                                   if (model)
+                                                       model->setCurrentSynchro(synchro);
+                                               }},
+                                              m_container);
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setMaximumWidth(sidebarMaximumWidth);
+    splitView()->addWidget(m_sidebar);
+    auto *home = new HomeViewController(m_container, *m_viewModel);
+    splitView()->addWidget(home);
+    setCurrentContentViewController(home);
+    splitView()->setCollapsible(0, false);
+    splitView()->setCollapsible(1, false);
+    splitView()->setStretchFactor(1, 1);
+
+    const QString saved =
+        m_container.resolve<Platform::Settings>()->value(Platform::SettingsKeys::mainSplitViewAutoSave);
+    if (!saved.isEmpty())
+        splitView()->restoreState(QByteArray::fromBase64(saved.toLatin1()));
+    connect(splitView(), &QSplitter::splitterMoved, this, [this] { saveSplitViewState(); });
+}
+
+void MainViewController::saveSplitViewState() const
+{
+    m_container.resolve<Platform::Settings>()->setValue(Platform::SettingsKeys::mainSplitViewAutoSave,
+                                                        QString::fromLatin1(splitView()->saveState().toBase64()));
+}
+
+void MainViewController::bindViewModel()
+{
+    const QPointer<MainViewController> self(this);
+    m_bindStore.push_back(m_container.resolve<ViewRouter<MainViewTab>>()->currentPathPublisher().receiveOnMain().sink(
+        [self](const Path<MainViewTab> &path) {
+            if (self)
+                self->onPathChange(path);
+        }));
+    // The context and the converting ids both come with every change of the model.
+    connect(
+        m_viewModel, &MainViewModel::changed, this, [this] { refreshPauseResumeToolbarItem(currentSynchroState()); },
+        Qt::QueuedConnection);
+    m_bindStore.push_back(m_container.resolve<UISynchroStateObserving>()->synchroStatePublisher().receiveOnMain().sink(
+        [self](const UISynchroState &state) {
+            if (self)
+                self->refreshPauseResumeToolbarItem(state);
+        }));
+}
+
+UISynchroState MainViewController::currentSynchroState() const
+{
+    return m_container.resolve<UISynchroStateObserving>()->synchroState();
+}
+
+void MainViewController::showEvent(QShowEvent *event)
+{
+    SplitViewController::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // The sidebar's limits still apply.
+    const int total = splitView()->width();
+    splitView()->setSizes({dividerPosition, std::max(0, total - dividerPosition)});
+    // Desktop notifications need no authorisation on this system: nothing to ask for.
+}
+
+void MainViewController::onPathChange(const Path<MainViewTab> &path)
+{
+    QWidget *pane = nullptr;
+    const std::optional<MainViewDetail> last =
+        path.details.isEmpty() ? std::nullopt : std::optional<MainViewDetail>(path.details.last());
+    switch (last ? last->kind() : MainViewDetail::Kind::home) {
+    case MainViewDetail::Kind::home:
+        pane = new HomeViewController(m_container, *m_viewModel);
+        break;
+    case MainViewDetail::Kind::activities:
+        pane = new ActivitiesViewController(m_container);
+        break;
+    case MainViewDetail::Kind::storage:
+        pane = new StorageViewController(m_container, *m_viewModel);
+        break;
+    case MainViewDetail::Kind::blockingError:
+        if (const std::optional<UIBlockingError> error = m_viewModel->currentBlockingError())
+            pane = new BlockingErrorViewController(m_container, *error);
+        else
+            pane = new HomeViewController(m_container, *m_viewModel);
+        break;
+    case MainViewDetail::Kind::errors:
+        pane = new ErrorsViewController(m_container, *m_viewModel);
+        break;
+    case MainViewDetail::Kind::conflictsList:
+        pane = new ConflictsListViewController(m_container);
+        break;
+    case MainViewDetail::Kind::quickConflictsResolution:
+        pane = new QuickConflictsResolutionViewController(m_container, last->conflicts());
+        break;
+    }
+    switchContentViewController(pane);
+}
+
+QStringList MainViewController::toolbarAllowedItemIdentifiers(const Toolbar &toolbar) const
+{
+    return SplitViewController::toolbarAllowedItemIdentifiers(toolbar)
+           << supportGroup() << syncControlsGroup() << searchGroup();
+}
+
+QStringList MainViewController::toolbarDefaultItemIdentifiers(const Toolbar &toolbar) const
+{
+    return SplitViewController::toolbarDefaultItemIdentifiers(toolbar)
+           << ToolbarItemIdentifier::flexibleSpace() << supportGroup() << ToolbarItemIdentifier::space()
+           << syncControlsGroup() << ToolbarItemIdentifier::space() << searchGroup();
+}
+
+std::unique_ptr<QAction> MainViewController::toolbarItem(const Toolbar &toolbar, const QString &identifier,
+                                                         bool willBeInserted)
+{
+    if (auto item = SplitViewController::toolbarItem(toolbar, identifier, willBeInserted))
+        return item;
+    const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
+    if (identifier == supportGroup()) {
+        // Fixed English, like the help pages it opens.
+        QAction *help = mainToolbarSubitem(helpButton(), LumoraResources::headphones().image(), QStringLiteral("Help"));
+        connect(help, &QAction::triggered, this, &MainViewController::openHelpURL);
+        return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{help});
+    }
+    if (identifier == syncControlsGroup()) {
+        QAction *pauseResume = mainToolbarSubitem(pauseResumeButton(), QIcon(), QString());
+        connect(pauseResume, &QAction::triggered, this, &MainViewController::togglePauseResume);
+        updatePauseResumeButton(*pauseResume, currentSynchroState());
+        QAction *settings =
+            mainToolbarSubitem(settingsButton(), LumoraResources::cog().image(), texts.buttonSettings());
+        connect(settings, &QAction::triggered, this, &MainViewController::openPreferencesWindow);
+        return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{pauseResume, settings});
+    }
+    if (identifier == searchGroup()) {
+        QAction *search =
+            mainToolbarSubitem(searchButton(), LumoraResources::magnifyingGlass().image(), texts.buttonSearch());
+        connect(search, &QAction::triggered, this, &MainViewController::showSearchSheet);
+        return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{search});
+    }
+    return nullptr;
+}
+
+void MainViewController::openHelpURL()
+{
+    m_container.resolve<Platform::URLOpening>()->open(URLConstants::help(*m_container.resolve<ServiceHosts>()));
+}
+
+void MainViewController::refreshPauseResumeToolbarItem(const UISynchroState &state)
+{
+    Toolbar *installed = Toolbar::installedIn(window());
+    if (!installed)
+        return;
+    for (QAction *item : installed->actions()) {
+        auto *group = qobject_cast<ToolbarItemGroup *>(item);
+        if (!group || group->objectName() != syncControlsGroup())
+            continue;
+        if (QAction *pauseResume = group->subitem(pauseResumeButton()))
+            updatePauseResumeButton(*pauseResume, state);
+    }
+}
+
+void MainViewController::updatePauseResumeButton(QAction &item, const UISynchroState &state) const
+{
+    setPauseResumeAppearance(item,
+                             PauseResumeDecision::appearance(state.status, m_viewModel->isCurrentSynchroConverting(),
+                                                             m_viewModel->currentBlockingError().has_value()));
+}
+
+void MainViewController::setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const
+{
+    const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
+    item.setIcon(decision.showsPause ? LumoraResources::pause().image() : LumoraResources::play().image());
+    item.setText(decision.showsPause ? texts.buttonPause() : texts.buttonStart());
+    item.setToolTip(QString());
+    item.setEnabled(decision.enabled);
+}
+
+void MainViewController::togglePauseResume()
+{
+    const std::optional<UISynchro> synchro = m_viewModel->currentSynchro();
+    if (!synchro)
+        return;
+    const QPointer<MainViewController> self(this);
+    const qint32 syncDbId = qint32(synchro->dbId);
+    Platform::spawnNextTurn([self, syncDbId] { return runTogglePauseResume(self, syncDbId); },
+                            QStringLiteral("MainViewController pause/resume"));
+}
+
+QCoro::Task<> MainViewController::runTogglePauseResume(QPointer<MainViewController> self, qint32 syncDbId)
+{
+    if (!self)
+        co_return;
+    QuorvantixDI::SimpleResolvable &container = self->m_container;
+    // The status now, not the one the button showed when clicked.
+    const UISynchroState state = self->currentSynchroState();
+    const bool start = PauseResumeDecision::command(state.status) == PauseResumeDecision::Command::start;
+    container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::startPauseButton(),
+                                            MatomoUtils::UserAction::click,
+                                            start ? QStringLiteral("startSync") : QStringLiteral("pauseSync"));
+    const SyncJobs jobs(&container);
+    std::exception_ptr failure;
+    try {
+        if (start)
+            co_await jobs.startSync(syncDbId);
+        else
+            co_await jobs.stopSync(syncDbId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        Logger(Logger::generalCategory(), container).error(toggleFailureLine() + Platform::failureText(failure));
+}
+
+void MainViewController::showSearchSheet()
+{
+    const std::optional<UISynchroContext> context = m_viewModel->currentSynchroContext();
+    if (!context)
+        return;
+    dismissSearchSheet();
+    const QPointer<MainViewController> self(this);
+    auto *sheet = new SearchSheetWindow(this, [self] {
+        if (self)
+            self->unregisterSheetClickMonitor();
+    });
+    auto *model = new SearchViewModel(qint32(context->synchro.dbId), context->drive.driveId, context->synchro.localPath,
+                                      m_container, sheet);
+    const auto lookup = m_container.resolve<LocalizedTextLookup>();
+    auto *texts = new LumoraLocalizable(*lookup);
+    connect(sheet, &QObject::destroyed, [texts, lookup] { delete texts; });
+    auto *view = new SearchSheetView(*model, *texts, *m_container.resolve<AppearanceProviding>(), sheet);
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    sheet->resize(520, 420);
+    m_searchSheet = sheet;
+    unregisterSheetClickMonitor();
+    m_sheetClickMonitor = new SearchSheetMonitor(
+        sheet,
+        [self] {
+            if (self)
+                self->dismissSearchSheet();
+        },
+        this);
+    sheet->show();
+    view->searchBar()->focusSearchField();
+}
+
+void MainViewController::dismissSearchSheet()
+{
+    unregisterSheetClickMonitor();
+    if (m_searchSheet)
+        m_searchSheet->close();
+}
+
+void MainViewController::unregisterSheetClickMonitor()
+{
+    // Deleted later: the monitor may be the one handling the event that ends it.
+    if (m_sheetClickMonitor) {
+        QCoreApplication::instance()->removeEventFilter(m_sheetClickMonitor);
+        m_sheetClickMonitor->deleteLater();
+    }
+    m_sheetClickMonitor = nullptr;
+}
+
+} // namespace Lumora

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Lumora/Observers/SynchroErrorsObserving.h"
+#include "Lumora/Observers/UISynchroNodesObserving.h"
+#include "Lumora/Observers/UISynchroStateObserving.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
+#include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
+#include "Platform/Reactive/Cancellable.h"
+#include "Platform/Reactive/Published.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <optional>
+
+namespace Lumora {
+
+// The main window's selected synchronisation and what the window derives from it: the selection
+// restored from the last one chosen (else the first), kept current from the cache, the three
+// state observers and the blocking-error tab following it, and the engine's welcome flag. One per
+// main content; owned by the GUI thread. Widgets listen to changed(); the core's publishers give
+// the same values to other models.
+class MainViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    // The engine's application-state key of the welcome flag.
+    static constexpr qint32 kWelcomeFlagKey = 9;
+
+    // Services are resolved from the container on first use.
+    MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent);
+    ~MainViewModel() override;
+
+    bool showOnboarding() const { return m_showOnboarding.value(); }
+    const QSet<qint32> &convertingSynchroIds() const { return m_convertingSynchroIds.value(); }
+    const std::optional<UISynchroContext> &currentSynchroContext() const { return m_currentSynchroContext.value(); }
+    // The current context at once, then every context assigned (the same one again included).
+    Platform::Publisher<std::optional<UISynchroContext>> currentSynchroContextPublisher() const
+    {
+        return m_currentSynchroContext.publisher();
+    }
+    Platform::Publisher<bool> showOnboardingPublisher() const { return m_showOnboarding.publisher(); }
+
+    std::optional<UISynchro> currentSynchro() const;
+    std::optional<UIDrive> currentDrive() const;
+    std::optional<UIUser> currentUser() const;
+    std::optional<UIBlockingError> currentBlockingError() const;
+    bool isCurrentSynchroConverting() const;
+
+    // Returns at once; the selection applies once the cache has answered, unless a later one was
+    // asked for in the meantime.
+    void setCurrentSynchro(const UISynchro &synchro);
+    void loadShowOnboarding();
+    void dismissOnboarding();
+
+Q_SIGNALS:
+    // After any of the published values changed (or was assigned again).
+    void changed();
+
+private:
+    void handleUpdatedSynchroContexts(const UISynchroContexts &contexts);
+    void updateCurrentSynchro(const UISynchroContexts &contexts);
+    void restoreLastSelection(const UISynchroContexts &contexts);
+    void selectFirstAvailableSynchro(const UISynchroContexts &contexts);
+    void updateRouterTabForCurrentSynchro();
+    void assignCurrentSynchroContext(std::optional<UISynchroContext> context);
+    UISynchroContexts indexed(const QList<SynchroContext> &contexts) const;
+
+    static QCoro::Task<> runInitialLoad(QPointer<MainViewModel> self);
+    static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);
+    static QCoro::Task<> runLoadShowOnboarding(QPointer<MainViewModel> self);
+    static QCoro::Task<> runDismissOnboarding(QPointer<MainViewModel> self);
+
+    QuorvantixDI::SimpleResolvable &m_container;
+    QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
+    QuorvantixDI::LazyInjectService<CoherentCacheObservable> m_cacheObservable;
+    QuorvantixDI::LazyInjectService<VFSConversionCacheObservable> m_vfsConversionCache;
+    QuorvantixDI::LazyInjectService<ViewRouter<MainViewTab>> m_router;
+    QuorvantixDI::LazyInjectService<UISynchroStateObserving> m_synchroStateObserver;
+    QuorvantixDI::LazyInjectService<UISynchroNodesObserving> m_synchroNodesObserver;
+    QuorvantixDI::LazyInjectService<SynchroErrorsObserving> m_synchroErrorsObserver;
+
+    Platform::Published<bool> m_showOnboarding{false};
+    Platform::Published<QSet<qint32>> m_convertingSynchroIds;
+    Platform::Published<std::optional<UISynchroContext>> m_currentSynchroContext;
+
+    // Only the latest selection applies: an earlier one answered late would undo a later choice.
+    quint64 m_selectionGeneration = 0;
+    // A live set already applied makes the initial load's older answer moot.
+    bool m_hasAppliedLiveSet = false;
+
+    Platform::Cancellable m_convertingSubscription;
+    Platform::Cancellable m_synchrosSubscription;
+};
+
+} // namespace Lumora

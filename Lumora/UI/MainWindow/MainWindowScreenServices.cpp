@@ -1,0 +1,35 @@
+#include "Lumora/UI/MainWindow/MainWindowScreenServices.h"
+
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "Platform/Workspace/URLOpening.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace Lumora {
+
+MainWindowScreenServices MainWindowScreenServices::from(QuorvantixDI::SimpleResolvable &container)
+{
+    return {LumoraLocalizable(*container.resolve<LocalizedTextLookup>()), container.resolve<Platform::Clock>(),
+            container.resolve<LottieAnimationCache>(), container.resolve<AppearanceProviding>().get(),
+            container.resolve<Platform::URLOpening>()};
+}
+
+void MainWindowScreenServices::follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const
+{
+    QPointer<AppearanceProviding> provider(appearance);
+    auto apply = [widget, role, token, provider] {
+        QPalette palette = widget->palette();
+        palette.setColor(role, asColor(token).resolved(provider ? provider->appearance() : Appearance::light));
+        widget->setPalette(palette);
+    };
+    apply();
+    if (provider)
+        QObject::connect(provider, &AppearanceProviding::appearanceChanged, widget, apply);
+}
+
+} // namespace Lumora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+struct MainPaneServices;
+
+// The activity of the selected synchronisation.
+class ActivitiesViewController final : public TitledViewController {
+    Q_OBJECT
+
+public:
+    explicit ActivitiesViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
+
+private:
+    ActivitiesViewController(const MainPaneServices &services, QWidget *parent);
+};
+
+} // namespace Lumora

@@ -1,0 +1,15 @@
+#include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
+
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+
+namespace Lumora {
+
+MainPaneServices::MainPaneServices(QuorvantixDI::SimpleResolvable &container)
+    : router(container.resolve<ViewRouter<MainViewTab>>()), lookup(container.resolve<LocalizedTextLookup>()),
+      texts(*lookup), items(texts)
+{
+}
+
+} // namespace Lumora

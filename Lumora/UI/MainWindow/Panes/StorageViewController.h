@@ -1,0 +1,24 @@
+#pragma once
+
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+struct MainPaneServices;
+
+class MainViewModel;
+
+// The storage used by the selected synchronisation's drive.
+class StorageViewController final : public TitledViewController {
+    Q_OBJECT
+
+public:
+    StorageViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
+                          QWidget *parent = nullptr);
+
+private:
+    StorageViewController(const MainPaneServices &services, QWidget *parent);
+};
+
+} // namespace Lumora

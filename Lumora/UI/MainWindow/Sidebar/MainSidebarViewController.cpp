@@ -1,0 +1,105 @@
+#include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
+
+#include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
+#include "Lumora/UI/MainWindow/Sidebar/SidebarNotificationView.h"
+#include "Lumora/UI/MainWindow/SynchroSelector/SynchroSelectorView.h"
+#include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+#include "Platform/Async/Clock.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection selection,
+                                                     QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : BaseViewController(parent), m_model(std::move(selection), container), m_outlineView(new ClickableOutlineView),
+      m_notificationView(nullptr)
+{
+    setObjectName(QStringLiteral("MainSidebarViewController"));
+    const std::shared_ptr<AppearanceProviding> appearance = container.resolve<AppearanceProviding>();
+
+    auto *header = new SidebarHeaderView;
+    auto *selector = new SynchroSelectorView(m_model.selector());
+    m_outlineView->setObjectName(QStringLiteral("outlineView"));
+    m_outlineView->setModel(&m_model.rows());
+    m_outlineView->setItemDelegate(new SidebarTableCellView(appearance, m_outlineView));
+    m_outlineView->setClickDelegate(this);
+    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_outlineView->setFrameShape(QFrame::NoFrame);
+    m_outlineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_outlineView->setAttribute(Qt::WA_MacShowFocusRect, false);
+    m_outlineView->installEventFilter(this);
+    m_notificationView = new SidebarNotificationView(*appearance, container.resolve<Platform::Clock>());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 16);
+    layout->setSpacing(0);
+    auto *headerRow = new QHBoxLayout;
+    headerRow->setContentsMargins(16, 0, 16, 0);
+    headerRow->addWidget(header);
+    layout->addLayout(headerRow);
+    layout->addSpacing(24);
+    auto *selectorRow = new QHBoxLayout;
+    selectorRow->setContentsMargins(12, 0, 12, 0);
+    selectorRow->addWidget(selector);
+    layout->addLayout(selectorRow);
+    layout->addSpacing(16);
+    layout->addWidget(m_outlineView, 1);
+    layout->addSpacing(16);
+    auto *notificationRow = new QHBoxLayout;
+    notificationRow->setContentsMargins(16, 0, 16, 0);
+    notificationRow->addWidget(m_notificationView);
+    layout->addLayout(notificationRow);
+
+    connect(&m_model, &MainSidebarModel::selectedRowRequested, this, &MainSidebarViewController::showSelectedRow);
+    connect(&m_model, &MainSidebarModel::notificationChanged, m_notificationView, &SidebarNotificationView::configure);
+    connect(m_outlineView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = m_outlineView->selectionModel()->selectedRows();
+        m_model.selectionDidChange(selected.isEmpty() ? std::nullopt : std::optional<int>(selected.first().row()));
+    });
+    m_model.load();
+}
+
+void MainSidebarViewController::showSelectedRow(std::optional<int> row)
+{
+    QItemSelectionModel *selection = m_outlineView->selectionModel();
+    if (!row) {
+        selection->clearSelection();
+        return;
+    }
+    selection->setCurrentIndex(m_model.rows().index(*row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+void MainSidebarViewController::outlineViewDidClick(ClickableOutlineView &, const QModelIndex &item)
+{
+    m_model.didClick(item.row());
+}
+
+void MainSidebarViewController::showEvent(QShowEvent *event)
+{
+    BaseViewController::showEvent(event);
+    if (!event->spontaneous())
+        m_model.willAppear();
+}
+
+bool MainSidebarViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    // The keyboard reaches the action row like a click does.
+    if (watched == m_outlineView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = m_outlineView->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && current.isValid() &&
+            current.data(SidebarItemRole::isClickable).toBool()) {
+            m_model.didClick(current.row());
+            return true;
+        }
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
+
+} // namespace Lumora

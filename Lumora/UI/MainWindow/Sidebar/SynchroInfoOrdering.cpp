@@ -1,0 +1,51 @@
+#include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <vector>
+
+namespace Lumora {
+
+bool SynchroInfoOrdering::isMainSynchro(const UISynchro &synchro)
+{
+    return !synchro.targetNodeId || synchro.targetNodeId->isEmpty();
+}
+
+bool SynchroInfoOrdering::listsBefore(const UISynchroContext &lhs, const UISynchroContext &rhs)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int byName = collator.compare(lhs.drive.name, rhs.drive.name);
+    if (byName != 0)
+        return byName < 0;
+    return isMainSynchro(lhs.synchro) && !isMainSynchro(rhs.synchro);
+}
+
+UISynchroInfos SynchroInfoOrdering::indexed(const QList<SynchroContext> &synchroContexts, Order order,
+                                            const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container)
+{
+    // The contexts dropped as repeats are reported once, by the indexing.
+    const UISynchroContexts contexts = UISynchroContext::indexedSynchro(synchroContexts, texts, container);
+    std::vector<UISynchroInfo> infos;
+    infos.reserve(contexts.size());
+    for (const SynchroContext &source : synchroContexts) {
+        const UISynchroContext *context = contexts.find(source.synchro->dbId);
+        if (!context || std::any_of(infos.begin(), infos.end(), [&](const UISynchroInfo &info) {
+                return info.context.synchro.dbId == context->synchro.dbId;
+            }))
+            continue;
+        infos.push_back(
+            {*context, UISynchroState::fromSynchro(*source.synchro, qint32(source.synchro->dbId), container)});
+    }
+    if (order == Order::byDriveName)
+        std::stable_sort(infos.begin(), infos.end(), [](const UISynchroInfo &lhs, const UISynchroInfo &rhs) {
+            return listsBefore(lhs.context, rhs.context);
+        });
+    UISynchroInfos indexedInfos;
+    for (UISynchroInfo &info : infos)
+        indexedInfos.set(info.context.synchro.dbId, std::move(info));
+    return indexedInfos;
+}
+
+} // namespace Lumora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Lumora/UI/MainWindow/SynchroSelector/UISynchroInfo.h"
+#include "LumoraCore/Models/DTOs/SynchroContext.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QList>
+
+namespace Lumora {
+
+class LumoraLocalizable;
+
+// The sidebar's list of synchronisations from the cache's: by drive name, case-insensitively in
+// the user's language, a drive's main synchronisation before its others, otherwise in the
+// cache's order.
+struct SynchroInfoOrdering {
+    enum class Order : quint8 { asStored, byDriveName };
+
+    static UISynchroInfos indexed(const QList<SynchroContext> &synchroContexts, Order order,
+                                  const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container);
+    // Whether `lhs` lists before `rhs`.
+    static bool listsBefore(const UISynchroContext &lhs, const UISynchroContext &rhs);
+    static bool isMainSynchro(const UISynchro &synchro);
+};
+
+} // namespace Lumora

@@ -1,0 +1,335 @@
+#include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
+
+#include "Lumora/AppDelegating.h"
+#include "Lumora/Dock/DockIconManager.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesAlert.h"
+#include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
+#include "LumoraCore/Constants/URLConstants.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/Sentry/SentryDebug.h"
+#include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/FailureText.h"
+#include "Platform/Async/OneShot.h"
+#include "Platform/Async/Spawn.h"
+#include "Platform/Network/UrlPath.h"
+#include "Platform/Workspace/URLOpening.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace Lumora {
+
+namespace {
+
+constexpr qint32 softLimitType = 1;
+constexpr qint32 hardLimitType = 2;
+constexpr qint32 deleteOnlineChoice = 1;
+constexpr qint32 restoreChoice = 2;
+// The path of the drive's web recycle bin, below the drive's page.
+QString webTrashPath()
+{
+    return QStringLiteral("trash");
+}
+constexpr char abortedProperty[] = "lumoraManyDeletesAborted";
+
+void reportFailure(const QString &message, const std::exception_ptr &failure, QuorvantixDI::SimpleResolvable &container)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        SentryDebug::captureError(message, error, container);
+    } catch (...) {
+        SentryDebug::captureError(message, std::runtime_error("unknown error"), container);
+    }
+}
+
+// The window a question is a sheet on: the main window, else the active one. A sheet that is
+// still closing (the question just replaced) hands over to the window it was on.
+QWidget *sheetParent(const QMessageBox *alert)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && window->isActiveWindow())
+            return window;
+    QWidget *active = QApplication::activeWindow();
+    while (active && active != alert && active->parentWidget())
+        active = active->parentWidget()->window();
+    if (active == alert)
+        return nullptr;
+    if (active)
+        return active;
+    // Nothing active: a main window still shown carries the question.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && !window->isMinimized())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+ManyDeletesModalPresenter::ManyDeletesModalPresenter(ManyDeletesServices services, QObject *parent)
+    : QObject(parent), m_services(services)
+{
+    QPointer<ManyDeletesModalPresenter> self(this);
+    m_subscription = m_services.observable->manyDeletesPublisher().receiveOnMain().sink(
+        [self](const ManyDeletesNotification &notification) {
+            if (self)
+                self->enqueue(notification);
+        });
+}
+
+int ManyDeletesModalPresenter::severity(LMC::TooManyDeletesNotificationType type)
+{
+    switch (static_cast<qint32>(type)) {
+    case hardLimitType:
+        return 2;
+    case softLimitType:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void ManyDeletesModalPresenter::enqueue(const ManyDeletesNotification &notification)
+{
+    const int incoming = severity(notification.notificationType);
+    if (incoming == 0)
+        return;
+    if (m_presented && m_presented->syncDbId == notification.syncDbId) {
+        if (incoming > severity(m_presented->notificationType)) {
+            m_pending.push_back(notification);
+            abortCurrentModalIfNeeded();
+        }
+        return;
+    }
+    const auto existing = std::find_if(m_pending.begin(), m_pending.end(), [&](const ManyDeletesNotification &entry) {
+        return entry.syncDbId == notification.syncDbId;
+    });
+    if (existing != m_pending.end()) {
+        if (incoming <= severity(existing->notificationType))
+            return;
+        *existing = notification;
+    } else {
+        m_pending.push_back(notification);
+    }
+    presentNextNotification();
+}
+
+void ManyDeletesModalPresenter::abortCurrentModalIfNeeded()
+{
+    // Only our own sheet ends; another dialog on the same window stays open, and an
+    // application-modal question is never aborted.
+    const QPointer<QMessageBox> sheet = m_currentSheet;
+    m_currentSheet = nullptr;
+    if (!sheet)
+        return;
+    sheet->setProperty(abortedProperty, true);
+    sheet->done(abortResponse);
+}
+
+void ManyDeletesModalPresenter::presentNextNotification()
+{
+    if (m_presented || m_pending.empty())
+        return;
+    m_presented = m_pending.front();
+    m_pending.pop_front();
+    Platform::runDetached(runPresentation(QPointer(this), *m_presented),
+                          QStringLiteral("ManyDeletesModalPresenter.present"));
+}
+
+QCoro::Task<> ManyDeletesModalPresenter::runPresentation(QPointer<ManyDeletesModalPresenter> self,
+                                                         ManyDeletesNotification entry)
+{
+    if (self->m_services.app)
+        self->m_services.app->openMainWindow();
+    co_await self->presentNotification(entry);
+    if (!self)
+        co_return;
+    self->m_presented.reset();
+    self->presentNextNotification();
+}
+
+QCoro::Task<> ManyDeletesModalPresenter::presentNotification(ManyDeletesNotification entry)
+{
+    QPointer<ManyDeletesModalPresenter> self(this);
+    const Logger logger(Logger::generalCategory(), *m_services.container);
+    const QString id = QString::number(entry.syncDbId);
+    const std::optional<Synchro> synchro = co_await m_services.coherentCache->getSynchro(entry.syncDbId);
+    if (!self)
+        co_return;
+    if (!synchro) {
+        logger.error(QStringLiteral("[LM] Synchro not found for syncDbId:") + id);
+        co_return;
+    }
+    const std::optional<Drive> drive = co_await m_services.coherentCache->getDrive(synchro->driveDbId);
+    if (!self)
+        co_return;
+    if (!drive) {
+        logger.warning(QStringLiteral("[LM] Many deletes presentation skipped syncDbId=") + id +
+                       QStringLiteral(" reason=missingDrive"));
+        co_return;
+    }
+    const qint32 type = static_cast<qint32>(entry.notificationType);
+    logger.info(QStringLiteral("[LM] Many deletes confirmation presented syncDbId=") + id +
+                QStringLiteral(" type=TooManyDeletesNotificationType(rawValue: ") + QString::number(type) +
+                QStringLiteral(") files=") + QString::number(entry.nbFiles));
+    if (type == softLimitType) {
+        co_await runSoftLimitAlert(entry.nbFiles, drive->driveId);
+        co_return;
+    }
+    if (type != hardLimitType)
+        co_return;
+    const std::optional<LMC::TooManyDeletesUserChoice> choice = co_await runHardLimitAlert(entry.nbFiles);
+    if (!self)
+        co_return;
+    if (!choice) {
+        logger.info(QStringLiteral("[LM] Many deletes confirmation aborted syncDbId=") + id);
+        co_return;
+    }
+    co_await acknowledge(entry.syncDbId, *choice);
+}
+
+QCoro::Task<> ManyDeletesModalPresenter::runSoftLimitAlert(quint64 nbFiles, qint32 driveId)
+{
+    QPointer<ManyDeletesModalPresenter> self(this);
+    const ManyDeletesAlert question = ManyDeletesAlert::softLimit(*m_services.texts, nbFiles);
+    showDockIcon();
+    const int response = co_await runModal(question.alert, question.buttons);
+    if (!self)
+        co_return;
+    if (response == secondButtonResponse) {
+        closeAndDoNotAskAgain();
+    } else if (response == thirdButtonResponse) {
+        const QUrl trash = Platform::appendingPath(URLConstants::lumora(*m_services.hosts, driveId), webTrashPath());
+        if (m_services.opener && !trash.isEmpty())
+            m_services.opener->open(trash);
+    }
+}
+
+QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresenter::runHardLimitAlert(quint64 nbFiles)
+{
+    const ManyDeletesAlert question = ManyDeletesAlert::hardLimit(*m_services.texts, nbFiles);
+    showDockIcon();
+    const int response = co_await runModal(question.alert, question.buttons);
+    if (response == abortResponse)
+        co_return std::nullopt;
+    co_return static_cast<LMC::TooManyDeletesUserChoice>(response == secondButtonResponse ? deleteOnlineChoice
+                                                                                          : restoreChoice);
+}
+
+QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<QPointer<QAbstractButton>> buttons)
+{
+    QPointer<ManyDeletesModalPresenter> self(this);
+    QWidget *parent = sheetParent(alert);
+    if (parent) {
+        alert->setParent(parent, alert->windowFlags());
+        alert->setWindowModality(Qt::WindowModal);
+        m_currentSheet = alert;
+    } else {
+        alert->setWindowModality(Qt::ApplicationModal);
+    }
+    m_currentAlert = alert;
+    Platform::OneShot<int> answered;
+    QObject::connect(alert, &QDialog::finished, alert, [alert, buttons, answered] {
+        int response = 0;
+        if (alert->property(abortedProperty).toBool()) {
+            response = abortResponse;
+        } else {
+            for (int index = 0; index < buttons.size(); ++index)
+                if (buttons.at(index) && alert->clickedButton() == buttons.at(index))
+                    response = firstButtonResponse + index;
+        }
+        answered.resolve(response);
+        alert->deleteLater();
+    });
+    // A question that goes with its window unanswered counts as aborted, on the next turn (not
+    // inside the deletion), so the queue moves on.
+    QObject::connect(alert, &QObject::destroyed, QCoreApplication::instance(), [answered] {
+        QTimer::singleShot(0, QCoreApplication::instance(), [answered] { answered.resolve(abortResponse); });
+    });
+    // open() would make any dialog window-modal; a question without a window blocks the whole
+    // application instead, still without a nested event loop.
+    if (parent)
+        alert->open();
+    else
+        alert->show();
+    const int response = co_await answered;
+    if (self) {
+        if (m_currentSheet == alert)
+            m_currentSheet = nullptr;
+        if (m_currentAlert == alert)
+            m_currentAlert = nullptr;
+    }
+    co_return response;
+}
+
+void ManyDeletesModalPresenter::showDockIcon()
+{
+    // The application is windowed and in front while the question is up.
+    if (m_services.dockIcon)
+        m_services.dockIcon->showDockIconAndActivate();
+}
+
+void ManyDeletesModalPresenter::closeAndDoNotAskAgain()
+{
+    SettingsCaching *settingsCache = m_services.settingsCache;
+    ManyDeletesRequesting *requests = m_services.requests;
+    QuorvantixDI::SimpleResolvable *container = m_services.container;
+    Platform::runDetached(
+        [](SettingsCaching *cache, ManyDeletesRequesting *engine,
+           QuorvantixDI::SimpleResolvable *resolvable) -> QCoro::Task<> {
+            const Logger logger(Logger::generalCategory(), *resolvable);
+            std::optional<ParametersInfo> settings = co_await cache->getSettings();
+            if (!settings) {
+                logger.warning(QStringLiteral("[LM] Disable askBeforeDelete skipped reason=settingsUnavailable"));
+                co_return;
+            }
+            ParametersInfo copy = *settings;
+            copy.askBeforeDelete = false;
+            std::exception_ptr failure;
+            try {
+                co_await engine->updateParameters(copy);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (!failure) {
+                logger.info(QStringLiteral("[LM] Disable askBeforeDelete accepted"));
+                co_return;
+            }
+            reportFailure(QStringLiteral("[LM] Failed to disable askBeforeDelete"), failure, *resolvable);
+            logger.error(QStringLiteral("[LM] Failed to disable askBeforeDelete: ") + Platform::failureText(failure));
+        }(settingsCache, requests, container),
+        QStringLiteral("ManyDeletesModalPresenter.closeAndDoNotAskAgain"));
+}
+
+QCoro::Task<> ManyDeletesModalPresenter::acknowledge(qint32 syncDbId, LMC::TooManyDeletesUserChoice userChoice)
+{
+    const Logger logger(Logger::generalCategory(), *m_services.container);
+    QuorvantixDI::SimpleResolvable &container = *m_services.container;
+    const QString id = QString::number(syncDbId);
+    const bool goesOn = static_cast<qint32>(userChoice) == deleteOnlineChoice;
+    logger.info(QStringLiteral("[LM] Many deletes decision syncDbId=") + id + QStringLiteral(" continue=") +
+                (goesOn ? QStringLiteral("true") : QStringLiteral("false")));
+    std::exception_ptr failure;
+    try {
+        co_await m_services.requests->acknowledgeManyDeletes(syncDbId, userChoice);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        logger.info(QStringLiteral("[LM] Many deletes acknowledgment accepted syncDbId=") + id);
+        co_return;
+    }
+    reportFailure(QStringLiteral("[LM] Failed to acknowledge many deletes"), failure, container);
+    logger.error(QStringLiteral("[LM] Failed to acknowledge many deletes for syncDbId:") + id + QStringLiteral(": ") +
+                 Platform::failureText(failure));
+}
+
+} // namespace Lumora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "LumoraCore/ServerBridge/Jobs/UpdaterJobs.h"
+
+namespace Lumora {
+
+// The updater requests sent through the engine's jobs.
+class JobsUpdaterRequests final : public UpdaterRequesting {
+public:
+    explicit JobsUpdaterRequests(QuorvantixDI::SimpleResolvable *container) : m_jobs(container) {}
+
+    QCoro::Task<> skipVersion(QString version) override { return m_jobs.skipVersion(std::move(version)); }
+    QCoro::Task<> startInstaller() override { return m_jobs.startInstaller(); }
+    QCoro::Task<LMC::UpdateState> updaterState() override { return m_jobs.updaterState(); }
+
+private:
+    UpdaterJobs m_jobs;
+};
+
+} // namespace Lumora

@@ -1,0 +1,82 @@
+#include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
+
+#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/Sentry/SentryDebug.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace Lumora {
+
+UpdateModalModel::UpdateModalModel(VersionInfo versionInfo, std::shared_ptr<UpdaterRequesting> updater,
+                                   QuorvantixDI::SimpleResolvable &container, QObject *parent)
+    : QObject(parent), m_versionInfo(std::move(versionInfo)), m_updater(std::move(updater)), m_container(container)
+{
+}
+
+void UpdateModalModel::ignoreVersion()
+{
+    start(Request::skipVersion);
+}
+
+void UpdateModalModel::installNow()
+{
+    start(Request::startInstaller);
+}
+
+void UpdateModalModel::remindLater()
+{
+    Q_EMIT dismissed();
+}
+
+void UpdateModalModel::start(Request request)
+{
+    if (m_requestRunning)
+        return;
+    m_requestRunning = true;
+    Q_EMIT requestRunningChanged(true);
+    Platform::runDetached(send(QPointer(this), request), QStringLiteral("UpdateModalModel.send"));
+}
+
+QCoro::Task<> UpdateModalModel::send(QPointer<UpdateModalModel> self, Request request)
+{
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<UpdaterRequesting> updater = self->m_updater;
+        if (request == Request::skipVersion)
+            co_await updater->skipVersion(self->m_versionInfo.tag);
+        else
+            co_await updater->startInstaller();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self)
+        self->finish(request, failure);
+}
+
+void UpdateModalModel::finish(Request request, const std::exception_ptr &failure)
+{
+    if (failure) {
+        const QString prefix =
+            QString::fromLatin1(request == Request::skipVersion ? kFailedToSkipVersion : kFailedToStartInstaller);
+        QString reason;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            reason = QString::fromUtf8(error.what());
+            SentryDebug::captureError(prefix.trimmed(), error, m_container);
+        } catch (...) {
+            reason = QStringLiteral("unknown error");
+            SentryDebug::captureError(prefix.trimmed(), std::runtime_error("unknown error"), m_container);
+        }
+        Logger(Logger::generalCategory(), m_container).error(prefix + reason);
+    }
+    m_requestRunning = false;
+    Q_EMIT requestRunningChanged(false);
+    Q_EMIT dismissed();
+}
+
+} // namespace Lumora

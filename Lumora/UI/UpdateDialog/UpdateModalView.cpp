@@ -1,0 +1,156 @@
+#include "Lumora/UI/UpdateDialog/UpdateModalView.h"
+
+#include "Lumora/UI/UpdateDialog/ReleaseNotesWebView.h"
+#include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
+#include "LumoraCore/Constants/Constants.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTransform>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+
+QLabel *plainLabel(const QString &text, const QFont &font, const char *name)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QIcon chevronIcon(bool turned)
+{
+    const QPixmap pixmap = LumoraResources::chevronDown().image().pixmap(14, 14);
+    return turned ? QIcon(pixmap.transformed(QTransform().rotate(180))) : QIcon(pixmap);
+}
+
+} // namespace
+
+UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizable &texts, const QString &currentVersion,
+                                 LinkOpener openLink, QWidget *parent)
+    : QWidget(parent), m_model(model), m_openLink(std::move(openLink))
+{
+    setObjectName(QStringLiteral("updateModalView"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(16);
+    outer->setContentsMargins(24, 0, 24, 24);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *icon = new QLabel;
+    icon->setPixmap(LumoraResources::lumoraAppIcon().image().pixmap(24, 24));
+    header->addWidget(icon);
+    header->addWidget(plainLabel(Constants::appName(), Font::Tokens::bodyEmphasized(), "updateAppName"));
+    header->addStretch();
+    outer->addLayout(header);
+
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(plainLabel(texts.updateDialogTitle(), Font::Tokens::title2Emphasized(), "updateTitle"));
+    titles->addWidget(plainLabel(texts.updateDialogSubtitle(model.versionInfo().tag, currentVersion),
+                                 Font::Tokens::subheadline(), "updateSubtitle"));
+    outer->addLayout(titles);
+
+    QLabel *description = plainLabel(texts.updateDialogDescription(), Font::Tokens::body(), "updateDescription");
+    description->setWordWrap(true);
+    outer->addWidget(description);
+
+    m_notesBox = new QFrame;
+    m_notesBox->setObjectName(QStringLiteral("releaseNotesBox"));
+    m_notesBox->setStyleSheet(QStringLiteral("#releaseNotesBox { background: palette(alternate-base); "
+                                             "border-radius: 8px; }"));
+    auto *box = new QVBoxLayout(m_notesBox);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    m_notesToggle = new QToolButton;
+    m_notesToggle->setObjectName(QStringLiteral("releaseNotesToggle"));
+    m_notesToggle->setText(texts.updateDialogSeeWhatsNew());
+    m_notesToggle->setFont(Font::Tokens::body());
+    m_notesToggle->setAutoRaise(true);
+    m_notesToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_notesToggle->setLayoutDirection(Qt::RightToLeft);
+    m_notesToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_notesToggle->setStyleSheet(QStringLiteral("QToolButton { padding: 12px; text-align: left; }"));
+    box->addWidget(m_notesToggle);
+    connect(m_notesToggle, &QToolButton::clicked, this, [this] { setShowingReleaseNotes(!m_showingNotes); });
+    outer->addWidget(m_notesBox);
+
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    m_ignore = new QPushButton(texts.updateDialogIgnoreVersion());
+    m_ignore->setObjectName(QStringLiteral("updateIgnoreVersion"));
+    m_ignore->setFlat(true);
+    m_ignore->setFont(Font::Tokens::subheadline());
+    auto *remind = new QPushButton(texts.updateDialogRemindLater());
+    remind->setObjectName(QStringLiteral("updateRemindLater"));
+    m_install = new BorderedProminentButton(texts.updateDialogInstallNow(), nullptr);
+    m_install->setObjectName(QStringLiteral("updateInstallNow"));
+    m_install->setDefault(true);
+    for (QPushButton *button : {m_ignore, remind, m_install}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        actions->addWidget(button, 1);
+    }
+    outer->addLayout(actions);
+
+    connect(m_ignore, &QPushButton::clicked, &m_model, &UpdateModalModel::ignoreVersion);
+    connect(remind, &QPushButton::clicked, &m_model, &UpdateModalModel::remindLater);
+    connect(m_install, &QPushButton::clicked, &m_model, &UpdateModalModel::installNow);
+    connect(&m_model, &UpdateModalModel::requestRunningChanged, this, [this](bool running) {
+        m_ignore->setEnabled(!running);
+        m_install->setEnabled(!running);
+    });
+    setFixedWidth(460);
+    updateReleaseNotesBox();
+}
+
+void UpdateModalView::setReleaseNotes(std::optional<QString> html)
+{
+    m_releaseNotes = std::move(html);
+    updateReleaseNotesBox();
+}
+
+void UpdateModalView::setShowingReleaseNotes(bool showing)
+{
+    if (showing == m_showingNotes)
+        return;
+    m_showingNotes = showing;
+    updateReleaseNotesBox();
+}
+
+void UpdateModalView::updateReleaseNotesBox()
+{
+    const bool hasNotes = m_releaseNotes.has_value() && !m_releaseNotes->isEmpty();
+    m_notesBox->setVisible(hasNotes);
+    m_notesToggle->setIcon(chevronIcon(m_showingNotes));
+    if (hasNotes && m_showingNotes) {
+        // Each expansion makes a new view, which loads the notes once.
+        if (!m_notesView) {
+            m_notesView = new ReleaseNotesWebView(m_openLink);
+            m_notesView->setFixedHeight(140);
+            auto *padded = new QWidget;
+            padded->setObjectName(QStringLiteral("releaseNotesPadding"));
+            auto *layout = new QVBoxLayout(padded);
+            layout->setContentsMargins(12, 0, 12, 12);
+            layout->addWidget(m_notesView);
+            m_notesBox->layout()->addWidget(padded);
+        }
+        m_notesView->setReleaseNotes(*m_releaseNotes);
+    } else if (m_notesView) {
+        QWidget *padded = m_notesView->parentWidget();
+        m_notesView = nullptr;
+        delete padded;
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,86 @@
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QWidget>
+
+namespace Lumora {
+
+namespace {
+const char *const kFormStyleProperty = "lumoraFormStyle";
+}
+
+QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    return label;
+}
+
+void setForeground(QWidget *widget, ColorToken token)
+{
+    QPalette palette = widget->palette();
+    const QColor color = asColor(token).resolved(PaletteAppearanceProvider::appearanceOf(palette));
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::ButtonText, color);
+    widget->setPalette(palette);
+}
+
+QRectF resizableAt(QSizeF imageSize, const QRectF &frame)
+{
+    if (imageSize.isEmpty())
+        return {frame.center(), QSizeF(0, 0)};
+    const QSizeF fitted = imageSize.scaled(frame.size(), Qt::KeepAspectRatio);
+    QRectF drawn(QPointF(0, 0), fitted);
+    drawn.moveCenter(frame.center());
+    return drawn;
+}
+
+QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio)
+{
+    QPixmap pixmap = icon.pixmap(size, devicePixelRatio);
+    if (pixmap.isNull())
+        return pixmap;
+    QPainter tint(&pixmap);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(QRect(QPoint(0, 0), pixmap.size()), color);
+    return pixmap;
+}
+
+QWidget *groupedFormatStyle(QWidget *form, const PlatformFeatures &features)
+{
+    const bool grouped = features.hasGroupedForms();
+    form->setProperty(kFormStyleProperty, grouped ? QStringLiteral("grouped") : QString());
+    const int margin = grouped ? kGroupedFormInset : kUngroupedFormPadding;
+    if (QLayout *layout = form->layout())
+        layout->setContentsMargins(margin, margin, margin, margin);
+    else
+        form->setContentsMargins(margin, margin, margin, margin);
+    if (grouped) {
+        // Sections stand out on the window's secondary surface.
+        form->setBackgroundRole(QPalette::AlternateBase);
+        form->setAutoFillBackground(true);
+    }
+    return form;
+}
+
+bool hasGroupedFormStyle(const QWidget *form)
+{
+    return form->property(kFormStyleProperty).toString() == QStringLiteral("grouped");
+}
+
+QAbstractScrollArea *scrollBounceBehaviorBasedOnSize(QAbstractScrollArea *scrollArea)
+{
+    return scrollArea;
+}
+
+} // namespace Lumora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "LumoraCoreUI/Widgets/Forms/Binding.h"
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace Lumora {
+
+class LumoraLocalizable;
+
+// The unexpected-error alert most screens show after a failed request: presented while the
+// host's Boolean is true (the host calls refresh() after writing it); dismissing it writes
+// false.
+class GenericErrorAlert : public QObject {
+    Q_OBJECT
+
+public:
+    GenericErrorAlert(Binding<bool> isPresented, const LumoraLocalizable &texts, QWidget *host);
+    ~GenericErrorAlert() override;
+
+    void refresh();
+    QMessageBox *alert() const { return m_box; }
+
+private:
+    Binding<bool> m_isPresented;
+    QString m_title;
+    QString m_message;
+    QPointer<QWidget> m_host;
+    QPointer<QMessageBox> m_box;
+};
+
+} // namespace Lumora

@@ -1,0 +1,84 @@
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+
+#include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+
+namespace Lumora {
+
+namespace {
+constexpr int kLoadingButtonHorizontalMargin = 8;
+constexpr int kLoadingButtonVerticalMargin = 4;
+
+void keepLaidOutWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+} // namespace
+
+LoadingButton::LoadingButton(Binding<bool> isLoading, Action action, const QString &label,
+                             std::shared_ptr<Platform::Clock> clock, QWidget *parent)
+    : QPushButton(parent), m_isLoading(std::move(isLoading)), m_action(std::move(action)), m_label(new QLabel(this)),
+      m_spinner(new Spinner(std::move(clock), Spinner::kSmall, this))
+{
+    setObjectName(QStringLiteral("loadingButton"));
+    m_label->setObjectName(QStringLiteral("label"));
+    m_spinner->setObjectName(QStringLiteral("progressIndicator"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setText(label);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_spinner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(label);
+
+    // Both layers share one cell, so the button keeps the larger size in either state.
+    keepLaidOutWhenHidden(m_label);
+    keepLaidOutWhenHidden(m_spinner);
+    auto *stack = new QGridLayout(this);
+    stack->setContentsMargins(kLoadingButtonHorizontalMargin, kLoadingButtonVerticalMargin,
+                              kLoadingButtonHorizontalMargin, kLoadingButtonVerticalMargin);
+    stack->addWidget(m_spinner, 0, 0, Qt::AlignCenter);
+    stack->addWidget(m_label, 0, 0, Qt::AlignCenter);
+
+    connect(this, &QPushButton::clicked, this, &LoadingButton::tap);
+    refresh();
+}
+
+void LoadingButton::tap()
+{
+    if (m_isLoading.get())
+        return;
+    m_isLoading.set(true);
+    refresh();
+    // The task owns its own copies: it runs to its end and resets the Boolean even when the
+    // button is gone by then.
+    QPointer<LoadingButton> self(this);
+    Platform::runDetached(
+        [](Action action, Binding<bool> isLoading, QPointer<LoadingButton> button) -> QCoro::Task<> {
+            co_await action();
+            isLoading.set(false);
+            if (button)
+                button->refresh();
+        }(m_action, m_isLoading, self),
+        QStringLiteral("LoadingButton action"));
+}
+
+void LoadingButton::refresh()
+{
+    const bool loading = m_isLoading.get();
+    m_spinner->setVisible(loading);
+    m_label->setVisible(!loading);
+    setEnabled(!loading);
+}
+
+QSize LoadingButton::sizeHint() const
+{
+    return layout()->sizeHint().expandedTo(layout()->minimumSize());
+}
+
+} // namespace Lumora

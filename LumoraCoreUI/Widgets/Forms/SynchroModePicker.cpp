@@ -1,0 +1,149 @@
+#include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
+
+#include "LumoraCoreUI/Widgets/Forms/UISynchroModeCell.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+const QString kCancelSyncModeSwitchEvent = QStringLiteral("cancelSyncModeSwitch");
+const QString kConfirmSyncModeSwitchEvent = QStringLiteral("confirmSyncModeSwitch");
+} // namespace
+
+SynchroModePicker::SynchroModePicker(int synchroDbId, Binding<UISynchroMode> synchroMode, bool isConverting,
+                                     bool isCallFromAdvancedSync, const LumoraLocalizable &texts,
+                                     QuorvantixDI::SimpleResolvable &container,
+                                     std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
+    : QWidget(parent), m_matomo(&container), m_selectedMode(synchroMode.get()),
+      m_isCallFromAdvancedSync(isCallFromAdvancedSync), m_synchroMode(std::move(synchroMode)),
+      m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
+{
+    setObjectName(QStringLiteral("synchroModePicker"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(16);
+
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(2);
+    auto *title = new QLabel(texts.fileSyncMode(), this);
+    title->setObjectName(QStringLiteral("title"));
+    title->setTextFormat(Qt::PlainText);
+    auto *description = new QLabel(texts.fileSyncModeDescription(), this);
+    description->setObjectName(QStringLiteral("description"));
+    description->setTextFormat(Qt::PlainText);
+    description->setForegroundRole(QPalette::PlaceholderText);
+    heading->addWidget(title);
+    heading->addWidget(description);
+    outer->addLayout(heading);
+
+    auto *rows = new QVBoxLayout;
+    m_group->setExclusive(true);
+    for (const UISynchroMode mode : UISynchroMode::allCases()) {
+        auto *row = new QHBoxLayout;
+        // The radio's own label is hidden: the cell beside it says what it is.
+        auto *radio = new QRadioButton(this);
+        radio->setObjectName(mode.id());
+        radio->setAccessibleName(UISynchroModeCell::title(mode, texts));
+        radio->setAccessibleDescription(texts.accessibilitySelectSynchroMode());
+        m_group->addButton(radio, int(UISynchroMode::Case(mode)));
+        row->addWidget(radio, 0, Qt::AlignTop);
+        row->addWidget(new UISynchroModeCell(mode, texts, features, this), 1);
+        rows->addLayout(row);
+    }
+    outer->addLayout(rows);
+    setAccessibleName(texts.accessibilitySelectSynchroMode());
+
+    radioButton(m_selectedMode)->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this,
+            [this](int id) { selectionChanged(UISynchroMode(UISynchroMode::Case(id))); });
+    setConverting(isConverting);
+}
+
+QRadioButton *SynchroModePicker::radioButton(UISynchroMode mode) const
+{
+    return static_cast<QRadioButton *>(m_group->button(int(UISynchroMode::Case(mode))));
+}
+
+void SynchroModePicker::setConverting(bool isConverting)
+{
+    setEnabled(!isConverting);
+}
+
+void SynchroModePicker::refresh()
+{
+    const UISynchroMode committed = m_synchroMode.get();
+    if (committed != m_selectedMode)
+        setSelectedMode(committed);
+}
+
+void SynchroModePicker::setSelectedMode(UISynchroMode mode)
+{
+    m_selectedMode = mode;
+    radioButton(mode)->setChecked(true);
+}
+
+void SynchroModePicker::selectionChanged(UISynchroMode mode)
+{
+    if (mode == m_selectedMode)
+        return;
+    m_selectedMode = mode;
+    if (mode == m_synchroMode.get())
+        return;
+    presentConfirmation(mode);
+}
+
+void SynchroModePicker::presentConfirmation(UISynchroMode pending)
+{
+    m_modePendingConfirmation = pending;
+    if (m_alert)
+        m_alert->deleteLater();
+    m_alert = new QMessageBox(this);
+    m_alert->setObjectName(QStringLiteral("syncModeChangeAlert"));
+    m_alert->setTextFormat(Qt::PlainText);
+    m_alert->setText(m_texts.dialogSyncModeChangeWarningTitle());
+    m_alert->setInformativeText(m_texts.dialogSyncModeChangeWarningContent());
+    m_alert->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton *cancelButton = m_alert->addButton(m_texts.buttonCancel(), QMessageBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    QPushButton *confirmButton = m_alert->addButton(
+        pending == UISynchroMode::availableOffline ? m_texts.buttonChangeToOffline() : m_texts.buttonChangeToOnline(),
+        QMessageBox::AcceptRole);
+    confirmButton->setObjectName(QStringLiteral("confirmButton"));
+    m_alert->setEscapeButton(cancelButton);
+    connect(cancelButton, &QPushButton::clicked, this, &SynchroModePicker::cancel);
+    connect(confirmButton, &QPushButton::clicked, this, [this, pending] { confirm(pending); });
+    // However the alert closes, nothing is pending afterwards.
+    connect(m_alert, &QDialog::finished, this, [this] { m_modePendingConfirmation.reset(); });
+    m_alert->open();
+}
+
+const MatomoUtils::EventCategory &SynchroModePicker::eventCategory() const
+{
+    return m_isCallFromAdvancedSync ? MatomoUtils::EventCategory::advancedSettingsPage()
+                                    : MatomoUtils::EventCategory::driveManagementPage();
+}
+
+void SynchroModePicker::cancel()
+{
+    m_matomo->track(eventCategory(), MatomoUtils::UserAction::click, kCancelSyncModeSwitchEvent);
+    setSelectedMode(m_synchroMode.get());
+    m_modePendingConfirmation.reset();
+}
+
+void SynchroModePicker::confirm(UISynchroMode pending)
+{
+    m_matomo->track(eventCategory(), MatomoUtils::UserAction::click, kConfirmSyncModeSwitchEvent,
+                    pending == UISynchroMode::availableOffline ? 1.0f : 0.0f);
+    m_synchroMode.set(pending);
+    m_modePendingConfirmation.reset();
+}
+
+} // namespace Lumora

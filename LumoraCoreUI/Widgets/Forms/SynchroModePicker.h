@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Forms/Binding.h"
+#include "QuorvantixDI/LazyInjectService.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace Lumora {
+
+class LumoraLocalizable;
+class PlatformFeatures;
+
+// Where the user chooses how one synchronisation keeps its files. A change of the radio group
+// takes effect only once confirmed in an alert; its one output is the confirmed mode, written
+// into the host's binding, plus a usage event per alert button.
+class SynchroModePicker : public QWidget {
+    Q_OBJECT
+
+public:
+    SynchroModePicker(int synchroDbId, Binding<UISynchroMode> synchroMode, bool isConverting,
+                      bool isCallFromAdvancedSync, const LumoraLocalizable &texts,
+                      QuorvantixDI::SimpleResolvable &container, std::shared_ptr<const PlatformFeatures> features,
+                      QWidget *parent);
+
+    // The host wrote its binding: the radio group follows without an alert.
+    void refresh();
+    void setConverting(bool isConverting);
+
+    UISynchroMode selectedMode() const { return m_selectedMode; }
+    std::optional<UISynchroMode> modePendingConfirmation() const { return m_modePendingConfirmation; }
+    QMessageBox *confirmationAlert() const { return m_alert; }
+    QRadioButton *radioButton(UISynchroMode mode) const;
+    int synchroDbId() const { return m_synchroDbId; }
+
+private:
+    void selectionChanged(UISynchroMode mode);
+    void setSelectedMode(UISynchroMode mode);
+    void presentConfirmation(UISynchroMode pending);
+    void cancel();
+    void confirm(UISynchroMode pending);
+    const MatomoUtils::EventCategory &eventCategory() const;
+
+    QuorvantixDI::LazyInjectService<MatomoUtils> m_matomo;
+    UISynchroMode m_selectedMode;
+    std::optional<UISynchroMode> m_modePendingConfirmation;
+    bool m_isCallFromAdvancedSync;
+    Binding<UISynchroMode> m_synchroMode;
+    int m_synchroDbId;
+    const LumoraLocalizable &m_texts;
+    QButtonGroup *m_group;
+    QPointer<QMessageBox> m_alert;
+};
+
+} // namespace Lumora

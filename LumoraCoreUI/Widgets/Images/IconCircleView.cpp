@@ -1,0 +1,62 @@
+#include "LumoraCoreUI/Widgets/Images/IconCircleView.h"
+
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+
+#include <QPainter>
+
+namespace Lumora {
+
+namespace {
+constexpr qreal kIconCircleGlassTintAlpha = 0.8;
+}
+
+IconCircleView::IconCircleView(QIcon icon, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
+    : QWidget(parent), m_icon(std::move(icon)), m_features(std::move(features))
+{
+    setObjectName(QStringLiteral("IconCircleView"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QColor IconCircleView::color() const
+{
+    if (m_color)
+        return *m_color;
+    return asColor(ColorToken::statusMediumSecurity).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+}
+
+void IconCircleView::setColor(QColor color)
+{
+    m_color = std::move(color);
+    update();
+}
+
+QRect IconCircleView::glyphRect() const
+{
+    // Centred on the view, as the glyph is laid out; the circle stays at the origin.
+    return {(width() - kGlyphSide) / 2, (height() - kGlyphSide) / 2, kGlyphSide, kGlyphSide};
+}
+
+bool IconCircleView::drawsGlass() const
+{
+    return m_features && m_features->hasGlassEffect();
+}
+
+void IconCircleView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor fill = color();
+    if (drawsGlass())
+        fill.setAlphaF(fill.alphaF() * kIconCircleGlassTintAlpha);
+    painter.setBrush(fill);
+    painter.drawEllipse(circleRect());
+    const QPixmap glyph = tintedPixmap(m_icon, QSize(kGlyphSide, kGlyphSide), Qt::white, devicePixelRatioF());
+    if (!glyph.isNull())
+        painter.drawPixmap(glyphRect(), glyph);
+}
+
+} // namespace Lumora

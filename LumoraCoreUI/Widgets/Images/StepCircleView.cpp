@@ -1,0 +1,65 @@
+#include "LumoraCoreUI/Widgets/Images/StepCircleView.h"
+
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace Lumora {
+
+namespace {
+constexpr qreal kStepCircleGlassTintAlpha = 0.8;
+}
+
+StepCircleView::StepCircleView(int step, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
+    : QWidget(parent), m_step(step), m_features(std::move(features)), m_stepLabel(new QLabel(this))
+{
+    setObjectName(QStringLiteral("stepCircle"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(kSide, kSide);
+    m_stepLabel->setObjectName(QStringLiteral("stepLabel"));
+    m_stepLabel->setTextFormat(Qt::PlainText);
+    m_stepLabel->setAlignment(Qt::AlignCenter);
+    m_stepLabel->setFont(SystemFont::Tokens::subheadline());
+    QPalette palette = m_stepLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_stepLabel->setPalette(palette);
+    m_stepLabel->setGeometry(0, 0, kSide, kSide);
+    m_stepLabel->setText(QString::number(m_step));
+}
+
+void StepCircleView::setStep(int step)
+{
+    m_step = step;
+    m_stepLabel->setText(QString::number(m_step));
+}
+
+QColor StepCircleView::color() const
+{
+    if (m_color)
+        return *m_color;
+    return asColor(ColorToken::statusMediumSecurity).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+}
+
+void StepCircleView::setColor(QColor color)
+{
+    m_color = std::move(color);
+    update();
+}
+
+void StepCircleView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor fill = color();
+    if (m_features && m_features->hasGlassEffect())
+        fill.setAlphaF(fill.alphaF() * kStepCircleGlassTintAlpha);
+    painter.setBrush(fill);
+    painter.drawEllipse(circleRect());
+}
+
+} // namespace Lumora

@@ -1,0 +1,28 @@
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
+
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+LabelContainerView::LabelContainerView(const QString &title, const QString &description, QWidget *parent)
+    : QWidget(parent), m_title(plainLabel(title, Font::Tokens::body(), this)),
+      m_description(plainLabel(description, Font::Tokens::subheadline(), this))
+{
+    setObjectName(QStringLiteral("LabelContainerView"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    setForeground(m_description, ColorToken::textSecondary);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_title);
+    column->addWidget(m_description);
+}
+
+} // namespace Lumora

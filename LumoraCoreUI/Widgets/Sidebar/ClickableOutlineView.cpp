@@ -1,0 +1,88 @@
+#include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
+
+#include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineViewDelegate.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace Lumora {
+
+ClickableOutlineView::ClickableOutlineView(QWidget *parent) : QTreeView(parent)
+{
+    setObjectName(QStringLiteral("ClickableOutlineView"));
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+}
+
+qreal ClickableOutlineView::rowAlpha(const QModelIndex &index) const
+{
+    return m_dimmedRow.isValid() && m_dimmedRow == index.siblingAtColumn(0) ? dimmedAlpha : 1.0;
+}
+
+void ClickableOutlineView::mousePressEvent(QMouseEvent *event)
+{
+    handleClick(*event);
+    QTreeView::mousePressEvent(event);
+    restoreRow(*event);
+}
+
+QModelIndex ClickableOutlineView::clickableRowAt(const QMouseEvent &event) const
+{
+    const QModelIndex index = indexAt(event.position().toPoint());
+    if (!index.isValid())
+        return {};
+    // A row that is no ClickableItem answers nothing for the role.
+    const QVariant clickable = index.data(SidebarItemRole::isClickable);
+    if (!clickable.isValid() || !clickable.toBool())
+        return {};
+    return index.siblingAtColumn(0);
+}
+
+void ClickableOutlineView::handleClick(const QMouseEvent &event)
+{
+    if (!isActiveWindow())
+        return;
+    const QModelIndex item = clickableRowAt(event);
+    if (!item.isValid())
+        return;
+    if (m_clickDelegate && !m_clickDelegate->outlineViewCanClick(*this, item))
+        return;
+    setRowAlpha(item, dimmedAlpha);
+    if (m_clickDelegate)
+        m_clickDelegate->outlineViewDidClick(*this, item);
+}
+
+void ClickableOutlineView::restoreRow(const QMouseEvent &event)
+{
+    // Whatever the window: a press that dimmed nothing leaves the row as it was.
+    const QModelIndex item = clickableRowAt(event);
+    if (item.isValid())
+        setRowAlpha(item, 1.0);
+}
+
+void ClickableOutlineView::setRowAlpha(const QModelIndex &index, qreal alpha)
+{
+    if (alpha < 1.0)
+        m_dimmedRow = index;
+    else if (m_dimmedRow == index)
+        m_dimmedRow = QPersistentModelIndex();
+    viewport()->update(visualRect(index));
+    Q_EMIT rowAlphaChanged(index, alpha);
+}
+
+void ClickableOutlineView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
+{
+    const qreal alpha = rowAlpha(index);
+    if (alpha >= 1.0) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->setOpacity(painter->opacity() * alpha);
+    QTreeView::drawRow(painter, option, index);
+    painter->restore();
+}
+
+} // namespace Lumora

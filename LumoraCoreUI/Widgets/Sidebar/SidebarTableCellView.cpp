@@ -1,0 +1,92 @@
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
+
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace Lumora {
+
+namespace {
+
+} // namespace
+
+SidebarTableCellView::SidebarTableCellView(std::shared_ptr<const AppearanceProviding> appearance, QObject *parent)
+    : QStyledItemDelegate(parent), m_appearance(std::move(appearance))
+{
+}
+
+bool SidebarTableCellView::isEmphasized(const QStyleOptionViewItem &option)
+{
+    return option.state.testFlag(QStyle::State_Selected) && option.state.testFlag(QStyle::State_Active);
+}
+
+QColor SidebarTableCellView::badgeColor(const QStyleOptionViewItem &option) const
+{
+    if (isEmphasized(option))
+        return Qt::white;
+    return asNSColor(ColorToken::accentPrimary).resolved(m_appearance->appearance());
+}
+
+QColor SidebarTableCellView::foregroundColor(const QStyleOptionViewItem &option, bool enabled) const
+{
+    if (!enabled)
+        return asNSColor(ColorToken::actionDisabledDimQuaternary).resolved(m_appearance->appearance());
+    const QPalette::ColorGroup group =
+        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    return option.palette.color(group, option.state.testFlag(QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                     : QPalette::Text);
+}
+
+void SidebarTableCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    // The panel only (selection, hover): icon and text are drawn below, in the row's colours.
+    background.text.clear();
+    background.icon = QIcon();
+    background.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
+    background.features.setFlag(QStyleOptionViewItem::HasDecoration, false);
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+
+    const QVariant enabledValue = index.data(SidebarItemRole::isEnabled);
+    const bool enabled = !enabledValue.isValid() || enabledValue.toBool();
+    const bool showsBadge = index.data(SidebarItemRole::showsBadge).toBool();
+    const SidebarCellLayout layout = SidebarCellLayout::compute(option.rect, showsBadge);
+    const QColor foreground = foregroundColor(option, enabled);
+
+    painter->save();
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pixmap = tintedPixmap(icon, layout.icon.size(), foreground, ratio);
+    if (!pixmap.isNull())
+        painter->drawPixmap(layout.icon, pixmap);
+
+    const QString title = index.data(Qt::DisplayRole).toString();
+    painter->setFont(option.font);
+    painter->setPen(foreground);
+    const QString elided = option.fontMetrics.elidedText(title, Qt::ElideRight, layout.label.width());
+    painter->drawText(layout.label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+
+    if (showsBadge) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(badgeColor(option));
+        painter->drawEllipse(layout.badge);
+    }
+    painter->restore();
+}
+
+QSize SidebarTableCellView::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    return {base.width(), rowHeight};
+}
+
+} // namespace Lumora

@@ -1,0 +1,83 @@
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
+
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeView.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+
+QLabel *text(const QString &content, const QFont &font, QPalette::ColorRole role, const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(content);
+    label->setFont(font);
+    label->setForegroundRole(role);
+    return label;
+}
+
+} // namespace
+
+FoldersToSynchroView::FoldersToSynchroView(Binding<QSet<QString>> blackList,
+                                           std::optional<QSet<QString>> initialBlackList,
+                                           std::shared_ptr<FileTreeChildrenFetcher> childrenFetcher,
+                                           const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
+                                           QWidget *parent)
+    : QWidget(parent), m_blackList(std::move(blackList)), m_initialBlackList(std::move(initialBlackList)),
+      m_childrenFetcher(std::move(childrenFetcher)), m_fileTreeView(new FileTreeView(texts, container, this))
+{
+    setObjectName(QStringLiteral("FoldersToSynchroView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(24);
+    auto *textStack = new QVBoxLayout;
+    textStack->setSpacing(8);
+    textStack->addWidget(text(texts.onboardingAdvancedSettingsDriveExclusionDescription(), Font::Tokens::headline(),
+                              QPalette::WindowText,
+                              QStringLiteral("onboardingAdvancedSettingsDriveExclusionDescription"), this));
+    textStack->addWidget(text(texts.selectFoldersToSyncDescription(), Font::Tokens::subheadline(),
+                              QPalette::PlaceholderText, QStringLiteral("selectFoldersToSyncDescription"), this));
+    layout->addLayout(textStack);
+    m_fileTreeView->setMinimumHeight(kTreeMinimumHeight);
+    layout->addWidget(m_fileTreeView, 1);
+    updateTree();
+}
+
+void FoldersToSynchroView::setInitialBlackList(std::optional<QSet<QString>> initialBlackList)
+{
+    m_initialBlackList = std::move(initialBlackList);
+    updateTree();
+}
+
+void FoldersToSynchroView::updateTree()
+{
+    m_fileTreeView->update(m_root, m_initialBlackList, m_childrenFetcher,
+                           [blackList = m_blackList](const QSet<QString> &blacklist) { blackList.set(blacklist); });
+}
+
+void FoldersToSynchroView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Platform::runDetached(loadRoot(this, ++m_showGeneration), QStringLiteral("folders to synchronise root"));
+}
+
+QCoro::Task<> FoldersToSynchroView::loadRoot(QPointer<FoldersToSynchroView> self, quint64 generation)
+{
+    std::shared_ptr<FileTreeChildrenFetcher> fetcher = self->m_childrenFetcher;
+    QList<FileTreeItem> root = co_await fetcher->fetchChildren(std::nullopt, Platform::CancellationToken());
+    // Only the latest showing applies its level.
+    if (!self || self->m_showGeneration != generation)
+        co_return;
+    self->m_root = std::move(root);
+    self->updateTree();
+}
+
+} // namespace Lumora

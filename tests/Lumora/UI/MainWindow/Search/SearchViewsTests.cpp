@@ -1,0 +1,78 @@
+#include "Lumora/UI/MainWindow/Search/SearchBarView.h"
+#include "Lumora/UI/MainWindow/Search/SearchResultRowView.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+
+#include "support/EnglishTexts.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+
+TEST(SearchBarViewTest, TheClearButtonShowsOnlyWithTextAndEmptiesIt)
+{
+    LumoraTest::EnglishTexts english;
+    SearchBarView bar(english.texts);
+    bar.show();
+    auto *field = bar.findChild<QLineEdit *>(QStringLiteral("searchText"));
+    auto *clear = bar.findChild<QToolButton *>(QStringLiteral("accessibilitySearchClear"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(clear, nullptr);
+    QSignalSpy changes(&bar, &SearchBarView::searchTextChanged);
+
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("Search..."));
+    EXPECT_EQ(clear->accessibleName(), QStringLiteral("Clear search"));
+    EXPECT_FALSE(clear->isVisible());
+
+    QTest::keyClicks(field, QStringLiteral("r"));
+    EXPECT_TRUE(clear->isVisible());
+    EXPECT_EQ(bar.searchText(), QStringLiteral("r"));
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_FALSE(clear->isVisible());
+    EXPECT_EQ(bar.searchText(), QString());
+    ASSERT_EQ(changes.size(), 2);
+    EXPECT_EQ(changes.at(1).at(0).toString(), QString());
+}
+
+TEST(SearchResultRowViewTest, ABrowserResultShowsTheArrowAndItsTooltipAndTracksHover)
+{
+    LumoraTest::EnglishTexts english;
+    PaletteAppearanceProvider appearance;
+    const UISearchResponse file(QStringLiteral("42"), QStringLiteral("q1.pdf"), UINodeType::file,
+                                QStringLiteral("Reports/q1.pdf"), QDateTime::currentDateTime(), 10, false, false);
+    SearchResultRowView row(file, false, false, english.texts, appearance);
+
+    EXPECT_EQ(row.objectName(), QStringLiteral("SearchResultRowView_42"));
+    EXPECT_NE(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_EQ(row.toolTip(), english.texts.searchResultOpenInBrowserTooltip());
+    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in browser"));
+    EXPECT_TRUE(row.findChild<QLabel *>(QStringLiteral("subtitle"))->text().startsWith(QStringLiteral("Reports - ")));
+
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&row, &enter);
+    EXPECT_TRUE(row.isHovered());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&row, &leave);
+    EXPECT_FALSE(row.isHovered());
+}
+
+TEST(SearchResultRowViewTest, ALocalResultHasNoArrowAndNoTooltip)
+{
+    LumoraTest::EnglishTexts english;
+    PaletteAppearanceProvider appearance;
+    const UISearchResponse file(QStringLiteral("7"), QStringLiteral("a.txt"), UINodeType::file, QStringLiteral("a.txt"),
+                                QDateTime::currentDateTime(), 0, true, true);
+    SearchResultRowView row(file, true, false, english.texts, appearance);
+
+    EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_TRUE(row.toolTip().isEmpty());
+    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in Finder"));
+}

@@ -1,0 +1,209 @@
+#include "Lumora/UI/UpdateDialog/ReleaseNotesLoader.h"
+#include "Lumora/UI/UpdateDialog/ReleaseNotesWebView.h"
+#include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
+#include "Lumora/UI/UpdateDialog/UpdateModalView.h"
+#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "Platform/Async/OneShot.h"
+#include "Platform/Async/VirtualClock.h"
+#include "support/EnglishTexts.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ReportingContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Lumora;
+
+namespace {
+
+class LoopbackServiceHosts final : public ServiceHosts {
+public:
+    explicit LoopbackServiceHosts(quint16 port) : m_base(QStringLiteral("http://127.0.0.1:%1/downloads").arg(port)) {}
+
+    QUrl website() const override { return {}; }
+    QUrl faq() const override { return {}; }
+    QUrl downloadStorage() const override { return m_base; }
+    QUrl analytics() const override { return {}; }
+    QUrl webApplication() const override { return {}; }
+    QUrl shop() const override { return {}; }
+    QString errorReportingDsn() const override { return {}; }
+
+private:
+    QUrl m_base;
+};
+
+std::optional<QString> loadNotesFrom(TestSupport::LoopbackHttpServer &server, const QString &language)
+{
+    QNetworkAccessManager network;
+    const LoopbackServiceHosts hosts(server.port());
+    std::optional<std::optional<QString>> result;
+    auto run = [](ReleaseNotesLoader loader, QList<QUrl> urls,
+                  std::optional<std::optional<QString>> &out) -> QCoro::Task<> {
+        out = co_await loader.load(std::move(urls));
+    };
+    auto task = run(ReleaseNotesLoader(network),
+                    ReleaseNotesLoader::candidates(hosts, QStringLiteral("3.6.1"), language), result);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }));
+    return result.value_or(std::nullopt);
+}
+
+class NoUpdaterRequests final : public UpdaterRequesting {
+public:
+    QCoro::Task<> skipVersion(QString) override { co_return; }
+    QCoro::Task<> startInstaller() override { co_return; }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
+};
+
+} // namespace
+
+TEST(ReleaseNotesLoaderTest, CandidatesAreTheLanguageThenEnglishWithoutRepeats)
+{
+    const LoopbackServiceHosts hosts(8080);
+    struct Row {
+        const char *language;
+        QStringList files;
+    };
+    const std::vector<Row> rows = {
+        {"fr", {QStringLiteral("Lumora-3.6.1-macos-fr.html"), QStringLiteral("Lumora-3.6.1-macos-en.html")}},
+        {"en", {QStringLiteral("Lumora-3.6.1-macos-en.html")}},
+        {"../x", {QStringLiteral("Lumora-3.6.1-macos-en.html")}},
+    };
+    for (const auto &row : rows) {
+        QStringList files;
+        for (const QUrl &url : ReleaseNotesLoader::candidates(hosts, QStringLiteral("3.6.1"), row.language))
+            files << url.fileName();
+        EXPECT_EQ(files, row.files) << row.language;
+    }
+    EXPECT_EQ(ReleaseNotesLoader::languageCode(QStringLiteral("fr_CH")), QStringLiteral("fr"));
+    EXPECT_EQ(ReleaseNotesLoader::languageCode(QStringLiteral("C")), QStringLiteral("en"));
+    EXPECT_EQ(ReleaseNotesLoader::languageCode(QString()), QStringLiteral("en"));
+}
+
+TEST(ReleaseNotesLoaderTest, NotFoundInTheLanguageGivesTheEnglishNotes)
+{
+    TestSupport::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    server.respondTo("-fr.html", TestSupport::LoopbackHttpServer::httpResponse(404, "missing"));
+    server.respondTo("-en.html", TestSupport::LoopbackHttpServer::httpResponse(200, "<p>New things</p>"));
+    EXPECT_EQ(loadNotesFrom(server, QStringLiteral("fr")), QStringLiteral("<p>New things</p>"));
+    ASSERT_EQ(server.requests().size(), 2u);
+    EXPECT_TRUE(server.requests().at(0).requestLine.contains("-fr.html"));
+}
+
+TEST(ReleaseNotesLoaderTest, EmptyBodiesGiveNoNotes)
+{
+    TestSupport::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    server.respondWith(TestSupport::LoopbackHttpServer::httpResponse(200, ""));
+    EXPECT_EQ(loadNotesFrom(server, QStringLiteral("de")), std::nullopt);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(ReleaseNotesWebViewTest, OnlyWebLinksOpenAndTheViewNeverNavigates)
+{
+    QList<QUrl> opened;
+    ReleaseNotesWebView view([&opened](const QUrl &url) { opened << url; });
+    view.setReleaseNotes(QStringLiteral("<a href='https://example.org/x'>x</a>"));
+    const QUrl source = view.source();
+    struct Row {
+        const char *link;
+        bool opens;
+    };
+    const std::vector<Row> rows = {{"https://example.org/x", true}, {"http://example.org/y", true},
+                                   {"file:///etc/passwd", false},   {"javascript:alert(1)", false},
+                                   {"mailto:a@example.org", false}, {"relative/page.html", false}};
+    for (const auto &row : rows) {
+        opened.clear();
+        Q_EMIT view.anchorClicked(QUrl(QString::fromUtf8(row.link)));
+        EXPECT_EQ(opened.size(), row.opens ? 1 : 0) << row.link;
+    }
+    EXPECT_FALSE(view.openLinks());
+    EXPECT_EQ(view.source(), source);
+    EXPECT_FALSE(view.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("file:///etc/hosts"))).isValid());
+}
+
+TEST(ReleaseNotesWebViewTest, TheSameNotesAreNotLoadedAgain)
+{
+    ReleaseNotesWebView view(nullptr);
+    view.setReleaseNotes(QStringLiteral("<p>a</p>"));
+    view.setReleaseNotes(QStringLiteral("<p>a</p>"));
+    EXPECT_EQ(view.loadCount(), 1);
+    view.setReleaseNotes(QStringLiteral("<p>b</p>"));
+    EXPECT_EQ(view.loadCount(), 2);
+}
+
+TEST(UpdateModalViewTest, TheBoxShowsOnlyWithNotesAndEachExpansionMakesANewView)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+    UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
+    view.show();
+    auto *box = view.findChild<QFrame *>(QStringLiteral("releaseNotesBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible()) << "no notes, no box";
+
+    view.setReleaseNotes(QString());
+    EXPECT_FALSE(box->isVisible()) << "empty notes, no box";
+
+    view.setReleaseNotes(QStringLiteral("<p>notes</p>"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(view.releaseNotesView(), nullptr) << "shown collapsed";
+
+    view.findChild<QToolButton *>(QStringLiteral("releaseNotesToggle"))->click();
+    ASSERT_NE(view.releaseNotesView(), nullptr);
+    EXPECT_EQ(view.releaseNotesView()->loadCount(), 1);
+    view.setShowingReleaseNotes(false);
+    EXPECT_EQ(view.releaseNotesView(), nullptr);
+    view.setShowingReleaseNotes(true);
+    EXPECT_EQ(view.releaseNotesView()->loadCount(), 1) << "a new view loads the notes once";
+}
+
+namespace {
+
+// Keeps every request open until released.
+class HeldUpdaterRequests final : public UpdaterRequesting {
+public:
+    int sent = 0;
+    Platform::OneShot<> release;
+
+    QCoro::Task<> skipVersion(QString) override
+    {
+        ++sent;
+        co_await release;
+    }
+    QCoro::Task<> startInstaller() override
+    {
+        ++sent;
+        co_await release;
+    }
+    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
+};
+
+} // namespace
+
+TEST(UpdateModalViewTest, IgnoreAndInstallAreDisabledWhileTheirRequestRuns)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    auto updater = std::make_shared<HeldUpdaterRequests>();
+    UpdateModalModel model(VersionInfo{}, updater, reporting.container);
+    UpdateModalView view(model, english.texts, QString(), nullptr);
+    auto *ignore = view.findChild<QPushButton *>(QStringLiteral("updateIgnoreVersion"));
+    auto *install = view.findChild<QPushButton *>(QStringLiteral("updateInstallNow"));
+    ASSERT_TRUE(ignore && install);
+    install->click();
+    EXPECT_FALSE(ignore->isEnabled());
+    EXPECT_FALSE(install->isEnabled());
+    install->click();
+    ignore->click();
+    EXPECT_EQ(updater->sent, 1) << "a double click sends one request";
+    updater->release.resolve();
+    Platform::VirtualClock::drainEvents();
+    EXPECT_TRUE(install->isEnabled());
+}

@@ -1,0 +1,139 @@
+#include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
+#include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
+#include "Platform/Async/VirtualClock.h"
+#include "support/SmallLottie.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+using namespace std::chrono_literals;
+
+namespace {
+
+class LottieAnimationViewTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<const LottieAnimation> small =
+        LottieAnimation::fromData(smallLottieJson(), QStringLiteral("small"));
+};
+
+struct LoopCase {
+    const char *name;
+    LottieLoopMode mode;
+    Platform::Duration played;
+    double frame;
+    bool playing;
+    int finished;
+};
+
+} // namespace
+
+TEST_F(LottieAnimationViewTest, LoopModesDecideWhereTheAnimationGoesAfterItsLastFrame)
+{
+    // Ten frames at 100 ms: frame 9 is the last.
+    const LoopCase cases[] = {
+        {"once, midway", LottieLoopMode::playOnce, 500ms, 5, true, 0},
+        {"once, past the end", LottieLoopMode::playOnce, 1500ms, 9, false, 1},
+        {"loop, second round", LottieLoopMode::loop, 1200ms, 2, true, 0},
+        {"loop, on the last frame", LottieLoopMode::loop, 900ms, 9, true, 0},
+        {"reverse, on the way back", LottieLoopMode::autoReverse, 1200ms, 6, true, 0},
+        {"reverse, forwards again", LottieLoopMode::autoReverse, 2000ms, 2, true, 0},
+    };
+    for (const auto &testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        LottieAnimationView view(clock, nullptr);
+        view.resize(20, 20);
+        view.show();
+        view.setAnimation(small);
+        view.setLoopMode(testCase.mode);
+        QSignalSpy finished(&view, &LottieAnimationView::animationFinished);
+
+        view.play();
+        clock->advance(testCase.played);
+
+        EXPECT_DOUBLE_EQ(view.currentFrame(), testCase.frame);
+        EXPECT_EQ(view.isAnimationPlaying(), testCase.playing);
+        EXPECT_EQ(finished.count(), testCase.finished);
+    }
+}
+
+TEST_F(LottieAnimationViewTest, TheFrameTimerRunsOnlyWhileTheViewIsVisible)
+{
+    QWidget window;
+    auto *view = new LottieAnimationView(clock, &window);
+    view->setAnimation(small);
+    view->setLoopMode(LottieLoopMode::loop);
+
+    view->play();
+    clock->advance(1000ms);
+    EXPECT_TRUE(view->isAnimationPlaying());
+    EXPECT_FALSE(view->isFrameTimerActive());
+    EXPECT_EQ(clock->pendingTimers(), 0u);
+    EXPECT_DOUBLE_EQ(view->currentFrame(), 0);
+
+    window.show();
+    EXPECT_TRUE(view->isFrameTimerActive());
+    clock->advance(300ms);
+    EXPECT_DOUBLE_EQ(view->currentFrame(), 3);
+
+    // Hiding the window hides the view with it; the time spent hidden is not played.
+    window.hide();
+    EXPECT_FALSE(view->isFrameTimerActive());
+    EXPECT_EQ(clock->pendingTimers(), 0u);
+    clock->advance(5000ms);
+    window.show();
+    clock->advance(100ms);
+    EXPECT_DOUBLE_EQ(view->currentFrame(), 4);
+
+    view->pause();
+    EXPECT_FALSE(view->isFrameTimerActive());
+    EXPECT_EQ(clock->pendingTimers(), 0u);
+}
+
+TEST_F(LottieAnimationViewTest, ANewAnimationShowsItsFirstFrameAndStops)
+{
+    LottieAnimationView view(clock, nullptr);
+    view.show();
+    view.setAnimation(small);
+    view.setLoopMode(LottieLoopMode::loop);
+    view.play();
+    clock->advance(400ms);
+
+    view.setAnimation(small);
+
+    EXPECT_DOUBLE_EQ(view.currentFrame(), 0);
+    EXPECT_FALSE(view.isAnimationPlaying());
+    EXPECT_EQ(view.loopMode(), LottieLoopMode::loop);
+}
+
+TEST_F(LottieAnimationViewTest, PlayingOnceAgainAfterTheEndStartsOver)
+{
+    LottieAnimationView view(clock, nullptr);
+    view.show();
+    view.setAnimation(small);
+    view.play();
+    clock->advance(2000ms);
+    ASSERT_FALSE(view.isAnimationPlaying());
+
+    view.play();
+    clock->advance(200ms);
+
+    EXPECT_DOUBLE_EQ(view.currentFrame(), 2);
+}
+
+TEST_F(LottieAnimationViewTest, TheFrameIsDrawnAtTheViewsPixelSize)
+{
+    LottieAnimationView view(clock, nullptr);
+    view.resize(30, 30);
+    EXPECT_TRUE(view.currentImage().isNull());
+
+    view.setAnimation(small);
+    const QImage image = view.currentImage();
+
+    EXPECT_EQ(image.size(), QSize(30, 30) * view.devicePixelRatioF());
+    EXPECT_EQ(image.devicePixelRatio(), view.devicePixelRatioF());
+    EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(view.sizeHint(), QSize(10, 10));
+}

@@ -1,0 +1,97 @@
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
+#include "LumoraCoreUI/Widgets/Images/DriveSquareView.h"
+#include "LumoraCoreUI/Widgets/Images/IconCircleView.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "LumoraResources/Assets/SystemSymbols.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+
+namespace {
+
+class GlassAccessoryPlatformFeatures final : public PlatformFeatures {
+public:
+    bool hasGlassEffect() const override { return true; }
+};
+
+std::vector<std::shared_ptr<const PlatformFeatures>> accessorySystems()
+{
+    return {std::make_shared<SystemPlatformFeatures>(), std::make_shared<GlassAccessoryPlatformFeatures>()};
+}
+
+QColor accessoryPixel(QWidget &widget, QPoint at)
+{
+    return widget.grab().toImage().pixelColor(at);
+}
+
+Appearance accessoryAppearance(const QWidget &widget)
+{
+    return PaletteAppearanceProvider::appearanceOf(widget.palette());
+}
+
+} // namespace
+
+TEST(DriveSquareViewTest, TheSquareFillsTheBoundsAndTheGlyphIsCentredOnEitherSystem)
+{
+    for (const auto &features : accessorySystems()) {
+        SCOPED_TRACE(features->hasGlassEffect());
+        DriveSquareView square(QColor(0xd0, 0x20, 0x20), features, nullptr);
+        EXPECT_EQ(square.objectName(), QStringLiteral("DriveSquareView"));
+        EXPECT_EQ(square.sizeHint(), QSize(20, 20));
+        EXPECT_EQ(square.drawsGlass(), features->hasGlassEffect());
+        square.resize(20, 20);
+        EXPECT_EQ(square.glyphRect(), QRect(4, 4, 12, 12));
+        // Larger than 20 × 20: the rounded square still fills it all.
+        square.resize(40, 40);
+        EXPECT_EQ(square.glyphRect(), QRect(14, 14, 12, 12));
+        // Through the material the colour is a little lighter, but still the drive's.
+        const QColor edge = accessoryPixel(square, QPoint(36, 20));
+        EXPECT_GT(edge.red(), 0xa0);
+        EXPECT_LT(edge.green(), 0x70);
+    }
+}
+
+TEST(IconCircleViewTest, TheCircleStaysAt20PointsAtTheOriginAndFollowsItsColour)
+{
+    for (const auto &features : accessorySystems()) {
+        SCOPED_TRACE(features->hasGlassEffect());
+        IconCircleView circle(SystemSymbols::image(SystemSymbols::infoCircle), features, nullptr);
+        EXPECT_EQ(circle.color(), asColor(ColorToken::statusMediumSecurity).resolved(accessoryAppearance(circle)));
+        EXPECT_EQ(circle.circleRect(), QRectF(0, 0, 20, 20));
+        circle.resize(40, 40);
+        circle.setColor(QColor(0x10, 0xa0, 0x30));
+        EXPECT_EQ(circle.color(), QColor(0x10, 0xa0, 0x30));
+        const QImage image = circle.grab().toImage();
+        // Inside the circle near its left edge (clear of the centred glyph), and far outside it.
+        const QColor inside = image.pixelColor(3, 10);
+        const QColor outside = image.pixelColor(34, 34);
+        EXPECT_GT(inside.green() - inside.red(), 0x40);
+        EXPECT_LT(outside.green() - outside.red(), 0x20);
+    }
+}
+
+TEST(BorderedProminentButtonTest, ANewTitleKeepsTheOnPrimaryColourAndReadsBackPlain)
+{
+    BorderedProminentButton button(QStringLiteral("Continue"), nullptr);
+    EXPECT_EQ(button.objectName(), QStringLiteral("BorderedProminentButton"));
+    button.setText(QStringLiteral("Start <b>now</b>"));
+    EXPECT_EQ(button.text(), QStringLiteral("Start <b>now</b>"));
+    EXPECT_EQ(button.titleColor(), asColor(ColorToken::actionOnPrimary).resolved(accessoryAppearance(button)));
+    EXPECT_EQ(button.bezelColor(), asColor(ColorToken::actionPrimary).resolved(accessoryAppearance(button)));
+    button.resize(button.sizeHint());
+    EXPECT_EQ(accessoryPixel(button, QPoint(3, button.height() / 2)), button.bezelColor());
+}
+
+TEST(BorderlessButtonTest, NoBorderAndThePrimaryTint)
+{
+    BorderlessButton button(QStringLiteral("Later"), nullptr);
+    EXPECT_EQ(button.objectName(), QStringLiteral("BorderlessButton"));
+    EXPECT_TRUE(button.isFlat());
+    EXPECT_EQ(button.tintColor(), asColor(ColorToken::actionPrimary).resolved(accessoryAppearance(button)));
+    button.resize(button.sizeHint());
+    EXPECT_FALSE(button.grab().isNull());
+}

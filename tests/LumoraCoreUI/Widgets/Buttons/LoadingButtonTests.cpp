@@ -1,0 +1,171 @@
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+#include "Platform/Async/VirtualClock.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <coroutine>
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+
+namespace {
+
+// An action that stays suspended until the test opens it. The awaiter points back at the gate,
+// since a task may copy what it awaits.
+struct LoadingButtonGate {
+    struct Awaiter {
+        LoadingButtonGate *gate;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) { gate->waiter = handle; }
+        void await_resume() const noexcept {}
+    };
+
+    std::coroutine_handle<> waiter;
+
+    Awaiter wait() { return Awaiter{this}; }
+    void open()
+    {
+        auto handle = std::exchange(waiter, nullptr);
+        if (handle)
+            handle.resume();
+    }
+};
+
+struct LoadingButtonHost {
+    bool isLoading = false;
+    std::vector<bool> writes;
+    int actionRuns = 0;
+
+    Binding<bool> binding()
+    {
+        return Binding<bool>([this] { return isLoading; },
+                             [this](const bool &value) {
+                                 isLoading = value;
+                                 writes.push_back(value);
+                             });
+    }
+};
+
+void settleEventLoop()
+{
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(LoadingButtonTest, ASynchronousActionStillSetsTheBooleanTrueThenFalse)
+{
+    LoadingButtonHost host;
+    LoadingButton button(
+        host.binding(),
+        [&host]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            co_return;
+        },
+        QStringLiteral("Continue"), std::make_shared<Platform::VirtualClock>(), nullptr);
+
+    button.click();
+    settleEventLoop();
+
+    EXPECT_EQ(host.actionRuns, 1);
+    EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_FALSE(button.progressIndicator()->isVisibleTo(&button));
+    EXPECT_TRUE(button.labelView()->isVisibleTo(&button));
+}
+
+TEST(LoadingButtonTest, ATapWhileTheActionRunsStartsNothingAndTheEndResetsTheButton)
+{
+    LoadingButtonHost host;
+    LoadingButtonGate gate;
+    LoadingButton button(
+        host.binding(),
+        [&host, &gate]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            co_await gate.wait();
+        },
+        QStringLiteral("Continue"), std::make_shared<Platform::VirtualClock>(), nullptr);
+
+    button.tap();
+    EXPECT_TRUE(host.isLoading);
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_TRUE(button.progressIndicator()->isVisibleTo(&button));
+    EXPECT_FALSE(button.labelView()->isVisibleTo(&button));
+
+    // A tap delivered before the disabled state is drawn.
+    button.tap();
+    EXPECT_EQ(host.actionRuns, 1);
+
+    gate.open();
+    settleEventLoop();
+    EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(button.isEnabled());
+}
+
+TEST(LoadingButtonTest, ABindingAlreadyTrueShowsTheSpinnerAndIgnoresTapsUntilTheHostResetsIt)
+{
+    LoadingButtonHost host;
+    host.isLoading = true;
+    LoadingButton button(
+        host.binding(),
+        [&host]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            co_return;
+        },
+        QStringLiteral("Continue"), std::make_shared<Platform::VirtualClock>(), nullptr);
+
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_TRUE(button.progressIndicator()->isVisibleTo(&button));
+    button.tap();
+    button.click();
+    settleEventLoop();
+    EXPECT_EQ(host.actionRuns, 0);
+    EXPECT_TRUE(host.writes.empty());
+
+    host.isLoading = false;
+    button.refresh();
+    EXPECT_TRUE(button.isEnabled());
+    button.click();
+    settleEventLoop();
+    EXPECT_EQ(host.actionRuns, 1);
+}
+
+TEST(LoadingButtonTest, TheBooleanIsResetEvenWhenTheButtonIsGoneBeforeTheActionEnds)
+{
+    LoadingButtonHost host;
+    LoadingButtonGate gate;
+    auto *button = new LoadingButton(
+        host.binding(), [&gate]() -> QCoro::Task<> { co_await gate.wait(); }, QStringLiteral("Continue"),
+        std::make_shared<Platform::VirtualClock>(), nullptr);
+
+    button->tap();
+    delete button;
+    gate.open();
+    settleEventLoop();
+
+    EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+}
+
+TEST(LoadingButtonTest, TheButtonKeepsTheSizeOfTheLargerLayerInBothStates)
+{
+    struct SizeCase {
+        const char *label;
+    };
+    for (const SizeCase &sizeCase : {SizeCase{""}, SizeCase{"A"}, SizeCase{"Choose another synchronised drive"}}) {
+        SCOPED_TRACE(sizeCase.label);
+        LoadingButtonHost host;
+        LoadingButton button(
+            host.binding(), []() -> QCoro::Task<> { co_return; }, QString::fromUtf8(sizeCase.label),
+            std::make_shared<Platform::VirtualClock>(), nullptr);
+        const QSize idle = button.sizeHint();
+        host.isLoading = true;
+        button.refresh();
+        EXPECT_EQ(button.sizeHint(), idle);
+        EXPECT_GE(idle.width(), Spinner::kSmall);
+        EXPECT_GE(idle.height(), Spinner::kSmall);
+        EXPECT_GE(idle.width(), button.labelView()->sizeHint().width());
+    }
+}

@@ -1,0 +1,235 @@
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
+#include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
+#include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
+#include "LumoraCoreUI/Widgets/Images/AnonymousAvatarView.h"
+#include "LumoraCoreUI/Widgets/Images/FileTypeView.h"
+#include "LumoraCoreUI/Widgets/Labels/AssetLabel.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+
+namespace {
+
+// Forms of an older system: padded, not grouped.
+class UngroupedFormPlatformFeatures final : public PlatformFeatures {
+public:
+    bool hasGlassEffect() const override { return false; }
+    bool hasGroupedForms() const override { return false; }
+};
+
+QPalette formTestPalette(Appearance appearance)
+{
+    QPalette palette;
+    const bool dark = appearance == Appearance::dark;
+    palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xf8, 0xf8, 0xf8));
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
+    return palette;
+}
+
+} // namespace
+
+TEST(FormNavigationCellTest, OnlyAGivenDescriptionShowsAndAClickAnywhereNavigatesOnce)
+{
+    struct NavigationCase {
+        std::optional<QString> description;
+    };
+    const std::vector<NavigationCase> cases{{std::nullopt}, {QStringLiteral("Where <b>logs</b> go")}};
+    for (const NavigationCase &navigationCase : cases) {
+        SCOPED_TRACE(navigationCase.description.value_or(QStringLiteral("none")).toStdString());
+        QWidget form;
+        int navigations = 0;
+        auto *cell = new FormNavigationCell(
+            QStringLiteral("Advanced *settings*"), navigationCase.description, [&navigations] { ++navigations; },
+            &form);
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(cell);
+        form.resize(400, 80);
+        form.show();
+
+        ASSERT_EQ(form.findChild<FormNavigationCell *>(QStringLiteral("FormNavigationCell")), cell);
+        EXPECT_EQ(cell->titleLabel()->text(), QStringLiteral("Advanced *settings*"));
+        EXPECT_EQ(cell->titleLabel()->textFormat(), Qt::PlainText);
+        auto *description = cell->findChild<QLabel *>(QStringLiteral("description"));
+        EXPECT_EQ(description != nullptr, navigationCase.description.has_value());
+        if (description) {
+            EXPECT_EQ(description->text(), *navigationCase.description);
+            EXPECT_EQ(description->textFormat(), Qt::PlainText);
+        }
+
+        // The blank middle, between the texts and the chevron.
+        const QPoint middle(cell->width() * 2 / 3, cell->height() / 2);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, middle);
+        EXPECT_EQ(navigations, 1);
+        // Over a text, the click still reaches the row.
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->titleLabel()->geometry().center());
+        EXPECT_EQ(navigations, 2);
+    }
+}
+
+TEST(LabeledContentTest, TheTitleLeadsAndTheContentEndsAtTheTrailingEdge)
+{
+    QWidget form;
+    auto *content = new QPushButton(QStringLiteral("Change"));
+    auto *row = new LabeledContent(QStringLiteral("labelVersion"), content, &form);
+    row->setGeometry(0, 0, 400, 40);
+    form.resize(400, 40);
+    form.show();
+    EXPECT_EQ(row->titleLabel()->text(), QStringLiteral("labelVersion"));
+    EXPECT_EQ(row->titleLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(content->parentWidget(), row);
+    EXPECT_EQ(content->geometry().right(), row->width() - 1);
+    EXPECT_LT(row->titleLabel()->geometry().left(), content->geometry().left());
+    EXPECT_LE(row->titleLabel()->geometry().right(), content->geometry().left());
+}
+
+TEST(LabelContainerViewTest, BothTextsShowTheDescriptionInTheSecondaryColour)
+{
+    LabelContainerView view(QStringLiteral("Title"), QString(), nullptr);
+    EXPECT_EQ(view.objectName(), QStringLiteral("LabelContainerView"));
+    EXPECT_EQ(view.titleLabel()->text(), QStringLiteral("Title"));
+    // Never optional: an empty description is still laid out.
+    ASSERT_NE(view.descriptionLabel(), nullptr);
+    EXPECT_FALSE(view.descriptionLabel()->isHidden());
+    EXPECT_EQ(view.descriptionLabel()->palette().color(QPalette::WindowText),
+              asColor(ColorToken::textSecondary)
+                  .resolved(PaletteAppearanceProvider::appearanceOf(view.descriptionLabel()->palette())));
+}
+
+TEST(ContentUnavailableViewTest, SubtitleAndActionShowOnlyWhenGivenAndTheActionRunsOncePerClick)
+{
+    struct EmptyStateCase {
+        bool subtitle;
+        bool action;
+    };
+    for (const EmptyStateCase &emptyCase :
+         std::vector<EmptyStateCase>{{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "subtitle " << emptyCase.subtitle << " action " << emptyCase.action);
+        int runs = 0;
+        std::optional<ContentUnavailableView::Action> action;
+        if (emptyCase.action)
+            action = ContentUnavailableView::Action{QStringLiteral("Refresh"), [&runs] { ++runs; }};
+        ContentUnavailableView view(
+            LumoraResources::mountainsTreesSun().swiftUIImage(), 120, QStringLiteral("No activity"),
+            emptyCase.subtitle ? std::optional<QString>(QStringLiteral("First line\nSecond <i>line</i>"))
+                               : std::nullopt,
+            action, nullptr);
+        view.resize(400, 400);
+        view.show();
+        EXPECT_EQ(view.titleLabel()->text(), QStringLiteral("No activity"));
+        EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("subtitle")) != nullptr, emptyCase.subtitle);
+        if (emptyCase.subtitle) {
+            EXPECT_EQ(view.subtitleLabel()->textFormat(), Qt::PlainText);
+            EXPECT_FALSE(view.subtitleLabel()->wordWrap());
+        }
+        auto *button = view.findChild<QPushButton *>(QStringLiteral("action"));
+        ASSERT_EQ(button != nullptr, emptyCase.action);
+        if (button) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(runs, 1);
+            // No progress state: the button stays as it was.
+            EXPECT_TRUE(button->isEnabled());
+        }
+    }
+}
+
+TEST(ContentUnavailableViewTest, TheIllustrationTakesTheOfferedWidthUpToItsMaximum)
+{
+    for (const int viewWidth : {600, 100}) {
+        SCOPED_TRACE(viewWidth);
+        ContentUnavailableView view(LumoraResources::mountainsTreesSun().swiftUIImage(), 120, QStringLiteral("Nothing"),
+                                    std::nullopt, std::nullopt, nullptr);
+        view.resize(viewWidth, 500);
+        view.show();
+        QWidget *image = view.imageView();
+        const int offered = view.width() - 2 * ContentUnavailableView::kPadding;
+        EXPECT_EQ(image->width(), offered);
+        // Drawn no wider than the maximum, nor than what is offered.
+        EXPECT_EQ(image->sizeHint().width(), 120);
+        // The height follows the width drawn, so the aspect ratio is kept.
+        EXPECT_EQ(image->heightForWidth(1000), image->heightForWidth(120));
+        EXPECT_LT(image->heightForWidth(30), image->heightForWidth(120));
+    }
+}
+
+TEST(AnonymousAvatarViewTest, TheGlyphIs16PointsInsideA24PointRing)
+{
+    AnonymousAvatarView avatar(nullptr);
+    EXPECT_EQ(avatar.objectName(), QStringLiteral("AnonymousAvatarView"));
+    EXPECT_EQ(avatar.sizeHint(), QSize(24, 24));
+    EXPECT_EQ(avatar.imageRect(), QRect(4, 4, 16, 16));
+    EXPECT_TRUE(avatar.accessibleName().isEmpty());
+    avatar.resize(avatar.sizeHint());
+    EXPECT_FALSE(avatar.grab().isNull());
+}
+
+TEST(FileTypeViewTest, TheIconIsDrawnInItsTypesColourInEachAppearance)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(int(appearance));
+        FileTypeView view(FileTypeRepresentation::pdf(), nullptr);
+        view.setPalette(formTestPalette(appearance));
+        EXPECT_EQ(view.fileTypeRepresentation().icon(), FileTypeRepresentation::pdf().icon());
+        EXPECT_EQ(view.tint(), FileTypeRepresentation::pdf().color().swiftUIColor().resolved(appearance));
+        view.resize(32, 32);
+        EXPECT_FALSE(view.grab().isNull());
+    }
+}
+
+TEST(ViewExtensionsTest, ResizableAtFitsTheImageCentredInItsFrame)
+{
+    EXPECT_EQ(resizableAt(QSizeF(64, 64), QRectF(0, 0, 20, 10)), QRectF(5, 0, 10, 10));
+    EXPECT_EQ(resizableAt(QSizeF(10, 20), QRectF(0, 0, 20, 20)), QRectF(5, 0, 10, 20));
+    EXPECT_EQ(resizableAt(QSizeF(16, 16), QRectF(2, 2, 16, 16)), QRectF(2, 2, 16, 16));
+}
+
+TEST(ViewExtensionsTest, GroupedFormStyleWhereTheSystemHasItElsePaddedBy24)
+{
+    struct FormCase {
+        std::shared_ptr<const PlatformFeatures> features;
+        bool grouped;
+        int margin;
+    };
+    const std::vector<FormCase> cases{{std::make_shared<SystemPlatformFeatures>(), true, kGroupedFormInset},
+                                      {std::make_shared<UngroupedFormPlatformFeatures>(), false, 24}};
+    for (const FormCase &formCase : cases) {
+        SCOPED_TRACE(formCase.grouped);
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        EXPECT_EQ(groupedFormatStyle(&form, *formCase.features), &form);
+        EXPECT_EQ(hasGroupedFormStyle(&form), formCase.grouped);
+        EXPECT_EQ(layout->contentsMargins(),
+                  QMargins(formCase.margin, formCase.margin, formCase.margin, formCase.margin));
+    }
+}
+
+TEST(ViewExtensionsTest, SizeBasedScrollBounceChangesNothingHere)
+{
+    QScrollArea area;
+    const auto policy = area.verticalScrollBarPolicy();
+    EXPECT_EQ(scrollBounceBehaviorBasedOnSize(&area), &area);
+    EXPECT_EQ(area.verticalScrollBarPolicy(), policy);
+}
+
+TEST(AssetLabelTest, KeepsTheTitleAndTheAssetWithoutLoadingIt)
+{
+    const AssetLabel label(QStringLiteral("Storage"), LumoraResources::volumeStrokeDots(), nullptr);
+    EXPECT_EQ(label.title(), QStringLiteral("Storage"));
+    EXPECT_EQ(label.resource(), LumoraResources::volumeStrokeDots());
+    EXPECT_EQ(label.accessibleName(), QStringLiteral("Storage"));
+    EXPECT_GE(label.sizeHint().width(), AssetLabel::kIconSide + AssetLabel::kSpacing);
+}
