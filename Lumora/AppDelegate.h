@@ -2,7 +2,7 @@
 
 #include "Lumora/AppDelegating.h"
 #include "Lumora/Dock/ActivationPolicy.h"
-#include "Lumora/UI/MainMenu/MainWindowSearchTarget.h"
+#include "Lumora/UI/MainWindow/MainWindowSearchTarget.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>

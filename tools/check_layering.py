@@ -42,10 +42,38 @@ LEVELS = [
     ("LumoraCore/*", 90),
     # The libraries above the core.
     ("LumoraResources/", 100),
+    # The shared UI library, bottom-up: tokens and painting helpers, the values screens display,
+    # utilities over them, then leaf widgets and the composites built from them.
     ("LumoraCoreUI/", 110),
-    ("QuorvantixLogin/", 120),
+    ("LumoraCoreUI/Tokens/", 110),
+    ("LumoraCoreUI/Painting/", 112),
+    ("LumoraCoreUI/DisplayValues/", 114),
+    ("LumoraCoreUI/Utils/", 116),
+    ("LumoraCoreUI/Widgets/", 122),
+    ("LumoraCoreUI/Widgets/Bindings/", 118),
+    ("LumoraCoreUI/Widgets/Lists/", 118),
+    ("LumoraCoreUI/Widgets/Animation/", 118),
+    ("LumoraCoreUI/Widgets/Progress/", 119),
+    ("LumoraCoreUI/Widgets/Labels/", 120),
+    ("LumoraCoreUI/Widgets/Images/", 120),
+    ("LumoraCoreUI/Widgets/Buttons/", 120),
+    ("QuorvantixLogin/", 125),
+    # The application, bottom-up: its services, the routers, what screens share, the screens,
+    # the windows that host them, the tray, then the delegate and the assembly at the root.
     ("Lumora/", 130),
-    ("tools/", 140),
+    ("Lumora/AppDelegating.h", 130),
+    ("Lumora/Engine/", 130),
+    ("Lumora/Dock/", 130),
+    ("Lumora/Launch/", 130),
+    ("Lumora/Observers/", 130),
+    ("Lumora/Routers/", 132),
+    ("Lumora/UI/MainWindow/ScreenServices/", 135),
+    ("Lumora/UI/", 140),
+    ("Lumora/UI/MainWindow/*", 150),
+    ("Lumora/UI/MainMenu/", 150),
+    ("Lumora/Tray/", 160),
+    ("Lumora/*", 170),
+    ("tools/", 180),
 ]
 
 # Libraries that may reach only some of the levels below them (their CMake links say the same).
@@ -143,6 +171,18 @@ def self_test():
         ({"LumoraCore/Models/A.h": [], "LumoraResources/B.h": ["LumoraCore/Models/A.h"]}, 1, "may include only"),
         ({"LumoraCore/Unplaced/A.h": []}, 1, "no level for this folder"),
         ({"Platform/A.h": [], "Platform/B.h": ["Platform/A.h", "LumoraCore/Nowhere/X.h"]}, 1, "no level for the included"),
+        # Inside the shared UI library: a leaf widget reaching a composite, display values reaching widgets.
+        ({"LumoraCoreUI/Widgets/Forms/A.h": [], "LumoraCoreUI/Widgets/Buttons/B.h": ["LumoraCoreUI/Widgets/Forms/A.h"]},
+         1, "LumoraCoreUI/Widgets/Buttons/B.h:1"),
+        ({"LumoraCoreUI/Widgets/Labels/A.h": [], "LumoraCoreUI/DisplayValues/B.h": ["LumoraCoreUI/Widgets/Labels/A.h"]},
+         1, "which is above it"),
+        ({"LumoraCoreUI/Tokens/A.h": [], "LumoraCoreUI/Widgets/Forms/B.h": ["LumoraCoreUI/Tokens/A.h"]}, 0, ""),
+        # Inside the application: a router reaching a screen, a screen reaching its window.
+        ({"Lumora/UI/MainWindow/Home/A.h": [], "Lumora/Routers/B.h": ["Lumora/UI/MainWindow/Home/A.h"]},
+         1, "Lumora/Routers/B.h:1"),
+        ({"Lumora/UI/MainWindow/A.h": [], "Lumora/UI/MainWindow/Home/B.h": ["Lumora/UI/MainWindow/A.h"]},
+         1, "which is above it"),
+        ({"Lumora/UI/MainWindow/Home/A.h": [], "Lumora/UI/MainWindow/B.h": ["Lumora/UI/MainWindow/Home/A.h"]}, 0, ""),
     ]
     failures = []
     for number, (files, expected, text) in enumerate(cases, start=1):

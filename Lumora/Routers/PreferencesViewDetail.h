@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/PreferencesWindow/DataManagement/DataManagementItem.h"
-#include "Lumora/UI/PreferencesWindow/SynchroRules/SynchroRulesItem.h"
+#include "Lumora/Routers/DataManagementItem.h"
+#include "Lumora/Routers/SynchroRulesItem.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 
 #include <QString>

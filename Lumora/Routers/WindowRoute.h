@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/Routers/MainViewTab.h"
-#include "Lumora/UI/MainWindow/Onboarding/OnboardingStep.h"
+#include "Lumora/Routers/OnboardingStep.h"
 #include "LumoraCoreUI/DisplayValues/UIUser.h"
 
 #include <QList>

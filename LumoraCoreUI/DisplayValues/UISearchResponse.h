@@ -1,8 +1,8 @@
 #pragma once
 
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SearchResponse.h"
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UINodeType.h"
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QDateTime>

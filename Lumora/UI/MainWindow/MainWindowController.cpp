@@ -7,7 +7,7 @@
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingFlowCoordinator.h"
 #include "Lumora/UI/MainWindow/RouteDecisionTicket.h"
-#include "Lumora/UI/MainWindow/SearchSheetPresenting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/SearchSheetPresenting.h"
 #include "LumoraCore/Extensions/PublisherExtensions.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"

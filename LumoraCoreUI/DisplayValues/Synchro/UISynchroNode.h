@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UINodeType.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroDirection.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroFileInstruction.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroFileStatus.h"
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QDateTime>

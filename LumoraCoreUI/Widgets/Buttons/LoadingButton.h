@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/Widgets/Forms/Binding.h"
+#include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "Platform/Async/Clock.h"
 
 #include <QCoro/QCoroTask>

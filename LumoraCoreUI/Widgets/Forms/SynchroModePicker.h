@@ -2,7 +2,7 @@
 
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
-#include "LumoraCoreUI/Widgets/Forms/Binding.h"
+#include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
 #include <QMessageBox>

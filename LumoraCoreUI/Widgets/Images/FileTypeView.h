@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 
 #include <QWidget>
 

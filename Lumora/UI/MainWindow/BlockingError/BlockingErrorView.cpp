@@ -1,9 +1,9 @@
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 
 #include "Lumora/Routers/MainWindowRouter.h"
+#include "Lumora/Routers/OnboardingStep.h"
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorAction.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
-#include "Lumora/UI/MainWindow/Onboarding/OnboardingStep.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"

@@ -4,7 +4,7 @@
 #include "Lumora/Routers/Path.h"
 #include "Lumora/UI/MainWindow/MainView/PauseResumeDecision.h"
 #include "Lumora/UI/MainWindow/MainView/SearchSheetMonitor.h"
-#include "Lumora/UI/MainWindow/SearchSheetPresenting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/SearchSheetPresenting.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroState.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/SplitViewController.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"

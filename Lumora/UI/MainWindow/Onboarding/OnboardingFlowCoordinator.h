@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Onboarding/OnboardingStep.h"
+#include "Lumora/Routers/OnboardingStep.h"
 
 #include <QList>
 

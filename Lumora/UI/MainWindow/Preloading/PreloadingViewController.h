@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/MainWindowScreenServices.h"
+#include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
 #include "LumoraCoreUI/Widgets/Navigation/BaseViewController.h"
 
 #include <QCoro/QCoroTask>

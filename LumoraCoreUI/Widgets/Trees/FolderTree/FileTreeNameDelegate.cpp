@@ -1,7 +1,7 @@
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNameDelegate.h"
 
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeModel.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"

@@ -3,7 +3,7 @@
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/MainWindow/PlaceholderScreen.h"
-#include "Lumora/UI/MainWindow/SearchSheetPresenting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/SearchSheetPresenting.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,7 @@
+#include "Lumora/Routers/OnboardingStep.h"
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabelBadge.h"
-#include "Lumora/UI/MainWindow/Onboarding/OnboardingStep.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"

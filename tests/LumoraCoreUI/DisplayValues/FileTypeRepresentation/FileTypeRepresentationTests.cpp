@@ -1,5 +1,5 @@
 #include "LumoraCore/Constants/FileTypeConstants.h"
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraResources/Assets/LumoraColors.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "support/FileTypeKind.h"

@@ -1,4 +1,4 @@
-#include "Lumora/UI/MainWindow/MainWindowScreenServices.h"
+#include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"

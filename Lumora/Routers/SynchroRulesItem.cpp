@@ -1,4 +1,4 @@
-#include "Lumora/UI/PreferencesWindow/SynchroRules/SynchroRulesItem.h"
+#include "Lumora/Routers/SynchroRulesItem.h"
 
 namespace Lumora {
 

@@ -1,4 +1,4 @@
-#include "Lumora/UI/PreferencesWindow/DataManagement/DataManagementItem.h"
+#include "Lumora/Routers/DataManagementItem.h"
 
 namespace Lumora {
 

@@ -1,4 +1,4 @@
-#include "Lumora/UI/MainMenu/MainWindowSearchTarget.h"
+#include "Lumora/UI/MainWindow/MainWindowSearchTarget.h"
 
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 

@@ -1,4 +1,4 @@
-#include "LumoraCoreUI/Utils/FileTypeRepresentation/FileTypeRepresentation.h"
+#include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 
 #include "LumoraCore/Constants/FileTypeConstants.h"
 #include "LumoraResources/Assets/LumoraColors.h"
