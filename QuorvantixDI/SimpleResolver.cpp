@@ -27,12 +27,6 @@ SimpleResolver::~SimpleResolver()
     m_lifetime.reset();
 }
 
-SimpleResolver &SimpleResolver::sharedResolver()
-{
-    static auto *shared = new SimpleResolver; // never released: services live until the process ends
-    return *shared;
-}
-
 std::string SimpleResolver::serviceIdentifier(const std::string &typeName, const std::optional<std::string> &custom)
 {
     return custom ? typeName + ":" + *custom : typeName;

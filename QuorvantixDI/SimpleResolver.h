@@ -46,10 +46,6 @@ public:
     SimpleResolver();
     ~SimpleResolver() override;
 
-    // The application's container. Only the process's entry point names it and hands it on;
-    // everything else is given its container (or its services) explicitly.
-    static SimpleResolver &sharedResolver();
-
     using SimpleResolvable::resolve;
 
     void store(std::shared_ptr<const Factoryable> factory,

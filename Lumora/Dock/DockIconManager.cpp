@@ -56,6 +56,8 @@ void DockIconManager::observeWindows()
         return;
     m_observing = true;
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &DockIconManager::onFocusWindowChanged);
+    // Qt announces no window's closing application-wide; every window's Close event passes an
+    // application filter, which looks at its type only and lets it through.
     qApp->installEventFilter(this);
 }
 

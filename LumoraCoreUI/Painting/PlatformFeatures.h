@@ -7,16 +7,11 @@ namespace Lumora {
 class PlatformFeatures {
 public:
     virtual ~PlatformFeatures() = default;
-    // A tinted translucent material behind badges and circles.
-    virtual bool hasGlassEffect() const = 0;
     // Forms drawn in grouped sections; without them a form is only padded.
     virtual bool hasGroupedForms() const { return true; }
 };
 
-// The running system: this platform has no such material.
-class SystemPlatformFeatures final : public PlatformFeatures {
-public:
-    bool hasGlassEffect() const override { return false; }
-};
+// The running system.
+class SystemPlatformFeatures final : public PlatformFeatures {};
 
 } // namespace Lumora

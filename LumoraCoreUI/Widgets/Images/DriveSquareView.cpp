@@ -9,11 +9,6 @@
 
 namespace Lumora {
 
-namespace {
-// The material lets a little of what lies behind show through its tint.
-constexpr qreal kDriveSquareGlassTintAlpha = 0.8;
-} // namespace
-
 DriveSquareView::DriveSquareView(QColor color, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_color(std::move(color)), m_features(std::move(features))
 {
@@ -26,18 +21,11 @@ QRect DriveSquareView::glyphRect() const
     return {(width() - kGlyphSide) / 2, (height() - kGlyphSide) / 2, kGlyphSide, kGlyphSide};
 }
 
-bool DriveSquareView::drawsGlass() const
-{
-    return m_features && m_features->hasGlassEffect();
-}
-
 void DriveSquareView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = m_color;
-    if (drawsGlass())
-        fill.setAlphaF(fill.alphaF() * kDriveSquareGlassTintAlpha);
+    const QColor fill = m_color;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
     painter.fillPath(shape, fill);

@@ -23,8 +23,6 @@ public:
 
     const QColor &color() const { return m_color; }
     QRect glyphRect() const;
-    // Whether the square is drawn in the translucent material (asked afresh each time).
-    bool drawsGlass() const;
 
     QSize sizeHint() const override { return {kSide, kSide}; }
 

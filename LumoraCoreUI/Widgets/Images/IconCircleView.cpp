@@ -9,10 +9,6 @@
 
 namespace Lumora {
 
-namespace {
-constexpr qreal kIconCircleGlassTintAlpha = 0.8;
-}
-
 IconCircleView::IconCircleView(QIcon icon, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_icon(std::move(icon)), m_features(std::move(features))
 {
@@ -39,20 +35,12 @@ QRect IconCircleView::glyphRect() const
     return {(width() - kGlyphSide) / 2, (height() - kGlyphSide) / 2, kGlyphSide, kGlyphSide};
 }
 
-bool IconCircleView::drawsGlass() const
-{
-    return m_features && m_features->hasGlassEffect();
-}
-
 void IconCircleView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor fill = color();
-    if (drawsGlass())
-        fill.setAlphaF(fill.alphaF() * kIconCircleGlassTintAlpha);
-    painter.setBrush(fill);
+    painter.setBrush(color());
     painter.drawEllipse(circleRect());
     const QPixmap glyph = tintedPixmap(m_icon, QSize(kGlyphSide, kGlyphSide), Qt::white, devicePixelRatioF());
     if (!glyph.isNull())

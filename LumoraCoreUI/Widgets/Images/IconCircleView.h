@@ -29,7 +29,6 @@ public:
 
     QRectF circleRect() const { return QRectF(0, 0, kSide, kSide); }
     QRect glyphRect() const;
-    bool drawsGlass() const;
 
     QSize sizeHint() const override { return {kSide, kSide}; }
 

@@ -10,10 +10,6 @@
 
 namespace Lumora {
 
-namespace {
-constexpr qreal kStepCircleGlassTintAlpha = 0.8;
-}
-
 StepCircleView::StepCircleView(int step, std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_step(step), m_features(std::move(features)), m_stepLabel(new QLabel(this))
 {
@@ -55,10 +51,7 @@ void StepCircleView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    QColor fill = color();
-    if (m_features && m_features->hasGlassEffect())
-        fill.setAlphaF(fill.alphaF() * kStepCircleGlassTintAlpha);
-    painter.setBrush(fill);
+    painter.setBrush(color());
     painter.drawEllipse(circleRect());
 }
 

@@ -12,12 +12,6 @@
 
 namespace Lumora {
 
-namespace {
-// The material lets a little of what lies behind show through its tint.
-constexpr qreal kBadgeGlassTintAlpha = 0.8;
-
-} // namespace
-
 BadgeView::BadgeView(QIcon image, QColor color, Style style, bool showErrorDot,
                      std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_image(std::move(image)), m_color(std::move(color)), m_style(style),
@@ -38,11 +32,6 @@ QRectF BadgeView::iconRect() const
     return {inset, inset, m_style.iconSize, m_style.iconSize};
 }
 
-bool BadgeView::drawsGlass() const
-{
-    return m_features && m_features->hasGlassEffect();
-}
-
 QSize BadgeView::sizeHint() const
 {
     const int side = int(std::ceil(m_style.squareSize));
@@ -53,9 +42,7 @@ void BadgeView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor fill = m_color;
-    if (drawsGlass())
-        fill.setAlphaF(fill.alphaF() * kBadgeGlassTintAlpha);
+    const QColor fill = m_color;
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, m_style.squareSize, m_style.squareSize), m_style.radius, m_style.radius);
     painter.fillPath(shape, fill);

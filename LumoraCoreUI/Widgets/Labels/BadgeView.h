@@ -31,8 +31,6 @@ public:
     // Where the dot is drawn: 1 point in from the trailing edge, 2 down from the top.
     QRectF errorDotRect() const;
     QRectF iconRect() const;
-    // Whether the badge is drawn in the translucent material (asked afresh each time).
-    bool drawsGlass() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -13,14 +13,9 @@ using namespace Lumora;
 
 namespace {
 
-class GlassAccessoryPlatformFeatures final : public PlatformFeatures {
-public:
-    bool hasGlassEffect() const override { return true; }
-};
-
 std::vector<std::shared_ptr<const PlatformFeatures>> accessorySystems()
 {
-    return {std::make_shared<SystemPlatformFeatures>(), std::make_shared<GlassAccessoryPlatformFeatures>()};
+    return {std::make_shared<SystemPlatformFeatures>()};
 }
 
 QColor accessoryPixel(QWidget &widget, QPoint at)
@@ -38,17 +33,15 @@ Appearance accessoryAppearance(const QWidget &widget)
 TEST(DriveSquareViewTest, TheSquareFillsTheBoundsAndTheGlyphIsCentredOnEitherSystem)
 {
     for (const auto &features : accessorySystems()) {
-        SCOPED_TRACE(features->hasGlassEffect());
         DriveSquareView square(QColor(0xd0, 0x20, 0x20), features, nullptr);
         EXPECT_EQ(square.objectName(), QStringLiteral("DriveSquareView"));
         EXPECT_EQ(square.sizeHint(), QSize(20, 20));
-        EXPECT_EQ(square.drawsGlass(), features->hasGlassEffect());
         square.resize(20, 20);
         EXPECT_EQ(square.glyphRect(), QRect(4, 4, 12, 12));
         // Larger than 20 × 20: the rounded square still fills it all.
         square.resize(40, 40);
         EXPECT_EQ(square.glyphRect(), QRect(14, 14, 12, 12));
-        // Through the material the colour is a little lighter, but still the drive's.
+        // The drive's own colour fills the square to its edge.
         const QColor edge = accessoryPixel(square, QPoint(36, 20));
         EXPECT_GT(edge.red(), 0xa0);
         EXPECT_LT(edge.green(), 0x70);
@@ -58,7 +51,6 @@ TEST(DriveSquareViewTest, TheSquareFillsTheBoundsAndTheGlyphIsCentredOnEitherSys
 TEST(IconCircleViewTest, TheCircleStaysAt20PointsAtTheOriginAndFollowsItsColour)
 {
     for (const auto &features : accessorySystems()) {
-        SCOPED_TRACE(features->hasGlassEffect());
         IconCircleView circle(SystemSymbols::image(SystemSymbols::infoCircle), features, nullptr);
         EXPECT_EQ(circle.color(), asColor(ColorToken::statusMediumSecurity).resolved(accessoryAppearance(circle)));
         EXPECT_EQ(circle.circleRect(), QRectF(0, 0, 20, 20));

@@ -26,7 +26,6 @@ namespace {
 // Forms of an older system: padded, not grouped.
 class UngroupedFormPlatformFeatures final : public PlatformFeatures {
 public:
-    bool hasGlassEffect() const override { return false; }
     bool hasGroupedForms() const override { return false; }
 };
 

@@ -17,25 +17,16 @@
 
 using namespace Lumora;
 
-namespace {
-class GlassPlatformFeatures final : public PlatformFeatures {
-public:
-    bool hasGlassEffect() const override { return true; }
-};
-} // namespace
-
 TEST(BadgeViewTest, TheErrorDotNeverChangesTheBadgeSizeOnEitherSystem)
 {
-    const std::vector<std::shared_ptr<const PlatformFeatures>> systems{std::make_shared<SystemPlatformFeatures>(),
-                                                                       std::make_shared<GlassPlatformFeatures>()};
-    for (const auto &features : systems) {
+    const auto features = std::make_shared<SystemPlatformFeatures>();
+    {
         for (const bool dot : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "glass " << features->hasGlassEffect() << " dot " << dot);
+            SCOPED_TRACE(testing::Message() << "dot " << dot);
             BadgeView badge(SystemSymbols::image(SystemSymbols::xmark), Qt::blue, BadgeView::Style{12, 24, 6}, dot,
                             features, nullptr);
             EXPECT_EQ(badge.sizeHint(), QSize(24, 24));
             EXPECT_EQ(badge.showsErrorDot(), dot);
-            EXPECT_EQ(badge.drawsGlass(), features->hasGlassEffect());
             EXPECT_EQ(badge.iconRect(), QRectF(6, 6, 12, 12));
             // Top-trailing: 1 in from the trailing edge, 2 down, 8 × 8, inside the badge.
             EXPECT_EQ(badge.errorDotRect(), QRectF(15, 2, 8, 8));
@@ -67,7 +58,7 @@ TEST(StepCircleViewTest, TheStepIsShownAsItsDecimalTextOnA20PointCircleAtTheOrig
         EXPECT_EQ(view.sizeHint(), QSize(20, 20));
         EXPECT_EQ(view.circleRect(), QRectF(0, 0, 20, 20));
     }
-    StepCircleView view(1, std::make_shared<GlassPlatformFeatures>(), nullptr);
+    StepCircleView view(1, std::make_shared<SystemPlatformFeatures>(), nullptr);
     view.setStep(7);
     EXPECT_EQ(view.stepLabel()->text(), QStringLiteral("7"));
 }
