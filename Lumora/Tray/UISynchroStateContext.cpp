@@ -1,5 +1,7 @@
 #include "Lumora/Tray/UISynchroStateContext.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 namespace Lumora {
 
 UISynchroStateContext::UISynchroStateContext(const SynchroContext &context, QuorvantixDI::SimpleResolvable &container)

@@ -3,9 +3,12 @@
 #include "LumoraCore/Models/DTOs/SynchroContext.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroState.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QList>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

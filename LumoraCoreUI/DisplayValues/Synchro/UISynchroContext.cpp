@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/Logging/Logger.h"
 
 #include <QStringList>

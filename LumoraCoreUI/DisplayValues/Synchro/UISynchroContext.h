@@ -7,11 +7,14 @@
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/DisplayValues/UIUser.h"
 #include "Platform/Collections/OrderedDictionary.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QList>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

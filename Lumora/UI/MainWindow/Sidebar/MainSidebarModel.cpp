@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"

@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include <QCollator>
 
 #include <algorithm>

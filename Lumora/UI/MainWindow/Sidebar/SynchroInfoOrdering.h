@@ -2,9 +2,12 @@
 
 #include "Lumora/UI/MainWindow/SynchroSelector/UISynchroInfo.h"
 #include "LumoraCore/Models/DTOs/SynchroContext.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QList>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 
