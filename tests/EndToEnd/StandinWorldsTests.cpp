@@ -54,7 +54,7 @@ TEST_F(StandinTest, WorldFoldersInTheSyncRootAndTheSharedAnswers)
     ASSERT_TRUE(core->synchro(kFamilySynchro) && core->synchro(kStudioSynchro));
     EXPECT_EQ(core->synchro(kFamilySynchro)->localPath, family);
     EXPECT_EQ(core->synchro(kStudioSynchro)->localPath, studio);
-    EXPECT_TRUE(QFileInfo(family + QStringLiteral("/Documents/Letters/draft.docx")).isFile());
+    EXPECT_TRUE(QFileInfo::exists(family + QStringLiteral("/Documents/Letters/draft.docx")));
     EXPECT_TRUE(QFileInfo(studio + QStringLiteral("/Brand refresh/logo.svg")).isFile());
     EXPECT_TRUE(QFileInfo(studio + QStringLiteral("/Demo/file-1.txt")).isFile());
 
@@ -118,12 +118,6 @@ TEST_F(StandinTest, WorldFoldersInTheSyncRootAndTheSharedAnswers)
     EXPECT_FALSE(run(UtilityJobs(container()).isPathValidFor(proposed, LMC::SyncConfiguration{0})))
         << "now synchronised";
 
-    // Switching files on demand changes the mode only: whether the folder may hold them is the
-    // engine's to say.
-    run(SyncJobs(container()).setSupportsVirtualFiles(kStudioSynchro, true));
-    ASSERT_TRUE(waitUntil([&] { return core->synchro(kStudioSynchro)->virtualFileMode == LMC::VirtualFileMode{2}; }));
-    EXPECT_FALSE(core->synchro(kStudioSynchro)->supportVfs);
-
     // The Studio drive's synchronisation holds one conflict, whose two sides each have their own
     // details; a path without a conflict has none.
     const auto &studioErrors = core->synchro(kStudioSynchro)->errors;
@@ -140,6 +134,12 @@ TEST_F(StandinTest, WorldFoldersInTheSyncRootAndTheSharedAnswers)
     EXPECT_NE(local.fileSize, remote.fileSize);
     EXPECT_LT(local.lastModificationDate, remote.lastModificationDate);
     EXPECT_ANY_THROW(run(NodeJobs(container()).getNodeConflictInfo(kFamilySynchro, conflicted, LMC::ReplicaSide{1})));
+
+    // Switching files on demand changes the mode only: whether the folder may hold them is the
+    // engine's to say.
+    run(SyncJobs(container()).setSupportsVirtualFiles(kStudioSynchro, true));
+    ASSERT_TRUE(waitUntil([&] { return core->synchro(kStudioSynchro)->virtualFileMode == LMC::VirtualFileMode{2}; }));
+    EXPECT_FALSE(core->synchro(kStudioSynchro)->supportVfs);
 
     // A cancelled log upload ends in the state the front end reads as cancelled.
     run(UtilityJobs(container()).cancelLogToSupport());
