@@ -11,7 +11,6 @@
 #include "Platform/Reactive/Cancellable.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
-#include <QCoro/QCoroTask>
 #include <QPointer>
 
 #include <memory>
@@ -43,7 +42,6 @@ public:
     static QString helpButton() { return QStringLiteral("HelpButton"); }
     static QString settingsButton() { return QStringLiteral("SettingsButton"); }
     static QString searchButton() { return QStringLiteral("SearchButton"); }
-    static QString toggleFailureLine() { return QStringLiteral("Failed to toggle sync pause/resume: "); }
 
     explicit MainViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
     ~MainViewController() override;
@@ -81,7 +79,6 @@ private:
     void unregisterSheetClickMonitor();
     void saveSplitViewState() const;
     UISynchroState currentSynchroState() const;
-    static QCoro::Task<> runTogglePauseResume(QPointer<MainViewController> self, qint32 syncDbId);
 
     QuorvantixDI::SimpleResolvable &m_container;
     MainViewModel *m_viewModel;
