@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QImage>
 #include <QWidget>
@@ -41,7 +42,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const LumoraLocalizable &m_texts;
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     QuorvantixDI::SimpleResolvable &m_container;
     std::optional<UIDrive> m_drive;
     UserAndDriveView *m_userAndDrive;
