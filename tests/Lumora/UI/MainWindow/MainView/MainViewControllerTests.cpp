@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
 #include "LumoraCoreUI/Utils/Previews/PreviewHelper.h"
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
+#include "Platform/Settings/SettingsKeys.h"
 
 #include "support/MainFrameWorld.h"
 #include "support/TestSupport.h"
