@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
+#include <QThreadPool>
 
 #include <stdexcept>
 
@@ -29,6 +30,11 @@ int LumoraApp::main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     // The panel icon keeps the application alive when its windows close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's raster painter splits every large fill (and image scaling and conversion) over the
+    // global pool, one thread per core by default, each kept 30 s after its last use. Our windows'
+    // fills take well under a millisecond on one thread: one worker keeps the thread count
+    // independent of the machine's cores.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     // Before anything is built: a second launch only hands its request over.
     InstanceGate::Admission admission = InstanceGate::admit(

@@ -1,5 +1,7 @@
 #include "QuorvantixLogin/AuthorizeUrl.h"
 
+#include "Platform/Network/SecureEndpoint.h"
+
 #include <QList>
 #include <QPair>
 
@@ -19,8 +21,9 @@ QByteArray queryValue(const QString &value)
 std::optional<QUrl> AuthorizeUrl::generate(const LoginConfig &config, const LoginFormConfig &formConfig,
                                            const PkceCodes &pkce, bool hideCreateAccountButton, const QString &state)
 {
+    // The token client's rule: the code may travel over plain HTTP only to this machine.
     const QUrl &root = config.loginURL;
-    if (!root.isValid() || root.isRelative() || root.scheme() != QLatin1String("https") || root.host().isEmpty())
+    if (root.isRelative() || !Platform::isSecureOrLoopback(root))
         return std::nullopt;
     if (pkce.method != QLatin1String(PkceCodes::kS256))
         return std::nullopt;

@@ -38,6 +38,10 @@ set(LUMORA_LIBRARY_PCH_HEADERS
   <QCoro/QCoroTask>
   <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility> <variant> <vector>)
 
+# What the widget libraries include besides: the QWidget family, parsed once per library.
+set(LUMORA_UI_PCH_HEADERS
+  <QApplication> <QBoxLayout> <QEvent> <QIcon> <QLabel> <QPainter> <QPalette> <QPixmap> <QPushButton> <QWidget>)
+
 # The test binaries share one precompiled header (see tests/CMakeLists.txt). QtTest stays out:
 # its headers depend on QT_TESTCASE_BUILDDIR, which differs per test folder.
 set(LUMORA_TEST_PCH_HEADERS

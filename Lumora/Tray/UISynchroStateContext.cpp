@@ -1,5 +1,7 @@
 #include "Lumora/Tray/UISynchroStateContext.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 namespace Lumora {
 
 UISynchroStateContext::UISynchroStateContext(const SynchroContext &context, QuorvantixDI::SimpleResolvable &container)
@@ -8,7 +10,7 @@ UISynchroStateContext::UISynchroStateContext(const SynchroContext &context, Quor
 {
 }
 
-QList<UISynchroStateContext> UISynchroStateContext::fromContexts(const QList<SynchroContext> &contexts,
+QList<UISynchroStateContext> UISynchroStateContext::fromContexts(const SynchroContexts &contexts,
                                                                  QuorvantixDI::SimpleResolvable &container)
 {
     QList<UISynchroStateContext> mapped;

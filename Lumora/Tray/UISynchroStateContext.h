@@ -3,9 +3,12 @@
 #include "LumoraCore/Models/DTOs/SynchroContext.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroState.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QList>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 
@@ -22,7 +25,7 @@ struct UISynchroStateContext {
     // engine statuses without a display form.
     UISynchroStateContext(const SynchroContext &context, QuorvantixDI::SimpleResolvable &container);
 
-    static QList<UISynchroStateContext> fromContexts(const QList<SynchroContext> &contexts,
+    static QList<UISynchroStateContext> fromContexts(const SynchroContexts &contexts,
                                                      QuorvantixDI::SimpleResolvable &container);
 
     bool operator==(const UISynchroStateContext &) const = default;

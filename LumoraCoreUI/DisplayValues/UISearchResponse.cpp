@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/UISearchResponse.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Platform/Paths/PathText.h"
 
 namespace Lumora {

@@ -3,12 +3,15 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SearchResponse.h"
 #include "LumoraCoreUI/DisplayValues/FileTypeRepresentation/FileTypeRepresentation.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UINodeType.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -29,7 +30,7 @@ QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal d
 // The look of the preference and detail forms: the grouped style where the system has it
 // (sections on rounded surfaces, the form's own insets), else 24 points of padding all round.
 // Returns the form.
-inline constexpr int kUngroupedFormPadding = 24;
+inline constexpr int kUngroupedFormPadding = AppPadding::padding24;
 inline constexpr int kGroupedFormInset = 20;
 QWidget *groupedFormatStyle(QWidget *form, const PlatformFeatures &features);
 // Whether a form was given the grouped style.

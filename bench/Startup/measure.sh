@@ -3,8 +3,9 @@
 # (trayer), a private session bus and the engine stand-in (demo world, no activity):
 #   - exec -> tray icon mapped (plain launch) and exec -> first window mapped (--synthesis),
 #     seen from X events by lumora-startup-watch;
-#   - Pss (/proc/<pid>/smaps_rollup) and thread count 5 s and 30 s after exec;
-#   - CPU time and context switches of all threads between 10 s and 30 s (idle).
+#   - Pss (/proc/<pid>/smaps_rollup) and thread count 5 s and 30 s after exec, of the tray alone
+#     (plain launch) and with the main window open (--synthesis);
+#   - CPU time and context switches of all threads between 10 s and 30 s (idle), of the tray alone.
 # One warm-up launch, then --runs launches of each kind; medians as a table and as JSON.
 #
 #   bench/Startup/measure.sh [--build DIR] [--app PROGRAM] [--runs N] [--json FILE] [--quick]
@@ -99,7 +100,7 @@ launch() {
   pid=$(awk '$1 == "pid" { print $2 }' "$out")
   ms=$(awk -v k="$want" '$1 == k { print $2 }' "$out")
   local result="{\"kind\": \"$kind\", \"ms\": ${ms:-null}"
-  if [ "$kind" = tray ] && [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     local started=$SECONDS e i l
     sleep "$early"; e=($(proc_sample "$pid"))
     sleep $((idle_from - early)); i=($(proc_sample "$pid"))
@@ -137,8 +138,10 @@ rows = [
     ("exec -> first window (--synthesis)", "ms", median("window", "ms"), ""),
     ("Pss at 5 s", "MiB", (median("tray", "pss_early_kib") or 0) / 1024 or None, ""),
     ("Pss at 30 s", "MiB", (median("tray", "pss_late_kib") or 0) / 1024 or None, "<= 40"),
-    ("threads at 5 s", "", median("tray", "threads_early"), ""),
-    ("threads at 30 s", "", median("tray", "threads_late"), "<= 6"),
+    ("threads at 5 s, tray alone", "", median("tray", "threads_early"), "<= 6"),
+    ("threads at 30 s, tray alone", "", median("tray", "threads_late"), "<= 6"),
+    ("threads at 5 s, main window open", "", median("window", "threads_early"), "<= 6"),
+    ("threads at 30 s, main window open", "", median("window", "threads_late"), "<= 6"),
     ("idle CPU", "%", median("tray", "idle_cpu_percent"), "0"),
     ("idle wakeups (context switches)", "/s", median("tray", "wakeups_per_s"), "< 1"),
 ]

@@ -102,6 +102,16 @@ protected:
         return *processes.back();
     }
 
+    // Starts a stand-in that serves its sign-in page; the page's login root.
+    QUrl startStandinWithSignInPage(QStringList extra)
+    {
+        const QString file = temporary.filePath(QStringLiteral("sign-in-page"));
+        startStandin({}, extra << QStringLiteral("--sign-in-page") << file);
+        QFile written(file);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+        return QUrl(QString::fromUtf8(written.readAll()).trimmed(), QUrl::StrictMode);
+    }
+
     QString agentSocket() const { return directory.socketPath(QString::fromLatin1(kAgentName)); }
     QString lockPath() const { return directory.lockPath(QString::fromLatin1(kEngineLock)); }
 

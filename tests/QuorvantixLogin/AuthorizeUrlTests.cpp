@@ -54,6 +54,19 @@ TEST(AuthorizeUrlTests, GoldenAddresses)
     }
 }
 
+// As the token client: plain http only to this machine, where the stand-in's page runs.
+TEST(AuthorizeUrlTests, APlainHttpRootOnThisMachineIsAccepted)
+{
+    const QString query = kStart.mid(kStart.indexOf(QLatin1Char('?'))) + QStringLiteral("&state=S-1");
+    for (const char *root : {"http://127.0.0.1:8123/", "http://localhost:8123/", "http://[::1]:8123/"}) {
+        const auto url = AuthorizeUrl::generate(LoginTesting::testConfig(QUrl(QString::fromLatin1(root))),
+                                                LoginFormConfig(false), kPkce, false, QStringLiteral("S-1"));
+        ASSERT_TRUE(url.has_value()) << root;
+        EXPECT_EQ(url->toString(QUrl::FullyEncoded), QString::fromLatin1(root).chopped(1) + "/authorize" + query)
+            << root;
+    }
+}
+
 TEST(AuthorizeUrlTests, ValuesThatWouldBreakTheQueryAreEscaped)
 {
     auto config = LoginTesting::testConfig();
@@ -70,6 +83,8 @@ TEST(AuthorizeUrlTests, NoAddressWhereTheCodeWouldTravelUnprotected)
         Quorvantix::LoginConfig config;
     } cases[] = {
         {"plain http", LoginTesting::testConfig(QUrl(QStringLiteral("http://login.example.test/")))},
+        {"plain http to an address of this network",
+         LoginTesting::testConfig(QUrl(QStringLiteral("http://192.168.1.20:8080/")))},
         {"relative", LoginTesting::testConfig(QUrl(QStringLiteral("/login/")))},
         {"empty", LoginTesting::testConfig(QUrl())},
         {"no host", LoginTesting::testConfig(QUrl(QStringLiteral("https:///path")))},

@@ -8,18 +8,36 @@
 
 #include <QJsonValue>
 
-// Small helpers for building wire values in the world's answers.
+// The engine's numbers, and small helpers for building wire values in the world's answers.
 namespace LumoraStandin::Wire {
 
-// The synchronisation statuses the front end names 1 to 8: starting, running, idle, pause
-// asked, paused, stop asked, stopped, error.
+// The engine's numbers the stand-in writes, named once: those the core carries as bare
+// integers, with the values the front end reads them as. Enumerations the core names
+// (node types, conflict types, exit codes and causes) are used by their names.
+
+// Synchronisation statuses, 1 to 8: starting, running, idle, pause asked, paused, stop asked,
+// stopped, error.
 constexpr qint32 kSyncRunning = 2;
 constexpr qint32 kSyncIdle = 3;
 constexpr qint32 kSyncStopped = 7;
-// Log upload stages: in progress, done; 4 ends an upload that was cancelled.
+// Steps of a synchronisation pass: none, and one of an ongoing pass.
+constexpr qint32 kSyncStepNone = 0;
+constexpr qint32 kSyncStepWorking = 4;
+
+// Virtual-file modes: off, and files on demand.
+constexpr qint32 kVirtualFilesOff = 0;
+constexpr qint32 kVirtualFilesOnDemand = 2;
+
+// A completed item of the demo activity: sent up (direction 1), instruction 1, its operation
+// idle (status 5).
+constexpr qint32 kDirectionUp = 1;
+constexpr qint32 kActivityInstruction = 1;
+constexpr qint32 kItemStatusIdle = 5;
+
+// Log upload states: 1, 2 and 5 while running; 3 succeeded, 4 failed, 6 cancelled.
 constexpr qint32 kLogUploadRunning = 1;
 constexpr qint32 kLogUploadDone = 3;
-constexpr qint32 kLogUploadCancelled = 4;
+constexpr qint32 kLogUploadCancelled = 6;
 
 inline QString b64(const QString &text)
 {

@@ -1,15 +1,15 @@
 #include "tools/EngineStandin/StandinWorld.h"
-#include "tools/EngineStandin/StandinJson.h"
 #include "tools/EngineStandin/StandinWire.h"
 
 #include "LumoraCore/Models/Engine/ExitCause.h"
 #include "LumoraCore/Models/Engine/ExitCode.h"
+#include "LumoraCore/Models/Engine/NodeType.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/SignalNum.h"
 
-#include <QRegularExpression>
+#include <QDir>
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace LumoraStandin {
 
@@ -18,12 +18,73 @@ using Lumora::SignalNum;
 
 using namespace Wire;
 
-StandinWorld StandinWorld::fromJson(const QByteArray &seed)
+namespace {
+
+// The demo activity goes round these files of a synchronisation's folder.
+constexpr qint64 kActivityFiles = 10;
+
+QString activityFile(qint64 number)
 {
-    std::optional<QJsonObject> state = StandinJson::parseObject(seed);
-    if (!state)
-        throw std::runtime_error("the world file is not a JSON object");
-    return StandinWorld(std::move(*state));
+    return QStringLiteral("Demo/file-%1.txt").arg(number);
+}
+
+} // namespace
+
+StandinWorld::StandinWorld(QJsonObject state, StandinSyncRoot syncRoot)
+    : m_state(std::move(state)), m_syncRoot(std::move(syncRoot))
+{
+    placeInSyncRoot();
+}
+
+void StandinWorld::placeInSyncRoot()
+{
+    const QJsonArray errors = list(QStringLiteral("errors"));
+    QJsonArray syncs = list(QStringLiteral("syncs"));
+    for (qsizetype index = 0; index < syncs.size(); ++index) {
+        QJsonObject sync = syncs.at(index).toObject();
+        const QString named = fromB64(sync.value(QStringLiteral("localPath")));
+        if (QDir::isAbsolutePath(named))
+            continue;
+        const QString folder = m_syncRoot.resolve(named);
+        m_syncRoot.createFolder(folder);
+        for (const QJsonValue &error : errors) {
+            const QJsonObject item = error.toObject();
+            const QString path = fromB64(item.value(QStringLiteral("path")));
+            if (item.value(QStringLiteral("syncDbId")).toInt() != dbIdOf(sync) || path.isEmpty())
+                continue;
+            if (item.value(QStringLiteral("nodeType")).toInt() == qint32(LMC::NodeType::Directory))
+                m_syncRoot.createFolder(folder + QLatin1Char('/') + path);
+            else
+                m_syncRoot.createFile(folder + QLatin1Char('/') + path);
+        }
+        for (qint64 number = 1; number <= kActivityFiles; ++number)
+            m_syncRoot.createFile(folder + QLatin1Char('/') + activityFile(number));
+        sync.insert(QStringLiteral("localPath"), b64(folder));
+        syncs.replace(index, sync);
+    }
+    m_state.insert(QStringLiteral("syncs"), syncs);
+}
+
+QStringList StandinWorld::synchronisedFolders() const
+{
+    QStringList folders;
+    for (const QJsonValue &sync : list(QStringLiteral("syncs")))
+        folders << fromB64(sync.toObject().value(QStringLiteral("localPath")));
+    return folders;
+}
+
+QJsonObject StandinWorld::signInUser() const
+{
+    const QJsonObject named = m_state.value(QStringLiteral("signInUser")).toObject();
+    if (!named.isEmpty())
+        return named;
+    return {{QStringLiteral("userId"), 5001},
+            {QStringLiteral("email"), b64(QStringLiteral("new.user@example.org"))},
+            {QStringLiteral("name"), b64(QStringLiteral("New User"))},
+            {QStringLiteral("firstName"), b64(QStringLiteral("New"))},
+            {QStringLiteral("avatar"), QString()},
+            {QStringLiteral("isConnected"), true},
+            {QStringLiteral("isStaff"), false}};
 }
 
 const std::vector<qint32> &StandinWorld::answeredRequests()
@@ -73,10 +134,107 @@ qint32 StandinWorld::nextDbId(const QString &listKey) const
     return highest + 1;
 }
 
+void StandinWorld::append(const QString &listKey, const QJsonObject &item)
+{
+    QJsonArray items = list(listKey);
+    items.append(item);
+    m_state.insert(listKey, items);
+}
+
+WorldAnswer StandinWorld::signIn(const QJsonObject &params)
+{
+    if (m_signInCheck && !m_signInCheck(fromB64(params.value(QStringLiteral("code"))),
+                                        fromB64(params.value(QStringLiteral("codeVerifier")))))
+        return refusal(LMC::ExitCode::InvalidToken, LMC::ExitCause::LoginError);
+    QJsonObject user = signInUser();
+    // A user signing in again is the same user, connected again.
+    for (const QJsonValue &known : list(QStringLiteral("users"))) {
+        QJsonObject item = known.toObject();
+        if (item.value(QStringLiteral("userId")) == user.value(QStringLiteral("userId"))) {
+            item.insert(QStringLiteral("isConnected"), true);
+            replaceIn(QStringLiteral("users"), item);
+            return with({{QStringLiteral("userDbId"), dbIdOf(item)}},
+                        {signal(SignalNum::USER_UPDATED, {{QStringLiteral("userInfo"), item}})});
+        }
+    }
+    user.insert(QStringLiteral("dbId"), nextDbId(QStringLiteral("users")));
+    append(QStringLiteral("users"), user);
+    return with({{QStringLiteral("userDbId"), dbIdOf(user)}},
+                {signal(SignalNum::USER_ADDED, {{QStringLiteral("userInfo"), user}})});
+}
+
+QJsonObject StandinWorld::driveOf(const QJsonObject &available, qint32 accountDbId) const
+{
+    return {{QStringLiteral("dbId"), nextDbId(QStringLiteral("drives"))},
+            {QStringLiteral("id"), available.value(QStringLiteral("driveId"))},
+            {QStringLiteral("accountDbId"), accountDbId},
+            {QStringLiteral("name"), available.value(QStringLiteral("name"))},
+            {QStringLiteral("color"), available.value(QStringLiteral("color"))},
+            {QStringLiteral("notifications"), true},
+            {QStringLiteral("admin"), false},
+            {QStringLiteral("maintenance"), false},
+            {QStringLiteral("locked"), false},
+            {QStringLiteral("accessDenied"), false}};
+}
+
+WorldAnswer StandinWorld::addSyncOfAvailableDrive(const QJsonObject &params)
+{
+    const QJsonValue userDbId = params.value(QStringLiteral("userDbId"));
+    const QJsonValue accountId = params.value(QStringLiteral("accountId"));
+    const QJsonValue driveId = params.value(QStringLiteral("driveId"));
+    const auto matches = [](const QJsonValue &item, std::initializer_list<std::pair<const char *, QJsonValue>> fields) {
+        return std::all_of(fields.begin(), fields.end(), [&item](const auto &field) {
+            return item.toObject().value(QLatin1String(field.first)) == field.second;
+        });
+    };
+    std::vector<PendingSignal> added;
+    qint32 driveDbId = 0;
+    for (const QJsonValue &drive : list(QStringLiteral("drives"))) {
+        if (matches(drive, {{"id", driveId}}))
+            driveDbId = dbIdOf(drive);
+    }
+    if (driveDbId == 0) {
+        QJsonObject available;
+        for (const QJsonValue &offered : list(QStringLiteral("availableDrives"))) {
+            if (matches(offered, {{"userDbId", userDbId}, {"accountId", accountId}, {"driveId", driveId}}))
+                available = offered.toObject();
+        }
+        if (available.isEmpty())
+            return notFound();
+        qint32 accountDbId = 0;
+        for (const QJsonValue &account : list(QStringLiteral("accounts"))) {
+            if (matches(account, {{"userDbId", userDbId}, {"id", accountId}}))
+                accountDbId = dbIdOf(account);
+        }
+        if (accountDbId == 0) {
+            const QJsonObject account{{QStringLiteral("userDbId"), userDbId},
+                                      {QStringLiteral("dbId"), nextDbId(QStringLiteral("accounts"))},
+                                      {QStringLiteral("id"), accountId},
+                                      {QStringLiteral("name"), available.value(QStringLiteral("accountName"))}};
+            append(QStringLiteral("accounts"), account);
+            accountDbId = dbIdOf(account);
+            added.push_back(signal(SignalNum::ACCOUNT_ADDED, {{QStringLiteral("accountInfo"), account}}));
+        }
+        const QJsonObject drive = driveOf(available, accountDbId);
+        append(QStringLiteral("drives"), drive);
+        driveDbId = dbIdOf(drive);
+        added.push_back(signal(SignalNum::DRIVE_ADDED, {{QStringLiteral("driveInfo"), drive}}));
+    }
+    WorldAnswer answer = addSync(params, driveDbId);
+    if (answer.code != 0)
+        return answer;
+    for (PendingSignal &pending : answer.signalsAfter)
+        added.push_back(std::move(pending));
+    answer.signalsAfter = std::move(added);
+    return answer;
+}
+
 WorldAnswer StandinWorld::addSync(const QJsonObject &params, qint32 driveDbId)
 {
     if (find(QStringLiteral("drives"), driveDbId).isEmpty())
         return notFound();
+    // The engine makes the local folder; the stand-in only in its root.
+    m_syncRoot.createFolder(fromB64(params.value(QStringLiteral("localFolderPath"))));
     const bool onDemand = params.value(QStringLiteral("nimbra")).toBool();
     const QJsonObject sync{
         {QStringLiteral("dbId"), nextDbId(QStringLiteral("syncs"))},
@@ -85,11 +243,9 @@ WorldAnswer StandinWorld::addSync(const QJsonObject &params, qint32 driveDbId)
         {QStringLiteral("targetPath"), params.value(QStringLiteral("serverFolderPath"))},
         {QStringLiteral("targetNodeId"), params.value(QStringLiteral("serverFolderNodeId"))},
         {QStringLiteral("supportVfs"), onDemand},
-        {QStringLiteral("virtualFileMode"), onDemand ? 2 : 0},
+        {QStringLiteral("virtualFileMode"), onDemand ? kVirtualFilesOnDemand : kVirtualFilesOff},
     };
-    QJsonArray syncs = list(QStringLiteral("syncs"));
-    syncs.append(sync);
-    m_state.insert(QStringLiteral("syncs"), syncs);
+    append(QStringLiteral("syncs"), sync);
     QJsonObject blacklists = m_state.value(QStringLiteral("blacklists")).toObject();
     blacklists.insert(QString::number(sync.value(QStringLiteral("dbId")).toInt()),
                       params.value(QStringLiteral("blackList")).toArray());
@@ -108,7 +264,7 @@ WorldAnswer StandinWorld::setSyncStatus(qint32 syncDbId, qint32 status)
     const QJsonObject progress{
         {QStringLiteral("syncDbId"), syncDbId},
         {QStringLiteral("syncStatus"), status},
-        {QStringLiteral("syncStep"), 0},
+        {QStringLiteral("syncStep"), kSyncStepNone},
         {QStringLiteral("SyncProgress"), QJsonObject{{QStringLiteral("currentFile"), 0},
                                                      {QStringLiteral("totalFiles"), 0},
                                                      {QStringLiteral("completedSize"), 0},
@@ -158,8 +314,20 @@ WorldAnswer StandinWorld::uploadLog()
     return with({}, {status(kLogUploadRunning, 0), status(kLogUploadRunning, 50), status(kLogUploadDone, 100)});
 }
 
-WorldAnswer StandinWorld::nodeAnswer(const QString &nodeId, bool subfolders)
+QString StandinWorld::nodeIdOrRoot(const QString &nodeId) const
 {
+    if (!nodeId.isEmpty())
+        return nodeId;
+    for (const QJsonValue &node : list(QStringLiteral("nodes"))) {
+        if (node.toObject().value(QStringLiteral("parentNodeId")).toString().isEmpty())
+            return node.toObject().value(QStringLiteral("nodeId")).toString();
+    }
+    return nodeId;
+}
+
+WorldAnswer StandinWorld::nodeAnswer(const QString &requested, bool subfolders)
+{
+    const QString nodeId = nodeIdOrRoot(requested);
     const QJsonArray nodes = list(QStringLiteral("nodes"));
     if (subfolders) {
         QJsonArray children;
@@ -172,6 +340,23 @@ WorldAnswer StandinWorld::nodeAnswer(const QString &nodeId, bool subfolders)
     for (const QJsonValue &node : nodes) {
         if (node.toObject().value(QStringLiteral("nodeId")).toString() == nodeId)
             return with({{QStringLiteral("nodeInfo"), node}});
+    }
+    return notFound();
+}
+
+WorldAnswer StandinWorld::conflictDetails(const QJsonObject &params) const
+{
+    for (const QJsonValue &entry : list(QStringLiteral("conflictDetails"))) {
+        const QJsonObject side = entry.toObject();
+        if (side.value(QStringLiteral("syncDbId")) == params.value(QStringLiteral("syncDbId")) &&
+            fromB64(side.value(QStringLiteral("relativePath"))) ==
+                fromB64(params.value(QStringLiteral("relativePath"))) &&
+            side.value(QStringLiteral("replicaSide")) == params.value(QStringLiteral("replicaSide")))
+            return with({{QStringLiteral("nodeConflictInfo"),
+                          QJsonObject{{QStringLiteral("authorName"), side.value(QStringLiteral("authorName"))},
+                                      {QStringLiteral("fileSize"), side.value(QStringLiteral("fileSize"))},
+                                      {QStringLiteral("lastModificationDate"),
+                                       side.value(QStringLiteral("lastModificationDate"))}}}});
     }
     return notFound();
 }
@@ -189,7 +374,7 @@ void StandinWorld::replaceIn(const QString &listKey, const QJsonObject &item)
 QString StandinWorld::createFolders(const QString &parentNodeId, const QString &relativePath)
 {
     QJsonArray nodes = list(QStringLiteral("nodes"));
-    QString parent = parentNodeId;
+    QString parent = nodeIdOrRoot(parentNodeId);
     QString parentPath;
     for (const QJsonValue &node : nodes) {
         if (node.toObject().value(QStringLiteral("nodeId")).toString() == parent)
@@ -230,31 +415,30 @@ std::vector<PendingSignal> StandinWorld::activityTick()
         const qint32 syncDbId = dbIdOf(sync);
         if (statuses.value(QString::number(syncDbId)).toInt(kSyncRunning) == kSyncStopped)
             continue;
-        constexpr qint64 kFiles = 10;
         constexpr qint64 kFileSize = 4096;
-        const qint64 done = static_cast<qint64>(m_activityStep++ % (kFiles + 1));
-        const bool idle = done == kFiles;
-        const QJsonObject progress{
-            {QStringLiteral("syncDbId"), syncDbId},
-            {QStringLiteral("syncStatus"), idle ? kSyncIdle : kSyncRunning},
-            {QStringLiteral("syncStep"), idle ? 0 : 4},
-            {QStringLiteral("SyncProgress"), QJsonObject{{QStringLiteral("currentFile"), done},
-                                                         {QStringLiteral("totalFiles"), kFiles},
-                                                         {QStringLiteral("completedSize"), done * kFileSize},
-                                                         {QStringLiteral("totalSize"), kFiles * kFileSize},
-                                                         {QStringLiteral("estimatedRemainingTime"), kFiles - done}}}};
+        const qint64 done = static_cast<qint64>(m_activityStep++ % (kActivityFiles + 1));
+        const bool idle = done == kActivityFiles;
+        const QJsonObject progress{{QStringLiteral("syncDbId"), syncDbId},
+                                   {QStringLiteral("syncStatus"), idle ? kSyncIdle : kSyncRunning},
+                                   {QStringLiteral("syncStep"), idle ? kSyncStepNone : kSyncStepWorking},
+                                   {QStringLiteral("SyncProgress"),
+                                    QJsonObject{{QStringLiteral("currentFile"), done},
+                                                {QStringLiteral("totalFiles"), kActivityFiles},
+                                                {QStringLiteral("completedSize"), done * kFileSize},
+                                                {QStringLiteral("totalSize"), kActivityFiles * kFileSize},
+                                                {QStringLiteral("estimatedRemainingTime"), kActivityFiles - done}}}};
         std::vector<PendingSignal> tick{signal(SignalNum::SYNC_PROGRESSINFO, progress)};
         if (!idle) {
-            const QString path = QStringLiteral("Demo/file-%1.txt").arg(done + 1);
+            const QString path = activityFile(done + 1);
             const QJsonObject item{{QStringLiteral("operationId"), static_cast<qint64>(m_activityStep)},
-                                   {QStringLiteral("type"), 2},
+                                   {QStringLiteral("type"), qint32(LMC::NodeType::File)},
                                    {QStringLiteral("path"), b64(path)},
                                    {QStringLiteral("newPath"), QString()},
                                    {QStringLiteral("localNodeId"), b64(QStringLiteral("L-%1").arg(done))},
                                    {QStringLiteral("remoteNodeId"), b64(QStringLiteral("R-%1").arg(done))},
-                                   {QStringLiteral("direction"), 1},
-                                   {QStringLiteral("instruction"), 1},
-                                   {QStringLiteral("status"), 5},
+                                   {QStringLiteral("direction"), kDirectionUp},
+                                   {QStringLiteral("instruction"), kActivityInstruction},
+                                   {QStringLiteral("status"), kItemStatusIdle},
                                    {QStringLiteral("conflict"), 0},
                                    {QStringLiteral("inconsistency"), 0},
                                    {QStringLiteral("cancelType"), 0},

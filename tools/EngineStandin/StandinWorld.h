@@ -1,9 +1,12 @@
 #pragma once
 
+#include "tools/EngineStandin/StandinSyncRoot.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace LumoraStandin {
@@ -27,12 +30,15 @@ struct WorldAnswer {
 };
 
 // The engine's state, held in its wire form (texts Base64-coded as on the channel), seeded from
-// a JSON file. A change made by a request reaches the front end only through the signals of
-// the answer, never through the reply.
+// a world file. A change made by a request reaches the front end only through the signals of
+// the answer, never through the reply. Synchronisation folders the world names relatively are
+// placed, and created, in the synchronisation root.
 class StandinWorld {
 public:
-    // Throws std::runtime_error when the seed is not a JSON object.
-    static StandinWorld fromJson(const QByteArray &seed);
+    // Whether a sign-in's code and verifier are good; taken once.
+    using SignInCheck = std::function<bool(const QString &code, const QString &verifier)>;
+
+    StandinWorld(QJsonObject state, StandinSyncRoot syncRoot);
 
     WorldAnswer answer(qint32 num, const QJsonObject &params);
 
@@ -43,27 +49,46 @@ public:
     static const std::vector<qint32> &answeredRequests();
 
     const QJsonObject &state() const { return m_state; }
+    // The user a sign-in adds: the world's "signInUser", or a new user of its own.
+    QJsonObject signInUser() const;
+    // From now on a sign-in (LOGIN_REQUESTTOKEN) needs a code that passes the check.
+    void requireSignIn(SignInCheck check) { m_signInCheck = std::move(check); }
 
 private:
-    explicit StandinWorld(QJsonObject state) : m_state(std::move(state)) {}
-
     QJsonArray list(const QString &key) const { return m_state.value(key).toArray(); }
     QJsonObject find(const QString &listKey, qint32 dbId) const;
     bool removeFrom(const QString &listKey, qint32 dbId);
     void replaceIn(const QString &listKey, const QJsonObject &item);
+    void append(const QString &listKey, const QJsonObject &item);
     // Creates each missing folder of relativePath below parentNodeId; the deepest folder's id.
     QString createFolders(const QString &parentNodeId, const QString &relativePath);
     qint32 nextDbId(const QString &listKey) const;
 
+    // Rewrites the synchronisations' relative folders as paths in the root and creates them,
+    // with the files the errors and the demo activity name in them.
+    void placeInSyncRoot();
+    QStringList synchronisedFolders() const;
+
+    WorldAnswer signIn(const QJsonObject &params);
     WorldAnswer addSync(const QJsonObject &params, qint32 driveDbId);
+    // SYNC_ADD: a drive the user has, or one of their available drives, added with its account
+    // when missing.
+    WorldAnswer addSyncOfAvailableDrive(const QJsonObject &params);
+    // The user's drive made of an available drive, in the account with that database id.
+    QJsonObject driveOf(const QJsonObject &available, qint32 accountDbId) const;
     WorldAnswer setSyncStatus(qint32 syncDbId, qint32 status);
     // A start lifts what a restart can lift: waking up, not renewed, maintenance, access denied.
     WorldAnswer startSync(qint32 syncDbId);
     WorldAnswer removeErrors(const QJsonArray &errorDbIds);
     WorldAnswer uploadLog();
+    // An empty node id stands for the drive's root folder.
+    QString nodeIdOrRoot(const QString &nodeId) const;
     WorldAnswer nodeAnswer(const QString &nodeId, bool subfolders);
+    WorldAnswer conflictDetails(const QJsonObject &params) const;
 
     QJsonObject m_state;
+    StandinSyncRoot m_syncRoot;
+    SignInCheck m_signInCheck;
     quint64 m_activityStep = 0;
 };
 

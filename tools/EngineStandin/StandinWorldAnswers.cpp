@@ -46,23 +46,9 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     const QString listKeyOfApps = QStringLiteral("exclusionApps");
 
     switch (static_cast<RequestNum>(num)) {
-    case RequestNum::LOGIN_REQUESTTOKEN: {
-        // A new user signed in: the reply names it, the user signal brings it to the mirror.
-        const qint32 dbId = nextDbId(QStringLiteral("users"));
-        const QJsonObject user{{QStringLiteral("dbId"), dbId},
-                               {QStringLiteral("userId"), 5000 + dbId},
-                               {QStringLiteral("email"), b64(QStringLiteral("new.user@example.org"))},
-                               {QStringLiteral("name"), b64(QStringLiteral("New User"))},
-                               {QStringLiteral("firstName"), b64(QStringLiteral("New"))},
-                               {QStringLiteral("avatar"), QString()},
-                               {QStringLiteral("isConnected"), true},
-                               {QStringLiteral("isStaff"), false}};
-        QJsonArray users = list(QStringLiteral("users"));
-        users.append(user);
-        m_state.insert(QStringLiteral("users"), users);
-        return with({{QStringLiteral("userDbId"), dbId}},
-                    {{static_cast<qint32>(SignalNum::USER_ADDED), {{QStringLiteral("userInfo"), user}}}});
-    }
+    case RequestNum::LOGIN_REQUESTTOKEN:
+        // A user signed in: the reply names it, a user signal brings it to the mirror.
+        return signIn(params);
     case RequestNum::USER_DBIDLIST: {
         QJsonArray ids;
         for (const QJsonValue &user : list(QStringLiteral("users")))
@@ -98,20 +84,9 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         }
         if (accountDbId == 0)
             return notFound();
-        const QJsonObject drive{{QStringLiteral("dbId"), nextDbId(QStringLiteral("drives"))},
-                                {QStringLiteral("id"), available.value(QStringLiteral("driveId"))},
-                                {QStringLiteral("accountDbId"), accountDbId},
-                                {QStringLiteral("name"), available.value(QStringLiteral("name"))},
-                                {QStringLiteral("color"), available.value(QStringLiteral("color"))},
-                                {QStringLiteral("notifications"), true},
-                                {QStringLiteral("admin"), false},
-                                {QStringLiteral("maintenance"), false},
-                                {QStringLiteral("locked"), false},
-                                {QStringLiteral("accessDenied"), false}};
-        QJsonArray drives = list(QStringLiteral("drives"));
-        drives.append(drive);
-        m_state.insert(QStringLiteral("drives"), drives);
-        return with({}, {{static_cast<qint32>(SignalNum::DRIVE_ADDED), {{QStringLiteral("driveInfo"), drive}}}});
+        const QJsonObject drive = driveOf(available, accountDbId);
+        append(QStringLiteral("drives"), drive);
+        return with({}, {signal(SignalNum::DRIVE_ADDED, {{QStringLiteral("driveInfo"), drive}})});
     }
     case RequestNum::DRIVE_DELETE: {
         const qint32 driveDbId = id("driveDbId");
@@ -165,14 +140,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         if (find(QStringLiteral("syncs"), id("syncDbId")).isEmpty())
             return notFound();
         return with({{QStringLiteral("syncStatus"), m_state.value(QStringLiteral("syncFileStatus")).toInt()}});
-    case RequestNum::SYNC_ADD: {
-        qint32 driveDbId = 0;
-        for (const QJsonValue &drive : list(QStringLiteral("drives"))) {
-            if (drive.toObject().value(QStringLiteral("id")).toInt() == id("driveId"))
-                driveDbId = drive.toObject().value(QStringLiteral("dbId")).toInt();
-        }
-        return addSync(params, driveDbId);
-    }
+    case RequestNum::SYNC_ADD:
+        return addSyncOfAvailableDrive(params);
     case RequestNum::SYNC_ADD2:
         return addSync(params, id("driveDbId"));
     case RequestNum::SYNC_DELETE:
@@ -192,10 +161,12 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         QJsonObject sync = find(QStringLiteral("syncs"), id("syncDbId"));
         if (sync.isEmpty())
             return notFound();
-        sync.insert(QStringLiteral("supportVfs"), value("value").toBool());
-        sync.insert(QStringLiteral("virtualFileMode"), value("value").toBool() ? 2 : 0);
+        // Whether the folder may hold files on demand is the engine's to say; the request
+        // switches the mode.
+        sync.insert(QStringLiteral("virtualFileMode"),
+                    value("value").toBool() ? kVirtualFilesOnDemand : kVirtualFilesOff);
         replaceIn(QStringLiteral("syncs"), sync);
-        return with({}, {{static_cast<qint32>(SignalNum::SYNC_UPDATED), {{QStringLiteral("syncInfo"), sync}}}});
+        return with({}, {signal(SignalNum::SYNC_UPDATED, {{QStringLiteral("syncInfo"), sync}})});
     }
     case RequestNum::SYNC_ACKNOWLEDGE_MANY_DELETES:
         // Two numbers, no secret: the user's answer is what a many-deletions scenario checks.
@@ -243,7 +214,7 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         return with({{QStringLiteral("nodeId"),
                       createFolders(value("parentNodeId").toString(), fromB64(value("relativePath")))}});
     case RequestNum::NODE_CONFLICT_INFO:
-        return with({{QStringLiteral("nodeConflictInfo"), m_state.value(QStringLiteral("conflictInfo"))}});
+        return conflictDetails(params);
     case RequestNum::ERROR_INFOLIST: {
         QJsonArray errors = list(QStringLiteral("errors"));
         while (errors.size() > std::max(0, id("limit")))
@@ -306,11 +277,16 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         m_state.insert(QStringLiteral("parameters"), value("parametersInfo"));
         return with({});
     case RequestNum::UTILITY_BESTVFSAVAILABLEMODE:
-        return with({{QStringLiteral("bestMode"), 2}});
-    case RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC:
-        return with({{QStringLiteral("goodPath"), value("basePath")}, {QStringLiteral("errorMessage"), QString()}});
+        return with({{QStringLiteral("bestMode"), kVirtualFilesOnDemand}});
+    case RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC: {
+        const std::optional<QString> free = m_syncRoot.freeFolderFor(fromB64(value("basePath")), synchronisedFolders());
+        return with({{QStringLiteral("goodPath"), b64(free.value_or(QString()))},
+                     {QStringLiteral("errorMessage"),
+                      free ? QString() : b64(QStringLiteral("No free folder for a new synchronisation."))}});
+    }
     case RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC:
-        return with({{QStringLiteral("isValid"), !fromB64(value("path")).isEmpty()}});
+        return with({{QStringLiteral("isValid"),
+                      StandinSyncRoot::isFreeForNewSync(fromB64(value("path")), synchronisedFolders())}});
     case RequestNum::UTILITY_HASSYSTEMLAUNCHONSTARTUP:
     case RequestNum::UTILITY_HASLAUNCHONSTARTUP:
         return with({{QStringLiteral("enabled"), m_state.value(QStringLiteral("launchOnStartup")).toBool()}});
@@ -330,8 +306,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     case RequestNum::UTILITY_SEND_LOG_TO_SUPPORT:
         return uploadLog();
     case RequestNum::UTILITY_CANCEL_LOG_TO_SUPPORT:
-        return with({}, {{static_cast<qint32>(SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED),
-                          {{QStringLiteral("state"), kLogUploadCancelled}, {QStringLiteral("percentage"), 0}}}});
+        return with({}, {signal(SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED,
+                                {{QStringLiteral("state"), kLogUploadCancelled}, {QStringLiteral("percentage"), 0}})});
     case RequestNum::UTILITY_CRASH: {
         WorldAnswer crash = with({});
         crash.then = WorldAnswer::Then::Crash;

@@ -11,11 +11,14 @@
 #include "tools/EngineStandin/StandinAgent.h"
 #include "tools/EngineStandin/StandinEngine.h"
 #include "tools/EngineStandin/StandinLog.h"
+#include "tools/EngineStandin/StandinSignInServer.h"
+#include "tools/EngineStandin/StandinWorldFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -25,7 +28,9 @@
 namespace {
 
 constexpr char kEngineBundleIdentifier[] = "com.quorvantix.drive.desktopclient";
-constexpr char kDemoWorldResource[] = ":/standin/DemoWorld.json";
+constexpr char kDemoWorld[] = "demo";
+// Where the worlds' folders go unless --sync-root says otherwise: beside the sockets.
+constexpr char kDefaultSyncRoot[] = "sync-root";
 constexpr int kLockAttempts = 10;
 constexpr unsigned long kLockRetryMs = 50;
 constexpr auto kShowSettingsSignal = static_cast<qint32>(Lumora::SignalNum::UTILITY_SHOW_SETTINGS);
@@ -37,6 +42,14 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read " + path.toStdString());
     return file.readAll();
+}
+
+// Written whole or not at all, so that a reader never takes half an address.
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 int fail(const QString &why)
@@ -61,8 +74,20 @@ int main(int argc, char *argv[])
                                         QStringLiteral("dir"), Platform::RuntimeDirectory::defaultPath());
     const QCommandLineOption agentName(QStringLiteral("agent-name"), QStringLiteral("The agent's service name."),
                                        QStringLiteral("name"));
-    const QCommandLineOption world(QStringLiteral("world"), QStringLiteral("The world to start from (JSON)."),
-                                   QStringLiteral("file"), QString::fromLatin1(kDemoWorldResource));
+    const QCommandLineOption world(
+        QStringLiteral("world"),
+        QStringLiteral("The world to start from: a built-in one by name (%1) or a JSON file; a file with "
+                       "\"basedOn\" names only what differs from the world it is based on.")
+            .arg(LumoraStandin::StandinWorldFile::builtInNames().join(QStringLiteral(", "))),
+        QStringLiteral("name|file"), QString::fromLatin1(kDemoWorld));
+    const QCommandLineOption syncRoot(QStringLiteral("sync-root"),
+                                      QStringLiteral("The folder the worlds' relative synchronisation folders are "
+                                                     "created in (default: sync-root in the runtime directory)."),
+                                      QStringLiteral("dir"));
+    const QCommandLineOption signInPage(
+        QStringLiteral("sign-in-page"),
+        QStringLiteral("Serve the sign-in page on 127.0.0.1 and write its login root address to the file."),
+        QStringLiteral("file"));
     const QCommandLineOption faults(
         QStringLiteral("faults"),
         QStringLiteral("A fault script (JSON): per request number or \"*\", delayMs, noReply, "
@@ -82,7 +107,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Hand-off: start the front end and show its synthesis."));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("Hand-off: start the front end and show its settings."));
-    parser.addOptions({runtimeDir, agentName, world, faults, activity, frontEnd, synthesis, settings});
+    parser.addOptions(
+        {runtimeDir, agentName, world, syncRoot, signInPage, faults, activity, frontEnd, synthesis, settings});
     parser.process(app);
 
     try {
@@ -106,7 +132,21 @@ int main(int argc, char *argv[])
         if (service.isEmpty())
             return fail(QStringLiteral("no agent service name"));
 
-        auto standinWorld = LumoraStandin::StandinWorld::fromJson(readFile(parser.value(world)));
+        LumoraStandin::StandinWorld standinWorld(
+            LumoraStandin::StandinWorldFile::load(parser.value(world)),
+            LumoraStandin::StandinSyncRoot(parser.isSet(syncRoot) ? parser.value(syncRoot)
+                                                                  : directory.path() + QLatin1Char('/') +
+                                                                        QLatin1String(kDefaultSyncRoot)));
+        // A person signs in on the page; the engine then takes the page's code, once.
+        std::optional<LumoraStandin::StandinSignIn> signIn;
+        std::optional<LumoraStandin::StandinSignInServer> signInServer;
+        if (parser.isSet(signInPage)) {
+            signIn.emplace(standinWorld.signInUser().value(QStringLiteral("userId")).toInteger());
+            signInServer.emplace(*signIn);
+            standinWorld.requireSignIn(
+                [&signIn](const QString &code, const QString &verifier) { return signIn->redeem(code, verifier); });
+            writeFile(parser.value(signInPage), signInServer->rootUrl().toEncoded() + '\n');
+        }
         auto faultScript = parser.isSet(faults) ? LumoraStandin::FaultScript::fromJson(readFile(parser.value(faults)))
                                                 : LumoraStandin::FaultScript{};
         const qint64 registerDelay = faultScript.registerDelayMs;

@@ -1,5 +1,7 @@
 #include "LumoraCore/ServerBridge/Mock/XPCServerMock.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/ServerBridge/Jobs/DTOs/LoginQuery.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/UserInfoSignal.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackMessage.h"

@@ -8,10 +8,13 @@
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "LumoraCore/Utils/Json/JsonCoding.h"
 #include "Platform/Async/Clock.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>
 #include <stdexcept>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

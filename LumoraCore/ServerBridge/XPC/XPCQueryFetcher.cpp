@@ -1,5 +1,7 @@
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcher.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/CallbackMessage.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/EmptyResponse.h"
 #include "LumoraCore/ServerBridge/XPC/QueryError.h"

@@ -3,9 +3,12 @@
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionProvider.h"
 #include "LumoraCore/ServerBridge/XPC/XPCQueryFetcherProtocol.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

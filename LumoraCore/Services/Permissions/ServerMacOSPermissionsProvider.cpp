@@ -1,5 +1,7 @@
 #include "LumoraCore/Services/Permissions/ServerMacOSPermissionsProvider.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 

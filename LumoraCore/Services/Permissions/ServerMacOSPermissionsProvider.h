@@ -1,7 +1,10 @@
 #pragma once
 
 #include "LumoraCore/Services/Permissions/MacOSPermissionsProviding.h"
-#include "QuorvantixDI/SimpleResolver.h"
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

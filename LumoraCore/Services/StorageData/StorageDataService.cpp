@@ -1,5 +1,7 @@
 #include "LumoraCore/Services/StorageData/StorageDataService.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "Platform/Storage/StorageInfoVolumes.h"

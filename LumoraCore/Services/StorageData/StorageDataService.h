@@ -3,7 +3,10 @@
 #include "LumoraCore/Services/StorageData/StorageDataProviding.h"
 #include "Platform/Reactive/PassthroughSubject.h"
 #include "Platform/Storage/VolumeInfoReading.h"
-#include "QuorvantixDI/SimpleResolver.h"
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,7 @@
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/JobLogLine.h"
 #include "LumoraCore/ServerBridge/Jobs/JobLogMessages.h"

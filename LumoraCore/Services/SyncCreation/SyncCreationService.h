@@ -3,7 +3,10 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/NewSyncMetadata.h"
 #include "LumoraCore/ServerBridge/Jobs/NewSyncParentIdentifier.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreator.h"
-#include "QuorvantixDI/SimpleResolver.h"
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

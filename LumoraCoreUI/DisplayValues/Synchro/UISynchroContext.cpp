@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraCore/Logging/Logger.h"
 
 #include <QStringList>
@@ -26,7 +28,7 @@ UISynchroContext::UISynchroContext(const SynchroContext &synchroContext, const L
 {
 }
 
-UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &synchroContexts,
+UISynchroContexts UISynchroContext::indexedSynchro(const SynchroContexts &synchroContexts,
                                                    const LumoraLocalizable &texts,
                                                    QuorvantixDI::SimpleResolvable &container)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHashFunctions>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroFileInstruction.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 namespace Lumora {

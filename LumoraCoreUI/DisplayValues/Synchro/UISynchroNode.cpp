@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroNode.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Platform/Paths/FileUrl.h"
 
 #include <algorithm>

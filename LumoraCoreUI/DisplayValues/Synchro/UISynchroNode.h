@@ -6,13 +6,16 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroDirection.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroFileInstruction.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroFileStatus.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

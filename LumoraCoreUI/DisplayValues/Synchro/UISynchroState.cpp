@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroState.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 namespace Lumora {
 
 UISynchroState UISynchroState::fromSynchro(const std::optional<Synchro> &synchro, std::optional<qint32> syncDbId,

@@ -2,9 +2,12 @@
 
 #include "LumoraCore/Models/DTOs/Synchro.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroStatus.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "LumoraCore/Models/Engine/EngineEnumerations.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHashFunctions>
 #include <QString>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -10,7 +11,7 @@ namespace Lumora {
 
 namespace {
 constexpr qreal kProminentRadius = 6;
-constexpr int kProminentHorizontalPadding = 12;
+constexpr int kProminentHorizontalPadding = AppPadding::padding12;
 constexpr int kProminentMinimumHeight = 28;
 } // namespace
 

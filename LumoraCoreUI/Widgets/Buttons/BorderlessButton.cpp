@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -9,7 +10,7 @@
 namespace Lumora {
 
 namespace {
-constexpr int kBorderlessIconGap = 4;
+constexpr int kBorderlessIconGap = AppPadding::padding4;
 }
 
 BorderlessButton::BorderlessButton(QWidget *parent) : BorderlessButton(QString(), parent)

@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -17,7 +18,7 @@ namespace Lumora {
 
 namespace {
 constexpr int kExternalLinkMinimumHeight = 32;
-constexpr qreal kExternalLinkRadius = 8;
+constexpr qreal kExternalLinkRadius = AppRadius::radius8;
 
 QLabel *externalLinkIconLabel(const QIcon &icon, int side, QWidget *parent)
 {

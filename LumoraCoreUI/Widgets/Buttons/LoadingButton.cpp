@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "Platform/Async/Spawn.h"
@@ -10,8 +11,8 @@
 namespace Lumora {
 
 namespace {
-constexpr int kLoadingButtonHorizontalMargin = 8;
-constexpr int kLoadingButtonVerticalMargin = 4;
+constexpr int kLoadingButtonHorizontalMargin = AppPadding::padding8;
+constexpr int kLoadingButtonVerticalMargin = AppPadding::padding4;
 
 void keepLaidOutWhenHidden(QWidget *widget)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include <QIcon>
 #include <QWidget>
 
@@ -23,9 +24,9 @@ public:
         std::function<void()> action;
     };
 
-    static constexpr int kSpacing = 32;
-    static constexpr int kTextSpacing = 8;
-    static constexpr int kPadding = 24;
+    static constexpr int kSpacing = AppPadding::padding32;
+    static constexpr int kTextSpacing = AppPadding::padding8;
+    static constexpr int kPadding = AppPadding::padding24;
 
     ContentUnavailableView(const QIcon &image, qreal imageMaxWidth, const QString &title,
                            std::optional<QString> subtitle, std::optional<Action> action, QWidget *parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -16,7 +17,7 @@ class UserAndDriveView : public QWidget {
 
 public:
     static constexpr int kAvatarSide = 44;
-    static constexpr int kPadding = 4;
+    static constexpr int kPadding = AppPadding::padding4;
     static constexpr int kSide = kAvatarSide + 2 * kPadding;
     static constexpr int kBadgeSide = 20;
     static constexpr int kBadgeIconSide = 12;

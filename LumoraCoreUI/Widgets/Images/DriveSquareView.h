@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 #include <QColor>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class DriveSquareView : public QWidget {
 public:
     static constexpr int kSide = 20;
     static constexpr int kGlyphSide = 12;
-    static constexpr qreal kRadius = 4;
+    static constexpr qreal kRadius = AppRadius::radius4;
 
     DriveSquareView(QColor color, std::shared_ptr<const PlatformFeatures> features, QWidget *parent);
 

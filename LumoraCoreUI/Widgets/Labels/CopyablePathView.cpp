@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Labels/CopyablePathView.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
@@ -15,7 +16,7 @@
 namespace Lumora {
 
 namespace {
-constexpr qreal kCopyablePathRadius = 4;
+constexpr qreal kCopyablePathRadius = AppRadius::radius4;
 constexpr qreal kCopyablePathBorderOpacity = 0.33;
 } // namespace
 

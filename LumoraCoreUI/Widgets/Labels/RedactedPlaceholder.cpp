@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -13,7 +14,7 @@ namespace Lumora {
 
 namespace {
 constexpr qreal kPlaceholderOpacity = 0.18;
-constexpr qreal kBarRadius = 4;
+constexpr qreal kBarRadius = AppRadius::radius4;
 // Bars are a little shorter than a line, so two lines stay apart.
 constexpr qreal kBarHeightRatio = 0.7;
 } // namespace

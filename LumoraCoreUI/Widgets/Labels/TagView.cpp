@@ -1,4 +1,6 @@
 #include "LumoraCoreUI/Widgets/Labels/TagView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -10,9 +12,9 @@
 namespace Lumora {
 
 namespace {
-constexpr int kTagHorizontalPadding = 4;
-constexpr int kTagVerticalPadding = 2;
-constexpr qreal kTagRadius = 4;
+constexpr int kTagHorizontalPadding = AppPadding::padding4;
+constexpr int kTagVerticalPadding = AppPadding::padding2;
+constexpr qreal kTagRadius = AppRadius::radius4;
 } // namespace
 
 TagView::TagView(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)

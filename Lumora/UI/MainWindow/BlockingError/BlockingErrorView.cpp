@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/OnboardingStep.h"
@@ -31,10 +32,10 @@
 namespace Lumora {
 
 namespace {
-constexpr int kPaneOuterPadding = 24;
-constexpr int kPaneInnerPadding = 32;
+constexpr int kPaneOuterPadding = AppPadding::padding24;
+constexpr int kPaneInnerPadding = AppPadding::padding32;
 constexpr int kPaneDriveLabelBottom = 64;
-constexpr int kPaneTextSpacing = 16;
+constexpr int kPaneTextSpacing = AppPadding::padding16;
 constexpr int kPaneBlockBottom = 24;
 constexpr int kPaneSpinnerDiameter = 16;
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/UIBlockingError.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QWidget>
@@ -29,7 +30,7 @@ class BlockingErrorView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kCornerRadius = 16;
+    static constexpr qreal kCornerRadius = AppRadius::radius16;
 
     // Analytics and the conversion cache are resolved now; the opener, URL generator and router
     // when the button is pressed.

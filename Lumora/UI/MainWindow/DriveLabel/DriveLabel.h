@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 #include "LumoraResources/Assets/DynamicColor.h"
 
 #include <QIcon>
@@ -17,10 +19,10 @@ class DriveLabel : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kHorizontalPadding = 24;
-    static constexpr int kVerticalPadding = 8;
+    static constexpr int kHorizontalPadding = AppPadding::padding24;
+    static constexpr int kVerticalPadding = AppPadding::padding8;
     static constexpr int kBadgeOffset = 16;
-    static constexpr qreal kCornerRadius = 8;
+    static constexpr qreal kCornerRadius = AppRadius::radius8;
 
     DriveLabel(UIDrive drive, QIcon badgeIcon, DynamicColor badgeBackgroundColor, DynamicColor badgeColor,
                QWidget *parent);

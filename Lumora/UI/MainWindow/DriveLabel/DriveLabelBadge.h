@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraResources/Assets/DynamicColor.h"
 
 #include <QIcon>
@@ -14,7 +15,7 @@ class DriveLabelBadge : public QWidget {
 
 public:
     static constexpr int kIconSide = 20;
-    static constexpr int kPadding = 8;
+    static constexpr int kPadding = AppPadding::padding8;
     static constexpr int kSide = kIconSide + 2 * kPadding;
 
     DriveLabelBadge(QIcon icon, DynamicColor backgroundColor, DynamicColor foregroundColor, QWidget *parent);

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/InstructionView.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -18,9 +19,9 @@ namespace Lumora {
 
 namespace {
 
-constexpr int kColumnPadding = 48;
-constexpr int kColumnSpacing = 24;
-constexpr int kHeaderSpacing = 8;
+constexpr int kColumnPadding = AppPadding::padding48;
+constexpr int kColumnSpacing = AppPadding::padding24;
+constexpr int kHeaderSpacing = AppPadding::padding8;
 
 QLabel *backgroundActivityLine(const QString &text, const QString &name, const QFont &font, QWidget *parent)
 {

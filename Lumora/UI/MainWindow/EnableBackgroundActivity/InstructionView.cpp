@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/InstructionView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/CircleBackground.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -18,8 +19,8 @@ namespace Lumora {
 namespace {
 
 constexpr int kNumberPadding = 6;
-constexpr int kStepSpacing = 8;
-constexpr int kStepVerticalPadding = 4;
+constexpr int kStepSpacing = AppPadding::padding8;
+constexpr int kStepVerticalPadding = AppPadding::padding4;
 
 } // namespace
 

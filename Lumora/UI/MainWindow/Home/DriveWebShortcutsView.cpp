@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -18,10 +19,10 @@
 namespace Lumora {
 
 namespace {
-constexpr int kShortcutsPadding = 16;
-constexpr int kShortcutsSpacing = 24;
-constexpr int kShortcutsGroupSpacing = 8;
-constexpr int kShortcutsAvatarTopPadding = 8;
+constexpr int kShortcutsPadding = AppPadding::padding16;
+constexpr int kShortcutsSpacing = AppPadding::padding24;
+constexpr int kShortcutsGroupSpacing = AppPadding::padding8;
+constexpr int kShortcutsAvatarTopPadding = AppPadding::padding8;
 constexpr int kShortcutsNameMaxLines = 2;
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include <QImage>
 #include <QWidget>
@@ -25,7 +26,7 @@ class DriveWebShortcutsView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kCornerRadius = 16;
+    static constexpr qreal kCornerRadius = AppRadius::radius16;
 
     // Analytics, the opener and the service hosts come from the container when a link is used.
     DriveWebShortcutsView(std::optional<QImage> avatar, std::optional<UIDrive> drive, const LumoraLocalizable &texts,

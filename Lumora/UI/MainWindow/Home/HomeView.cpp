@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/Observers/ObservedUISynchroState.h"
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
@@ -23,7 +24,7 @@
 namespace Lumora {
 
 namespace {
-constexpr int kGreetingBottomPadding = 8;
+constexpr int kGreetingBottomPadding = AppPadding::padding8;
 } // namespace
 
 HomeView::HomeView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Home/HomeState.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
 
@@ -39,9 +40,9 @@ class HomeView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kSpacing = 24;
+    static constexpr int kSpacing = AppPadding::padding24;
     // Between the two cards, as the width rule counts it.
-    static constexpr int kCardsGap = 12;
+    static constexpr int kCardsGap = AppPadding::padding12;
 
     // Reachability from the system's network information.
     HomeView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent);

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
@@ -28,9 +29,9 @@ namespace Lumora {
 
 namespace {
 
-constexpr int kStatusCardPadding = 8;
-constexpr int kStatusCardSpacing = 32;
-constexpr int kStatusTextSpacing = 8;
+constexpr int kStatusCardPadding = AppPadding::padding8;
+constexpr int kStatusCardSpacing = AppPadding::padding32;
+constexpr int kStatusTextSpacing = AppPadding::padding8;
 constexpr int kStatusAnimationSide = 120;
 constexpr qreal kStatusGlowOpacity = 0.4;
 

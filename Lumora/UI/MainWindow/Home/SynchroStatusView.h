@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Home/HomeState.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,7 +35,7 @@ class SynchroStatusView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kCornerRadius = 16;
+    static constexpr qreal kCornerRadius = AppRadius::radius16;
 
     // Jobs, analytics, router, logger and the animation services come from the container.
     SynchroStatusView(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,

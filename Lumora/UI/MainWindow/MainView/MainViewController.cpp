@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/Observers/UISynchroStateObserving.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"

@@ -9,7 +9,6 @@
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/SplitViewController.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
 #include "Platform/Reactive/Cancellable.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -18,6 +17,10 @@
 #include <vector>
 
 class QAction;
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

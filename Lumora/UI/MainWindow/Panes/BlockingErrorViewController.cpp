@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Panes/BlockingErrorViewController.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
 

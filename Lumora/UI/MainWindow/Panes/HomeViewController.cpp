@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Panes/HomeViewController.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
 

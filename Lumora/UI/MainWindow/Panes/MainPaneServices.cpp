@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"

@@ -2,9 +2,12 @@
 
 #include "Lumora/Routers/ApplicationSidebarItems.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
 #include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 

@@ -3,8 +3,11 @@
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
-#include "QuorvantixDI/SimpleResolver.h"
 #include <QList>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Widgets/Navigation/BaseViewController.h"
 
 #include <QCoro/QCoroTask>
@@ -23,9 +24,9 @@ class PreloadingViewController final : public BaseViewController {
 
 public:
     static constexpr int kAnimationSide = 150;
-    static constexpr int kMargin = 16;
-    static constexpr int kSpinnerGap = 48;
-    static constexpr int kErrorLabelGap = 16;
+    static constexpr int kMargin = AppPadding::padding16;
+    static constexpr int kSpinnerGap = AppPadding::padding48;
+    static constexpr int kErrorLabelGap = AppPadding::padding16;
 
     PreloadingViewController(bool isShowingError, const MainWindowScreenServices &services, QWidget *parent = nullptr);
 

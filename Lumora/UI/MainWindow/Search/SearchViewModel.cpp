@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Search/SearchViewModel.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/Observers/UISynchroStateObserving.h"
 #include "LumoraCore/ServerBridge/Jobs/DriveJobs.h"
 #include "Platform/Async/Spawn.h"

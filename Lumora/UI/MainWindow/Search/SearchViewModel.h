@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/UISearchResponse.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -10,6 +9,10 @@
 #include <QUrl>
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

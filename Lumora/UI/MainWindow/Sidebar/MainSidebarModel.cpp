@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
@@ -42,7 +44,7 @@ void MainSidebarModel::load()
     m_usersObservation =
         std::make_unique<UsersObservation>(m_container.resolve<CoherentCacheObservable>()->usersPublisher());
     m_bindStore.push_back(m_usersObservation->allSynchrosPublisher()
-                              .map([this, alive](const QList<SynchroContext> &synchros) {
+                              .map([this, alive](const SynchroContexts &synchros) {
                                   return alive.lock()
                                              ? SynchroInfoOrdering::indexed(synchros,
                                                                             SynchroInfoOrdering::Order::byDriveName,

@@ -11,7 +11,6 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Publisher.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -21,6 +20,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
 
+#include "QuorvantixDI/SimpleResolver.h"
+
 #include <QCollator>
 
 #include <algorithm>
@@ -22,7 +24,7 @@ bool SynchroInfoOrdering::listsBefore(const UISynchroContext &lhs, const UISynch
     return isMainSynchro(lhs.synchro) && !isMainSynchro(rhs.synchro);
 }
 
-UISynchroInfos SynchroInfoOrdering::indexed(const QList<SynchroContext> &synchroContexts, Order order,
+UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContexts, Order order,
                                             const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container)
 {
     // The contexts dropped as repeats are reported once, by the indexing.

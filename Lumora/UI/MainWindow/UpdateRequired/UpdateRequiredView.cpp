@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredView.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
@@ -22,10 +23,10 @@ namespace Lumora {
 
 namespace {
 
-constexpr int kOuterInset = 16;
-constexpr int kCardInset = 24;
-constexpr int kRowSpacing = 32;
-constexpr int kTextSpacing = 16;
+constexpr int kOuterInset = AppPadding::padding16;
+constexpr int kCardInset = AppPadding::padding24;
+constexpr int kRowSpacing = AppPadding::padding32;
+constexpr int kTextSpacing = AppPadding::padding16;
 
 // The monochrome illustration in the text colour of the appearance in force.
 QPixmap tintedIllustration(const QIcon &image, const QColor &color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class UpdateRequiredView final : public QWidget {
 
 public:
     static constexpr int kIllustrationMaximumWidth = 160;
-    static constexpr int kCornerRadius = 16;
+    static constexpr int kCornerRadius = AppRadius::radius16;
 
     UpdateRequiredView(UpdateRequiredModel &model, const MainWindowScreenServices &services, QWidget *parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
@@ -17,7 +18,7 @@ public:
     static constexpr int kIconSide = 16;
     static constexpr int kButtonSide = 16;
     // Between the name and the button, whether the button shows or not.
-    static constexpr int kNameToButtonGap = 4;
+    static constexpr int kNameToButtonGap = AppPadding::padding4;
 
     struct Layout {
         QRect icon;

@@ -5,7 +5,10 @@
 #include "support/SmallLottie.h"
 
 #include "support/SettledTask.h"
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -115,4 +118,24 @@ TEST(LottieAnimationTest, AFrameIsDrawnAspectFitInThePixelSizeAsked)
     EXPECT_EQ(wide.pixelColor(2, 10).alpha(), 0);
     EXPECT_EQ(wide.pixelColor(37, 10).alpha(), 0);
     EXPECT_TRUE(animation->render(0, QSize()).isNull());
+}
+
+TEST(LottieAnimationTest, DrawingFramesStartsAtMostOneWorkerThread)
+{
+    // The player makes its workers when it draws its first frame, so this runs in a new process.
+    const auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    EXPECT_EXIT(
+        {
+            const auto before = threads();
+            LottieAnimationCache cache;
+            const auto animation =
+                animationFromBundle(QStringLiteral("cloud-sync-dark"), LumoraResourcesBundle::bundle(), cache);
+            for (std::size_t frame = 0; animation && frame < animation->totalFrames(); frame += 10)
+                animation->render(frame, QSize(96, 64));
+            const auto started = threads() - before;
+            std::_Exit(animation && started <= 1 ? 0 : 10 + int(started));
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -1,8 +1,11 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
+#include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
+#include "LumoraResources/Assets/LumoraResourcesBundle.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/SmallLottie.h"
 
+#include <QCryptographicHash>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -136,4 +139,54 @@ TEST_F(LottieAnimationViewTest, TheFrameIsDrawnAtTheViewsPixelSize)
     EXPECT_EQ(image.devicePixelRatio(), view.devicePixelRatioF());
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
     EXPECT_EQ(view.sizeHint(), QSize(10, 10));
+}
+
+namespace {
+
+struct RecordedFrame {
+    const char *animation;
+    double frame;
+    QSize size;
+    const char *digest;
+};
+
+// The first 16 hex digits of the SHA-256 of the frame's pixels.
+QByteArray frameDigest(const QImage &image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(image.constScanLine(y), qsizetype(image.width()) * 4));
+    return hash.result().toHex().left(16);
+}
+
+} // namespace
+
+TEST_F(LottieAnimationViewTest, TheBundlesAnimationsDrawTheirRecordedFrames)
+{
+    // Recorded with the player's default pool of one worker per core: the frames must not depend
+    // on how many workers draw them.
+    const RecordedFrame frames[] = {
+        {"lumora-loader-light", 0, {48, 48}, "7d8671fcba7e17e7"},
+        {"lumora-loader-light", 45, {48, 48}, "4cac75fbae1f91fd"},
+        {"lumora-loader-dark", 89, {48, 48}, "7c97103018a6bfd0"},
+        {"cloud-sync-dark", 60, {96, 64}, "a55ac621ab128a70"},
+        {"cloud-pause-light", 30, {40, 40}, "493e3423ee5c443d"},
+        {"lumora-checkmark-light", 30, {120, 120}, "d5822bb2abe05454"},
+        {"offline-dark", 149, {64, 64}, "0fb945033211185f"},
+        {"permission-background-activity-light", 75, {200, 150}, "8e212c088da3705e"},
+    };
+    LottieAnimationCache cache;
+    for (const auto &recorded : frames) {
+        SCOPED_TRACE(std::string(recorded.animation) + " frame " + std::to_string(int(recorded.frame)));
+        LottieAnimationView view(clock, nullptr);
+        view.resize(recorded.size);
+        view.setAnimation(
+            animationFromBundle(QString::fromLatin1(recorded.animation), LumoraResourcesBundle::bundle(), cache));
+        view.setCurrentFrame(recorded.frame);
+
+        const QImage image = view.currentImage();
+
+        ASSERT_EQ(image.size(), recorded.size);
+        EXPECT_EQ(frameDigest(image), QByteArray(recorded.digest));
+    }
 }
