@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev clang-format python3
+  build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld clang-format python3
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-l10n-tools qt6-tools-dev-tools
   qcoro-qt6-dev
   nlohmann-json3-dev libtsl-ordered-map-dev librlottie-dev zlib1g-dev libicu-dev
