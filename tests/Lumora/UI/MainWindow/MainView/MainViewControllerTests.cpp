@@ -1,3 +1,4 @@
+#include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
@@ -9,7 +10,11 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -216,6 +221,88 @@ TEST(MainViewControllerTest, TheSearchSheetClosesOnEscapeAndLeavesNoMonitor)
     EXPECT_FALSE(controller.hasSearchSheetMonitor());
 }
 
+TEST(MainViewControllerTest, ClicksInTheSearchFieldsOwnMenuStayWithTheSheet)
+{
+    MainViewWorld w;
+    MainViewController &controller = w.open();
+    controller.showSearchSheet();
+    TestSupport::drainEvents();
+    QPointer<QWidget> sheet = controller.searchSheet();
+    ASSERT_FALSE(sheet.isNull());
+    auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("searchText"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("report"));
+
+    // The field's own context menu: a popup window of its own.
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(field, &opening);
+    TestSupport::drainEvents();
+    QPointer<QMenu> menu = field->findChild<QMenu *>();
+    ASSERT_FALSE(menu.isNull());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_NE(menu->window(), sheet->window());
+    QAction *selectAll = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QStringLiteral("select-all"))
+            selectAll = action;
+    ASSERT_NE(selectAll, nullptr);
+
+    const QPoint onSelectAll = menu->actionGeometry(selectAll).center();
+    QTest::mousePress(menu, Qt::LeftButton, {}, onSelectAll);
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, onSelectAll);
+    TestSupport::drainEvents();
+    EXPECT_FALSE(sheet.isNull()) << "the sheet stays open";
+    EXPECT_TRUE(controller.hasSearchSheetMonitor());
+    EXPECT_EQ(field->selectedText(), QStringLiteral("report")) << "the menu got the click";
+
+    // Escape in a menu of the sheet closes the menu, not the sheet.
+    QCoreApplication::sendEvent(field, &opening);
+    TestSupport::drainEvents();
+    menu = field->findChild<QMenu *>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    TestSupport::drainEvents();
+    EXPECT_FALSE(sheet.isNull());
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+}
+
+TEST(MainViewControllerTest, TheBlockingPaneIsBuiltFromTheCurrentErrorAndRebuiltWhenItChanges)
+{
+    MainViewWorld w;
+    // The family drive's synchronisation 5, stopped by an error of this kind.
+    const auto withError = [](BlockingSynchroError kind) {
+        Synchro synchro = LumoraTest::makeSynchro(5, 40);
+        synchro.latestError = kind;
+        Drive drive = LumoraTest::makeDrive(40, 10, 1);
+        drive.name = QStringLiteral("Family");
+        drive.synchros.set(5, synchro);
+        LumoraTest::FakeSynchroCache::Users users;
+        users.set(1, LumoraTest::withAccounts(LumoraTest::makeUser(1),
+                                              {LumoraTest::withDrives(LumoraTest::makeAccount(10, 1), {drive})}));
+        return users;
+    };
+    w.frame.cache->store(withError(BlockingSynchroError::maintenance));
+    w.open();
+    const auto blockingView = [&] { return w.controller->findChild<BlockingErrorView *>(); };
+    ASSERT_NE(blockingView(), nullptr);
+    EXPECT_EQ(BlockingSynchroError::Case(blockingView()->blockingError().error), BlockingSynchroError::maintenance);
+    EXPECT_EQ(w.frame.router->currentPath().mainTab, MainViewTab::blockingError);
+    const QPointer<BlockingErrorView> first = blockingView();
+
+    w.frame.cache->publish(withError(BlockingSynchroError::asleep));
+    TestSupport::drainEvents();
+    ASSERT_NE(blockingView(), nullptr);
+    EXPECT_NE(blockingView(), first.data());
+    EXPECT_EQ(BlockingSynchroError::Case(blockingView()->blockingError().error), BlockingSynchroError::asleep);
+    EXPECT_EQ(blockingView()->findChild<QPushButton *>(QStringLiteral("actionButton"))->text(),
+              QStringLiteral("Wake up"));
+
+    w.frame.cache->publish(LumoraTest::familyDriveUsers());
+    TestSupport::drainEvents();
+    EXPECT_EQ(blockingView(), nullptr);
+    EXPECT_EQ(w.paneName(), QStringLiteral("HomeView"));
+}
+
 TEST(MainViewControllerTest, WithoutASelectionThereIsNoSheet)
 {
     MainViewWorld w;
@@ -237,5 +324,10 @@ TEST(MainViewControllerTest, TheSidebarKeepsItsLimitsAndTheSplitIsStored)
 
     controller.splitView()->setSizes({300, 600});
     Q_EMIT controller.splitView()->splitterMoved(300, 1);
-    EXPECT_FALSE(w.frame.settings.settings->value(Platform::SettingsKeys::mainSplitViewAutoSave).isEmpty());
+    const QList<int> moved = controller.splitView()->sizes();
+    ASSERT_GT(moved.value(0), 280);
+
+    // The next main content starts from the stored split.
+    MainViewController next(w.frame.reporting.container);
+    EXPECT_EQ(next.splitView()->sizes(), moved);
 }

@@ -51,7 +51,7 @@ TEST(SearchResultRowViewTest, ABrowserResultShowsTheArrowAndItsTooltipAndTracksH
     SearchResultRowView row(file, false, false, english.texts, appearance);
 
     EXPECT_EQ(row.objectName(), QStringLiteral("SearchResultRowView_42"));
-    EXPECT_NE(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_NE(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
     EXPECT_EQ(row.toolTip(), english.texts.searchResultOpenInBrowserTooltip());
     EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in browser"));
     EXPECT_TRUE(row.findChild<QLabel *>(QStringLiteral("subtitle"))->text().startsWith(QStringLiteral("Reports - ")));
@@ -72,7 +72,7 @@ TEST(SearchResultRowViewTest, ALocalResultHasNoArrowAndNoTooltip)
                                 QDateTime::currentDateTime(), 0, true, true);
     SearchResultRowView row(file, true, false, english.texts, appearance);
 
-    EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_EQ(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
     EXPECT_TRUE(row.toolTip().isEmpty());
-    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in Finder"));
+    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in file manager"));
 }
