@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <type_traits>
 
 namespace Lumora {
 
@@ -17,12 +18,21 @@ public:
     {
     }
 
-    Binding(const QObject *owner, std::function<T()> get, std::function<void(const T &)> set)
+    // Only for values that have a default to read once the owner is gone.
+    Binding(const QObject *owner, std::function<T()> get,
+            std::function<void(const T &)> set) requires std::is_default_constructible_v<T>
         : m_owner(owner), m_hasOwner(true), m_get(std::move(get)), m_set(std::move(set))
     {
     }
 
-    T get() const { return ownerIsGone() ? T{} : m_get(); }
+    T get() const
+    {
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (ownerIsGone())
+                return T{};
+        }
+        return m_get();
+    }
     void set(const T &value) const
     {
         if (!ownerIsGone())

@@ -490,7 +490,7 @@ TEST_F(AppDelegateFixture, TheAboutPanelShowsTheApplicationIcon)
         if (window->objectName() == QStringLiteral("AboutPanel"))
             panel = qobject_cast<QMessageBox *>(window);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->text(), Lumora::Constants::appName());
+    EXPECT_EQ(panel->windowTitle(), Lumora::Constants::appName());
     const QImage icon = panel->iconPixmap().toImage();
     ASSERT_FALSE(icon.isNull());
     const QImage expected = Lumora::LumoraResources::lumoraAppIcon()

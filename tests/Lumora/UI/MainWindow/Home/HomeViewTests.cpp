@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -226,7 +227,7 @@ TEST(SynchroStatusView, NewStateReplacesTheContentAndItsAnimation)
     card.update(HomeState::synchroIsRunning, 5, true);
     EXPECT_EQ(card.animation(), running.data());
     card.update(HomeState::synchroIsUpToDate, 5, false);
-    TestSupport::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(running.isNull());
     EXPECT_EQ(card.animation()->animation(), ThemedAnimation::LumoraCheckmark());
     EXPECT_EQ(card.animation()->loopMode(), LottieLoopMode::playOnce);
@@ -385,7 +386,7 @@ TEST(HomeView, BlocksGoingAwayInTheirOwnHandlersAreDeletedLater)
     EXPECT_FALSE(home.welcomeBlock());
     EXPECT_FALSE(block.isNull()) << "not inside its own click";
     EXPECT_FALSE(block->isVisible());
-    TestSupport::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(block.isNull());
 }
 

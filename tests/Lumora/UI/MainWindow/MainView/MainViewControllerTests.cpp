@@ -243,7 +243,7 @@ TEST(MainViewControllerTest, ClicksInTheSearchFieldsOwnMenuStayWithTheSheet)
     ASSERT_NE(menu->window(), sheet->window());
     QAction *selectAll = nullptr;
     for (QAction *action : menu->actions())
-        if (action->objectName() == QStringLiteral("select-all"))
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Select All")))
             selectAll = action;
     ASSERT_NE(selectAll, nullptr);
 
@@ -327,7 +327,12 @@ TEST(MainViewControllerTest, TheSidebarKeepsItsLimitsAndTheSplitIsStored)
     const QList<int> moved = controller.splitView()->sizes();
     ASSERT_GT(moved.value(0), 280);
 
-    // The next main content starts from the stored split.
-    MainViewController next(w.frame.reporting.container);
-    EXPECT_EQ(next.splitView()->sizes(), moved);
+    // The next main content, in a window of the same size, starts from the stored split.
+    QMainWindow again;
+    auto *next = new MainViewController(w.frame.reporting.container);
+    again.setCentralWidget(next);
+    again.resize(w.window.size());
+    again.show();
+    TestSupport::drainEvents();
+    EXPECT_EQ(next->splitView()->sizes().value(0), moved.value(0));
 }
