@@ -145,6 +145,7 @@ TEST(LoadingButtonTest, TheBooleanIsResetEvenWhenTheButtonIsGoneBeforeTheActionE
         std::make_shared<Platform::VirtualClock>(), nullptr);
 
     button->tap();
+    settleEventLoop();
     delete button;
     gate.open();
     settleEventLoop();

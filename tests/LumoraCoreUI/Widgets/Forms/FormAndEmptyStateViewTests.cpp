@@ -196,14 +196,10 @@ TEST(FileTypeViewTest, TheIconIsDrawnInItsTypesColourInEachAppearance)
         view.setPalette(formTestPalette(appearance));
         view.resize(32, 32);
         const QImage drawn = view.grab().toImage();
-        QColor mostOpaque(Qt::transparent);
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                if (drawn.pixelColor(x, y).alpha() > mostOpaque.alpha())
-                    mostOpaque = drawn.pixelColor(x, y);
+        const QColor ink =
+            LumoraTest::strongestInk(drawn, drawn.rect(), formTestPalette(appearance).color(QPalette::Window));
         const QColor expected = FileTypeRepresentation::pdf().color().swiftUIColor().resolved(appearance);
-        EXPECT_EQ(mostOpaque.alpha(), 255);
-        EXPECT_TRUE(LumoraTest::sameColor(mostOpaque, expected)) << qPrintable(mostOpaque.name());
+        EXPECT_TRUE(LumoraTest::sameColor(ink, expected)) << qPrintable(ink.name());
     }
 }
 

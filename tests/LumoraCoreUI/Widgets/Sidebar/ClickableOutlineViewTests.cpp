@@ -199,11 +199,7 @@ TEST(ClickableOutlineViewTest, APressThatEndsWithoutARelease)
         std::function<void(ClickableOutlineView &view, QWidget &other)> cancel;
     };
     const std::vector<CancelCase> cases{
-        {"another window is activated",
-         [](ClickableOutlineView &, QWidget &other) {
-             QApplication::setActiveWindow(&other);
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-         }},
+        {"another window is activated", [](ClickableOutlineView &, QWidget &other) { activate(other); }},
         {"the view is hidden", [](ClickableOutlineView &view, QWidget &) { view.hide(); }},
     };
     for (const CancelCase &cancelCase : cases) {

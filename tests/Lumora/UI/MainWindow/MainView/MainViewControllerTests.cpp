@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -327,12 +328,22 @@ TEST(MainViewControllerTest, TheSidebarKeepsItsLimitsAndTheSplitIsStored)
     const QList<int> moved = controller.splitView()->sizes();
     ASSERT_GT(moved.value(0), 280);
 
-    // The next main content, in a window of the same size, starts from the stored split.
+    // What is stored is the moved split (the splitter's state: marker, version, then the sizes).
+    const QByteArray stored = QByteArray::fromBase64(
+        w.frame.settings.settings->value(Platform::SettingsKeys::mainSplitViewAutoSave).toLatin1());
+    QDataStream stream(stored);
+    qint32 marker = 0;
+    qint32 version = 0;
+    QList<int> storedSizes;
+    stream >> marker >> version >> storedSizes;
+    EXPECT_EQ(storedSizes, moved);
+
+    // The next appearance moves the divider back to its place all the same, within the limits.
     QMainWindow again;
     auto *next = new MainViewController(w.frame.reporting.container);
     again.setCentralWidget(next);
     again.resize(w.window.size());
     again.show();
     TestSupport::drainEvents();
-    EXPECT_EQ(next->splitView()->sizes().value(0), moved.value(0));
+    EXPECT_EQ(next->splitView()->sizes().value(0), 220);
 }

@@ -285,6 +285,7 @@ TEST_F(RemoteFolderOutlineViewTest, InTheTreeOnlyReturnOrAFocusMoveInsideTheWind
         {"another window taking the focus",
          "New",
          [](RemoteFolderEditCell &, QWidget &elsewhere) {
+             elsewhere.activateWindow();
              QApplication::setActiveWindow(&elsewhere);
              ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
          },
@@ -303,6 +304,7 @@ TEST_F(RemoteFolderOutlineViewTest, InTheTreeOnlyReturnOrAFocusMoveInsideTheWind
     tree.show();
     for (const LeaveCase &leaveCase : cases) {
         SCOPED_TRACE(leaveCase.name);
+        tree.activateWindow();
         QApplication::setActiveWindow(&tree);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));
         creations.clear();
