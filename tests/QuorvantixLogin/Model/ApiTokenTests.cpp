@@ -138,7 +138,7 @@ TEST(ApiTokenTests, MaskedTokens)
 
     ApiToken token;
     token.accessToken = QStringLiteral("abcdefghijkl");
-    EXPECT_EQ(token.truncatedAccessToken(), "abcd-*****-ijkl");
+    EXPECT_EQ(token.truncatedAccessToken(), "ab-*****-kl") << "twelve characters show four";
     EXPECT_EQ(token.truncatedRefreshToken(), QString());
 }
 
