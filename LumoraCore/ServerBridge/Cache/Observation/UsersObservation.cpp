@@ -132,78 +132,50 @@ SynchroNodeContexts UsersObservation::synchroNodes(const Users &users, qint32 sy
 
 // The publishers
 
-Platform::Publisher<ObservationEvent<User>> UsersObservation::userEventPublisher(qint32 userDbId) const
+Platform::Publisher<UsersObservation::Handle<User>> UsersObservation::userHandles(qint32 userDbId) const
 {
-    return eventPublisher<User>([userDbId](const Users &users) { return UsersTree::sharedUser(users, userDbId); });
+    return handles<User>([userDbId](const Users &users) { return UsersTree::sharedUser(users, userDbId); });
 }
 
-Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 userDbId) const
+Platform::Publisher<UsersObservation::Handle<Account>> UsersObservation::accountHandles(qint32 userDbId,
+                                                                                        qint32 accountDbId) const
 {
-    return valuePublisher(userEventPublisher(userDbId));
-}
-
-Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
-                                                                                       qint32 accountDbId) const
-{
-    return eventPublisher<Account>(
+    return handles<Account>(
         [userDbId, accountDbId](const Users &users) { return UsersTree::sharedAccount(users, userDbId, accountDbId); });
 }
 
-Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const
+Platform::Publisher<UsersObservation::Handle<Account>> UsersObservation::accountHandles(qint32 accountDbId) const
 {
-    return eventPublisher<Account>(
-        [accountDbId](const Users &users) { return UsersTree::sharedAccount(users, accountDbId); });
+    return handles<Account>([accountDbId](const Users &users) { return UsersTree::sharedAccount(users, accountDbId); });
 }
 
-Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 userDbId,
-                                                                               qint32 accountDbId) const
+Platform::Publisher<UsersObservation::Handle<Drive>> UsersObservation::driveHandles(qint32 userDbId, qint32 accountDbId,
+                                                                                    qint32 driveDbId) const
 {
-    return valuePublisher(accountEventPublisher(userDbId, accountDbId));
-}
-
-Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 accountDbId) const
-{
-    return valuePublisher(accountEventPublisher(accountDbId));
-}
-
-Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 userDbId, qint32 accountDbId,
-                                                                                   qint32 driveDbId) const
-{
-    return eventPublisher<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
+    return handles<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
         return UsersTree::sharedDrive(users, userDbId, accountDbId, driveDbId);
     });
 }
 
-Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 driveDbId) const
+Platform::Publisher<UsersObservation::Handle<Drive>> UsersObservation::driveHandles(qint32 driveDbId) const
 {
-    return eventPublisher<Drive>([driveDbId](const Users &users) { return UsersTree::sharedDrive(users, driveDbId); });
+    return handles<Drive>([driveDbId](const Users &users) { return UsersTree::sharedDrive(users, driveDbId); });
 }
 
-Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 userDbId, qint32 accountDbId,
-                                                                           qint32 driveDbId) const
+Platform::Publisher<UsersObservation::Handle<Synchro>>
+UsersObservation::synchroHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
-    return valuePublisher(driveEventPublisher(userDbId, accountDbId, driveDbId));
-}
-
-Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 driveDbId) const
-{
-    return valuePublisher(driveEventPublisher(driveDbId));
-}
-
-Platform::Publisher<ObservationEvent<Synchro>>
-UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
-{
-    return eventPublisher<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
+    return handles<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
         return UsersTree::sharedSynchro(users, userDbId, accountDbId, driveDbId, synchroDbId);
     });
 }
 
-Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
+Platform::Publisher<UsersObservation::Handle<Synchro>> UsersObservation::synchroHandles(qint32 synchroDbId) const
 {
     auto &memo = m_memos->synchroSearches[synchroDbId];
     if (!memo)
         memo = std::make_shared<SearchMemo<Synchro>>();
-    return eventPublisher<Synchro>([memo, synchroDbId](const Users &users) {
+    return handles<Synchro>([memo, synchroDbId](const Users &users) {
         if (!memo->input || !memo->input->isSharedWith(users)) {
             memo->found = UsersTree::sharedSynchro(users, synchroDbId);
             memo->input = users;
@@ -212,15 +184,80 @@ Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPub
     });
 }
 
+Platform::Publisher<ObservationEvent<User>> UsersObservation::userEventPublisher(qint32 userDbId) const
+{
+    return events(userHandles(userDbId));
+}
+
+Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 userDbId) const
+{
+    return values(userHandles(userDbId));
+}
+
+Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
+                                                                                       qint32 accountDbId) const
+{
+    return events(accountHandles(userDbId, accountDbId));
+}
+
+Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const
+{
+    return events(accountHandles(accountDbId));
+}
+
+Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 userDbId,
+                                                                               qint32 accountDbId) const
+{
+    return values(accountHandles(userDbId, accountDbId));
+}
+
+Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 accountDbId) const
+{
+    return values(accountHandles(accountDbId));
+}
+
+Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 userDbId, qint32 accountDbId,
+                                                                                   qint32 driveDbId) const
+{
+    return events(driveHandles(userDbId, accountDbId, driveDbId));
+}
+
+Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 driveDbId) const
+{
+    return events(driveHandles(driveDbId));
+}
+
+Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 userDbId, qint32 accountDbId,
+                                                                           qint32 driveDbId) const
+{
+    return values(driveHandles(userDbId, accountDbId, driveDbId));
+}
+
+Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 driveDbId) const
+{
+    return values(driveHandles(driveDbId));
+}
+
+Platform::Publisher<ObservationEvent<Synchro>>
+UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
+{
+    return events(synchroHandles(userDbId, accountDbId, driveDbId, synchroDbId));
+}
+
+Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
+{
+    return events(synchroHandles(synchroDbId));
+}
+
 Platform::Publisher<std::optional<Synchro>>
 UsersObservation::synchroPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
-    return valuePublisher(synchroEventPublisher(userDbId, accountDbId, driveDbId, synchroDbId));
+    return values(synchroHandles(userDbId, accountDbId, driveDbId, synchroDbId));
 }
 
 Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(qint32 dbId) const
 {
-    return valuePublisher(synchroEventPublisher(dbId));
+    return values(synchroHandles(dbId));
 }
 
 Platform::Publisher<AvailableDriveContexts> UsersObservation::allAvailableDrivesPublisher() const

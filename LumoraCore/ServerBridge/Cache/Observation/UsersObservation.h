@@ -83,28 +83,45 @@ public:
 private:
     struct ListMemos;
 
-    // lookup gives the tree's own handle of the entity, or none.
+    template <class T>
+    using Handle = std::optional<Platform::Shared<T>>;
+
+    // The tree's own handle of the entity that lookup finds, or none; a handle is passed on only
+    // when it is another object than the one before.
     template <class T, class Lookup>
-    Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
+    Platform::Publisher<Handle<T>> handles(Lookup lookup) const
     {
-        using Handle = std::optional<Platform::Shared<T>>;
         return m_users
             .map([lookup](const Users &users) {
                 const Platform::Shared<T> *found = lookup(users);
-                return found ? Handle(*found) : Handle();
+                return found ? Handle<T>(*found) : Handle<T>();
             })
-            .removeDuplicates()
-            .map([](const Handle &handle) {
-                return handle ? ObservationEvent<T>::update(handle->get()) : ObservationEvent<T>::removed();
-            });
+            .removeDuplicates();
     }
 
+    // Both copy the entity once, from the tree's handle.
     template <class T>
-    static Platform::Publisher<std::optional<T>> valuePublisher(const Platform::Publisher<ObservationEvent<T>> &events)
+    static Platform::Publisher<ObservationEvent<T>> events(const Platform::Publisher<Handle<T>> &handles)
     {
-        // The events are already free of repeats, and an event is nothing but its value.
-        return events.map([](const ObservationEvent<T> &event) { return event.value(); });
+        return handles.map([](const Handle<T> &handle) {
+            return handle ? ObservationEvent<T>::update(handle->get()) : ObservationEvent<T>::removed();
+        });
     }
+    template <class T>
+    static Platform::Publisher<std::optional<T>> values(const Platform::Publisher<Handle<T>> &handles)
+    {
+        return handles.map(
+            [](const Handle<T> &handle) { return handle ? std::optional<T>(handle->get()) : std::optional<T>(); });
+    }
+
+    Platform::Publisher<Handle<User>> userHandles(qint32 userDbId) const;
+    Platform::Publisher<Handle<Account>> accountHandles(qint32 userDbId, qint32 accountDbId) const;
+    Platform::Publisher<Handle<Account>> accountHandles(qint32 accountDbId) const;
+    Platform::Publisher<Handle<Drive>> driveHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId) const;
+    Platform::Publisher<Handle<Drive>> driveHandles(qint32 driveDbId) const;
+    Platform::Publisher<Handle<Synchro>> synchroHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
+                                                        qint32 synchroDbId) const;
+    Platform::Publisher<Handle<Synchro>> synchroHandles(qint32 synchroDbId) const;
 
     template <class Record, class Gather, class Finish, class List = Platform::ChunkedList<Record>>
     Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<Record>> memo, Gather gather,
