@@ -8,21 +8,21 @@ using ::testing::ElementsAre;
 namespace {
 
 // A record that counts how often it is compared: chunks both lists share must not reach it.
-struct Counted {
+struct ChunkedCounted {
     int value = 0;
     static inline int comparisons = 0;
-    bool operator==(const Counted &other) const
+    bool operator==(const ChunkedCounted &other) const
     {
         ++comparisons;
         return value == other.value;
     }
 };
 
-QList<Counted> counted(std::initializer_list<int> values)
+QList<ChunkedCounted> chunkedCounted(std::initializer_list<int> values)
 {
-    QList<Counted> records;
+    QList<ChunkedCounted> records;
     for (int value : values)
-        records.append(Counted{value});
+        records.append(ChunkedCounted{value});
     return records;
 }
 
@@ -66,20 +66,21 @@ TEST(ChunkedListTest, TakesListsAndChunksAsTheyAreWithoutCopyingRecords)
 
 TEST(ChunkedListTest, ComparesRecordByRecordAndSkipsTheChunksBothHold)
 {
-    const QList<Counted> shared = counted({1, 2, 3});
-    const ChunkedList<Counted> before(std::vector<QList<Counted>>{shared, counted({4})});
-    const ChunkedList<Counted> after(std::vector<QList<Counted>>{shared, counted({5})});
+    const QList<ChunkedCounted> shared = chunkedCounted({1, 2, 3});
+    const ChunkedList<ChunkedCounted> before(std::vector<QList<ChunkedCounted>>{shared, chunkedCounted({4})});
+    const ChunkedList<ChunkedCounted> after(std::vector<QList<ChunkedCounted>>{shared, chunkedCounted({5})});
 
-    Counted::comparisons = 0;
+    ChunkedCounted::comparisons = 0;
     EXPECT_FALSE(before == after);
-    EXPECT_EQ(Counted::comparisons, 1) << "only the chunk they do not share";
-    EXPECT_TRUE(before == ChunkedList<Counted>(std::vector<QList<Counted>>{shared, counted({4})}));
+    EXPECT_EQ(ChunkedCounted::comparisons, 1) << "only the chunk they do not share";
+    EXPECT_TRUE(before == ChunkedList<ChunkedCounted>(std::vector<QList<ChunkedCounted>>{shared, chunkedCounted({4})}));
 
     // Chunked differently, or one list against a chunked one: still record by record.
-    EXPECT_TRUE(before == ChunkedList<Counted>(counted({1, 2, 3, 4})));
-    EXPECT_TRUE(ChunkedList<Counted>(std::vector<QList<Counted>>{counted({1}), counted({2, 3, 4})}) == before);
-    EXPECT_FALSE(before == ChunkedList<Counted>(counted({1, 2, 3})));
-    EXPECT_FALSE(before == ChunkedList<Counted>(counted({1, 2, 3, 6})));
+    EXPECT_TRUE(before == ChunkedList<ChunkedCounted>(chunkedCounted({1, 2, 3, 4})));
+    EXPECT_TRUE(ChunkedList<ChunkedCounted>(
+                    std::vector<QList<ChunkedCounted>>{chunkedCounted({1}), chunkedCounted({2, 3, 4})}) == before);
+    EXPECT_FALSE(before == ChunkedList<ChunkedCounted>(chunkedCounted({1, 2, 3})));
+    EXPECT_FALSE(before == ChunkedList<ChunkedCounted>(chunkedCounted({1, 2, 3, 6})));
 }
 
 } // namespace
