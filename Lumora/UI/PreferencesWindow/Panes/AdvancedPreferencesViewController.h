@@ -1,0 +1,21 @@
+#pragma once
+
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+struct PreferencesPaneServices;
+
+// The Advanced index.
+class AdvancedPreferencesViewController final : public TitledViewController {
+    Q_OBJECT
+
+public:
+    explicit AdvancedPreferencesViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
+
+private:
+    AdvancedPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+};
+
+} // namespace Lumora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+struct PreferencesPaneServices;
+
+// The synchronisation rules index.
+class SynchroRulesPreferencesViewController final : public TitledViewController {
+    Q_OBJECT
+
+public:
+    explicit SynchroRulesPreferencesViewController(QuorvantixDI::SimpleResolvable &container,
+                                                   QWidget *parent = nullptr);
+
+private:
+    SynchroRulesPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+};
+
+} // namespace Lumora
