@@ -1,6 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/PreferencesSidebarModel.h"
 
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QPointer>
 

@@ -7,12 +7,15 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarListModel.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QObject>
 
 #include <memory>
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,5 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/PreferencesSidebarViewController.h"
 
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
@@ -25,7 +26,7 @@ PreferencesSidebarViewController::PreferencesSidebarViewController(QuorvantixDI:
     m_outlineView->setTabKeyNavigation(false);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 12, 0, 12);
+    layout->setContentsMargins(0, AppPadding::padding12, 0, AppPadding::padding12);
     layout->setSpacing(0);
     layout->addWidget(m_outlineView);
 

@@ -21,6 +21,7 @@
 #include "Platform/Async/Spawn.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QSplitter>
 

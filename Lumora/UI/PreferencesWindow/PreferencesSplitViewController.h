@@ -4,10 +4,13 @@
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/SplitViewController.h"
 #include "Platform/Reactive/Cancellable.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

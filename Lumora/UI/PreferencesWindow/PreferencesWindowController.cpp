@@ -5,6 +5,7 @@
 #include "LumoraCore/Constants/Constants.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHideEvent>
 #include <QShowEvent>

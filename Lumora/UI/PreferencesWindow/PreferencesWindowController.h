@@ -1,8 +1,10 @@
 #pragma once
 
-#include "QuorvantixDI/SimpleResolver.h"
-
 #include <QMainWindow>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

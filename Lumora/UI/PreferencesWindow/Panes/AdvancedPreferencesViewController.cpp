@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 

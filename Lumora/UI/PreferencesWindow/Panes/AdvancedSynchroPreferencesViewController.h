@@ -2,7 +2,10 @@
 
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
-#include "QuorvantixDI/SimpleResolver.h"
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

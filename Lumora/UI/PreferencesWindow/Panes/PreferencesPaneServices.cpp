@@ -3,6 +3,7 @@
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "QuorvantixDI/SimpleResolver.h"
 
 #include <memory>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
-#include "QuorvantixDI/SimpleResolver.h"
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 
