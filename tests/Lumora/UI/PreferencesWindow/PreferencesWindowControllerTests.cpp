@@ -164,6 +164,8 @@ TEST_F(PreferencesWindowFixture, EachDetailShowsItsHostUnderItsTitle)
          "Manage synchronization"},
     };
     open();
+    // The toolbar keeps its height with or without the go-back button: the page never moves.
+    const int contentTop = split().mapTo(window.get(), QPoint(0, 0)).y();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.host);
         router().setCurrentTab(c.tab);
@@ -173,6 +175,7 @@ TEST_F(PreferencesWindowFixture, EachDetailShowsItsHostUnderItsTitle)
         EXPECT_EQ(pageName(), c.host);
         EXPECT_EQ(window->windowTitle(), c.title);
         EXPECT_EQ(goBackShown(), !c.details.empty());
+        EXPECT_EQ(split().mapTo(window.get(), QPoint(0, 0)).y(), contentTop);
         router().resetToDefaultState();
     }
 }
