@@ -11,6 +11,7 @@
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/UpdateDialog/ReleaseNotesLoader.h"
 #include "Lumora/UI/UpdateDialog/UpdateDialogFactory.h"
 #include "Lumora/UI/UpdateDialog/UpdateDialogWindowController.h"
@@ -81,6 +82,8 @@ int exitCodeFor(TerminationCause cause)
 
 void bringToFront(QWidget *window)
 {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -345,11 +348,11 @@ void AppDelegate::openPreferencesWindow()
 {
     m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::navBar(), MatomoUtils::UserAction::click,
                                               QStringLiteral("openSettings"));
-    // A hidden window always reopens on its default page; a visible one keeps its page.
-    if (!m_preferencesWindow || !m_preferencesWindow->isVisible())
+    // A hidden or minimised window always reopens on its default page; one on screen keeps its page.
+    if (!m_preferencesWindow || !m_preferencesWindow->isOnScreen())
         m_container.resolve<ViewRouter<PreferencesViewTab>>()->resetToDefaultState();
     if (!m_preferencesWindow) {
-        m_preferencesWindow = placeholderWindow(QStringLiteral("PreferencesWindow"));
+        m_preferencesWindow = std::make_unique<PreferencesWindowController>(m_container);
         installMainMenu(*m_preferencesWindow);
     }
     showDockIconAndActivate();

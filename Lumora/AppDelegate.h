@@ -28,6 +28,7 @@ class DockIconManager;
 class LumoraLocalizable;
 class MainMenu;
 class MainWindowController;
+class PreferencesWindowController;
 class ManyDeletesModalPresenter;
 class SearchSheetTarget;
 class SentryService;
@@ -96,7 +97,7 @@ public:
     bool isHandingOffToServer() const { return m_isHandingOffToServer; }
     bool isTerminating() const { return m_isTerminating; }
     MainWindowController *mainWindowIfBuilt() const { return m_mainWindow; }
-    QWidget *preferencesWindow() const { return m_preferencesWindow.get(); }
+    PreferencesWindowController *preferencesWindow() const { return m_preferencesWindow.get(); }
     QWidget *onboardingWindow() const { return m_onboardingWindow.data(); }
     const ActivationPolicy &activationPolicy() const { return m_activationPolicy; }
     MainMenu *mainMenu() const { return m_mainMenu.get(); }
@@ -121,7 +122,7 @@ private:
 
     // Built on first use, then kept (a child of the delegate).
     MainWindowController *m_mainWindow = nullptr;
-    std::unique_ptr<QWidget> m_preferencesWindow;
+    std::unique_ptr<PreferencesWindowController> m_preferencesWindow;
     QPointer<QWidget> m_onboardingWindow;
     bool m_isHandingOffToServer = false;
     bool m_isTerminating = false;

@@ -70,6 +70,7 @@ LEVELS = [
     ("Lumora/UI/MainWindow/ScreenServices/", 135),
     ("Lumora/UI/", 140),
     ("Lumora/UI/MainWindow/*", 150),
+    ("Lumora/UI/PreferencesWindow/*", 150),
     ("Lumora/UI/MainMenu/", 150),
     ("Lumora/Tray/", 160),
     ("Lumora/*", 170),

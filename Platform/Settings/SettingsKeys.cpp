@@ -20,6 +20,8 @@ std::vector<Row> table()
         row(selectedSynchroDbId),
         row(mainWindowFrame),
         row(mainSplitViewAutoSave),
+        row(preferencesWindowFrame),
+        row(preferencesSplitViewAutoSave),
         row(lastKnownSentryEnabled),
         row(lastKnownMatomoEnabled),
         row(lastKnownFileLogLevel),

@@ -20,6 +20,9 @@ inline const SettingsKey<qint64> selectedSynchroDbId{"selectedSynchroDbId", 0};
 inline const SettingsKey<QString> mainWindowFrame{"LumoraMainWindow", QString()};
 // The main window's split between sidebar and page (Base64 of the splitter's state); empty: none.
 inline const SettingsKey<QString> mainSplitViewAutoSave{"MainSplitViewAutoSave", QString()};
+// The preferences window's frame and split, saved as the main window's are; empty: centred, none.
+inline const SettingsKey<QString> preferencesWindowFrame{"LumoraPreferencesWindow", QString()};
+inline const SettingsKey<QString> preferencesSplitViewAutoSave{"PreferencesSplitViewAutoSave", QString()};
 
 // Copies of the engine's settings, which apply until the engine's own arrive.
 inline const SettingsKey<bool> lastKnownSentryEnabled{"lastKnownSentryEnabled", true};

@@ -1,4 +1,4 @@
-#include "Lumora/DriveTargetAssembly.h"
+#include "ApplicationEndToEnd.h"
 #include "Lumora/Observers/UISynchroStateObserver.h"
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
@@ -12,8 +12,6 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
-#include "StandinFixture.h"
-#include "support/RecordingURLOpener.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,27 +28,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The main window's content built as the application builds it, over the assembled core in
-// front of the stand-in: the application's own services are added to the core's container.
-class MainWindowEndToEnd : public EndToEnd::StandinTest {
+// The main window's content built as the application builds it.
+class MainWindowEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
 protected:
     using Kind = Lumora::WindowRoute::Kind;
-
-    MainWindowEndToEnd()
-    {
-        using namespace Lumora;
-        // The application's desktop facilities come after the core's records, which the
-        // assembled core has already stored (with its own clock, settings and transport).
-        const TargetAssembly::Factories coreServices = TargetAssembly(core->container).getCommonServices(false);
-        const DriveTargetAssembly application(core->container);
-        TargetAssembly::Factories desktop = application.getCommonServices(false);
-        desktop.erase(desktop.begin(), desktop.begin() + std::ptrdiff_t(coreServices.size()));
-        registerFactoriesInDI(desktop, core->container);
-        registerFactoriesInDI(application.getTargetServices(), core->container);
-        // Nothing leaves the test for the desktop's browser.
-        core->container.store(QuorvantixDI::Factory::of<Platform::URLOpening>(
-            [o = opener](const auto &, auto &) { return std::shared_ptr<Platform::URLOpening>(o); }));
-    }
 
     ~MainWindowEndToEnd() override { closeMainContent(); }
 
@@ -117,12 +98,6 @@ protected:
         return synchro ? std::optional<qint64>(synchro->dbId) : std::nullopt;
     }
 
-    qsizetype requestCount(Lumora::RequestNum request)
-    {
-        const std::vector<qint32> seen = requestsSeen();
-        return std::count(seen.begin(), seen.end(), qint32(request));
-    }
-
     QString buttonText(bool pause) const
     {
         const auto lookup = core->container.resolve<Lumora::LocalizedTextLookup>();
@@ -159,7 +134,6 @@ protected:
         return shown ? routes : std::vector<Kind>{};
     }
 
-    std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
     std::unique_ptr<QMainWindow> window;
     Lumora::MainViewController *controller = nullptr;
 };

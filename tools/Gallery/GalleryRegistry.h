@@ -36,6 +36,7 @@ void addFileTreeOutlineEntries(GalleryRegistry &registry);
 void addFoldersToSynchroEntries(GalleryRegistry &registry);
 void addSearchEntries(GalleryRegistry &registry);
 void addMainViewEntries(GalleryRegistry &registry);
+void addPreferencesWindowEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -8,6 +8,7 @@
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingFlowCoordinator.h"
 #include "Lumora/UI/MainWindow/RouteDecisionTicket.h"
 #include "Lumora/UI/MainWindow/ScreenServices/SearchSheetPresenting.h"
+#include "Lumora/UI/WindowFrameAutosave.h"
 #include "LumoraCore/Extensions/PublisherExtensions.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
@@ -19,11 +20,8 @@
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMainWindow>
-#include <QScreen>
-#include <QStyle>
 
 namespace Lumora {
 
@@ -55,7 +53,8 @@ MainWindowController::MainWindowController(QuorvantixDI::SimpleResolvable &conta
 {
     m_window->setObjectName(QStringLiteral("MainWindow"));
     m_window->setMinimumSize(kMainWindowMinimumSize);
-    restoreFrame();
+    new WindowFrameAutosave(*m_window, container.resolve<Platform::Settings>(), Platform::SettingsKeys::mainWindowFrame,
+                            kMainWindowSize);
     m_window->installEventFilter(this);
 
     observeRouter();
@@ -119,38 +118,9 @@ void MainWindowController::showSearchSheet()
 
 bool MainWindowController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window.get()) {
-        switch (event->type()) {
-        case QEvent::WindowActivate:
-            windowDidBecomeMain();
-            break;
-        case QEvent::Hide:
-        case QEvent::Close:
-            saveFrame();
-            break;
-        default:
-            break;
-        }
-    }
+    if (watched == m_window.get() && event->type() == QEvent::WindowActivate)
+        windowDidBecomeMain();
     return QObject::eventFilter(watched, event);
-}
-
-void MainWindowController::restoreFrame()
-{
-    // Centred first; a frame saved before wins over the centring.
-    m_window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMainWindowSize,
-                                              QGuiApplication::primaryScreen()
-                                                  ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                  : QRect(QPoint(0, 0), kMainWindowSize)));
-    const QString saved = m_container.resolve<Platform::Settings>()->value(Platform::SettingsKeys::mainWindowFrame);
-    if (!saved.isEmpty())
-        m_window->restoreGeometry(QByteArray::fromBase64(saved.toLatin1()));
-}
-
-void MainWindowController::saveFrame()
-{
-    m_container.resolve<Platform::Settings>()->setValue(Platform::SettingsKeys::mainWindowFrame,
-                                                        QString::fromLatin1(m_window->saveGeometry().toBase64()));
 }
 
 void MainWindowController::observeRouter()

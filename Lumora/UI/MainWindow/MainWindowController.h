@@ -61,9 +61,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void restoreFrame();
-    void saveFrame();
-
     void observeRouter();
     void observeXPConnectionState();
     void observeLoginItemAgentConnectionState();

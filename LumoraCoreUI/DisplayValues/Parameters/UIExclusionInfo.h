@@ -12,6 +12,8 @@ struct UIExclusionInfo {
     QList<UIExclusionTemplateInfo> userExcludedTemplates;
     QList<UIExclusionAppInfo> defaultExcludedApps;
     QList<UIExclusionAppInfo> userExcludedApps;
+
+    friend bool operator==(const UIExclusionInfo &, const UIExclusionInfo &) = default;
 };
 
 } // namespace Lumora

@@ -16,6 +16,8 @@ struct SidebarItemRole {
     static constexpr int showsBadge = Qt::UserRole + 3;
     // bool: whether the row is a page that can be selected.
     static constexpr int canBeSelected = Qt::UserRole + 4;
+    // QString: the row's object name, as a widget's would be; invalid when the row has none.
+    static constexpr int objectName = Qt::UserRole + 5;
 };
 
 } // namespace Lumora

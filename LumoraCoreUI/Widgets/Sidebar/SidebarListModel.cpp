@@ -23,6 +23,8 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const
         return sidebarRow.showsBadge;
     case SidebarItemRole::canBeSelected:
         return sidebarRow.item.canBeSelected();
+    case SidebarItemRole::objectName:
+        return sidebarRow.objectName.isEmpty() ? QVariant() : QVariant(sidebarRow.objectName);
     default:
         return {};
     }

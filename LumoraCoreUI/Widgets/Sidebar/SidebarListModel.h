@@ -5,11 +5,13 @@
 
 namespace Lumora {
 
-// One sidebar row: the item with whether it is available and whether it shows its badge.
+// One sidebar row: the item with whether it is available and whether it shows its badge, and
+// the name tests and accessibility tools find the row by (none when empty).
 struct SidebarRow {
     SidebarItem item;
     bool enabled = true;
     bool showsBadge = false;
+    QString objectName;
 
     friend bool operator==(const SidebarRow &, const SidebarRow &) = default;
 };

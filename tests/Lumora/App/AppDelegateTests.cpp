@@ -9,6 +9,7 @@
 #include "Lumora/UI/MainMenu/MainMenuModel.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalPresenter.h"
 #include "LumoraCore/Constants/BundleInfo.h"
 #include "LumoraCore/Constants/Constants.h"
@@ -22,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "support/MainWindowFakes.h"
 #include "support/RecordingAnalyticsTracker.h"
+#include "support/ScriptedQueryFetcher.h"
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 
@@ -115,6 +117,11 @@ struct AppDelegateFixture : testing::Test {
             [r = preferencesRouter](const auto &, auto &) { return r; }));
         container.store(
             Factory::of<Lumora::SettingsCacheObservable>([c = settingsCache](const auto &, auto &) { return c; }));
+        container.store(Factory::of<Lumora::SettingsCaching>([c = settingsCache](const auto &, auto &) { return c; }));
+        // The preferences window loads the engine's exclusion rules each time it shows.
+        LumoraTest::storeScriptedEngine(container, engine);
+        engine->replyParams(Lumora::RequestNum::EXCLTEMPL_GETLIST, R"({"exclusionTemplateList":[]})");
+        engine->replyParams(Lumora::RequestNum::EXCLAPP_GETLIST, R"({"applicationList":[]})");
         container.store(Factory::of<Lumora::MatomoUtils>([this](const auto &, auto &resolver) {
             return std::make_shared<Lumora::MatomoUtils>(tracker, *settings.settings, resolver);
         }));
@@ -196,6 +203,7 @@ struct AppDelegateFixture : testing::Test {
     std::shared_ptr<Lumora::ViewRouter<Lumora::PreferencesViewTab>> preferencesRouter =
         std::make_shared<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(Lumora::PreferencesViewTab::general);
     std::shared_ptr<LumoraTest::FakeSettingsCache> settingsCache = std::make_shared<LumoraTest::FakeSettingsCache>();
+    std::shared_ptr<LumoraTest::ScriptedQueryFetcher> engine = std::make_shared<LumoraTest::ScriptedQueryFetcher>();
     std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
         std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     bool trayAvailable = true;
@@ -393,8 +401,14 @@ TEST_F(AppDelegateFixture, PreferencesReopenOnTheirDefaultPageOnlyWhenHidden)
     delegate->openPreferencesWindow();
     EXPECT_EQ(preferencesRouter->currentPath().mainTab, Lumora::PreferencesViewTab::general) << "reset when hidden";
 
+    preferencesRouter->setCurrentTab(Lumora::PreferencesViewTab::advanced);
+    delegate->preferencesWindow()->setWindowState(Qt::WindowMinimized);
+    delegate->openPreferencesWindow();
+    EXPECT_EQ(preferencesRouter->currentPath().mainTab, Lumora::PreferencesViewTab::general) << "reset when minimised";
+    EXPECT_FALSE(delegate->preferencesWindow()->isMinimized()) << "and brought back";
+
     std::lock_guard lock(tracker->mutex);
-    ASSERT_EQ(tracker->tracked.size(), 3u) << "every opening is recorded";
+    ASSERT_EQ(tracker->tracked.size(), 4u) << "every opening is recorded";
     for (const auto &event : tracker->tracked) {
         EXPECT_EQ(event.category, QStringLiteral("navBar"));
         EXPECT_EQ(event.action, QStringLiteral("click"));

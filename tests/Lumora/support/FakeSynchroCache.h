@@ -20,8 +20,8 @@ public:
     using Users = Platform::OrderedDictionary<qint32, Lumora::User>;
 
     bool holdAnswers = false;
-    // One per read, in call order: "getSynchroContexts()", "getSynchroContext(2)", "getSynchro(2)",
-    // "getSynchroNodeContexts(2)".
+    // One per read, in call order: "getUsers()", "getSynchroContexts()", "getSynchroContext(2)",
+    // "getSynchro(2)", "getSynchroNodeContexts(2)".
     QStringList reads;
 
     void publish(Users tree)
@@ -39,6 +39,14 @@ public:
     void release(std::size_t readIndex) { held.at(readIndex).resolve(); }
     std::size_t subscriberCount() const { return subject.subscriberCount(); }
 
+    QCoro::Task<Users> getUsers() override
+    {
+        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getUsers()"));
+        co_await turn;
+        // A copy spelled out: GCC 12 moves from a member named in co_return.
+        const Users tree = users;
+        co_return tree;
+    }
     QCoro::Task<QList<Lumora::SynchroContext>> getSynchroContexts() override
     {
         const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));

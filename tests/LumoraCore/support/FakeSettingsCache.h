@@ -2,9 +2,13 @@
 
 #include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "Platform/Async/OneShot.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
 
+#include <exception>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace LumoraTest {
 
@@ -17,7 +21,10 @@ inline Lumora::ParametersInfo settingsWithSentry(bool enabled)
 }
 
 // Publishes like the settings cache: nothing before the first store, then the last one on subscribe.
-// Reads answer the last store, or none before the first.
+// Reads answer the last store, or none before the first. An update is recorded, then stored as the
+// engine keeps it (as sent unless engineKeeps says otherwise); a refresh stores engineSettings when
+// set. Failures are thrown while set; with holdUpdates, each update waits until the test opens its
+// gate (in heldUpdates, in call order).
 struct FakeSettingsCache : Lumora::SettingsCacheObservable, Lumora::SettingsCaching {
     Platform::Publisher<Lumora::ParametersInfo> settingsPublisher() const override
     {
@@ -26,14 +33,45 @@ struct FakeSettingsCache : Lumora::SettingsCacheObservable, Lumora::SettingsCach
     void store(const Lumora::ParametersInfo &settings) { subject.send(settings); }
 
     QCoro::Task<std::optional<Lumora::ParametersInfo>> getSettings() override { co_return subject.value(); }
-    QCoro::Task<> refresh() override { co_return; }
+    QCoro::Task<> refresh() override
+    {
+        ++refreshes;
+        if (refreshFailure)
+            std::rethrow_exception(refreshFailure);
+        if (engineSettings)
+            store(*engineSettings);
+        co_return;
+    }
     QCoro::Task<> update(Lumora::ParametersInfo settings) override
     {
-        store(settings);
-        co_return;
+        updates.push_back(settings);
+        if (holdUpdates) {
+            const Platform::OneShot<> gate;
+            heldUpdates.push_back(gate);
+            co_await gate;
+        }
+        if (updateFailure)
+            std::rethrow_exception(updateFailure);
+        const Lumora::ParametersInfo kept = engineKeeps ? engineKeeps(settings) : settings;
+        if (forgetAfterUpdate)
+            subject.send(std::nullopt);
+        else
+            store(kept);
     }
 
     Platform::CurrentValueSubject<std::optional<Lumora::ParametersInfo>> subject{std::nullopt};
+    // Every settings value sent, in order, and the number of refreshes asked for.
+    std::vector<Lumora::ParametersInfo> updates;
+    int refreshes = 0;
+    std::exception_ptr refreshFailure;
+    std::exception_ptr updateFailure;
+    // What a refresh reads from the engine; none: the cache keeps what it holds.
+    std::optional<Lumora::ParametersInfo> engineSettings;
+    std::function<Lumora::ParametersInfo(Lumora::ParametersInfo)> engineKeeps;
+    // After an update the settings can no longer be read.
+    bool forgetAfterUpdate = false;
+    bool holdUpdates = false;
+    std::vector<Platform::OneShot<>> heldUpdates;
 };
 
 } // namespace LumoraTest

@@ -41,6 +41,8 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
         {"selectedSynchroDbId", qint64(0), typed},
         {"LumoraMainWindow", QString(), typed},
         {"MainSplitViewAutoSave", QString(), typed},
+        {"LumoraPreferencesWindow", QString(), typed},
+        {"PreferencesSplitViewAutoSave", QString(), typed},
         {"lastKnownSentryEnabled", true, typed},
         {"lastKnownMatomoEnabled", true, typed},
         {"lastKnownFileLogLevel", qint64(0), typed},

@@ -25,6 +25,7 @@ GalleryRegistry allGalleryEntries()
     addFoldersToSynchroEntries(registry);
     addSearchEntries(registry);
     addMainViewEntries(registry);
+    addPreferencesWindowEntries(registry);
     return registry;
 }
 

@@ -119,17 +119,7 @@ void MainViewController::setupSplitView()
     splitView()->setCollapsible(1, false);
     splitView()->setStretchFactor(1, 1);
 
-    const QString saved =
-        m_container.resolve<Platform::Settings>()->value(Platform::SettingsKeys::mainSplitViewAutoSave);
-    if (!saved.isEmpty())
-        splitView()->restoreState(QByteArray::fromBase64(saved.toLatin1()));
-    connect(splitView(), &QSplitter::splitterMoved, this, [this] { saveSplitViewState(); });
-}
-
-void MainViewController::saveSplitViewState() const
-{
-    m_container.resolve<Platform::Settings>()->setValue(Platform::SettingsKeys::mainSplitViewAutoSave,
-                                                        QString::fromLatin1(splitView()->saveState().toBase64()));
+    setAutosave(m_container.resolve<Platform::Settings>(), Platform::SettingsKeys::mainSplitViewAutoSave);
 }
 
 void MainViewController::bindViewModel()

@@ -82,7 +82,6 @@ private:
     void updatePauseResumeButton(QAction &item, const UISynchroState &state) const;
     void setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const;
     void unregisterSheetClickMonitor();
-    void saveSplitViewState() const;
     UISynchroState currentSynchroState() const;
     static QCoro::Task<> runTogglePauseResume(QPointer<MainViewController> self, qint32 syncDbId);
 

@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarTitleItem.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/TrackingSeparatorToolbarItem.h"
+#include "Platform/Settings/Settings.h"
 #include "QuorvantixDI/FatalStop.h"
 
 #include <QMainWindow>
@@ -30,6 +31,12 @@ SplitViewController::~SplitViewController()
     delete m_toolbar.data();
 }
 
+Toolbar *SplitViewController::toolbar() const
+{
+    // Here, where Toolbar is complete: a subclass need not include it.
+    return m_toolbar.data();
+}
+
 void SplitViewController::switchContentViewController(QWidget *destination)
 {
     if (m_splitView->count() < 2)
@@ -43,6 +50,16 @@ void SplitViewController::switchContentViewController(QWidget *destination)
         previous->deleteLater();
     }
     m_currentContentViewController = destination;
+}
+
+void SplitViewController::setAutosave(std::shared_ptr<Platform::Settings> settings, Platform::SettingsKey<QString> key)
+{
+    const QString saved = settings->value(key);
+    if (!saved.isEmpty())
+        m_splitView->restoreState(QByteArray::fromBase64(saved.toLatin1()));
+    connect(m_splitView, &QSplitter::splitterMoved, this, [this, settings = std::move(settings), key] {
+        settings->setValue(key, QString::fromLatin1(m_splitView->saveState().toBase64()));
+    });
 }
 
 QStringList SplitViewController::toolbarAllowedItemIdentifiers(const Toolbar &) const

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarDelegate.h"
+#include "Platform/Settings/SettingsKey.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QSplitter;
+
+namespace Platform {
+class Settings;
+}
 
 namespace Lumora {
 
@@ -24,12 +31,16 @@ public:
     ~SplitViewController() override;
 
     QSplitter *splitView() const { return m_splitView; }
-    Toolbar *toolbar() const { return m_toolbar; }
+    Toolbar *toolbar() const;
     QWidget *currentContentViewController() const { return m_currentContentViewController; }
 
     // Puts `destination` in the content pane (index 1) in place of the page there, which is
     // deleted once control returns to the event loop. Needs both panes.
     void switchContentViewController(QWidget *destination);
+
+    // Keeps the split under one key of the settings table, as a split view's autosave name does:
+    // a split saved before is restored now, and the split is saved each time the divider moves.
+    void setAutosave(std::shared_ptr<Platform::Settings> settings, Platform::SettingsKey<QString> key);
 
     QStringList toolbarAllowedItemIdentifiers(const Toolbar &toolbar) const override;
     QStringList toolbarDefaultItemIdentifiers(const Toolbar &toolbar) const override;

@@ -31,6 +31,12 @@ void Toolbar::lockConfiguration()
     setContextMenuPolicy(Qt::PreventContextMenu);
     toggleViewAction()->setEnabled(false);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // As tall as with a button in it, whatever it holds: a page that adds or drops one (going
+    // back) does not move the window's content.
+    QAction probe(this);
+    addAction(&probe);
+    setMinimumHeight(sizeHint().height());
+    removeAction(&probe);
 }
 
 int Toolbar::indexOfItem(const QString &identifier) const

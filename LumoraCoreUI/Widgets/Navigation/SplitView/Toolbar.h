@@ -25,7 +25,8 @@ public:
     ToolbarDelegate *delegate() const { return m_delegate; }
     // The first delegate also fills the toolbar with its default items.
     void setDelegate(ToolbarDelegate *delegate);
-    // Fixed in place, no context menu, icons only: nothing the user could rearrange or hide.
+    // Fixed in place, no context menu, icons only, one height: nothing the user could rearrange
+    // or hide, nothing that moves with the items shown.
     void lockConfiguration();
 
     // The index of the first item with `identifier`, or -1.

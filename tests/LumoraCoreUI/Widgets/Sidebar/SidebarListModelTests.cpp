@@ -68,7 +68,8 @@ TEST(SidebarListModelTest, AStateChangeIsOneChangedRowNotANewRow)
 TEST(SidebarListModelTest, RowsAnswerTheirItemAndStateAndOnlyPagesAreSelectable)
 {
     SidebarListModel model;
-    model.setRows({{sidebarHome(), true, true}, {sidebarOpenFolder(), false, false}});
+    model.setRows({{sidebarHome(), true, true, QStringLiteral("SidebarTableCellView_home")},
+                   {sidebarOpenFolder(), false, false}});
     const QModelIndex page = model.index(0, 0);
     const QModelIndex action = model.index(1, 0);
     EXPECT_EQ(page.data(Qt::DisplayRole).toString(), "Home");
@@ -81,6 +82,8 @@ TEST(SidebarListModelTest, RowsAnswerTheirItemAndStateAndOnlyPagesAreSelectable)
     EXPECT_FALSE(action.data(SidebarItemRole::isEnabled).toBool());
     EXPECT_TRUE(page.data(SidebarItemRole::showsBadge).toBool());
     EXPECT_FALSE(action.data(SidebarItemRole::showsBadge).toBool());
+    EXPECT_EQ(page.data(SidebarItemRole::objectName).toString(), "SidebarTableCellView_home");
+    EXPECT_FALSE(action.data(SidebarItemRole::objectName).isValid());
     EXPECT_TRUE(model.flags(page).testFlag(Qt::ItemIsSelectable));
     EXPECT_FALSE(model.flags(action).testFlag(Qt::ItemIsSelectable));
     EXPECT_TRUE(model.flags(action).testFlag(Qt::ItemIsEnabled));

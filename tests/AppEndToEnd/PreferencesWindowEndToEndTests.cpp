@@ -1,0 +1,102 @@
+#include "ApplicationEndToEnd.h"
+#include "Lumora/AppDelegate.h"
+#include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
+#include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
+#include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
+#include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+
+namespace {
+
+QStringList patterns(const QList<Lumora::UIExclusionTemplateInfo> &list)
+{
+    QStringList names;
+    for (const auto &entry : list)
+        names << entry.displayName;
+    return names;
+}
+
+template <class T>
+QStringList driveNames(const QList<T> &list, const std::function<QString(const T &)> &name)
+{
+    QStringList names;
+    for (const T &entry : list)
+        names << name(entry);
+    return names;
+}
+
+// The preferences window opened through the application's own entry point.
+class PreferencesWindowEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
+protected:
+    // The window goes first; its loads end while the engine still answers.
+    ~PreferencesWindowEndToEnd() override
+    {
+        delegate.reset();
+        TestSupport::drainEvents();
+    }
+
+    Lumora::AppDelegating &app()
+    {
+        if (!delegate)
+            delegate = std::make_unique<Lumora::AppDelegate>(core->container, Lumora::AppDelegate::Launch{},
+                                                             Lumora::AppDelegate::Steps{});
+        return *delegate;
+    }
+    Lumora::PreferencesWindowController *window() const { return delegate->preferencesWindow(); }
+    Lumora::PreferencesSplitViewController &split() const { return *window()->preferencesViewController(); }
+
+    std::unique_ptr<Lumora::AppDelegate> delegate;
+};
+
+TEST_F(PreferencesWindowEndToEnd, OpeningFillsTheWindowFromTheEngineASettingRoundTripsAndReopeningLoadsAgain)
+{
+    using Lumora::RequestNum;
+    startStandin();
+    ASSERT_TRUE(connect());
+    app().openPreferencesWindow();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(window()->isVisible());
+
+    // The tests' world: error reporting off, Alex Martin with two drives and the Archive left to add,
+    // "*.bak" among the user's patterns.
+    ASSERT_TRUE(waitUntil([&] { return !split().repository().parametersInfo().isSentryEnabled; }));
+    ASSERT_TRUE(waitUntil([&] { return !split().viewModel().availableDrive(1).isEmpty(); }));
+    ASSERT_EQ(split().viewModel().users().size(), 1);
+    EXPECT_EQ(split().viewModel().users().first().name, "Alex Martin");
+    EXPECT_EQ(driveNames<Lumora::UIDriveContext>(split().viewModel().synchronizedDrive(1),
+                                                 [](const auto &context) { return context.drive.name; }),
+              (QStringList{"Family drive", "Studio drive"}));
+    EXPECT_EQ(driveNames<Lumora::UIAvailableDrive>(split().viewModel().availableDrive(1),
+                                                   [](const auto &drive) { return drive.name; }),
+              QStringList{"Archive"});
+    ASSERT_TRUE(
+        waitUntil([&] { return !split().exclusionRepository().exclusionInfo().userExcludedTemplates.isEmpty(); }));
+    EXPECT_TRUE(patterns(split().exclusionRepository().exclusionInfo().userExcludedTemplates).contains("*.bak"));
+    EXPECT_TRUE(patterns(split().exclusionRepository().exclusionInfo().defaultExcludedTemplates).contains("*.tmp"));
+
+    // A setting written through the window reaches the engine and comes back in the mirror.
+    ASSERT_TRUE(split().repository().parametersInfo().launchOnStartup);
+    run(split().repository().update(&Lumora::UIParametersInfo::launchOnStartup, false));
+    EXPECT_FALSE(split().repository().parametersInfo().launchOnStartup);
+    const Lumora::ParametersJobs parameters(container());
+    EXPECT_FALSE(run(parameters.parametersInfo()).autoStart);
+
+    // Closing only hides; opening it again shows the same window and loads again.
+    const QPointer<Lumora::PreferencesWindowController> shown = window();
+    const qsizetype settingsReads = requestCount(RequestNum::PARAMETERS_INFO);
+    const qsizetype ruleReads = requestCount(RequestNum::EXCLTEMPL_GETLIST);
+    const qsizetype driveReads = requestCount(RequestNum::USER_AVAILABLEDRIVES);
+    window()->close();
+    EXPECT_FALSE(window()->isVisible());
+    app().openPreferencesWindow();
+    EXPECT_EQ(window(), shown.data());
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_TRUE(waitUntil([&] {
+        return requestCount(RequestNum::PARAMETERS_INFO) > settingsReads &&
+               requestCount(RequestNum::EXCLTEMPL_GETLIST) >= ruleReads + 2 &&
+               requestCount(RequestNum::USER_AVAILABLEDRIVES) > driveReads;
+    }));
+}
+
+} // namespace

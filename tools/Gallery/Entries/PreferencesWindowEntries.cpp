@@ -1,0 +1,62 @@
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
+#include "support/PreferencesWindowServices.h"
+#include "support/WidgetDemoServices.h"
+#include "tools/Gallery/GalleryRegistry.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace Gallery {
+
+namespace {
+
+using Lumora::PreferencesViewDetail;
+using Lumora::PreferencesViewTab;
+
+struct PreferencesGalleryState {
+    const char *state;
+    PreferencesViewTab tab;
+    std::function<QList<PreferencesViewDetail>()> deeper;
+};
+
+// The whole window drawn on its own (its toolbar needs the real window), on the tab and page
+// asked for, then shown as a picture of the entry's size.
+QWidget *preferencesGalleryWindow(WidgetDemoServices &services, const PreferencesGalleryState &spec, QSize size)
+{
+    LumoraTest::PreferencesWindowServices world;
+    world.appearance->setOverride(services.appearance.appearance());
+    world.preferencesRouter->setCurrentTab(spec.tab);
+    for (const PreferencesViewDetail &detail : spec.deeper())
+        world.preferencesRouter->append(detail);
+
+    Lumora::PreferencesWindowController window(world.container());
+    window.resize(size);
+    window.show();
+    Platform::VirtualClock::drainEvents();
+    auto *picture = new QLabel;
+    picture->setPixmap(window.grab());
+    window.hide();
+    return picture;
+}
+
+} // namespace
+
+void addPreferencesWindowEntries(GalleryRegistry &registry)
+{
+    const QSize size(700, 400);
+    const auto none = [] { return QList<PreferencesViewDetail>(); };
+    for (const PreferencesGalleryState &spec : {
+             PreferencesGalleryState{"general", PreferencesViewTab::general, none},
+             PreferencesGalleryState{"accounts", PreferencesViewTab::accounts, none},
+             PreferencesGalleryState{"advanced", PreferencesViewTab::advanced, none},
+             PreferencesGalleryState{"debug-go-back", PreferencesViewTab::advanced,
+                                     [] { return QList<PreferencesViewDetail>{PreferencesViewDetail::debug()}; }},
+         }) {
+        registry.add(
+            {QStringLiteral("preferences"), QString::fromLatin1(spec.state), size,
+             [spec, size](WidgetDemoServices &services) { return preferencesGalleryWindow(services, spec, size); }});
+    }
+}
+
+} // namespace Gallery
