@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
@@ -50,6 +52,18 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->restore();
 }
 
+QSize ApplicationStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                                         const QWidget *widget) const
+{
+    QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    if (type == CT_PushButton) {
+        // Short labels get the style's minimum width; long ones would touch the frame.
+        const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+        size.setWidth(std::max(size.width(), contentsSize.width() + 2 * (kPushButtonLabelPadding + frame)));
+    }
+    return size;
+}
+
 void setUpApplicationStyle()
 {
     // QApplication owns the style it is given; the desktop's style becomes the proxy's base.
@@ -94,6 +108,11 @@ QPalette fusionPalette(Appearance appearance)
     palette.setBrush(QPalette::Inactive, QPalette::Highlight, highlight);
     palette.setBrush(QPalette::Disabled, QPalette::Highlight, disabledHighlight);
     palette.setBrush(QPalette::PlaceholderText, placeholder);
+    if (dark) {
+        // Qt's blue links are for light windows; dark desktops give lighter ones.
+        palette.setBrush(QPalette::Link, highlight.lighter(150));
+        palette.setBrush(QPalette::LinkVisited, highlight.lighter(150));
+    }
     return palette;
 }
 

@@ -9,15 +9,21 @@ namespace Lumora {
 
 // The application's look over the desktop's style (Fusion when the desktop names none): what the
 // desktop's style draws too faintly to be seen is drawn here so that it stands out in both
-// appearances. Check boxes get an outline of at least 3:1 against their box.
+// appearances, and what it packs too tightly is given room. Check boxes get an outline of at
+// least 3:1 against their box; push buttons keep a label padding however long their label.
 class ApplicationStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
     explicit ApplicationStyle(QStyle *desktopStyle);
 
+    // Between a push button's frame and its label, on each side.
+    static constexpr int kPushButtonLabelPadding = 12;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                           const QWidget *widget) const override;
 
     // The outline of a check box drawn on a box of the palette's base colour.
     static QColor checkBoxOutline(const QPalette &palette, bool enabled);

@@ -1,5 +1,7 @@
 #include "tools/Gallery/PictureChecks.h"
 
+#include "support/Contrast.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -30,15 +32,6 @@ int channelDifference(QRgb first, QRgb second)
 {
     return std::max({std::abs(qRed(first) - qRed(second)), std::abs(qGreen(first) - qGreen(second)),
                      std::abs(qBlue(first) - qBlue(second))});
-}
-
-double luminance(QRgb colour)
-{
-    const auto linear = [](int channel) {
-        const double value = channel / 255.0;
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
 }
 
 QImage opaque(const QImage &picture)
@@ -82,9 +75,7 @@ QRgb surroundingColour(const QImage &picture, const QRect &rect)
 
 double contrastRatio(QRgb first, QRgb second)
 {
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ::contrastRatio(QColor(first), QColor(second));
 }
 
 bool isBlank(const QImage &picture)

@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -29,6 +30,7 @@ FormNavigationCell::FormNavigationCell(const QString &title, std::optional<QStri
 
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(AppPadding::titleToSubtitle);
     texts->addWidget(m_title);
     if (description) {
         m_description = plainLabel(*description, Font::Tokens::callout(), this);

@@ -5,6 +5,7 @@
 #include "Lumora/Routers/ViewRouter.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
@@ -145,9 +146,8 @@ void SynchroStatusView::rebuildContent()
     m_button->setObjectName(QStringLiteral("stateButton"));
     m_button->setFlat(true);
     m_button->setCursor(Qt::PointingHandCursor);
-    QPalette tint = m_button->palette();
-    tint.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
-    m_button->setPalette(tint);
+    // The tint is the primary action colour; disabled, the button takes the palette's look.
+    setForeground(m_button, ColorToken::actionPrimary);
     QSizePolicy keepPlace = m_button->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_button->setSizePolicy(keepPlace);

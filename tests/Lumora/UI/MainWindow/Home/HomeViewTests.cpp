@@ -6,12 +6,14 @@
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGetAppStateQuery.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "support/FakeNetworkPathSource.h"
 #include "support/MainContentServices.h"
@@ -161,6 +163,12 @@ TEST(SynchroStatusView, ButtonAnimationAndPlaceholderPerState)
         EXPECT_EQ(button->isVisible(), entry.buttonVisible);
         EXPECT_TRUE(button->sizePolicy().retainSizeWhenHidden());
         EXPECT_EQ(button->isEnabled(), entry.buttonEnabled);
+        // In the primary action colour, and disabled in the palette's disabled look.
+        const QPalette tint = button->palette();
+        EXPECT_EQ(tint.color(QPalette::Active, QPalette::ButtonText),
+                  asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(tint)));
+        EXPECT_NE(tint.color(QPalette::Disabled, QPalette::ButtonText),
+                  tint.color(QPalette::Active, QPalette::ButtonText));
         const bool redacted = entry.state == HomeState::loading;
         auto *animation = card.findChild<ThemedLottieView *>(QStringLiteral("animation"));
         ASSERT_TRUE(animation);
@@ -255,13 +263,25 @@ TEST(DriveWebShortcutsView, LinksOpenTheDrivePagesAndDoNothingWithoutADrive)
     DriveWebShortcutsView shortcuts(std::nullopt, std::nullopt, world.texts, world.services.container(), nullptr);
     EXPECT_EQ(shortcuts.userAndDrive()->toolTip(), QStringLiteral("Lumora "));
     EXPECT_TRUE(shortcuts.driveName()->isHidden());
+    // The links look disabled, and the empty name line keeps its place so that they never move.
+    shortcuts.resize(240, 500);
+    shortcuts.show();
+    const int favouritesWithoutDrive =
+        shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_0"))->y();
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FALSE(
+            shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_%1").arg(id))->isEnabled());
     for (int id = 0; id < 4; ++id)
         shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_%1").arg(id))->click();
+    shortcuts.didTapFolder(WebFolder::trash(world.texts));
     EXPECT_TRUE(world.events().isEmpty());
     EXPECT_TRUE(world.services.opener->opened.isEmpty());
 
     shortcuts.update(std::nullopt, UIDrive(40, 42, QStringLiteral("Family"), false, std::nullopt));
     EXPECT_EQ(shortcuts.userAndDrive()->toolTip(), QStringLiteral("Lumora Family"));
+    shortcuts.layout()->activate();
+    EXPECT_EQ(shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_0"))->y(),
+              favouritesWithoutDrive);
     EXPECT_EQ(shortcuts.userAndDrive()->badgeColor(),
               asColor(ColorToken::driveDefaultColor).resolved(Appearance::light));
     shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_1"))->click();
@@ -296,6 +316,14 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     ASSERT_TRUE(home.welcomeBlock());
     EXPECT_EQ(home.findChild<InformationBlockView *>(QStringLiteral("welcomeBlock")), home.welcomeBlock());
     ASSERT_TRUE(home.errorsBlock());
+    // The two blocks' texts line up although only the welcome block has an icon, and neither
+    // call to action is the window's default.
+    const auto titleX = [&home](QWidget *block) {
+        return block->findChild<QLabel *>(QStringLiteral("title"))->mapTo(&home, QPoint(0, 0)).x();
+    };
+    EXPECT_EQ(titleX(home.errorsBlock()), titleX(home.welcomeBlock()));
+    for (const QPushButton *button : home.findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_EQ(home.greeting()->greeting().plainText(), QStringLiteral("Hello Ada, your files are syncing"));
     EXPECT_EQ(home.shortcuts()->driveName()->text(), QStringLiteral("drive 40"));
     EXPECT_EQ(home.statusCard()->maximumWidth(), HomeView::statusCardMaximumWidth(900 - 2 * HomeView::kSpacing));

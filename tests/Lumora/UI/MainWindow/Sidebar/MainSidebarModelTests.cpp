@@ -260,3 +260,17 @@ TEST_F(SidebarFixture, NotificationsAreThrottledToTheLatestEveryHalfSecond)
     TestSupport::drainEvents();
     EXPECT_EQ(shown.last(), std::nullopt);
 }
+
+// Without a synchronisation the open-in-folder action has nothing to open: it looks disabled
+// until one is current.
+TEST_F(SidebarFixture, OpenInFolderLooksDisabledWithoutASynchronisation)
+{
+    MainSidebarModel &sidebar = make();
+    const QModelIndex openInFolder = sidebar.rows().index(3, 0);
+    EXPECT_FALSE(openInFolder.data(SidebarItemRole::isEnabled).toBool());
+    select(contextOf(5));
+    EXPECT_TRUE(sidebar.rows().index(3, 0).data(SidebarItemRole::isEnabled).toBool());
+    EXPECT_TRUE(sidebar.rows().index(0, 0).data(SidebarItemRole::isEnabled).toBool());
+    select(std::nullopt);
+    EXPECT_FALSE(sidebar.rows().index(3, 0).data(SidebarItemRole::isEnabled).toBool());
+}
