@@ -30,7 +30,32 @@ REFERENCE_PICTURES = [
 # shell mends that move them to the tinting helper (toolbar symbols, home web shortcuts, the
 # search bar and rows, the blocking pane's drive icon, the mode picker). Empty it as they land: a
 # picture listed here that passes fails the check, so the list never hides a new fault.
-KNOWN_DARK_ICON_FAULTS = set()
+KNOWN_DARK_ICON_FAULTS = {
+    "drive-web-shortcuts-long-name-dark.png",
+    "drive-web-shortcuts-no-drive-dark.png",
+    "external-link-button-plain-dark.png",
+    "home-loading-dark.png",
+    "home-no-synchro-dark.png",
+    "home-offline-dark.png",
+    "home-paused-dark.png",
+    "home-paused-errors-welcome-dark.png",
+    "home-running-dark.png",
+    "home-up-to-date-dark.png",
+    "home-up-to-date-errors-dark.png",
+    "home-up-to-date-welcome-dark.png",
+    "main-badge-dark.png",
+    "main-blocking-error-dark.png",
+    "main-home-dark.png",
+    "main-no-synchronisation-dark.png",
+    "main-toolbar-disabled-dark.png",
+    "main-toolbar-pause-dark.png",
+    "main-toolbar-start-dark.png",
+    "main-window-main-dark.png",
+    "search-bar-empty-dark.png",
+    "search-bar-typed-dark.png",
+    "search-result-row-browser-dark.png",
+    "search-result-row-paused-dark.png",
+}
 
 
 def chunk(kind, data):
@@ -113,8 +138,14 @@ def main(gallery, update_references):
             for name in REFERENCE_PICTURES:
                 subprocess.run([gallery, "--reference", str(folder / name), str(REFERENCES / name)], check=True)
             print(f"wrote {len(REFERENCE_PICTURES)} references into {REFERENCES}")
+        if not REFERENCES.is_dir():
+            failures.append(f"no reference pictures in {REFERENCES}: write them with --update-references")
+            references = pathlib.Path(scratch) / "no-references"
+            references.mkdir()
+        else:
+            references = REFERENCES
         failing_icons = set()
-        for file, kind, detail in faults(gallery, folder, REFERENCES):
+        for file, kind, detail in faults(gallery, folder, references):
             if kind == "icon-contrast":
                 failing_icons.add(file)
                 if file in KNOWN_DARK_ICON_FAULTS:
