@@ -32,10 +32,8 @@ REFERENCE_PICTURES = [
 # picture listed here that passes fails the check, so the list never hides a new fault.
 KNOWN_DARK_ICON_FAULTS = {
     "drive-web-shortcuts-long-name-dark.png",
-    "drive-web-shortcuts-no-drive-dark.png",
     "external-link-button-plain-dark.png",
     "home-loading-dark.png",
-    "home-no-synchro-dark.png",
     "home-offline-dark.png",
     "home-paused-dark.png",
     "home-paused-errors-welcome-dark.png",

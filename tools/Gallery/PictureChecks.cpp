@@ -22,11 +22,15 @@ constexpr int kSameColourTolerance = 8;
 constexpr int kBlankInkPixels = 16;
 // A symbol's ink is its n-th strongest pixel, so that one stray pixel does not make it legible.
 constexpr int kInkPixels = 4;
-// References are kept at a quarter of the picture's side; a pixel of one differs when a channel
-// moves by more than this, and a picture differs when more than this share of pixels does.
+// References are kept at a quarter of the picture's side: small files, and a glyph's edges
+// rasterised a little differently blur into their block. A pixel of one differs when a channel
+// moves by more than this, and a picture differs when more than this share of pixels does. With
+// the gallery's fonts pinned the same build draws the same pixels; the tolerance is there for
+// another FreeType's anti-aliasing. For scale, a toolbar symbol swapped (pause for start) moves
+// 1.1-1.5 % of a main-window picture, a badge dot and a new status animation 3.6-5 %.
 constexpr int kReferenceScale = 4;
-constexpr int kReferencePixelTolerance = 40;
-constexpr double kReferenceAreaTolerance = 0.005;
+constexpr int kReferencePixelTolerance = 32;
+constexpr double kReferenceAreaTolerance = 0.002;
 
 int channelDifference(QRgb first, QRgb second)
 {

@@ -3,6 +3,7 @@
 #include "tools/Gallery/GalleryCheck.h"
 #include "tools/Gallery/GalleryRegistry.h"
 #include "tools/Gallery/GalleryRenderer.h"
+#include "tools/Gallery/PinnedFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    Gallery::pinFonts();
     QApplication application(argc, argv);
     // The application's own style, as the program it pictures sets it up.
     Lumora::setUpApplicationStyle();
@@ -56,8 +58,11 @@ int main(int argc, char *argv[])
             out << entry.fileName(false) << '\n' << entry.fileName(true) << '\n';
         return 0;
     }
-    if (arguments.size() == 2)
+    if (arguments.size() == 2) {
+        if (!Gallery::pinnedFontIsInstalled(err))
+            return 1;
         return renderGallery(QDir(arguments.at(1)), out, err);
+    }
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--check"))
         return Gallery::checkGalleryFolder(arguments.at(2), arguments.at(3), out) ? 0 : 1;
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--reference"))

@@ -24,9 +24,9 @@ constexpr qreal kCopyablePathRadius = AppRadius::radius4;
 constexpr qreal kCopyablePathBorderOpacity = 0.33;
 constexpr int kCopyIconSide = 16;
 
-// A read-only field that, while it is not being used, shows a path too long for it cut in the
-// middle with an ellipsis, so that both its start and its last folder stay readable. Focused, it
-// is a plain field whose whole text can be scrolled and selected.
+// A read-only field that shows a path too long for it cut in the middle with an ellipsis, so that
+// both its start and its last folder stay readable, focused or not (a dialog may give it the first
+// focus). While text is selected it is a plain field whose whole text scrolls under the selection.
 class ElidingPathField final : public QLineEdit {
 public:
     explicit ElidingPathField(QWidget *parent) : QLineEdit(parent) {}
@@ -45,7 +45,7 @@ public:
 
     QString shownText() const
     {
-        if (hasFocus())
+        if (hasSelectedText())
             return text();
         return fontMetrics().elidedText(text(), Qt::ElideMiddle, textArea().width());
     }
@@ -53,7 +53,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override
     {
-        if (hasFocus() || hasSelectedText()) {
+        if (hasSelectedText()) {
             QLineEdit::paintEvent(event);
             return;
         }
@@ -76,7 +76,7 @@ CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
     m_pathField->setFrame(false);
     m_pathField->setText(m_path);
     m_pathField->setCursorPosition(0);
-    m_pathField->setFont(Font::Tokens::bodyEmphasized());
+    m_pathField->setFont(Font::Tokens::body());
     m_pathField->setAttribute(Qt::WA_TranslucentBackground);
     m_pathField->setStyleSheet(QStringLiteral("background: transparent;"));
     // The secondary style, for the text and the icon.

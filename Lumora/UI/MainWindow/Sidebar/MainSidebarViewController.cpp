@@ -34,8 +34,7 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     m_outlineView->setFrameShape(QFrame::NoFrame);
     m_outlineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_outlineView->setAttribute(Qt::WA_MacShowFocusRect, false);
-    // The rows stand on the sidebar's own background, their selection inset from its edges.
-    m_outlineView->setContentsMargins(kRowsInset, 0, kRowsInset, 0);
+    // The rows stand on the sidebar's own background.
     m_outlineView->setAutoFillBackground(false);
     m_outlineView->viewport()->setAutoFillBackground(false);
     setBackgroundRole(QPalette::Base);
@@ -56,7 +55,11 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     selectorRow->addWidget(selector);
     layout->addLayout(selectorRow);
     layout->addSpacing(16);
-    layout->addWidget(m_outlineView, 1);
+    // The rows, and so their selection, inset from the sidebar's edges.
+    auto *rowsRow = new QHBoxLayout;
+    rowsRow->setContentsMargins(kRowsInset, 0, kRowsInset, 0);
+    rowsRow->addWidget(m_outlineView);
+    layout->addLayout(rowsRow, 1);
     layout->addSpacing(16);
     auto *notificationRow = new QHBoxLayout;
     notificationRow->setContentsMargins(kInset, 0, kInset, 0);

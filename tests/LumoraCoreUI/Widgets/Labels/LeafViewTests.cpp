@@ -6,7 +6,9 @@
 #include "LumoraResources/Assets/SystemSymbols.h"
 #include "support/EnglishTexts.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,8 +121,9 @@ TEST(AvatarViewTest, ANonSquarePictureIsCroppedToItsCentredSquareNotStretched)
     EXPECT_EQ(drawn.pixelColor(12, 12), QColor(Qt::red));
 }
 
-// A path longer than its row is cut in the middle with an ellipsis, so its start and its last
-// folder stay readable; the field still holds, and the button still copies, the whole path.
+// A path longer than its row is cut in the middle with an ellipsis, in the regular weight, so its
+// start and its last folder stay readable, focused or not; the field still holds, and the button still copies, the
+// whole path.
 TEST(CopyablePathViewTest, ALongPathIsCutInTheMiddle)
 {
     LumoraTest::EnglishTexts texts;
@@ -134,6 +137,9 @@ TEST(CopyablePathViewTest, ALongPathIsCutInTheMiddle)
     EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_LE(view.pathField()->fontMetrics().horizontalAdvance(shown), view.pathField()->width());
     EXPECT_EQ(view.pathField()->text(), path);
+    EXPECT_EQ(QFontInfo(view.pathField()->font()).weight(), QFontInfo(QApplication::font()).weight()) << "not bold";
+    view.pathField()->setFocus();
+    EXPECT_EQ(view.shownPath(), shown) << "a focused field still cuts in the middle";
     view.resize(900, view.height());
     EXPECT_EQ(view.shownPath(), path) << "a path that fits is shown whole";
 }
