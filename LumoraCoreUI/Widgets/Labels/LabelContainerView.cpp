@@ -24,8 +24,11 @@ LabelContainerView::LabelContainerView(const QString &title, const QString &desc
     column->setContentsMargins(0, 0, 0, 0);
     // The secondary size and gap of every title-and-description container (form cells, blocks).
     column->setSpacing(AppPadding::titleToSubtitle);
+    // Given more height than they need, the two stay together in its middle.
+    column->addStretch(1);
     column->addWidget(m_title);
     column->addWidget(m_description);
+    column->addStretch(1);
 }
 
 } // namespace Lumora

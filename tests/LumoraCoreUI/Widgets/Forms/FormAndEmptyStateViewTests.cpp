@@ -99,14 +99,15 @@ TEST(LabeledContentTest, TheTitleLeadsAndTheContentEndsAtTheTrailingEdge)
     EXPECT_LE(row->titleLabel()->geometry().right(), content->geometry().left());
 }
 
-// A label container, a form cell and an information block put their second line at one size
-// and one gap under their title.
+// A label container (and so a toggle) and a form cell put their second line at one size and
+// one gap under their title, however tall they are made.
 TEST(LabelContainerViewTest, OneSecondarySizeAndOneGapAcrossTheContainers)
 {
     LabelContainerView container(QStringLiteral("Title"), QStringLiteral("Description"), nullptr);
     FormNavigationCell cell(QStringLiteral("Title"), QStringLiteral("Description"), nullptr, nullptr);
     for (QWidget *view : {static_cast<QWidget *>(&container), static_cast<QWidget *>(&cell)}) {
-        view->resize(300, view->sizeHint().height());
+        // Taller than they need, as a toggle's row makes them: the texts still keep together.
+        view->resize(300, view->sizeHint().height() + 40);
         view->show();
         const auto *title = view->findChild<QLabel *>(QStringLiteral("title"));
         const auto *description = view->findChild<QLabel *>(QStringLiteral("description"));

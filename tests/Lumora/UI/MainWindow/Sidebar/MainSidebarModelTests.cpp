@@ -136,6 +136,8 @@ TEST_F(SidebarFixture, TheActivityBadgeFollowsTheCurrentSynchronisationsErrorsWi
     QSignalSpy changes(&sidebar.rows(), &QAbstractItemModel::dataChanged);
     select(contextOf(5));
     EXPECT_FALSE(sidebar.activitiesHasError());
+    // A first synchronisation enables the open-in-folder row; only the publication's changes count.
+    changes.clear();
 
     world.cache->publish(
         sidebarTree({sidebarDrive(40, QStringLiteral("beta"), 5, 3), sidebarDrive(41, QStringLiteral("Alpha"), 6, 0)}));
