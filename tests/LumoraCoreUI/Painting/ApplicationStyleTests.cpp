@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 

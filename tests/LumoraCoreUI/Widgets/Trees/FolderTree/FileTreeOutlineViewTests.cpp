@@ -359,11 +359,11 @@ TEST_F(FileTreeOutlineViewTest, ADisabledSizeIsDimmerAndCheckBoxesStandOut)
         TestSupport::drainEvents();
         QTreeView *view = outline.outlineView();
         const QImage grab = view->viewport()->grab().toImage();
-        const QColor base = outline.palette().color(QPalette::Base);
+        const QColor listColour = outline.palette().color(QPalette::Base);
         const auto cell = [&](const QString &id, int column) { return view->visualRect(row(id, column)); };
-        EXPECT_LT(inkContrast(grab, cell("B", FileTreeModel::sizeColumn), base),
-                  inkContrast(grab, cell("A", FileTreeModel::sizeColumn), base));
-        EXPECT_GE(inkContrast(grab, cell("A", FileTreeModel::checkboxColumn), base), 3.0);
+        EXPECT_LT(inkContrast(grab, cell("B", FileTreeModel::sizeColumn), listColour),
+                  inkContrast(grab, cell("A", FileTreeModel::sizeColumn), listColour));
+        EXPECT_GE(inkContrast(grab, cell("A", FileTreeModel::checkboxColumn), listColour), 3.0);
     }
     outline.outlineView()->setStyle(nullptr);
 }
