@@ -29,9 +29,9 @@ double contrastRatio(const QColor &first, const QColor &second)
 
 QColor inkOn(const QColor &fill)
 {
-    const DynamicColor onPrimary = asColor(ColorToken::actionOnPrimary);
-    return contrastRatio(onPrimary.light, fill) >= contrastRatio(onPrimary.dark, fill) ? onPrimary.light
-                                                                                       : onPrimary.dark;
+    const QColor white(Qt::white);
+    const QColor dark = asColor(ColorToken::actionOnPrimary).dark;
+    return contrastRatio(white, fill) >= contrastRatio(dark, fill) ? white : dark;
 }
 
 } // namespace Lumora

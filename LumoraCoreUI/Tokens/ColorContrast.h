@@ -10,8 +10,8 @@ namespace Lumora {
 // flare), from 1 (the same) to 21 (black on white). Text needs 4.5, symbols and outlines 3.
 double contrastRatio(const QColor &first, const QColor &second);
 
-// The ink for text or a symbol drawn on a filled colour: the on-primary colour of whichever
-// appearance reads better on it (light ink on a dark fill, dark ink on a light one).
+// The ink for text or a symbol drawn on a filled colour: white, unless the fill is so light that
+// the dark on-primary colour reads better on it.
 QColor inkOn(const QColor &fill);
 
 } // namespace Lumora

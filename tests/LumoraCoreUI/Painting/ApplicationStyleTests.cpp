@@ -55,7 +55,7 @@ TEST(ApplicationStyleTest, ACheckBoxOutlineStandsOutFromItsBox)
             const QRect indicator = style.subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
             const QColor inside = grab.pixelColor(indicator.left() + 2, indicator.center().y());
             const QColor outline = grab.pixelColor(indicator.left(), indicator.center().y());
-            EXPECT_EQ(outline, ApplicationStyle::checkBoxOutline(box.palette(), true));
+            EXPECT_EQ(outline.rgb(), ApplicationStyle::checkBoxOutline(box.palette(), true).rgb());
             EXPECT_GE(contrastRatio(outline, inside), 3.0);
             EXPECT_GE(contrastRatio(outline, box.palette().color(QPalette::Window)), 3.0);
         }
