@@ -73,7 +73,7 @@ void TrayIconManager::observeSynchros()
     QuorvantixDI::SimpleResolvable *reports = &m_reports;
     m_cancellable = UsersObservation(m_observable->usersPublisher())
                         .allSynchrosPublisher()
-                        .map([reports](const QList<SynchroContext> &contexts) {
+                        .map([reports](const SynchroContexts &contexts) {
                             return UISynchroStateContext::fromContexts(contexts, *reports);
                         })
                         .removeDuplicates()

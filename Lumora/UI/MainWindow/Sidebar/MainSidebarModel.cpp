@@ -44,7 +44,7 @@ void MainSidebarModel::load()
     m_usersObservation =
         std::make_unique<UsersObservation>(m_container.resolve<CoherentCacheObservable>()->usersPublisher());
     m_bindStore.push_back(m_usersObservation->allSynchrosPublisher()
-                              .map([this, alive](const QList<SynchroContext> &synchros) {
+                              .map([this, alive](const SynchroContexts &synchros) {
                                   return alive.lock()
                                              ? SynchroInfoOrdering::indexed(synchros,
                                                                             SynchroInfoOrdering::Order::byDriveName,
