@@ -26,35 +26,6 @@ REFERENCE_PICTURES = [
     for appearance in ("light", "dark")
 ]
 
-# Dark pictures whose symbols are still drawn black or in their light colours, waiting for the
-# shell mends that move them to the tinting helper (toolbar symbols, home web shortcuts, the
-# search bar and rows, the blocking pane's drive icon, the mode picker). Empty it as they land: a
-# picture listed here that passes fails the check, so the list never hides a new fault.
-KNOWN_DARK_ICON_FAULTS = {
-    "drive-web-shortcuts-long-name-dark.png",
-    "external-link-button-plain-dark.png",
-    "home-loading-dark.png",
-    "home-offline-dark.png",
-    "home-paused-dark.png",
-    "home-paused-errors-welcome-dark.png",
-    "home-running-dark.png",
-    "home-up-to-date-dark.png",
-    "home-up-to-date-errors-dark.png",
-    "home-up-to-date-welcome-dark.png",
-    "main-badge-dark.png",
-    "main-blocking-error-dark.png",
-    "main-home-dark.png",
-    "main-no-synchronisation-dark.png",
-    "main-toolbar-disabled-dark.png",
-    "main-toolbar-pause-dark.png",
-    "main-toolbar-start-dark.png",
-    "main-window-main-dark.png",
-    "search-bar-empty-dark.png",
-    "search-bar-typed-dark.png",
-    "search-result-row-browser-dark.png",
-    "search-result-row-paused-dark.png",
-}
-
 
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
@@ -142,15 +113,8 @@ def main(gallery, update_references):
             references.mkdir()
         else:
             references = REFERENCES
-        failing_icons = set()
         for file, kind, detail in faults(gallery, folder, references):
-            if kind == "icon-contrast":
-                failing_icons.add(file)
-                if file in KNOWN_DARK_ICON_FAULTS:
-                    continue
             failures.append(f"{file}: {kind}: {detail}")
-        for file in sorted(KNOWN_DARK_ICON_FAULTS - failing_icons):
-            failures.append(f"{file}: passes the icon contrast check now; remove it from KNOWN_DARK_ICON_FAULTS")
     for failure in failures:
         print(failure)
     print(f"{len(listed)} pictures, {len(failures)} faults")

@@ -1,6 +1,6 @@
 #include "tools/Gallery/PictureChecks.h"
 
-#include "support/Contrast.h"
+#include "support/AppearancePalette.h"
 
 #include <QHash>
 #include <QStringList>

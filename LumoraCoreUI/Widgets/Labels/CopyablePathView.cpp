@@ -5,7 +5,6 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
-#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QClipboard>
@@ -85,10 +84,8 @@ CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
     m_copyButton->setAutoRaise(true);
     m_copyButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QColor iconColour =
-        asColor(ColorToken::textSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
-    m_copyButton->setIcon(tintedPixmap(LumoraResources::documentOnDocument().swiftUIImage(),
-                                       QSize(kCopyIconSide, kCopyIconSide), iconColour, devicePixelRatioF()));
+    // The icon in the secondary colour, as the path's text, for whichever appearance draws it.
+    m_copyButton->setIcon(tintedIcon(LumoraResources::documentOnDocument().swiftUIImage(), ColorToken::textSecondary));
     m_copyButton->setIconSize(QSize(kCopyIconSide, kCopyIconSide));
     m_copyButton->setText(texts.pathCopiedToClipboard());
     m_copyButton->setAccessibleName(texts.pathCopiedToClipboard());

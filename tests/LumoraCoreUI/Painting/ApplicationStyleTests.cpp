@@ -1,6 +1,6 @@
 #include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
-#include "support/Contrast.h"
+#include "support/AppearancePalette.h"
 
 #include <QCheckBox>
 #include <QPushButton>

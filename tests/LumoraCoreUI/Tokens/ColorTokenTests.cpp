@@ -2,7 +2,7 @@
 #include "LumoraResources/Assets/ColorAsset.h"
 #include "LumoraResources/Assets/LumoraColors.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
-#include "support/Contrast.h"
+#include "support/AppearancePalette.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -47,10 +48,10 @@ BlockingErrorView::BlockingErrorView(UIBlockingError blockingError, QuorvantixDI
       m_matomo(container.resolve<MatomoUtils>())
 {
     setObjectName(QStringLiteral("BlockingErrorView"));
-    m_alert = std::make_unique<GenericErrorAlert>(
-        Binding<bool>([this] { return m_isShowingGenericError; },
-                      [this](const bool &value) { m_isShowingGenericError = value; }),
-        *m_texts, this);
+    m_alert = std::make_unique<GenericErrorAlert>(Binding<bool>(
+                                                      this, [this] { return m_isShowingGenericError; },
+                                                      [this](const bool &value) { m_isShowingGenericError = value; }),
+                                                  *m_texts, this);
 
     constexpr int margin = kPaneOuterPadding + kPaneInnerPadding;
     auto *column = new QVBoxLayout(this);
@@ -93,7 +94,7 @@ BlockingErrorView::BlockingErrorView(UIBlockingError blockingError, QuorvantixDI
         column->addSpacing(kPaneBlockBottom);
     }
     if (m_blockingError.actionTitle) {
-        m_actionButton = new QPushButton(*m_blockingError.actionTitle, this);
+        m_actionButton = new BorderedProminentButton(*m_blockingError.actionTitle, this);
         m_actionButton->setObjectName(QStringLiteral("actionButton"));
         m_actionButton->setDefault(true);
         connect(m_actionButton, &QPushButton::clicked, this, &BlockingErrorView::handleAction);

@@ -75,6 +75,7 @@ private:
     void updateErrorsBlock(qint64 errorCount);
     void updateWelcomeBlock(bool shown);
     void updateCardWidths();
+    void discard(QWidget *block);
     static QCoro::Task<> runLoadInfo(QPointer<HomeView> self, quint64 generation);
 
     MainViewModel &m_model;

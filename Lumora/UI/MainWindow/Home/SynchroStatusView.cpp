@@ -12,6 +12,7 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "LumoraResources/Assets/LumoraResources.h"
@@ -68,10 +69,10 @@ SynchroStatusView::SynchroStatusView(HomeState state, std::optional<qint64> sync
     setObjectName(QStringLiteral("SynchroStatusView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kStatusCardPadding, kStatusCardPadding, kStatusCardPadding, kStatusCardPadding);
-    m_alert = std::make_unique<GenericErrorAlert>(
-        Binding<bool>([this] { return m_isShowingGenericError; },
-                      [this](const bool &value) { m_isShowingGenericError = value; }),
-        texts, this);
+    m_alert = std::make_unique<GenericErrorAlert>(Binding<bool>(
+                                                      this, [this] { return m_isShowingGenericError; },
+                                                      [this](const bool &value) { m_isShowingGenericError = value; }),
+                                                  texts, this);
     rebuildContent();
 }
 
@@ -91,7 +92,12 @@ void SynchroStatusView::update(HomeState state, std::optional<qint64> synchroDbI
 
 void SynchroStatusView::rebuildContent()
 {
-    delete m_content;
+    // Later: the content may hold the button whose click is being handled.
+    if (m_content) {
+        m_content->hide();
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+    }
     const HomeStatePresentation presentation = presentationOf(m_state, m_texts);
     const bool redacted = isRedacted(m_state);
 
@@ -142,12 +148,9 @@ void SynchroStatusView::rebuildContent()
     textColumn->addWidget(m_title);
     textColumn->addWidget(m_description);
 
-    m_button = new QPushButton(presentation.buttonTitle.value_or(QString()), m_content);
+    // In the tint colour, and dimmed while disabled.
+    m_button = new BorderlessButton(presentation.buttonTitle.value_or(QString()), m_content);
     m_button->setObjectName(QStringLiteral("stateButton"));
-    m_button->setFlat(true);
-    m_button->setCursor(Qt::PointingHandCursor);
-    // The tint is the primary action colour; disabled, the button takes the palette's look.
-    setForeground(m_button, ColorToken::actionPrimary);
     QSizePolicy keepPlace = m_button->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_button->setSizePolicy(keepPlace);

@@ -11,10 +11,12 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "support/AppearancePalette.h"
 #include "support/FakeNetworkPathSource.h"
 #include "support/MainContentServices.h"
 #include "support/TestSupport.h"
@@ -22,9 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Lumora;
@@ -134,9 +138,23 @@ TEST(GreetingStatusView, EmphasisesTheFirstOccurrenceOfTheLabel)
     EXPECT_EQ(twice.html(), QStringLiteral("Hello <b>paused</b>, paused"));
     EXPECT_EQ(GreetingStatusView::greetingText(QStringLiteral("Hi"), QStringLiteral("x")).html(), QStringLiteral("Hi"));
 
+    // Without a name the greeting closes up: no comma and space where the name would be.
     greeting.update(QString(), HomeState::loading);
     EXPECT_TRUE(greeting.isRedacted());
-    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello , your files are up to date"));
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello your files are up to date"));
+    EXPECT_EQ(greeting.greeting().html(), QStringLiteral("Hello <b>your files are up to date</b>"));
+    greeting.update(QStringLiteral("Ada"), HomeState::loading);
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello Ada, your files are up to date"));
+}
+
+TEST(GreetingStatusView, KeepsItsOwnTextsWhateverHappensToTheAccessorsItWasGiven)
+{
+    HomeWorld world;
+    auto texts = std::make_unique<LumoraLocalizable>(*world.lookup);
+    GreetingStatusView greeting(QStringLiteral("Ada"), HomeState::synchroIsRunning, *texts, nullptr);
+    texts.reset();
+    greeting.update(QStringLiteral("Ada"), HomeState::synchroIsPaused);
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello Ada, synchronization is paused"));
 }
 
 struct StatusCardCase {
@@ -164,12 +182,13 @@ TEST(SynchroStatusView, ButtonAnimationAndPlaceholderPerState)
         EXPECT_EQ(button->isVisible(), entry.buttonVisible);
         EXPECT_TRUE(button->sizePolicy().retainSizeWhenHidden());
         EXPECT_EQ(button->isEnabled(), entry.buttonEnabled);
-        // In the primary action colour, and disabled in the palette's disabled look.
-        const QPalette tint = button->palette();
-        EXPECT_EQ(tint.color(QPalette::Active, QPalette::ButtonText),
-                  asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(tint)));
-        EXPECT_NE(tint.color(QPalette::Disabled, QPalette::ButtonText),
-                  tint.color(QPalette::Active, QPalette::ButtonText));
+        // A borderless button in the primary action colour (dimmed when disabled, as the test of
+        // the converting card's grab checks).
+        auto *borderless = qobject_cast<BorderlessButton *>(button);
+        ASSERT_TRUE(borderless);
+        EXPECT_EQ(
+            borderless->tintColor(),
+            asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(button->palette())));
         const bool redacted = entry.state == HomeState::loading;
         auto *animation = card.findChild<ThemedLottieView *>(QStringLiteral("animation"));
         ASSERT_TRUE(animation);
@@ -177,6 +196,33 @@ TEST(SynchroStatusView, ButtonAnimationAndPlaceholderPerState)
         EXPECT_EQ(card.findChild<QWidget *>(QStringLiteral("redactedPlaceholder")) != nullptr, redacted);
         EXPECT_EQ(animation->loopMode(), presentationOf(entry.state, world.texts).animationLoopMode);
     }
+}
+
+TEST(SynchroStatusView, TheRestartButtonLooksDisabledWhileItIs)
+{
+    HomeWorld world;
+    const auto buttonImage = [&](bool converting) {
+        SynchroStatusView card(HomeState::synchroIsPaused, 5, converting, world.texts, world.services.container(),
+                               nullptr);
+        card.resize(400, 400);
+        card.show();
+        TestSupport::drainEvents();
+        QPushButton *button = card.stateButton();
+        EXPECT_EQ(button->isEnabled(), !converting);
+        return button->grab().toImage();
+    };
+    const QImage enabled = buttonImage(false);
+    const QImage disabled = buttonImage(true);
+    ASSERT_EQ(enabled.size(), disabled.size());
+    // The title's darkest ink: fainter when disabled.
+    const auto strongestInk = [](const QImage &image, const QColor &background) {
+        const QColor ink = LumoraTest::strongestInk(image, image.rect(), background);
+        return std::abs(ink.red() - background.red()) + std::abs(ink.green() - background.green()) +
+               std::abs(ink.blue() - background.blue());
+    };
+    const QColor background = enabled.pixelColor(0, 0);
+    EXPECT_GT(strongestInk(enabled, background), 0);
+    EXPECT_LT(strongestInk(disabled, background), strongestInk(enabled, background) * 3 / 4);
 }
 
 TEST(SynchroStatusView, NewStateReplacesTheContentAndItsAnimation)
@@ -187,7 +233,7 @@ TEST(SynchroStatusView, NewStateReplacesTheContentAndItsAnimation)
     card.update(HomeState::synchroIsRunning, 5, true);
     EXPECT_EQ(card.animation(), running.data());
     card.update(HomeState::synchroIsUpToDate, 5, false);
-    TestSupport::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(running.isNull());
     EXPECT_EQ(card.animation()->animation(), ThemedAnimation::LumoraCheckmark());
     EXPECT_EQ(card.animation()->loopMode(), LottieLoopMode::playOnce);
@@ -327,7 +373,6 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_EQ(home.greeting()->greeting().plainText(), QStringLiteral("Hello Ada, your files are syncing"));
     EXPECT_EQ(home.shortcuts()->driveName()->text(), QStringLiteral("drive 40"));
-    EXPECT_EQ(home.statusCard()->maximumWidth(), HomeView::statusCardMaximumWidth(900 - 2 * HomeView::kSpacing));
 
     network->handler(NetworkPathStatus::unsatisfied);
     TestSupport::drainEvents();
@@ -346,10 +391,48 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     EXPECT_FALSE(home.welcomeBlock());
 }
 
-TEST(HomeView, WidthRuleOfTheCards)
+TEST(HomeView, BlocksGoingAwayInTheirOwnHandlersAreDeletedLater)
 {
-    EXPECT_EQ(HomeView::statusCardMaximumWidth(612), 400);
-    EXPECT_EQ(HomeView::shortcutsMaximumWidth(612), 200);
+    HomeWorld world;
+    world.services.cache->store(homeTree());
+    MainViewModel model(world.services.container(), nullptr);
+    TestSupport::drainEvents();
+    world.services.engine->replyEmpty(RequestNum::UTILITY_ACTIVATELOADINFO);
+    world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
+    HomeView home(model, world.services.container(), nullptr);
+    home.show();
+    TestSupport::drainEvents();
+    ASSERT_TRUE(home.welcomeBlock());
+
+    // The engine answers at once: the flag reads false while the block's button still handles its click.
+    world.services.engine->replyEmpty(RequestNum::UTILITY_SET_APPSTATE);
+    world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("0")});
+    QPointer<InformationBlockView> block = home.welcomeBlock();
+    block->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+    EXPECT_FALSE(home.welcomeBlock());
+    EXPECT_FALSE(block.isNull()) << "not inside its own click";
+    EXPECT_FALSE(block->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(block.isNull());
+}
+
+TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
+{
+    HomeWorld world;
+    world.services.cache->store(homeTree());
+    MainViewModel model(world.services.container(), nullptr);
+    TestSupport::drainEvents();
+    HomeView home(model, world.services.container(), nullptr);
+    for (const int width : {900, 1260}) {
+        SCOPED_TRACE(width);
+        home.resize(width, 700);
+        home.show();
+        TestSupport::drainEvents();
+        const int row = width - 2 * HomeView::kSpacing;
+        EXPECT_LE(home.statusCard()->width(), (row - HomeView::kCardsGap) * 2 / 3);
+        EXPECT_LE(home.shortcuts()->width(), (row - HomeView::kCardsGap) / 3);
+        EXPECT_NEAR(double(home.statusCard()->width()) / home.shortcuts()->width(), 2.0, 0.05);
+    }
 }
 
 } // namespace

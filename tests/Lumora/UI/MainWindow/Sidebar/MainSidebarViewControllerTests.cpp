@@ -1,4 +1,6 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
+#include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
@@ -8,6 +10,8 @@
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,4 +124,13 @@ TEST(MainSidebarViewControllerTest, ThePickerHidesWithoutASynchronisation)
     world.cache->publish(LumoraTest::familyDriveUsers());
     TestSupport::drainEvents();
     EXPECT_TRUE(selector->isVisible());
+}
+
+TEST(SidebarHeaderView, NamesTheApplicationWhateverTheProgramIsCalled)
+{
+    ASSERT_NE(QGuiApplication::applicationDisplayName(), Lumora::Constants::appName()) << "a test program";
+    SidebarHeaderView header;
+    auto *name = header.findChild<QLabel *>(QStringLiteral("appName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), Lumora::Constants::appName());
 }

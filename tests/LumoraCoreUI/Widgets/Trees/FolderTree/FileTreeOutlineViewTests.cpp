@@ -4,7 +4,7 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNameDelegate.h"
-#include "support/Contrast.h"
+#include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
 #include "support/FakeSettingsCache.h"
