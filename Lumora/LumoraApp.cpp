@@ -5,6 +5,7 @@
 #include "Lumora/Launch/InstanceGate.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Logging/Logger.h"
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/SvgImageSupport.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
 #include "Platform/Process/SingleInstance.h"
@@ -28,6 +29,7 @@ int LumoraApp::main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setOrganizationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    setUpApplicationStyle();
     // The panel icon keeps the application alive when its windows close.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt's raster painter splits every large fill (and image scaling and conversion) over the

@@ -11,6 +11,8 @@ packages=(
   xvfb xauth dbus
   desktop-file-utils appstream
   x11-utils trayer libxcb1-dev
+  # The fonts the gallery's reference pictures are drawn with.
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

@@ -30,9 +30,12 @@ void setForeground(QWidget *widget, ColorToken token)
 {
     QPalette palette = widget->palette();
     const QColor color = asColor(token).resolved(PaletteAppearanceProvider::appearanceOf(palette));
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    // The active and inactive text only: a disabled widget keeps the palette's disabled text.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
     widget->setPalette(palette);
 }
 

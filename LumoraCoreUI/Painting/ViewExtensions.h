@@ -17,7 +17,8 @@ enum class ColorToken;
 
 // A label for data or caller text: shown literally, never as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
-// Draws the widget's text in a colour token, in the appearance of its palette now.
+// Draws the widget's text in a colour token, in the appearance of its palette now; disabled, it
+// keeps the palette's disabled text colour.
 void setForeground(QWidget *widget, ColorToken token);
 
 // Where an image of imageSize is drawn when made resizable at a frame: scaled to fit (aspect

@@ -18,6 +18,8 @@ struct AppPadding {
     static constexpr int padding2 = 2;
     // Around a page's content.
     static constexpr int page = padding24;
+    // Between a title and the line of text under it, in every label-like container.
+    static constexpr int titleToSubtitle = padding2;
 };
 
 } // namespace Lumora

@@ -104,8 +104,12 @@ DynamicColor asNSColor(ColorToken token)
     const ColorAsset &light = lightAsset(token);
     const ColorAsset &dark = darkAsset(token);
     // A token that names one asset for both appearances is one colour, the asset's own (light)
-    // value: the asset's dark value is tuned for the roles that pair it with another asset.
-    if (&light == &dark) {
+    // value: the asset's dark value is tuned for the roles that pair it with another asset. The
+    // main accent (and the primary action, its copy) is the exception: links, borderless buttons
+    // and the titles on prominent bezels are text in or on it, and they read in the dark only on
+    // its dark value.
+    const bool isAccent = token == ColorToken::accentPrimary || token == ColorToken::actionPrimary;
+    if (&light == &dark && !isAccent) {
         const QColor color = light.color().light;
         return DynamicColor{color, color};
     }

@@ -1,21 +1,19 @@
 #include "tools/Gallery/GalleryRenderer.h"
 
-#include "support/AppearancePalette.h"
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "support/WidgetDemoServices.h"
+#include "tools/Gallery/IconRects.h"
+#include "tools/Gallery/PictureChecks.h"
+#include "tools/Gallery/RepresentativeFrames.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace Gallery {
 
-QPalette galleryPalette(Lumora::Appearance appearance)
-{
-    return LumoraTest::appearancePalette(appearance);
-}
-
 QImage renderEntry(const GalleryEntry &entry, Lumora::Appearance appearance)
 {
-    QApplication::setPalette(galleryPalette(appearance));
+    QApplication::setPalette(Lumora::fusionPalette(appearance));
     WidgetDemoServices services(appearance);
     QWidget host;
     host.setAutoFillBackground(true);
@@ -25,7 +23,9 @@ QImage renderEntry(const GalleryEntry &entry, Lumora::Appearance appearance)
     widget->setGeometry(QRect(QPoint(0, 0), entry.size));
     host.show();
     Platform::VirtualClock::drainEvents();
+    showRepresentativeFrames(&host);
     QImage image = host.grab().toImage();
+    setIconRects(image, iconRectsUnder(&host));
     host.hide();
     return image;
 }

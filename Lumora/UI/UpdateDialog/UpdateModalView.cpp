@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QFrame>
@@ -18,9 +19,14 @@
 #include <QTransform>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
+
+constexpr int kNotesBoxMargin = 12;
+constexpr int kNotesToggleHeight = 40;
 
 QLabel *plainLabel(const QString &text, const QFont &font, const char *name)
 {
@@ -78,7 +84,8 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
                                              "border-radius: 8px; }"));
     auto *box = new QVBoxLayout(m_notesBox);
     box->setSpacing(0);
-    box->setContentsMargins(0, 0, 0, 0);
+    // The card's inner margin, for its toggle and its notes alike.
+    box->setContentsMargins(kNotesBoxMargin, 0, kNotesBoxMargin, 0);
     m_notesToggle = new QToolButton;
     m_notesToggle->setObjectName(QStringLiteral("releaseNotesToggle"));
     m_notesToggle->setText(texts.updateDialogSeeWhatsNew());
@@ -87,7 +94,7 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
     m_notesToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_notesToggle->setLayoutDirection(Qt::RightToLeft);
     m_notesToggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_notesToggle->setStyleSheet(QStringLiteral("QToolButton { padding: 12px; text-align: left; }"));
+    m_notesToggle->setMinimumHeight(kNotesToggleHeight);
     box->addWidget(m_notesToggle);
     connect(m_notesToggle, &QToolButton::clicked, this, [this] { setShowingReleaseNotes(!m_showingNotes); });
     outer->addWidget(m_notesBox);
@@ -97,14 +104,20 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
     m_ignore = new QPushButton(texts.updateDialogIgnoreVersion());
     m_ignore->setObjectName(QStringLiteral("updateIgnoreVersion"));
     m_ignore->setFlat(true);
-    m_ignore->setFont(Font::Tokens::subheadline());
     auto *remind = new QPushButton(texts.updateDialogRemindLater());
     remind->setObjectName(QStringLiteral("updateRemindLater"));
     m_install = new BorderedProminentButton(texts.updateDialogInstallNow(), nullptr);
     m_install->setObjectName(QStringLiteral("updateInstallNow"));
     m_install->setDefault(true);
+    // One font and one height for the row, whatever each button's style would make of it.
+    int rowHeight = 0;
+    for (QPushButton *button : {m_ignore, remind, m_install}) {
+        button->setFont(Font::Tokens::body());
+        rowHeight = std::max(rowHeight, button->sizeHint().height());
+    }
     for (QPushButton *button : {m_ignore, remind, m_install}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setFixedHeight(rowHeight);
         actions->addWidget(button, 1);
     }
     outer->addLayout(actions);
@@ -144,10 +157,14 @@ void UpdateModalView::updateReleaseNotesBox()
         if (!m_notesView) {
             m_notesView = new ReleaseNotesWebView(m_openLink);
             m_notesView->setFixedHeight(140);
+            // Links in the accent, in the appearance's own value, as every link of the app.
+            const QColor link =
+                asColor(ColorToken::accentPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+            m_notesView->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
             auto *padded = new QWidget;
             padded->setObjectName(QStringLiteral("releaseNotesPadding"));
             auto *layout = new QVBoxLayout(padded);
-            layout->setContentsMargins(12, 0, 12, 12);
+            layout->setContentsMargins(0, 0, 0, kNotesBoxMargin);
             layout->addWidget(m_notesView);
             m_notesBox->layout()->addWidget(padded);
         }

@@ -27,12 +27,19 @@ BorderedProminentButton::BorderedProminentButton(const QString &title, QWidget *
 
 QColor BorderedProminentButton::bezelColor() const
 {
-    return asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    // Disabled, the bezel loses the accent: grey, so that it reads as off without fading its title.
+    return asColor(isEnabled() ? ColorToken::actionPrimary : ColorToken::actionDisabledDimQuaternary)
+        .resolved(PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 QColor BorderedProminentButton::titleColor() const
 {
-    return asColor(ColorToken::actionOnPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    // On the grey bezel the title is dark in both appearances: the light on-primary colour would
+    // not read on it.
+    if (!isEnabled() && appearance == Appearance::light)
+        return asColor(ColorToken::textPrimary).resolved(appearance);
+    return asColor(ColorToken::actionOnPrimary).resolved(appearance);
 }
 
 QSize BorderedProminentButton::sizeHint() const
@@ -47,8 +54,6 @@ void BorderedProminentButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.5);
     QColor bezel = bezelColor();
     if (isDown())
         bezel = bezel.darker(115);

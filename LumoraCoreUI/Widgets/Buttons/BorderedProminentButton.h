@@ -5,7 +5,8 @@
 namespace Lumora {
 
 // The primary button of the onboarding steps: its title in the on-primary colour on a filled
-// primary bezel. The colours are the button's own, so a new title keeps them.
+// primary bezel; disabled, a dark title on a grey bezel. The colours are the button's own, so a
+// new title keeps them.
 class BorderedProminentButton : public QPushButton {
     Q_OBJECT
 

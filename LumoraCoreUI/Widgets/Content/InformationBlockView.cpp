@@ -1,7 +1,9 @@
 #include "LumoraCoreUI/Widgets/Content/InformationBlockView.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -17,6 +19,7 @@ namespace Lumora {
 namespace {
 constexpr int kInformationBadgeSide = 24;
 constexpr int kInformationBadgeIconSide = 12;
+constexpr int kInformationIconSpacing = 8;
 
 // The icon's square: accent-coloured, rounded, with the icon drawn white in its middle.
 class InformationIconBadge : public QWidget {
@@ -73,14 +76,20 @@ InformationBlockContentView::InformationBlockContentView(std::optional<QIcon> ic
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
 
+    // The icon and the texts stay together at the top of their part, which is centred against
+    // the trailing buttons: a taller trailing part never pulls the subtitle away from the title.
+    auto *leadingPart = new QVBoxLayout;
+    leadingPart->setSpacing(0);
+    leadingPart->addStretch(1);
     auto *leading = new QHBoxLayout;
-    leading->setSpacing(8);
+    leading->setSpacing(kInformationIconSpacing);
     if (icon) {
         m_iconBadge = new InformationIconBadge(*icon, this);
         leading->addWidget(m_iconBadge, 0, Qt::AlignTop);
     }
     auto *textColumn = new QVBoxLayout;
-    textColumn->setSpacing(2);
+    m_textColumn = textColumn;
+    textColumn->setSpacing(AppPadding::titleToSubtitle);
     m_title->setObjectName(QStringLiteral("title"));
     m_subtitle->setObjectName(QStringLiteral("subtitle"));
     for (QLabel *label : {m_title, m_subtitle}) {
@@ -88,24 +97,19 @@ InformationBlockContentView::InformationBlockContentView(std::optional<QIcon> ic
         label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
         textColumn->addWidget(label);
     }
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(
-        QPalette::WindowText,
-        asColor(ColorToken::textPrimary).resolved(PaletteAppearanceProvider::appearanceOf(titlePalette)));
-    m_title->setPalette(titlePalette);
-    QPalette subtitlePalette = m_subtitle->palette();
-    subtitlePalette.setColor(
-        QPalette::WindowText,
-        asColor(ColorToken::textTertiary).resolved(PaletteAppearanceProvider::appearanceOf(subtitlePalette)));
-    m_subtitle->setPalette(subtitlePalette);
+    setForeground(m_title, ColorToken::textPrimary);
+    // Secondary, not tertiary: the tertiary text stays under 4.5:1 on the light surfaces.
+    setForeground(m_subtitle, ColorToken::textSecondary);
     leading->addLayout(textColumn, 1);
-    row->addLayout(leading, 1);
+    leadingPart->addLayout(leading);
+    leadingPart->addStretch(1);
+    row->addLayout(leadingPart, 1);
 
     auto *trailing = new QVBoxLayout;
     if (button) {
-        m_actionButton = new QPushButton(button->title, this);
+        // Prominent, but never the window's default: a page may show several blocks.
+        m_actionButton = new BorderedProminentButton(button->title, this);
         m_actionButton->setObjectName(QStringLiteral("actionButton"));
-        m_actionButton->setDefault(true);
         m_actionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         if (button->action)
             connect(m_actionButton, &QPushButton::clicked, this, [action = button->action] { action(); });
@@ -120,6 +124,12 @@ InformationBlockContentView::InformationBlockContentView(std::optional<QIcon> ic
         trailing->addWidget(m_closeButton, 0, Qt::AlignHCenter);
     }
     row->addLayout(trailing, 0);
+}
+
+void InformationBlockContentView::reserveIconPlace()
+{
+    if (!m_iconBadge)
+        m_textColumn->setContentsMargins(kInformationBadgeSide + kInformationIconSpacing, 0, 0, 0);
 }
 
 InformationBlockContentView::InformationBlockContentView(std::optional<QIcon> icon, const QString &title,

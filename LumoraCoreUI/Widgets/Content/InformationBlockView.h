@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace Lumora {
@@ -41,11 +42,16 @@ public:
     QPushButton *actionButton() const { return m_actionButton; }
     QPushButton *closeButton() const { return m_closeButton; }
 
+    // A block without an icon keeps the icon's place, so that its texts line up with those of
+    // the blocks beside it that have one.
+    void reserveIconPlace();
+
 private:
     InformationBlockContentView(std::optional<QIcon> icon, std::optional<InformationBlockButton> button,
                                 std::function<void()> dismissHandler, const LumoraLocalizable &texts, QWidget *parent);
 
     QWidget *m_iconBadge = nullptr;
+    QLayout *m_textColumn = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
     QPushButton *m_actionButton = nullptr;

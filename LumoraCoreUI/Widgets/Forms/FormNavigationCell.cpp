@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -29,6 +30,9 @@ FormNavigationCell::FormNavigationCell(const QString &title, std::optional<QStri
 
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(AppPadding::titleToSubtitle);
+    // Given more height than they need, the texts stay together in its middle.
+    texts->addStretch(1);
     texts->addWidget(m_title);
     if (description) {
         m_description = plainLabel(*description, Font::Tokens::callout(), this);
@@ -37,6 +41,7 @@ FormNavigationCell::FormNavigationCell(const QString &title, std::optional<QStri
         setForeground(m_description, ColorToken::textSecondary);
         texts->addWidget(m_description);
     }
+    texts->addStretch(1);
     auto *chevron = new QLabel(this);
     chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setFixedSize(kFormChevronSide, kFormChevronSide);

@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Forms/UISynchroModeCell.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -39,7 +41,8 @@ SynchroModePicker::SynchroModePicker(int synchroDbId, Binding<UISynchroMode> syn
     auto *description = new QLabel(texts.fileSyncModeDescription(), this);
     description->setObjectName(QStringLiteral("description"));
     description->setTextFormat(Qt::PlainText);
-    description->setForegroundRole(QPalette::PlaceholderText);
+    // The secondary text, which a disabled picker dims (the placeholder colour never does).
+    setForeground(description, ColorToken::textSecondary);
     heading->addWidget(title);
     heading->addWidget(description);
     outer->addLayout(heading);

@@ -1,5 +1,6 @@
 #include "LumoraCoreUI/Widgets/Forms/UISynchroModeCell.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -27,7 +28,8 @@ UISynchroModeCell::UISynchroModeCell(UISynchroMode mode, const LumoraLocalizable
     description->setTextFormat(Qt::PlainText);
     description->setText(mode.description(texts));
     description->setWordWrap(true);
-    description->setForegroundRole(QPalette::PlaceholderText);
+    // The secondary text, which a disabled picker dims (the placeholder colour never does).
+    setForeground(description, ColorToken::textSecondary);
 
     auto *textColumn = new QVBoxLayout;
     textColumn->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -20,7 +21,7 @@ QColor IconCircleView::color() const
 {
     if (m_color)
         return *m_color;
-    return asColor(ColorToken::statusMediumSecurity).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    return asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 void IconCircleView::setColor(QColor color)
@@ -42,9 +43,12 @@ void IconCircleView::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(color());
     painter.drawEllipse(circleRect());
-    const QPixmap glyph = tintedPixmap(m_icon, QSize(kGlyphSide, kGlyphSide), Qt::white, devicePixelRatioF());
-    if (!glyph.isNull())
-        painter.drawPixmap(glyphRect(), glyph);
+    const QPixmap glyph = tintedPixmap(m_icon, QSize(kGlyphSide, kGlyphSide), inkOn(color()), devicePixelRatioF());
+    if (glyph.isNull())
+        return;
+    // Drawn a pixel bolder: the thin strokes of a 12-point symbol do not hold 3:1 on their own.
+    for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)})
+        painter.drawPixmap(glyphRect().translated(offset), glyph);
 }
 
 } // namespace Lumora

@@ -1,10 +1,12 @@
 #include "LumoraCoreUI/Widgets/Images/StepCircleView.h"
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -20,11 +22,24 @@ StepCircleView::StepCircleView(int step, std::shared_ptr<const PlatformFeatures>
     m_stepLabel->setTextFormat(Qt::PlainText);
     m_stepLabel->setAlignment(Qt::AlignCenter);
     m_stepLabel->setFont(SystemFont::Tokens::subheadline());
-    QPalette palette = m_stepLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_stepLabel->setPalette(palette);
     m_stepLabel->setGeometry(0, 0, kSide, kSide);
     m_stepLabel->setText(QString::number(m_step));
+    updateInk();
+}
+
+void StepCircleView::updateInk()
+{
+    // The number reads on its circle at 4.5:1 whatever the circle's colour.
+    QPalette palette = m_stepLabel->palette();
+    palette.setColor(QPalette::WindowText, inkOn(color()));
+    m_stepLabel->setPalette(palette);
+}
+
+void StepCircleView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        updateInk();
 }
 
 void StepCircleView::setStep(int step)
@@ -37,12 +52,13 @@ QColor StepCircleView::color() const
 {
     if (m_color)
         return *m_color;
-    return asColor(ColorToken::statusMediumSecurity).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    return asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 void StepCircleView::setColor(QColor color)
 {
     m_color = std::move(color);
+    updateInk();
     update();
 }
 

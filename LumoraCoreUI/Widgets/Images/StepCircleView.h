@@ -12,9 +12,10 @@ namespace Lumora {
 
 class PlatformFeatures;
 
-// The numbered circle of a permission instruction: a white step number on a 20 × 20 circle
-// drawn at the view's origin. Until a colour is set it is the security status colour of the
-// view's appearance.
+// The numbered circle of a permission instruction: the step number on a 20 × 20 circle drawn at
+// the view's origin, in the ink that reads on the circle. Until a colour is set it is the primary
+// action colour of the view's appearance (the security colour the number was first drawn on
+// carries no ink at 4.5:1).
 class StepCircleView : public QWidget {
     Q_OBJECT
 
@@ -36,8 +37,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void updateInk();
+
     int m_step;
     std::optional<QColor> m_color;
     std::shared_ptr<const PlatformFeatures> m_features;

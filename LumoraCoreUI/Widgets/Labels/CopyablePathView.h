@@ -9,8 +9,8 @@ namespace Lumora {
 
 class LumoraLocalizable;
 
-// A local path in a small frame on one line, selectable, with a button that copies the whole
-// path to the clipboard. Nothing confirms the copy.
+// A local path in a small frame on one line, cut in the middle when it does not fit, selectable,
+// with a button that copies the whole path to the clipboard. Nothing confirms the copy.
 class CopyablePathView : public QWidget {
     Q_OBJECT
 
@@ -20,6 +20,8 @@ public:
     const QString &path() const { return m_path; }
     QLineEdit *pathField() const { return m_pathField; }
     QToolButton *copyButton() const { return m_copyButton; }
+    // The path as the field shows it now: cut in the middle when it does not fit.
+    QString shownPath() const;
 
     void copyPathToClipboard();
 

@@ -3,16 +3,40 @@
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineViewDelegate.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 
 namespace Lumora {
+
+namespace {
+
+// The rows draw their selection themselves, rounded and inset as the platform's source lists
+// draw it; the tree must not fill the whole row under them as well.
+class SourceListStyle final : public QProxyStyle {
+public:
+    SourceListStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ItemView_ShowDecorationSelected)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 ClickableOutlineView::ClickableOutlineView(QWidget *parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("ClickableOutlineView"));
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    auto *style = new SourceListStyle;
+    style->setParent(this);
+    setStyle(style);
 }
 
 qreal ClickableOutlineView::rowAlpha(const QModelIndex &index) const

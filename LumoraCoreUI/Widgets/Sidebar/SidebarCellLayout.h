@@ -11,9 +11,12 @@ struct SidebarCellLayout {
     static constexpr int badgeTrailingMargin = 4;
     // Between the label's end and the badge.
     static constexpr int badgeSpacing = 8;
-    static constexpr int leadingMargin = 4;
+    // With the view's own inset, the icons line up with the sidebar's logo and picker.
+    static constexpr int leadingMargin = 8;
     static constexpr int iconSpacing = 6;
     static constexpr int trailingMargin = 4;
+    // The selection's rounded corners, as the platform draws a selected source-list row.
+    static constexpr qreal selectionRadius = 6;
 
     QRect icon;
     QRect label;

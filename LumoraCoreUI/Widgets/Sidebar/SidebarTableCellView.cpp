@@ -6,14 +6,10 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 
-#include <QApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace Lumora {
-
-namespace {
-
-} // namespace
 
 SidebarTableCellView::SidebarTableCellView(std::shared_ptr<const AppearanceProviding> appearance, QObject *parent)
     : QStyledItemDelegate(parent), m_appearance(std::move(appearance))
@@ -44,16 +40,19 @@ QColor SidebarTableCellView::foregroundColor(const QStyleOptionViewItem &option,
 
 void SidebarTableCellView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    // The panel only (selection, hover): icon and text are drawn below, in the row's colours.
-    background.text.clear();
-    background.icon = QIcon();
-    background.features.setFlag(QStyleOptionViewItem::HasDisplay, false);
-    background.features.setFlag(QStyleOptionViewItem::HasDecoration, false);
-    const QWidget *widget = option.widget;
-    const QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+    // The selection is a rounded highlight, as the platform's source lists draw it; icon and
+    // text are drawn over it in the row's colours.
+    if (option.state.testFlag(QStyle::State_Selected)) {
+        const QPalette::ColorGroup group =
+            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        QPainterPath highlight;
+        highlight.addRoundedRect(QRectF(option.rect), SidebarCellLayout::selectionRadius,
+                                 SidebarCellLayout::selectionRadius);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(highlight, option.palette.color(group, QPalette::Highlight));
+        painter->restore();
+    }
 
     const QVariant enabledValue = index.data(SidebarItemRole::isEnabled);
     const bool enabled = !enabledValue.isValid() || enabledValue.toBool();

@@ -2,6 +2,7 @@
 #include "LumoraResources/Assets/ColorAsset.h"
 #include "LumoraResources/Assets/LumoraColors.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "support/AppearancePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@ using namespace Lumora;
 namespace {
 
 // Every token with its two assets and the colour it shows in each appearance. A token of one
-// asset on both sides shows one colour in both.
+// asset on both sides shows one colour in both, but for the main accent, which takes its asset's
+// dark value in the dark.
 struct TokenRow {
     ColorToken token;
     const char *lightAsset;
@@ -21,9 +23,9 @@ struct TokenRow {
 
 using T = ColorToken;
 const TokenRow kTokens[] = {
-    {T::accentPrimary, "Blue600", "Blue600", "#0B66D6", "#0B66D6"},
+    {T::accentPrimary, "Blue600", "Blue600", "#0B66D6", "#579BFE"},
     {T::accentSecondary, "Lumora500", "Lumora500", "#8663E6", "#8663E6"},
-    {T::actionPrimary, "Blue600", "Blue600", "#0B66D6", "#0B66D6"},
+    {T::actionPrimary, "Blue600", "Blue600", "#0B66D6", "#579BFE"},
     {T::actionOnPrimary, "NeutralBlue100", "NeutralBlue800", "#EDF3FB", "#141F2E"},
     {T::actionDisabledDimQuaternary, "Gray400", "Gray400", "#A5A8AB", "#A5A8AB"},
     {T::textPrimary, "NeutralBlue800", "NeutralBlue50", "#1C2836", "#ECF1F7"},
@@ -72,12 +74,27 @@ TEST(ColorTokenTest, EveryTokenPairsItsTwoAssetsAndResolvesPerAppearance)
 
 TEST(ColorTokenTest, ATokenOfOneAssetLooksLikeThatAssetAndActionPrimaryLikeTheAccent)
 {
-    const QColor accent = LumoraColors::blue600().color().light;
-    EXPECT_EQ(asNSColor(ColorToken::accentPrimary), (DynamicColor{accent, accent}));
+    EXPECT_EQ(asNSColor(ColorToken::accentPrimary),
+              (DynamicColor{LumoraColors::blue600().color().light, LumoraColors::blue600().color().dark}));
+    const QColor secondary = LumoraColors::Lumora500().color().light;
+    EXPECT_EQ(asNSColor(ColorToken::accentSecondary), (DynamicColor{secondary, secondary}));
     const QColor brand = LumoraColors::quorvantix().color().light;
     EXPECT_EQ(asNSColor(ColorToken::driveDefaultColor), (DynamicColor{brand, brand}));
     EXPECT_EQ(asNSColor(ColorToken::actionPrimary), asNSColor(ColorToken::accentPrimary));
     EXPECT_EQ(&lightAsset(ColorToken::actionPrimary), &lightAsset(ColorToken::accentPrimary));
+}
+
+// Links, borderless buttons and prominent titles are text in or on the accent: 4.5:1 in both
+// appearances, on the surfaces they are drawn on.
+TEST(ColorTokenTest, TextInAndOnTheAccentReadsInBothAppearances)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        const QColor accent = asColor(ColorToken::actionPrimary).resolved(appearance);
+        EXPECT_GE(contrastRatio(asColor(ColorToken::actionOnPrimary).resolved(appearance), accent), 4.5);
+        for (const ColorToken surface : {ColorToken::surfacePrimary, ColorToken::surfaceSecondary})
+            EXPECT_GE(contrastRatio(accent, asColor(surface).resolved(appearance)), 4.5);
+    }
 }
 
 TEST(ColorTokenTest, IrregularPairsKeepTheirOtherHueInTheDark)

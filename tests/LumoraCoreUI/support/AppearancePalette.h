@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/Appearance.h"
 
@@ -12,24 +14,11 @@
 
 namespace LumoraTest {
 
-// What a desktop in this appearance gives the application: its palette made of the design
-// tokens' surface and text colours (the gallery draws on it too).
+// What the application runs with in this appearance when the desktop gives no palette (the
+// gallery draws on it too).
 inline QPalette appearancePalette(Lumora::Appearance appearance)
 {
-    using Lumora::ColorToken;
-    const auto color = [appearance](ColorToken token) { return Lumora::asColor(token).resolved(appearance); };
-    QPalette palette;
-    palette.setColor(QPalette::Window, color(ColorToken::surfacePrimary));
-    palette.setColor(QPalette::Base, color(ColorToken::surfacePrimary));
-    palette.setColor(QPalette::AlternateBase, color(ColorToken::surfaceSecondary));
-    palette.setColor(QPalette::Button, color(ColorToken::surfaceSecondary));
-    palette.setColor(QPalette::WindowText, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::Text, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::ButtonText, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::PlaceholderText, color(ColorToken::textTertiary));
-    palette.setColor(QPalette::Highlight, color(ColorToken::accentPrimary));
-    palette.setColor(QPalette::Link, color(ColorToken::accentPrimary));
-    return palette;
+    return Lumora::fusionPalette(appearance);
 }
 
 // The application in an appearance for as long as it lives.
@@ -72,4 +61,13 @@ inline bool sameColor(const QColor &left, const QColor &right, int tolerance = 6
            std::abs(left.blue() - right.blue()) <= tolerance;
 }
 
+// How well what is drawn in an area stands out from a background colour.
+inline double inkContrast(const QImage &image, const QRect &area, const QColor &background)
+{
+    return Lumora::contrastRatio(strongestInk(image, area, background), background);
+}
+
 } // namespace LumoraTest
+
+using Lumora::contrastRatio;
+using LumoraTest::inkContrast;

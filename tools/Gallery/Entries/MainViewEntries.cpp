@@ -1,9 +1,11 @@
-#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/MainWindowScreens.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "support/MainFrameWorld.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/IconRects.h"
+#include "tools/Gallery/RepresentativeFrames.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -46,9 +48,10 @@ QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalle
     world.cache->store(users);
     observers.state->state = Lumora::UISynchroState(spec.errors, spec.status, 5, true);
 
+    // The content the application builds for the main window's route.
     QMainWindow window;
-    auto *controller = new Lumora::MainViewController(container);
-    window.setCentralWidget(controller);
+    window.setCentralWidget(
+        Lumora::MainWindowScreens::build(Lumora::WindowRoute::mainWindow(std::nullopt), container).release());
     window.resize(size);
     window.show();
     Platform::VirtualClock::drainEvents();
@@ -60,8 +63,10 @@ QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalle
         world.cache->publish(users);
         Platform::VirtualClock::drainEvents();
     }
+    showRepresentativeFrames(&window);
     auto *picture = new QLabel;
     picture->setPixmap(window.grab());
+    setReportedIconRects(picture, iconRectsUnder(&window));
     window.hide();
     return picture;
 }
@@ -72,6 +77,12 @@ void addMainViewEntries(GalleryRegistry &registry)
 {
     using Status = Lumora::UISynchroStatus;
     const QSize size(900, 560);
+    // The main window's own route shows the same content as the home picture, at the window's size.
+    registry.add(
+        {QStringLiteral("main-window"), QStringLiteral("main"), QSize(900, 600), [](WidgetDemoServices &services) {
+             const MainViewGalleryState home{"main", 0, false, true, Lumora::UISynchroStatus::idle, false};
+             return mainViewGalleryWindow(services, home, QSize(900, 600));
+         }});
     for (const MainViewGalleryState &spec : {
              MainViewGalleryState{"home", 0, false, true, Status::idle, false},
              MainViewGalleryState{"badge", 3, false, true, Status::running, false},

@@ -113,20 +113,13 @@ void addMainWindowScreenEntries(GalleryRegistry &registry)
                       }});
     }
 
-    // Placeholders until their screens come.
-    const struct {
-        const char *state;
-        Lumora::WindowRoute route;
-    } placeholders[] = {
-        {"onboarding", Lumora::WindowRoute::onboarding(std::nullopt, std::nullopt, std::nullopt)},
-        {"main", Lumora::WindowRoute::mainWindow(std::nullopt)},
-    };
-    for (const auto &entry : placeholders) {
-        registry.add({QStringLiteral("main-window"), QString::fromLatin1(entry.state), QSize(900, 600),
-                      [route = entry.route](WidgetDemoServices &) {
-                          return Lumora::PlaceholderScreen::build(route).release();
-                      }});
-    }
+    // A placeholder until its screen comes; the main route's picture is among the main view's.
+    registry.add(
+        {QStringLiteral("main-window"), QStringLiteral("onboarding"), QSize(900, 600), [](WidgetDemoServices &) {
+             return Lumora::PlaceholderScreen::build(
+                        Lumora::WindowRoute::onboarding(std::nullopt, std::nullopt, std::nullopt))
+                 .release();
+         }});
 }
 
 } // namespace Gallery

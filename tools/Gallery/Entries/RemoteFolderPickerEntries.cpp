@@ -8,6 +8,7 @@
 #include "tools/Gallery/GalleryRegistry.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTreeView>
 
 namespace Gallery {
@@ -75,11 +76,14 @@ void addRemoteFolderPickerEntries(GalleryRegistry &registry)
         host.holdCreations = true;
         auto *outline = picker->outline();
         outline->beginFolderCreation(outline->model()->roots().front());
-        // The name field opens on the next turn; the name is typed into it, then committed.
+        // The name field opens on the next turn; the name is typed into it, then committed with
+        // Return as a person does, so the field shows its progress.
         QCoreApplication::processEvents();
-        if (auto *field = outline->findChild<Lumora::RemoteFolderEditCell *>())
+        if (auto *field = outline->findChild<Lumora::RemoteFolderEditCell *>()) {
             field->setText(QStringLiteral("Receipts"));
-        outline->commitFolderCreation(QStringLiteral("Receipts"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &enter);
+        }
     });
     // The host refused: the row is gone and the selection is the one from before.
     addPickerEntry(registry, QStringLiteral("error"), [](Lumora::RemoteFolderTreeView *picker, PickerHost &host) {

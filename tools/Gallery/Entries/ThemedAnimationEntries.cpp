@@ -9,7 +9,7 @@ namespace Gallery {
 
 void addThemedAnimationEntries(GalleryRegistry &registry)
 {
-    registry.add({QStringLiteral("themed-animation"), QStringLiteral("first-frame"), QSize(160, 160),
+    registry.add({QStringLiteral("themed-animation"), QStringLiteral("loader"), QSize(160, 160),
                   [](WidgetDemoServices &services) {
                       auto *view = new Lumora::ThemedAnimationView(services.clock, services.cache, &services.appearance,
                                                                    nullptr);

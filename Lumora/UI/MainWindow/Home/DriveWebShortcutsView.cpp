@@ -46,7 +46,13 @@ DriveWebShortcutsView::DriveWebShortcutsView(std::optional<QImage> avatar, std::
     m_driveName->setFont(Font::Tokens::bodyEmphasized());
     m_driveName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_driveName->setWordWrap(true);
-    m_driveName->setMaximumHeight(QFontMetrics(m_driveName->font()).lineSpacing() * kShortcutsNameMaxLines);
+    const int nameLine = QFontMetrics(m_driveName->font()).lineSpacing();
+    m_driveName->setMaximumHeight(nameLine * kShortcutsNameMaxLines);
+    // Without a drive the line stays, empty, so the links below never move.
+    m_driveName->setMinimumHeight(nameLine);
+    QSizePolicy keepPlace = m_driveName->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_driveName->setSizePolicy(keepPlace);
     identity->addWidget(m_driveName);
     column->addLayout(identity);
 
@@ -55,6 +61,7 @@ DriveWebShortcutsView::DriveWebShortcutsView(std::optional<QImage> avatar, std::
             folder.icon.image(), folder.name, [this, folder] { didTapFolder(folder); }, this);
         button->setObjectName(QStringLiteral("ExternalLinkButton_%1").arg(folder.id));
         into->addWidget(button);
+        m_links.append(button);
     };
     auto *folders = new QVBoxLayout();
     folders->setSpacing(kShortcutsGroupSpacing);
@@ -76,6 +83,9 @@ void DriveWebShortcutsView::update(std::optional<QImage> avatar, std::optional<U
     m_userAndDrive->setToolTip(m_texts.helpLumoraName(m_drive ? m_drive->name : QString()));
     m_driveName->setVisible(m_drive.has_value());
     m_driveName->setText(m_drive ? m_drive->name : QString());
+    // Without a drive there is no page to open: the links look disabled.
+    for (ExternalLinkButton *link : std::as_const(m_links))
+        link->setEnabled(m_drive.has_value());
 }
 
 void DriveWebShortcutsView::didTapFolder(const WebFolder &folder)

@@ -6,6 +6,7 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include <optional>
@@ -18,11 +19,12 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class ExternalLinkButton;
 class UserAndDriveView;
 
 // The home page's right-hand card: who and which drive, and links to the drive's favourites,
 // shares, files and (at the bottom) trash in the web application. Without a drive the links do
-// nothing.
+// nothing and look disabled, and the drive's name keeps its line.
 class DriveWebShortcutsView : public QWidget {
     Q_OBJECT
 
@@ -49,6 +51,7 @@ private:
     std::optional<UIDrive> m_drive;
     UserAndDriveView *m_userAndDrive;
     QLabel *m_driveName;
+    QList<ExternalLinkButton *> m_links;
 };
 
 } // namespace Lumora

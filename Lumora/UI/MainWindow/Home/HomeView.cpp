@@ -124,6 +124,8 @@ void HomeView::updateErrorsBlock(qint64 errorCount)
     if (errorCount < 1)
         return;
     m_errorsBlock = new SynchroErrorsInformationBlockView(errorCount, m_texts, m_container, this);
+    // Its texts line up with the welcome block's, which has an icon.
+    m_errorsBlock->content()->reserveIconPlace();
     m_layout->insertWidget(1, m_errorsBlock);
 }
 

@@ -5,6 +5,7 @@
 #include "Lumora/Routers/ViewRouter.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"

@@ -256,9 +256,11 @@ void MainViewController::refreshPauseResumeToolbarItem(const UISynchroState &sta
 
 void MainViewController::updatePauseResumeButton(QAction &item, const UISynchroState &state) const
 {
-    setPauseResumeAppearance(item,
-                             PauseResumeDecision::appearance(state.status, m_viewModel->isCurrentSynchroConverting(),
-                                                             m_viewModel->currentBlockingError().has_value()));
+    PauseResumeDecision decision = PauseResumeDecision::appearance(
+        state.status, m_viewModel->isCurrentSynchroConverting(), m_viewModel->currentBlockingError().has_value());
+    // Without a synchronisation there is nothing to pause or start.
+    decision.enabled = decision.enabled && m_viewModel->currentSynchro().has_value();
+    setPauseResumeAppearance(item, decision);
 }
 
 void MainViewController::setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const

@@ -30,7 +30,8 @@ PreloadingViewController::PreloadingViewController(bool isShowingError, const Ma
     m_errorLabel->setFont(Font::Tokens::body());
     m_errorLabel->setAlignment(Qt::AlignCenter);
     m_errorLabel->setHidden(!isShowingError);
-    services.follow(m_errorLabel, QPalette::WindowText, ColorToken::textTertiary);
+    // Secondary, not tertiary: the tertiary text stays under 4.5:1 on the light surface.
+    services.follow(m_errorLabel, QPalette::WindowText, ColorToken::textSecondary);
 
     setAutoFillBackground(true);
     services.follow(this, QPalette::Window, ColorToken::surfaceSecondary);

@@ -22,9 +22,17 @@ MainWindowScreenServices MainWindowScreenServices::from(QuorvantixDI::SimpleReso
 void MainWindowScreenServices::follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const
 {
     QPointer<AppearanceProviding> provider(appearance);
-    auto apply = [widget, role, token, provider] {
+    // A text colour leaves the disabled text to the palette, so that a disabled widget looks it.
+    const bool isText = role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+    auto apply = [widget, role, token, provider, isText] {
         QPalette palette = widget->palette();
-        palette.setColor(role, asColor(token).resolved(provider ? provider->appearance() : Appearance::light));
+        const QColor colour = asColor(token).resolved(provider ? provider->appearance() : Appearance::light);
+        if (isText) {
+            palette.setColor(QPalette::Active, role, colour);
+            palette.setColor(QPalette::Inactive, role, colour);
+        } else {
+            palette.setColor(role, colour);
+        }
         widget->setPalette(palette);
     };
     apply();

@@ -35,7 +35,7 @@ struct MainWindowScreenServices {
     static MainWindowScreenServices from(QuorvantixDI::SimpleResolvable &container);
 
     // Paints `role` of `widget` with `token` in the appearance in force, now and after every
-    // change of appearance.
+    // change of appearance; a text role keeps the palette's disabled colour.
     void follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const;
 };
 

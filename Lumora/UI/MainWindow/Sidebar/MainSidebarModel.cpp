@@ -109,9 +109,12 @@ void MainSidebarModel::updateSynchrosList(UISynchroInfos infos)
 
 void MainSidebarModel::updateCurrentSynchro(const std::optional<UISynchroContext> &context)
 {
+    const bool hadSynchro = m_currentContext.has_value();
     m_currentContext = context;
     m_currentSynchroId = context ? std::optional<qint64>(context->synchro.dbId) : std::nullopt;
     m_selector.setSelectedSynchroId(m_currentSynchroId);
+    if (hadSynchro != m_currentContext.has_value())
+        publishRows();
     updateActivitiesBadge();
     updateSidebarIfNecessary();
 }
@@ -142,7 +145,9 @@ void MainSidebarModel::publishRows()
     QList<SidebarRow> rows;
     rows.reserve(m_items.size());
     for (const SidebarItem &item : m_items) {
-        const bool enabled = !item.canBeSelected() || !m_hasBlockingError;
+        // A page is off while a blocking error holds; an action (open the folder) while there
+        // is no synchronisation to act on.
+        const bool enabled = item.canBeSelected() ? !m_hasBlockingError : m_currentContext.has_value();
         rows.append({item, enabled, m_activitiesHasError && item == m_sidebarItems.activities()});
     }
     m_rows.setRows(std::move(rows));

@@ -10,6 +10,7 @@
 #include "Platform/Async/Clock.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -33,6 +34,11 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     m_outlineView->setFrameShape(QFrame::NoFrame);
     m_outlineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_outlineView->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The rows stand on the sidebar's own background.
+    m_outlineView->setAutoFillBackground(false);
+    m_outlineView->viewport()->setAutoFillBackground(false);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     m_outlineView->installEventFilter(this);
     m_notificationView = new SidebarNotificationView(*appearance, container.resolve<Platform::Clock>());
 
@@ -40,19 +46,23 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     layout->setContentsMargins(0, 0, 0, 16);
     layout->setSpacing(0);
     auto *headerRow = new QHBoxLayout;
-    headerRow->setContentsMargins(16, 0, 16, 0);
+    headerRow->setContentsMargins(kInset, 0, kInset, 0);
     headerRow->addWidget(header);
     layout->addLayout(headerRow);
     layout->addSpacing(24);
     auto *selectorRow = new QHBoxLayout;
-    selectorRow->setContentsMargins(12, 0, 12, 0);
+    selectorRow->setContentsMargins(kInset, 0, kInset, 0);
     selectorRow->addWidget(selector);
     layout->addLayout(selectorRow);
     layout->addSpacing(16);
-    layout->addWidget(m_outlineView, 1);
+    // The rows, and so their selection, inset from the sidebar's edges.
+    auto *rowsRow = new QHBoxLayout;
+    rowsRow->setContentsMargins(kRowsInset, 0, kRowsInset, 0);
+    rowsRow->addWidget(m_outlineView);
+    layout->addLayout(rowsRow, 1);
     layout->addSpacing(16);
     auto *notificationRow = new QHBoxLayout;
-    notificationRow->setContentsMargins(16, 0, 16, 0);
+    notificationRow->setContentsMargins(kInset, 0, kInset, 0);
     notificationRow->addWidget(m_notificationView);
     layout->addLayout(notificationRow);
 
@@ -63,6 +73,15 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
         m_model.selectionDidChange(selected.isEmpty() ? std::nullopt : std::optional<int>(selected.first().row()));
     });
     m_model.load();
+}
+
+void MainSidebarViewController::paintEvent(QPaintEvent *event)
+{
+    BaseViewController::paintEvent(event);
+    // A line parts the sidebar from the content.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(width() - 1, 0, width() - 1, height());
 }
 
 void MainSidebarViewController::showSelectedRow(std::optional<int> row)

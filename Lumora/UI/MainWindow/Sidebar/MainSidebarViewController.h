@@ -18,6 +18,11 @@ public:
     MainSidebarViewController(MainSidebarModel::Selection selection, QuorvantixDI::SimpleResolvable &container,
                               QWidget *parent = nullptr);
 
+    // The one left inset of the logo, the picker and the rows' icons; the rows' selection is
+    // inset by kRowsInset from the sidebar's edges and their icons by the rest.
+    static constexpr int kInset = 16;
+    static constexpr int kRowsInset = 8;
+
     MainSidebarModel &model() { return m_model; }
     ClickableOutlineView *outlineView() const { return m_outlineView; }
 
@@ -25,6 +30,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -26,6 +26,8 @@ void SynchroSelectorView::reload()
     clear();
     for (const SynchroSelectorItem &item : m_model.items())
         addItem(item.driveName, item.synchro.dbId);
+    // Nothing to pick: no empty box.
+    setVisible(!m_model.items().isEmpty());
     showSelection();
 }
 

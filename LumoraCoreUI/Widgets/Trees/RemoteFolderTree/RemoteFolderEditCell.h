@@ -9,7 +9,9 @@ namespace Lumora {
 // The name field of the row where a new folder is named. Return commits what is typed (even
 // nothing) and Escape cancels. Focus moving elsewhere in the window commits a name or cancels an
 // empty one; the window losing the focus cancels; a popup of the field (its menu) changes
-// nothing. Only the first outcome counts.
+// nothing. Only the first outcome counts. Once it has committed it stays read-only with a still
+// spinner at its end while the folder is created, as the picker's still placeholder rows show
+// loading.
 class RemoteFolderEditCell : public QLineEdit {
     Q_OBJECT
 
@@ -18,10 +20,14 @@ public:
                          QWidget *parent);
 
     bool isFinished() const { return m_finished; }
+    bool isCreating() const { return m_creating; }
+    // Where the spinner is drawn while the folder is created.
+    QRect progressRect() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void commit();
@@ -30,6 +36,7 @@ private:
     std::function<void(const QString &)> m_onCommit;
     std::function<void()> m_onCancel;
     bool m_finished = false;
+    bool m_creating = false;
 };
 
 } // namespace Lumora

@@ -80,6 +80,8 @@ void RemoteFolderNameCell::paint(QPainter *painter, const QStyleOptionViewItem &
     initStyleOption(&background, index);
     background.text.clear();
     background.icon = QIcon();
+    // No focus frame: beside the selection it would read as a second one.
+    background.state.setFlag(QStyle::State_HasFocus, false);
     QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
 

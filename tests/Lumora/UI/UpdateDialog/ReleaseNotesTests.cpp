@@ -4,8 +4,11 @@
 #include "Lumora/UI/UpdateDialog/UpdateModalView.h"
 #include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/VirtualClock.h"
+#include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReportingContainer.h"
@@ -258,4 +261,49 @@ TEST(UpdateModalViewTest, IgnoreAndInstallAreDisabledWhileTheirRequestRuns)
     updater->release.resolve();
     Platform::VirtualClock::drainEvents();
     EXPECT_TRUE(install->isEnabled());
+}
+
+// The toggle starts at the notes card's inner margin, and the three buttons share one height and
+// one font.
+TEST(UpdateModalViewTest, TheToggleKeepsTheCardsMarginAndTheButtonsShareOneHeightAndFont)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+    UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
+    view.setReleaseNotes(QStringLiteral("<p>notes</p>"));
+    view.setShowingReleaseNotes(true);
+    view.show();
+    auto *toggle = view.findChild<QToolButton *>(QStringLiteral("releaseNotesToggle"));
+    EXPECT_GE(toggle->x(), 12);
+    EXPECT_EQ(
+        view.releaseNotesView()->mapTo(view.findChild<QFrame *>(QStringLiteral("releaseNotesBox")), QPoint(0, 0)).x(),
+        toggle->x());
+    const QList<QPushButton *> buttons = {view.findChild<QPushButton *>(QStringLiteral("updateIgnoreVersion")),
+                                          view.findChild<QPushButton *>(QStringLiteral("updateRemindLater")),
+                                          view.findChild<QPushButton *>(QStringLiteral("updateInstallNow"))};
+    for (const QPushButton *button : buttons) {
+        EXPECT_EQ(button->height(), buttons.first()->height()) << button->objectName().toStdString();
+        EXPECT_EQ(button->font(), buttons.first()->font()) << button->objectName().toStdString();
+        EXPECT_EQ(button->y(), buttons.first()->y());
+    }
+}
+
+// A link in the notes is in the accent of the appearance, and reads on the notes card.
+TEST(UpdateModalViewTest, LinksInTheNotesTakeTheAccentOfTheirAppearance)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+        UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
+        view.setPalette(fusionPalette(appearance));
+        view.setReleaseNotes(QStringLiteral("<p><a href='https://www.lumora.example/notes'>All changes</a></p>"));
+        view.setShowingReleaseNotes(true);
+        QTextCursor cursor(view.releaseNotesView()->document());
+        cursor.setPosition(3);
+        const QColor link = cursor.charFormat().foreground().color();
+        EXPECT_EQ(link, asColor(ColorToken::accentPrimary).resolved(appearance));
+        EXPECT_GE(contrastRatio(link, view.palette().color(QPalette::AlternateBase)), 4.5);
+    }
 }

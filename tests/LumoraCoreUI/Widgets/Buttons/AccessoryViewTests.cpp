@@ -1,9 +1,11 @@
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Images/DriveSquareView.h"
 #include "LumoraCoreUI/Widgets/Images/IconCircleView.h"
+#include "LumoraCoreUI/Widgets/Images/StepCircleView.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
@@ -54,7 +56,7 @@ TEST(IconCircleViewTest, TheCircleStaysAt20PointsAtTheOriginAndFollowsItsColour)
 {
     for (const auto &features : accessorySystems()) {
         IconCircleView circle(SystemSymbols::image(SystemSymbols::infoCircle), features, nullptr);
-        EXPECT_EQ(circle.color(), asColor(ColorToken::statusMediumSecurity).resolved(accessoryAppearance(circle)));
+        EXPECT_EQ(circle.color(), asColor(ColorToken::actionPrimary).resolved(accessoryAppearance(circle)));
         EXPECT_EQ(circle.circleRect(), QRectF(0, 0, 20, 20));
         circle.resize(40, 40);
         circle.setColor(QColor(0x10, 0xa0, 0x30));
@@ -68,6 +70,32 @@ TEST(IconCircleViewTest, TheCircleStaysAt20PointsAtTheOriginAndFollowsItsColour)
     }
 }
 
+// The glyph of an icon circle and the number of a step circle read on their circle, in both
+// appearances and on a circle of any colour: 3:1 for the glyph, 4.5:1 for the number.
+TEST(IconCircleViewTest, TheGlyphAndTheStepNumberReadOnTheirCircle)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const std::optional<QColor> colour : {std::optional<QColor>(), std::optional(QColor(0xf0, 0xc0, 0x20))}) {
+            SCOPED_TRACE(testing::Message()
+                         << (appearance == Appearance::dark ? "dark" : "light") << (colour ? " yellow" : " default"));
+            IconCircleView circle(SystemSymbols::image(SystemSymbols::infoCircle),
+                                  std::make_shared<SystemPlatformFeatures>(), nullptr);
+            StepCircleView step(12, std::make_shared<SystemPlatformFeatures>(), nullptr);
+            for (QWidget *view : {static_cast<QWidget *>(&circle), static_cast<QWidget *>(&step)}) {
+                view->setPalette(fusionPalette(appearance));
+                view->resize(20, 20);
+            }
+            if (colour) {
+                circle.setColor(*colour);
+                step.setColor(*colour);
+            }
+            const QRect inside(5, 5, 10, 10);
+            EXPECT_GE(inkContrast(circle.grab().toImage(), inside, circle.color()), 3.0);
+            EXPECT_GE(inkContrast(step.grab().toImage(), inside, step.color()), 4.5);
+        }
+    }
+}
+
 TEST(BorderedProminentButtonTest, ANewTitleKeepsTheOnPrimaryColourAndReadsBackPlain)
 {
     BorderedProminentButton button(QStringLiteral("Continue"), nullptr);
@@ -78,6 +106,27 @@ TEST(BorderedProminentButtonTest, ANewTitleKeepsTheOnPrimaryColourAndReadsBackPl
     EXPECT_EQ(button.bezelColor(), asColor(ColorToken::actionPrimary).resolved(accessoryAppearance(button)));
     button.resize(button.sizeHint());
     EXPECT_EQ(accessoryPixel(button, QPoint(3, button.height() / 2)), button.bezelColor());
+}
+
+// The title reads on its bezel, enabled or not, in both appearances; disabled, the bezel is no
+// longer the accent.
+TEST(BorderedProminentButtonTest, TheTitleReadsOnTheBezelAndADisabledOneLosesTheAccent)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (appearance == Appearance::dark ? "dark" : "light")
+                                            << (enabled ? " enabled" : " disabled"));
+            BorderedProminentButton button(QStringLiteral("Install now"), nullptr);
+            button.setPalette(fusionPalette(appearance));
+            button.setEnabled(enabled);
+            button.resize(button.sizeHint());
+            const QImage grab = button.grab().toImage();
+            const QColor bezel = grab.pixelColor(3, button.height() / 2);
+            EXPECT_EQ(bezel, button.bezelColor());
+            EXPECT_EQ(bezel == asColor(ColorToken::actionPrimary).resolved(appearance), enabled);
+            EXPECT_GE(inkContrast(grab, button.rect().adjusted(8, 4, -8, -4), bezel), 4.5);
+        }
+    }
 }
 
 TEST(BorderlessButtonTest, NoBorderAndThePrimaryTintDimmedWhenDisabled)

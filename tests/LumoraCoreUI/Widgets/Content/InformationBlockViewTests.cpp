@@ -53,3 +53,36 @@ TEST(InformationBlockViewTest, TheCallToActionStandsAboveTheCloseButtonAndEachRu
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(dismissals, 1);
 }
+
+// The subtitle sits 2 points under the title whatever the trailing part holds, and the call to
+// action is prominent without being the window's default (a page shows several blocks).
+TEST(InformationBlockViewTest, TheSubtitleStaysUnderTheTitleWhateverTheButtons)
+{
+    LumoraTest::EnglishTexts texts;
+    const struct {
+        const char *name;
+        bool action;
+        bool close;
+    } cases[] = {{"no buttons", false, false}, {"action", true, false}, {"action and close", true, true}};
+    for (const auto &entry : cases) {
+        SCOPED_TRACE(entry.name);
+        std::optional<InformationBlockButton> action;
+        if (entry.action)
+            action = InformationBlockButton{QStringLiteral("Explore the app"), nullptr};
+        InformationBlockView block(SystemSymbols::image(SystemSymbols::infoCircle), QStringLiteral("Title"),
+                                   QStringLiteral("Subtitle"), action, entry.close ? [] {} : std::function<void()>(),
+                                   texts.texts, nullptr);
+        block.resize(600, 140);
+        block.show();
+        const QLabel *title = block.content()->titleLabel();
+        const QLabel *subtitle = block.content()->subtitleLabel();
+        const int gap = subtitle->y() - (title->y() + title->height());
+        EXPECT_GE(gap, 2);
+        EXPECT_LE(gap, 4);
+        EXPECT_EQ(title->y(), block.content()->iconBadge()->y());
+        if (QPushButton *button = block.content()->actionButton()) {
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_TRUE(button->inherits("Lumora::BorderedProminentButton"));
+        }
+    }
+}

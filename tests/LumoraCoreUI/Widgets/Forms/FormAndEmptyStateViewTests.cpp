@@ -1,6 +1,9 @@
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
@@ -95,6 +98,24 @@ TEST(LabeledContentTest, TheTitleLeadsAndTheContentEndsAtTheTrailingEdge)
     EXPECT_EQ(content->geometry().right(), row->width() - 1);
     EXPECT_LT(row->titleLabel()->geometry().left(), content->geometry().left());
     EXPECT_LE(row->titleLabel()->geometry().right(), content->geometry().left());
+}
+
+// A label container (and so a toggle) and a form cell put their second line at one size and
+// one gap under their title, however tall they are made.
+TEST(LabelContainerViewTest, OneSecondarySizeAndOneGapAcrossTheContainers)
+{
+    LabelContainerView container(QStringLiteral("Title"), QStringLiteral("Description"), nullptr);
+    FormNavigationCell cell(QStringLiteral("Title"), QStringLiteral("Description"), nullptr, nullptr);
+    for (QWidget *view : {static_cast<QWidget *>(&container), static_cast<QWidget *>(&cell)}) {
+        // Taller than they need, as a toggle's row makes them: the texts still keep together.
+        view->resize(300, view->sizeHint().height() + 40);
+        view->show();
+        const auto *title = view->findChild<QLabel *>(QStringLiteral("title"));
+        const auto *description = view->findChild<QLabel *>(QStringLiteral("description"));
+        ASSERT_TRUE(title && description);
+        EXPECT_EQ(description->y() - (title->y() + title->height()), AppPadding::titleToSubtitle);
+        EXPECT_EQ(description->font(), Font::Tokens::callout());
+    }
 }
 
 TEST(LabelContainerViewTest, BothTextsShowTheDescriptionDrawnInTheSecondaryColour)
@@ -208,6 +229,23 @@ TEST(ViewExtensionsTest, ResizableAtFitsTheImageCentredInItsFrame)
     EXPECT_EQ(resizableAt(QSizeF(64, 64), QRectF(0, 0, 20, 10)), QRectF(5, 0, 10, 10));
     EXPECT_EQ(resizableAt(QSizeF(10, 20), QRectF(0, 0, 20, 20)), QRectF(5, 0, 10, 20));
     EXPECT_EQ(resizableAt(QSizeF(16, 16), QRectF(2, 2, 16, 16)), QRectF(2, 2, 16, 16));
+}
+
+// A text coloured from a token keeps the palette's disabled text: a disabled control looks it.
+TEST(ViewExtensionsTest, AForegroundLeavesTheDisabledLookToThePalette)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        QPushButton button(QStringLiteral("Retry"));
+        button.setPalette(fusionPalette(appearance));
+        setForeground(&button, ColorToken::actionPrimary);
+        const QPalette palette = button.palette();
+        EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText),
+                  asColor(ColorToken::actionPrimary).resolved(appearance));
+        EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::ButtonText),
+                  asColor(ColorToken::actionPrimary).resolved(appearance));
+        EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                  fusionPalette(appearance).color(QPalette::Disabled, QPalette::ButtonText));
+    }
 }
 
 TEST(ViewExtensionsTest, GroupedFormStyleWhereTheSystemHasItElsePaddedBy24)

@@ -176,8 +176,13 @@ TEST_F(SynchroModePickerTest, WhileConvertingTheWholePickerIsDisabledAndStillFol
 {
     auto picker = makePicker(false, true);
     EXPECT_FALSE(picker->isEnabled());
-    for (auto *label : picker->findChildren<QLabel *>())
+    for (auto *label : picker->findChildren<QLabel *>()) {
         EXPECT_FALSE(label->isEnabled());
+        // Disabled, every text takes the palette's disabled colour, the descriptions included.
+        EXPECT_EQ(label->palette().color(QPalette::Disabled, label->foregroundRole()),
+                  picker->palette().color(QPalette::Disabled, QPalette::WindowText))
+            << label->objectName().toStdString();
+    }
     picker->radioButton(UISynchroMode::availableOffline)->click();
     EXPECT_EQ(picker->confirmationAlert(), nullptr);
     committed = UISynchroMode::availableOffline;

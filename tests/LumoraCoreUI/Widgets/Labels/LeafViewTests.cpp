@@ -7,7 +7,9 @@
 #include "support/EnglishTexts.h"
 #include "support/WideSvgIcon.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,4 +127,27 @@ TEST(AvatarViewTest, ANonSquarePictureIsCroppedToItsCentredSquareNotStretched)
     view.resize(24, 24);
     const QImage drawn = view.grab().toImage();
     EXPECT_EQ(drawn.pixelColor(12, 12), QColor(Qt::red));
+}
+
+// A path longer than its row is cut in the middle with an ellipsis, in the regular weight, so its
+// start and its last folder stay readable, focused or not; the field still holds, and the button still copies, the
+// whole path.
+TEST(CopyablePathViewTest, ALongPathIsCutInTheMiddle)
+{
+    LumoraTest::EnglishTexts texts;
+    const QString path = QStringLiteral("/home/ada/Lumora Drive/Projects/2024/Clients/Quarterly reports/Final");
+    CopyablePathView view(path, texts.texts, nullptr);
+    view.resize(240, view.sizeHint().height());
+    view.show();
+    const QString shown = view.shownPath();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Final"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(view.pathField()->fontMetrics().horizontalAdvance(shown), view.pathField()->width());
+    EXPECT_EQ(view.pathField()->text(), path);
+    EXPECT_EQ(QFontInfo(view.pathField()->font()).weight(), QFontInfo(QApplication::font()).weight()) << "not bold";
+    view.pathField()->setFocus();
+    EXPECT_EQ(view.shownPath(), shown) << "a focused field still cuts in the middle";
+    view.resize(900, view.height());
+    EXPECT_EQ(view.shownPath(), path) << "a path that fits is shown whole";
 }

@@ -6,13 +6,17 @@
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGetAppStateQuery.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "support/AppearancePalette.h"
 #include "support/FakeNetworkPathSource.h"
 #include "support/MainContentServices.h"
 #include "support/TestSupport.h"
@@ -22,6 +26,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -177,6 +182,13 @@ TEST(SynchroStatusView, ButtonAnimationAndPlaceholderPerState)
         EXPECT_EQ(button->isVisible(), entry.buttonVisible);
         EXPECT_TRUE(button->sizePolicy().retainSizeWhenHidden());
         EXPECT_EQ(button->isEnabled(), entry.buttonEnabled);
+        // A borderless button in the primary action colour (dimmed when disabled, as the test of
+        // the converting card's grab checks).
+        auto *borderless = qobject_cast<BorderlessButton *>(button);
+        ASSERT_TRUE(borderless);
+        EXPECT_EQ(
+            borderless->tintColor(),
+            asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(button->palette())));
         const bool redacted = entry.state == HomeState::loading;
         auto *animation = card.findChild<ThemedLottieView *>(QStringLiteral("animation"));
         ASSERT_TRUE(animation);
@@ -204,15 +216,9 @@ TEST(SynchroStatusView, TheRestartButtonLooksDisabledWhileItIs)
     ASSERT_EQ(enabled.size(), disabled.size());
     // The title's darkest ink: fainter when disabled.
     const auto strongestInk = [](const QImage &image, const QColor &background) {
-        int strongest = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel = image.pixelColor(x, y);
-                strongest = std::max(strongest, std::abs(pixel.red() - background.red()) +
-                                                    std::abs(pixel.green() - background.green()) +
-                                                    std::abs(pixel.blue() - background.blue()));
-            }
-        return strongest;
+        const QColor ink = LumoraTest::strongestInk(image, image.rect(), background);
+        return std::abs(ink.red() - background.red()) + std::abs(ink.green() - background.green()) +
+               std::abs(ink.blue() - background.blue());
     };
     const QColor background = enabled.pixelColor(0, 0);
     EXPECT_GT(strongestInk(enabled, background), 0);
@@ -304,13 +310,25 @@ TEST(DriveWebShortcutsView, LinksOpenTheDrivePagesAndDoNothingWithoutADrive)
     DriveWebShortcutsView shortcuts(std::nullopt, std::nullopt, world.texts, world.services.container(), nullptr);
     EXPECT_EQ(shortcuts.userAndDrive()->toolTip(), QStringLiteral("Lumora "));
     EXPECT_TRUE(shortcuts.driveName()->isHidden());
+    // The links look disabled, and the empty name line keeps its place so that they never move.
+    shortcuts.resize(240, 500);
+    shortcuts.show();
+    const int favouritesWithoutDrive =
+        shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_0"))->y();
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FALSE(
+            shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_%1").arg(id))->isEnabled());
     for (int id = 0; id < 4; ++id)
         shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_%1").arg(id))->click();
+    shortcuts.didTapFolder(WebFolder::trash(world.texts));
     EXPECT_TRUE(world.events().isEmpty());
     EXPECT_TRUE(world.services.opener->opened.isEmpty());
 
     shortcuts.update(std::nullopt, UIDrive(40, 42, QStringLiteral("Family"), false, std::nullopt));
     EXPECT_EQ(shortcuts.userAndDrive()->toolTip(), QStringLiteral("Lumora Family"));
+    shortcuts.layout()->activate();
+    EXPECT_EQ(shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_0"))->y(),
+              favouritesWithoutDrive);
     EXPECT_EQ(shortcuts.userAndDrive()->badgeColor(),
               asColor(ColorToken::driveDefaultColor).resolved(Appearance::light));
     shortcuts.findChild<ExternalLinkButton *>(QStringLiteral("ExternalLinkButton_1"))->click();
@@ -345,6 +363,14 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     ASSERT_TRUE(home.welcomeBlock());
     EXPECT_EQ(home.findChild<InformationBlockView *>(QStringLiteral("welcomeBlock")), home.welcomeBlock());
     ASSERT_TRUE(home.errorsBlock());
+    // The two blocks' texts line up although only the welcome block has an icon, and neither
+    // call to action is the window's default.
+    const auto titleX = [&home](QWidget *block) {
+        return block->findChild<QLabel *>(QStringLiteral("title"))->mapTo(&home, QPoint(0, 0)).x();
+    };
+    EXPECT_EQ(titleX(home.errorsBlock()), titleX(home.welcomeBlock()));
+    for (const QPushButton *button : home.findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_EQ(home.greeting()->greeting().plainText(), QStringLiteral("Hello Ada, your files are syncing"));
     EXPECT_EQ(home.shortcuts()->driveName()->text(), QStringLiteral("drive 40"));
 

@@ -162,6 +162,17 @@ TEST(MainViewControllerTest, TheToolbarHoldsItsNamedButtonsAndPauseResumeFollows
     ASSERT_EQ(w.frame.opener->opened.size(), 1);
 }
 
+TEST(MainViewControllerTest, WithoutASynchronisationPauseResumeLooksDisabled)
+{
+    MainViewWorld w;
+    w.frame.cache->store(LumoraTest::FakeSynchroCache::Users());
+    w.observers.state->state = UISynchroState(0, UISynchroStatus::idle, std::nullopt, false);
+    w.open();
+    QToolButton *pauseResume = w.button(QStringLiteral("PauseResumeButton"));
+    ASSERT_NE(pauseResume, nullptr);
+    EXPECT_FALSE(pauseResume->isEnabled());
+}
+
 TEST(MainViewControllerTest, PauseOrStartIsChosenFromTheStatusWhenTheTaskRuns)
 {
     MainViewWorld w;

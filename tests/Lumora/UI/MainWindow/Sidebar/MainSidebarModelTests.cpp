@@ -136,6 +136,8 @@ TEST_F(SidebarFixture, TheActivityBadgeFollowsTheCurrentSynchronisationsErrorsWi
     QSignalSpy changes(&sidebar.rows(), &QAbstractItemModel::dataChanged);
     select(contextOf(5));
     EXPECT_FALSE(sidebar.activitiesHasError());
+    // A first synchronisation enables the open-in-folder row; only the publication's changes count.
+    changes.clear();
 
     world.cache->publish(
         sidebarTree({sidebarDrive(40, QStringLiteral("beta"), 5, 3), sidebarDrive(41, QStringLiteral("Alpha"), 6, 0)}));
@@ -259,4 +261,18 @@ TEST_F(SidebarFixture, NotificationsAreThrottledToTheLatestEveryHalfSecond)
     world.clock->advance(600ms);
     TestSupport::drainEvents();
     EXPECT_EQ(shown.last(), std::nullopt);
+}
+
+// Without a synchronisation the open-in-folder action has nothing to open: it looks disabled
+// until one is current.
+TEST_F(SidebarFixture, OpenInFolderLooksDisabledWithoutASynchronisation)
+{
+    MainSidebarModel &sidebar = make();
+    const QModelIndex openInFolder = sidebar.rows().index(3, 0);
+    EXPECT_FALSE(openInFolder.data(SidebarItemRole::isEnabled).toBool());
+    select(contextOf(5));
+    EXPECT_TRUE(sidebar.rows().index(3, 0).data(SidebarItemRole::isEnabled).toBool());
+    EXPECT_TRUE(sidebar.rows().index(0, 0).data(SidebarItemRole::isEnabled).toBool());
+    select(std::nullopt);
+    EXPECT_FALSE(sidebar.rows().index(3, 0).data(SidebarItemRole::isEnabled).toBool());
 }

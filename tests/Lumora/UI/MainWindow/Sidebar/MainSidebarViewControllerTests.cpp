@@ -3,6 +3,7 @@
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
 
 #include "support/MainFrameWorld.h"
@@ -77,6 +78,52 @@ TEST(MainSidebarViewControllerTest, TheSelectorListsTheSynchronisationsAndSendsA
 
     Q_EMIT selector->activated(0);
     EXPECT_EQ(w.picked, QList<qint64>{5});
+}
+
+// The logo, the picker and the rows' icons start at one inset; the sidebar has a background of
+// its own, and a selected row is a rounded highlight inset from the sidebar's edges.
+TEST(MainSidebarViewControllerTest, OneInsetItsOwnBackgroundAndARoundedSelection)
+{
+    SidebarWidgetWorld w;
+    auto *sidebar = w.sidebar.get();
+    auto *outline = sidebar->findChild<ClickableOutlineView *>(QStringLiteral("outlineView"));
+    auto *selector = sidebar->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView"));
+    auto *header = sidebar->findChild<QWidget *>(QStringLiteral("SidebarHeaderView"));
+    ASSERT_TRUE(outline && selector && header);
+    const int inset = MainSidebarViewController::kInset;
+    EXPECT_EQ(header->mapTo(sidebar, QPoint(0, 0)).x(), inset);
+    EXPECT_EQ(selector->mapTo(sidebar, QPoint(0, 0)).x(), inset);
+    const QRect row = outline->visualRect(outline->model()->index(0, 0));
+    const QPoint rowInSidebar = outline->viewport()->mapTo(sidebar, row.topLeft());
+    EXPECT_EQ(rowInSidebar.x(), MainSidebarViewController::kRowsInset);
+    EXPECT_EQ(rowInSidebar.x() + SidebarCellLayout::compute(row, false).icon.x() - row.x(), inset);
+
+    const QImage grab = sidebar->grab().toImage();
+    const QColor sidebarColour = sidebar->palette().color(QPalette::Base);
+    EXPECT_NE(sidebarColour, sidebar->palette().color(QPalette::Window));
+    EXPECT_EQ(grab.pixelColor(2, rowInSidebar.y() + row.height() / 2), sidebarColour) << "beside the selection";
+    EXPECT_EQ(grab.pixelColor(rowInSidebar.x(), rowInSidebar.y()), sidebarColour) << "a rounded corner";
+    EXPECT_NE(grab.pixelColor(rowInSidebar.x() + 2, rowInSidebar.y() + row.height() / 2), sidebarColour)
+        << "inside the selection";
+}
+
+// Without a synchronisation the picker has nothing to offer and is not shown.
+TEST(MainSidebarViewControllerTest, ThePickerHidesWithoutASynchronisation)
+{
+    LumoraTest::MainFrameWorld world;
+    Platform::CurrentValueSubject<std::optional<UISynchroContext>> current{std::nullopt};
+    MainSidebarViewController sidebar(MainSidebarModel::Selection{current.publisher(), [](const UISynchro &) {}},
+                                      world.reporting.container);
+    sidebar.resize(260, 500);
+    sidebar.show();
+    TestSupport::drainEvents();
+    auto *selector = sidebar.findChild<QComboBox *>(QStringLiteral("SynchroSelectorView"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_FALSE(selector->isVisible());
+
+    world.cache->publish(LumoraTest::familyDriveUsers());
+    TestSupport::drainEvents();
+    EXPECT_TRUE(selector->isVisible());
 }
 
 TEST(SidebarHeaderView, NamesTheApplicationWhateverTheProgramIsCalled)

@@ -1,8 +1,10 @@
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeOutlineView.h"
 
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNameDelegate.h"
+#include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
 #include "support/FakeSettingsCache.h"
@@ -340,6 +342,30 @@ TEST_F(FileTreeOutlineViewTest, AGrabShowsTheHeaderBoxOfEachState)
     ASSERT_NE(outline.headerView()->checkState(), Qt::Checked);
     const QImage unchecked = outline.headerView()->viewport()->grab().toImage().copy(box);
     EXPECT_TRUE(checked != unchecked) << "the header box looks the same checked and unchecked";
+}
+
+// In both appearances a disabled row's size is dimmer than an enabled row's, never stronger, and
+// every row's check box stands out from the list at 3:1.
+TEST_F(FileTreeOutlineViewTest, ADisabledSizeIsDimmerAndCheckBoxesStandOut)
+{
+    fetcher->sizes.insert("B", 1000);
+    ApplicationStyle style(nullptr);
+    outline.outlineView()->setStyle(&style);
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        outline.setPalette(fusionPalette(appearance));
+        outline.setRootItems({folder("A"), folder("B", false)}, QSet<QString>{});
+        outline.show();
+        TestSupport::drainEvents();
+        QTreeView *view = outline.outlineView();
+        const QImage grab = view->viewport()->grab().toImage();
+        const QColor listColour = outline.palette().color(QPalette::Base);
+        const auto cell = [&](const QString &id, int column) { return view->visualRect(row(id, column)); };
+        EXPECT_LT(inkContrast(grab, cell("B", FileTreeModel::sizeColumn), listColour),
+                  inkContrast(grab, cell("A", FileTreeModel::sizeColumn), listColour));
+        EXPECT_GE(inkContrast(grab, cell("A", FileTreeModel::checkboxColumn), listColour), 3.0);
+    }
+    outline.outlineView()->setStyle(nullptr);
 }
 
 TEST(FileTreeNameDelegateTest, AFolderIsDrawnInTheTextColour)

@@ -325,6 +325,27 @@ TEST_F(RemoteFolderOutlineViewTest, InTheTreeOnlyReturnOrAFocusMoveInsideTheWind
     }
 }
 
+// Once a name is committed the field shows the folder is being created: read-only, with a
+// spinner at its end; an empty name creates nothing and shows none.
+TEST(RemoteFolderEditCellTest, ACommittedNameShowsProgressUntilTheRowGoes)
+{
+    for (const QString &typed : {QStringLiteral("Receipts"), QString()}) {
+        SCOPED_TRACE(typed.toStdString());
+        RemoteFolderEditCell cell([](const QString &) {}, [] {}, nullptr);
+        cell.resize(200, 24);
+        cell.setText(typed);
+        QTest::keyClick(&cell, Qt::Key_Return);
+        EXPECT_EQ(cell.isCreating(), !typed.isEmpty());
+        EXPECT_EQ(cell.isReadOnly(), !typed.isEmpty());
+        const QImage grab = cell.grab().toImage();
+        const QColor background = grab.pixelColor(cell.progressRect().topLeft() - QPoint(2, 0));
+        bool drawn = false;
+        for (int x = cell.progressRect().left(); x <= cell.progressRect().right(); ++x)
+            drawn = drawn || grab.pixelColor(x, cell.progressRect().center().y()) != background;
+        EXPECT_EQ(drawn, !typed.isEmpty());
+    }
+}
+
 TEST_F(RemoteFolderOutlineViewTest, NamingOrCreatingAFolderKeepsItsOpenSubfoldersOpen)
 {
     QTreeView *view = outline()->outlineView();

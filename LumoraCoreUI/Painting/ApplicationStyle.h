@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LumoraResources/Assets/Appearance.h"
+
+#include <QPalette>
+#include <QProxyStyle>
+
+namespace Lumora {
+
+// The application's look over the desktop's style (Fusion when the desktop names none): what the
+// desktop's style draws too faintly to be seen is drawn here so that it stands out in both
+// appearances, and what it packs too tightly is given room. Check boxes get an outline of at
+// least 3:1 against their box; push buttons keep a label padding however long their label.
+class ApplicationStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    explicit ApplicationStyle(QStyle *desktopStyle);
+
+    // Between a push button's frame and its label, on each side.
+    static constexpr int kPushButtonLabelPadding = 12;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
+                           const QWidget *widget) const override;
+
+    // The outline of a check box drawn on a box of the palette's base colour.
+    static QColor checkBoxOutline(const QPalette &palette, bool enabled);
+};
+
+// Puts the application's style over the one the desktop chose. Called once at start-up, after the
+// application object, by the application and by every program that pictures its screens.
+void setUpApplicationStyle();
+
+// The palette the Fusion style runs with when the desktop gives none: in light Qt's own, with its
+// disabled and inactive colours; in dark the same palette built on Fusion's dark window and text
+// colours. Pictures and tests take it in place of a desktop.
+QPalette fusionPalette(Appearance appearance);
+
+} // namespace Lumora
