@@ -4,9 +4,8 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Clipboard/ClipboardWriting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,8 +19,10 @@ constexpr qreal kCopyablePathRadius = AppRadius::radius4;
 constexpr qreal kCopyablePathBorderOpacity = 0.33;
 } // namespace
 
-CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts, QWidget *parent)
-    : QWidget(parent), m_path(std::move(path)), m_pathField(new QLineEdit(this)), m_copyButton(new QToolButton(this))
+CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
+                                   std::shared_ptr<Platform::ClipboardWriting> clipboard, QWidget *parent)
+    : QWidget(parent), m_path(std::move(path)), m_clipboard(std::move(clipboard)), m_pathField(new QLineEdit(this)),
+      m_copyButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("copyablePath"));
     // A read-only field: one line, cut at the trailing end, selectable with the pointer and
@@ -53,10 +54,7 @@ CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
 
 void CopyablePathView::copyPathToClipboard()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    // Text only: whatever other kinds the clipboard held are gone.
-    clipboard->setText(m_path);
+    m_clipboard->copyText(m_path);
 }
 
 void CopyablePathView::paintEvent(QPaintEvent *)

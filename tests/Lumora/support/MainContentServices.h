@@ -3,6 +3,8 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActions.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
@@ -26,8 +28,9 @@ namespace LumoraTest {
 
 // Everything the main window's content resolves, as fakes in one container: the synchronisation
 // cache and its observers, the conversion set, both routers, analytics that record, an opener
-// that records, the scripted engine, the animation services on a virtual clock and the English
-// texts. The widget tests and the gallery build their screens on it.
+// that records, the scripted engine, the shared users observation, the synchronisation actions
+// over that engine, the animation services on a virtual clock and the English texts. The widget tests and the gallery
+// build their screens on it.
 struct MainContentServices {
     MainContentServices()
     {
@@ -58,6 +61,9 @@ struct MainContentServices {
         container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
         container.store(
             Factory::of<Lumora::LottieAnimationCache>([c = animations](const auto &, auto &) { return c; }));
+        container.store(Lumora::usersObservationFactory());
+        container.store(Factory::of<Lumora::SynchroActing>(
+            [](const auto &, auto &c) { return std::make_shared<Lumora::SynchroActions>(c); }));
         observers.registerIn(container);
         storeScriptedEngine(container, engine);
     }

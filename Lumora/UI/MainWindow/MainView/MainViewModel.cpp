@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 
+#include "Lumora/UI/MainWindow/MainView/PauseResumeDecision.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -19,9 +20,9 @@ const QString kWelcomeDismissed = QStringLiteral("0");
 } // namespace
 
 MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent)
-    : QObject(parent), m_container(container), m_coherentCache(&container), m_cacheObservable(&container),
+    : QObject(parent), m_container(container), m_coherentCache(&container), m_usersObservation(&container),
       m_vfsConversionCache(&container), m_router(&container), m_synchroStateObserver(&container),
-      m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container)
+      m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container), m_synchroActions(&container)
 {
     // Delivers the current set at once, then on the next turn like every later set.
     m_convertingSubscription =
@@ -33,8 +34,7 @@ MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject 
     Platform::runDetached(runInitialLoad(QPointer(this)), QStringLiteral("MainViewModel initial load"));
 
     const QPointer<MainViewModel> guard(this);
-    m_synchrosSubscription = UsersObservation(m_cacheObservable->usersPublisher())
-                                 .allSynchrosPublisher()
+    m_synchrosSubscription = m_usersObservation->allSynchrosPublisher()
                                  .map([guard](const QList<SynchroContext> &list) {
                                      return guard ? guard->indexed(list) : UISynchroContexts();
                                  })
@@ -211,6 +211,31 @@ QCoro::Task<> MainViewModel::runDismissOnboarding(QPointer<MainViewModel> self)
     }
     if (self)
         self->loadShowOnboarding();
+}
+
+void MainViewModel::togglePauseResume()
+{
+    const std::optional<UISynchro> synchro = currentSynchro();
+    if (!synchro)
+        return;
+    const QPointer<MainViewModel> self(this);
+    const auto syncDbId = static_cast<qint32>(synchro->dbId);
+    Platform::spawnNextTurn([self, syncDbId] { return runTogglePauseResume(self, syncDbId); },
+                            QStringLiteral("MainViewModel pause/resume"));
+}
+
+QCoro::Task<> MainViewModel::runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId)
+{
+    if (!self)
+        co_return;
+    // The status now, not the one the button showed when clicked. The button itself changes when
+    // the engine's new status is published.
+    const UISynchroStatus status = self->m_synchroStateObserver->synchroState().status;
+    const std::shared_ptr<SynchroActing> actions = self->m_synchroActions.wrappedValue();
+    if (PauseResumeDecision::command(status) == PauseResumeDecision::Command::start)
+        co_await actions->start(syncDbId, SynchroActionOrigin::pauseResumeButton());
+    else
+        co_await actions->pause(syncDbId, SynchroActionOrigin::pauseResumeButton());
 }
 
 } // namespace Lumora

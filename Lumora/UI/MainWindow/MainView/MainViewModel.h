@@ -5,7 +5,8 @@
 #include "Lumora/Observers/UISynchroStateObserving.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "Lumora/Services/SynchroActing.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
@@ -59,6 +60,9 @@ public:
     void setCurrentSynchro(const UISynchro &synchro);
     void loadShowOnboarding();
     void dismissOnboarding();
+    // The toolbar's pause/resume: on the next turn, pauses or starts the current synchronisation
+    // by its status then (not the one the button showed); nothing without one.
+    void togglePauseResume();
 
 Q_SIGNALS:
     // After any of the published values changed (or was assigned again).
@@ -77,15 +81,17 @@ private:
     static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);
     static QCoro::Task<> runLoadShowOnboarding(QPointer<MainViewModel> self);
     static QCoro::Task<> runDismissOnboarding(QPointer<MainViewModel> self);
+    static QCoro::Task<> runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId);
 
     QuorvantixDI::SimpleResolvable &m_container;
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
-    QuorvantixDI::LazyInjectService<CoherentCacheObservable> m_cacheObservable;
+    QuorvantixDI::LazyInjectService<UsersObservation> m_usersObservation;
     QuorvantixDI::LazyInjectService<VFSConversionCacheObservable> m_vfsConversionCache;
     QuorvantixDI::LazyInjectService<ViewRouter<MainViewTab>> m_router;
     QuorvantixDI::LazyInjectService<UISynchroStateObserving> m_synchroStateObserver;
     QuorvantixDI::LazyInjectService<UISynchroNodesObserving> m_synchroNodesObserver;
     QuorvantixDI::LazyInjectService<SynchroErrorsObserving> m_synchroErrorsObserver;
+    QuorvantixDI::LazyInjectService<SynchroActing> m_synchroActions;
 
     Platform::Published<bool> m_showOnboarding{false};
     Platform::Published<QSet<qint32>> m_convertingSynchroIds;
