@@ -324,7 +324,7 @@ TEST(SynchroErrorsObserver, PassesEveryChangeWithoutThrottle)
 {
     World world;
     world.cache->publish(tree({synchro(2, 1)}));
-    Lumora::SynchroErrorsObserver observer(world.cache, world.cache);
+    Lumora::SynchroErrorsObserver observer(world.cache, world.users);
     QStringList values;
     const Platform::Cancellable subscription = observer.synchroErrorsPublisher().sink(
         [&values](const Lumora::SynchroErrorsByCategory &grouping) { values << ErrorsTraits::describe(grouping); });
@@ -368,7 +368,7 @@ TEST(ObservedUISynchroState, StartsFromTheCurrentStateAndFollowsTheObserver)
 {
     World world;
     world.cache->publish(tree({synchro(2, 2)}));
-    Lumora::UISynchroStateObserver observer(world.cache, world.cache, world.clock, world.reporting.container);
+    Lumora::UISynchroStateObserver observer(world.cache, world.users, world.clock, world.reporting.container);
     observer.observeSynchro(2);
     TestSupport::drainEvents();
 
@@ -387,7 +387,7 @@ TEST(ObservedUISynchroState, StartsFromTheCurrentStateAndFollowsTheObserver)
 TEST(ObservedUISynchroState, AValueStillQueuedWhenTheHolderGoesIsDropped)
 {
     World world;
-    Lumora::UISynchroStateObserver observer(world.cache, world.cache, world.clock, world.reporting.container);
+    Lumora::UISynchroStateObserver observer(world.cache, world.users, world.clock, world.reporting.container);
     auto holder = std::make_unique<Lumora::ObservedUISynchroState>(observer, nullptr);
     observer.observeSynchro(5);
     holder.reset();

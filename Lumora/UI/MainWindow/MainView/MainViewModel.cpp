@@ -185,6 +185,30 @@ QCoro::Task<> MainViewModel::runSelection(QPointer<MainViewModel> self, qint64 s
     self->updateRouterTabForCurrentSynchro();
 }
 
+void MainViewModel::loadInfoThenShowOnboarding()
+{
+    Platform::runDetached(runLoadInfo(QPointer(this), ++m_loadInfoGeneration),
+                          QStringLiteral("MainViewModel load info"));
+}
+
+void MainViewModel::dropPendingLoadInfo()
+{
+    ++m_loadInfoGeneration;
+}
+
+QCoro::Task<> MainViewModel::runLoadInfo(QPointer<MainViewModel> self, quint64 generation)
+{
+    const UtilityJobs jobs(&self->m_container);
+    try {
+        co_await jobs.activateLoadInfo();
+    } catch (...) {
+        // Nothing to tell the user: the welcome flag is still read.
+    }
+    if (!self || self->m_loadInfoGeneration != generation)
+        co_return;
+    self->loadShowOnboarding();
+}
+
 QCoro::Task<> MainViewModel::runLoadShowOnboarding(QPointer<MainViewModel> self)
 {
     const UtilityJobs jobs(&self->m_container);

@@ -59,6 +59,10 @@ public:
     // asked for in the meantime.
     void setCurrentSynchro(const UISynchro &synchro);
     void loadShowOnboarding();
+    // Asks the engine to load its info, then reads the welcome flag, unless
+    // dropPendingLoadInfo() came first (the page that asked left the screen).
+    void loadInfoThenShowOnboarding();
+    void dropPendingLoadInfo();
     void dismissOnboarding();
     // The toolbar's pause/resume: on the next turn, pauses or starts the current synchronisation
     // by its status then (not the one the button showed); nothing without one.
@@ -80,6 +84,7 @@ private:
     static QCoro::Task<> runInitialLoad(QPointer<MainViewModel> self);
     static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);
     static QCoro::Task<> runLoadShowOnboarding(QPointer<MainViewModel> self);
+    static QCoro::Task<> runLoadInfo(QPointer<MainViewModel> self, quint64 generation);
     static QCoro::Task<> runDismissOnboarding(QPointer<MainViewModel> self);
     static QCoro::Task<> runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId);
 
@@ -99,6 +104,7 @@ private:
 
     // Only the latest selection applies: an earlier one answered late would undo a later choice.
     quint64 m_selectionGeneration = 0;
+    quint64 m_loadInfoGeneration = 0;
     // A live set already applied makes the initial load's older answer moot.
     bool m_hasAppliedLiveSet = false;
 
