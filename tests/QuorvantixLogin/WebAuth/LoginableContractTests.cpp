@@ -70,8 +70,8 @@ TEST_P(LoginableContractTest, ANewerStartAndCancelEachEndThePendingSignInOnceAsC
 }
 
 INSTANTIATE_TEST_SUITE_P(Logins, LoginableContractTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "Real" : "Fake");
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return std::string(param.param ? "Real" : "Fake");
                          });
 
 } // namespace
