@@ -53,35 +53,12 @@ set(LUMORA_TEST_PCH_HEADERS
   <algorithm> <functional> <map> <memory> <optional> <stdexcept> <string> <utility> <variant> <vector>)
 
 # Compiles the target's sources in batches: headers are parsed and templates instantiated once
-# per batch instead of once per source. Names at file scope (anonymous namespaces included)
-# must therefore be unique within a target; a source that cannot be batched is marked with
-# SKIP_UNITY_BUILD_INCLUSION.
-#
-# Sources compiled on their own, by file name (names survive moves between folders):
-set(LUMORA_UNITY_EXCLUDED
-  # The engine-value tables (kCases, kReported, kUnknownReport) of the settings' UI values.
-  UIDistributionChannel.cpp UILogLevel.cpp UINotificationState.cpp UIProxyType.cpp UIUpdateState.cpp
-  # Helpers named like one in another test of the same binary (kUtc, contents, kEngine,
-  # requestCases/replyCases).
-  LogServiceTests.cpp SyncCreationServiceTests.cpp XPCConnectionManagerTests.cpp
-  SettingsUpdaterUtilityRequiredKeysTests.cpp
-  # `using namespace WireJson` would make the jobs' tests' own b64() ambiguous; and a b64() of
-  # their own.
-  UserAccountLoginBodyTests.cpp ErrorAndExclusionBodyTests.cpp SyncBodyTests.cpp NodeBodyTests.cpp
-  DriveAndSearchBodyTests.cpp Base64CodingTests.cpp
-  # A table Row of its own beside another test's Row template.
-  SynchroEnumerationMappingTests.cpp)
-
+# per batch instead of once per source. Names at file scope (anonymous namespaces and
+# using-directives included) must therefore be unique within a target, whichever batch a
+# source lands in.
 function(lumora_unity_build target)
   if(LUMORA_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${LUMORA_UNITY_BATCH_SIZE})
-    get_target_property(sources ${target} SOURCES)
-    foreach(source ${sources})
-      get_filename_component(file_name ${source} NAME)
-      if(file_name IN_LIST LUMORA_UNITY_EXCLUDED)
-        set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
     # In a batch every source is an included file, where GCC takes an anonymous-namespace type
     # in a coroutine frame (a logging category) for one leaking out of a header.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

@@ -6,8 +6,7 @@ namespace Lumora {
 
 namespace {
 
-QList<UISynchroNodeContext> uiContexts(const QList<SynchroNodeContext> &contexts,
-                                       QuorvantixDI::SimpleResolvable &container)
+QList<UISynchroNodeContext> uiContexts(const SynchroNodeContexts &contexts, QuorvantixDI::SimpleResolvable &container)
 {
     QList<UISynchroNodeContext> rows;
     rows.reserve(contexts.size());
@@ -37,7 +36,7 @@ UISynchroNodesObserver::UISynchroNodesObserver(std::shared_ptr<CoherentCache> ca
                        [users, clock, &container](qint32 syncDbId) {
                            return users->synchroNodesPublisher(syncDbId)
                                .throttle(kThrottleInterval, clock, true)
-                               .map([&container](const QList<SynchroNodeContext> &contexts) {
+                               .map([&container](const SynchroNodeContexts &contexts) {
                                    return uiContexts(contexts, container);
                                })
                                .removeDuplicates();

@@ -70,7 +70,7 @@ void TrayIconManager::observeSynchros()
 {
     QuorvantixDI::SimpleResolvable *reports = &m_reports;
     m_cancellable = m_users->allSynchrosPublisher()
-                        .map([reports](const QList<SynchroContext> &contexts) {
+                        .map([reports](const SynchroContexts &contexts) {
                             return UISynchroStateContext::fromContexts(contexts, *reports);
                         })
                         .removeDuplicates()

@@ -10,7 +10,7 @@ UISynchroStateContext::UISynchroStateContext(const SynchroContext &context, Quor
 {
 }
 
-QList<UISynchroStateContext> UISynchroStateContext::fromContexts(const QList<SynchroContext> &contexts,
+QList<UISynchroStateContext> UISynchroStateContext::fromContexts(const SynchroContexts &contexts,
                                                                  QuorvantixDI::SimpleResolvable &container)
 {
     QList<UISynchroStateContext> mapped;

@@ -25,7 +25,7 @@ struct UISynchroStateContext {
     // engine statuses without a display form.
     UISynchroStateContext(const SynchroContext &context, QuorvantixDI::SimpleResolvable &container);
 
-    static QList<UISynchroStateContext> fromContexts(const QList<SynchroContext> &contexts,
+    static QList<UISynchroStateContext> fromContexts(const SynchroContexts &contexts,
                                                      QuorvantixDI::SimpleResolvable &container);
 
     bool operator==(const UISynchroStateContext &) const = default;

@@ -124,21 +124,26 @@ public:
 
     // Always a queued hop to the main thread's next turn; values still queued when the
     // subscription is cancelled are dropped. Values of every subscription share one posted event
-    // per turn and arrive in the order they were sent.
+    // per turn and arrive in the order they were sent. A queued value holds its own copy of the
+    // value and a handle on the subscription's receiver, not a copy of it.
     Publisher receiveOnMain() const
     {
         return Publisher([upstream = *this](Receiver receiver) {
-            // Written by the cancel and read by the queued delivery, both on the main thread.
-            auto alive = std::make_shared<bool>(true);
-            auto subscription = std::make_shared<Cancellable>(upstream.sink([alive, receiver](const T &value) {
-                deliverOnMainNextTurn([alive, receiver, value] {
-                    if (*alive)
-                        receiver(value);
+            struct Delivery {
+                Receiver receiver;
+                // Written by the cancel and read by the queued delivery, both on the main thread.
+                bool alive = true;
+            };
+            auto delivery = std::make_shared<Delivery>(Delivery{std::move(receiver)});
+            auto subscription = std::make_shared<Cancellable>(upstream.sink([delivery](const T &value) {
+                deliverOnMainNextTurn([delivery, value] {
+                    if (delivery->alive)
+                        delivery->receiver(value);
                 });
             }));
-            return Cancellable([alive, subscription] {
+            return Cancellable([delivery, subscription] {
                 assertGuiThread();
-                *alive = false;
+                delivery->alive = false;
                 subscription->cancel();
             });
         });

@@ -10,7 +10,9 @@
 namespace Platform {
 
 // The receivers of one subject. Sending works on a snapshot, and every receiver is checked
-// just before it is called, so cancelling (even the current receiver) during a send is safe.
+// just before it is called, so cancelling (even the current receiver) during a send is safe. The
+// snapshot is the list itself: subscribing and cancelling build a new list, so a send only takes
+// a handle on the current one.
 template <class T>
 class SubscriberList : public std::enable_shared_from_this<SubscriberList<T>> {
 public:
@@ -21,7 +23,9 @@ public:
         auto slot = std::make_shared<Slot>(std::move(receiver));
         {
             std::lock_guard lock(m_mutex);
-            m_slots.push_back(slot);
+            auto slots = std::make_shared<Slots>(*m_slots);
+            slots->push_back(slot);
+            m_slots = std::move(slots);
         }
         return Cancellable([weak = this->weak_from_this(), slot] {
             slot->active = false;
@@ -32,12 +36,12 @@ public:
 
     void send(const T &value) const
     {
-        std::vector<std::shared_ptr<Slot>> snapshot;
+        std::shared_ptr<const Slots> snapshot;
         {
             std::lock_guard lock(m_mutex);
             snapshot = m_slots;
         }
-        for (const auto &slot : snapshot)
+        for (const auto &slot : *snapshot)
             if (slot->active)
                 slot->receiver(value);
     }
@@ -45,7 +49,7 @@ public:
     std::size_t count() const
     {
         std::lock_guard lock(m_mutex);
-        return m_slots.size();
+        return m_slots->size();
     }
 
 private:
@@ -54,16 +58,19 @@ private:
         Receiver receiver;
         std::atomic<bool> active{true};
     };
+    using Slots = std::vector<std::shared_ptr<Slot>>;
 
     void remove(const std::shared_ptr<Slot> &slot)
     {
         std::lock_guard lock(m_mutex);
-        std::erase(m_slots, slot);
+        auto slots = std::make_shared<Slots>(*m_slots);
+        std::erase(*slots, slot);
+        m_slots = std::move(slots);
     }
 
     // Kept: receiveOnMain exists to take values sent on another thread (a monitor's, a test's).
     mutable std::mutex m_mutex;
-    std::vector<std::shared_ptr<Slot>> m_slots;
+    std::shared_ptr<const Slots> m_slots = std::make_shared<const Slots>();
 };
 
 } // namespace Platform

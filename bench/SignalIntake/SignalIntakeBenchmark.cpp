@@ -6,7 +6,8 @@
 // The screens' case adds 20 subscribers on the derived publishers, each held as a screen holds
 // it (received on the main thread), and reports per burst of signals: signals per second until
 // every subscriber has been delivered, the longest single event-loop turn, and the heap held by
-// the mirror alone and by the mirror with every publisher's retained values.
+// the mirror alone and by the mirror with every publisher's retained values. The same case with
+// no screen open gives the cost of the intake and the cache alone.
 #include "LumoraCore/Logging/LogService.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
@@ -156,6 +157,8 @@ BENCHMARK(progressSignalsToPublication)->Arg(0)->Arg(100)->ArgName("activityPerS
 
 constexpr int kBurst = 10000;
 constexpr int kScreensPerKind = 4;
+// Four of each of the five kinds Screens::open subscribes.
+constexpr int kScreens = 5 * kScreensPerKind;
 // A synchronisation the progress signals reach.
 constexpr qint32 kWatchedSynchro = 10037;
 
@@ -228,7 +231,8 @@ void progressSignalsToEveryScreen(benchmark::State &state)
     const std::size_t mirror = heapInUse();
 
     Screens screens;
-    screens.open(users);
+    if (state.range(2) > 0)
+        screens.open(users);
     const std::size_t first = publications + 1;
     processor.enqueue(signals.front());
     runTurnsUntil([&] { return publications >= first; });
@@ -254,10 +258,11 @@ void progressSignalsToEveryScreen(benchmark::State &state)
     container.resolve<LogService>()->flush();
 }
 BENCHMARK(progressSignalsToEveryScreen)
-    ->Args({100, 10})
-    ->Args({100, 100})
-    ->Args({100, kBurst})
-    ->ArgNames({"activityPerSynchro", "burst"})
+    ->Args({100, 10, kScreens})
+    ->Args({100, 100, kScreens})
+    ->Args({100, kBurst, kScreens})
+    ->Args({100, kBurst, 0})
+    ->ArgNames({"activityPerSynchro", "burst", "screens"})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -5,6 +5,7 @@
 #include "LumoraCore/Models/DTOs/Synchro.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/ChunkedList.h"
 #include "Platform/Collections/Shared.h"
 
 namespace Lumora {
@@ -20,5 +21,8 @@ struct SynchroContext {
 
     bool operator==(const SynchroContext &) const = default;
 };
+
+// A list of them as the users observation publishes it: each user's records one shared chunk.
+using SynchroContexts = Platform::ChunkedList<SynchroContext>;
 
 } // namespace Lumora

@@ -244,6 +244,11 @@ QList<AvailableDriveContext> availableDriveContexts(const Users &users)
 
 void appendSynchroContexts(const Platform::Shared<User> &user, QList<SynchroContext> &records)
 {
+    qsizetype count = 0;
+    for (const auto &[accountKey, account] : user->accounts)
+        for (const auto &[driveKey, drive] : account.drives)
+            count += qsizetype(drive.synchros.size());
+    records.reserve(records.size() + count);
     for (const auto &[accountKey, account] : user->accounts.sharedEntries())
         for (const auto &[driveKey, drive] : account->drives.sharedEntries())
             for (const auto &[synchroKey, synchro] : drive->synchros.sharedEntries())
@@ -252,6 +257,10 @@ void appendSynchroContexts(const Platform::Shared<User> &user, QList<SynchroCont
 
 void appendDriveContexts(const Platform::Shared<User> &user, QList<DriveContext> &records)
 {
+    qsizetype count = 0;
+    for (const auto &[accountKey, account] : user->accounts)
+        count += qsizetype(account.drives.size());
+    records.reserve(records.size() + count);
     for (const auto &[accountKey, account] : user->accounts.sharedEntries())
         for (const auto &[driveKey, drive] : account->drives.sharedEntries())
             records.append(DriveContext{drive, account, user});

@@ -10,16 +10,16 @@ AccountSignalHandler::AccountSignalHandler(QuorvantixDI::SimpleResolvable *conta
 {
 }
 
-QCoro::Task<> AccountSignalHandler::handleAccountAddedOrUpdated(QByteArray data)
+QCoro::Task<> AccountSignalHandler::handleAccountAddedOrUpdated(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<AccountInfoSignal>(data, SignalError::Code::unableToGetAccountFromSignal);
+    const auto signal = decodeSignalBody<AccountInfoSignal>(document, SignalError::Code::unableToGetAccountFromSignal);
     co_await m_coherentCache->addOrUpdateAccount(makeAccount(signal.body.accountInfo));
 }
 
-QCoro::Task<> AccountSignalHandler::handleAccountRemoved(QByteArray data)
+QCoro::Task<> AccountSignalHandler::handleAccountRemoved(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<AccountRemoveSignal>(data, SignalError::Code::unableToGetAccountDbIdFromSignal);
+        decodeSignalBody<AccountRemoveSignal>(document, SignalError::Code::unableToGetAccountDbIdFromSignal);
     co_await m_coherentCache->removeAccount(signal.body.accountDbId);
 }
 

@@ -13,8 +13,8 @@ class AccountSignalHandler final : public AccountSignalHandling {
 public:
     explicit AccountSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
-    QCoro::Task<> handleAccountAddedOrUpdated(QByteArray data) override;
-    QCoro::Task<> handleAccountRemoved(QByteArray data) override;
+    QCoro::Task<> handleAccountAddedOrUpdated(SignalDocument document) override;
+    QCoro::Task<> handleAccountRemoved(SignalDocument document) override;
 
 private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

@@ -10,15 +10,16 @@ DriveSignalHandler::DriveSignalHandler(QuorvantixDI::SimpleResolvable *container
 {
 }
 
-QCoro::Task<> DriveSignalHandler::handleDriveAddedOrUpdated(QByteArray data)
+QCoro::Task<> DriveSignalHandler::handleDriveAddedOrUpdated(SignalDocument document)
 {
-    auto signal = decodeSignalBody<DriveInfoSignal>(data, SignalError::Code::unableToGetDriveFromSignal);
+    auto signal = decodeSignalBody<DriveInfoSignal>(document, SignalError::Code::unableToGetDriveFromSignal);
     co_await CoherentCacheSignalUpdates::addOrUpdateDriveSignal(*m_coherentCache, std::move(signal.body.driveInfo));
 }
 
-QCoro::Task<> DriveSignalHandler::handleDriveRemoved(QByteArray data)
+QCoro::Task<> DriveSignalHandler::handleDriveRemoved(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<DriveRemoveSignal>(data, SignalError::Code::unableToGetDriveDbIdFromSignal);
+    const auto signal =
+        decodeSignalBody<DriveRemoveSignal>(document, SignalError::Code::unableToGetDriveDbIdFromSignal);
     co_await m_coherentCache->removeDrive(signal.body.driveDbId);
 }
 

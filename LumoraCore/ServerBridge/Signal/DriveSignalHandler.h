@@ -12,8 +12,8 @@ class DriveSignalHandler final : public DriveSignalHandling {
 public:
     explicit DriveSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
-    QCoro::Task<> handleDriveAddedOrUpdated(QByteArray data) override;
-    QCoro::Task<> handleDriveRemoved(QByteArray data) override;
+    QCoro::Task<> handleDriveAddedOrUpdated(SignalDocument document) override;
+    QCoro::Task<> handleDriveRemoved(SignalDocument document) override;
 
 private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

@@ -14,39 +14,40 @@ SynchroSignalHandler::SynchroSignalHandler(QuorvantixDI::SimpleResolvable *conta
 {
 }
 
-QCoro::Task<> SynchroSignalHandler::handleSyncAddedOrUpdated(QByteArray data)
+QCoro::Task<> SynchroSignalHandler::handleSyncAddedOrUpdated(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<SyncInfoSignal>(data, SignalError::Code::unableToGetSyncFromSignal);
+    const auto signal = decodeSignalBody<SyncInfoSignal>(document, SignalError::Code::unableToGetSyncFromSignal);
     co_await m_coherentCache->addSynchro(signal.body.syncInfo.asSynchro());
 }
 
-QCoro::Task<> SynchroSignalHandler::handleSyncRemoved(QByteArray data)
+QCoro::Task<> SynchroSignalHandler::handleSyncRemoved(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<SyncRemoveSignal>(data, SignalError::Code::unableToGetSyncDbIdFromSignal);
+    const auto signal = decodeSignalBody<SyncRemoveSignal>(document, SignalError::Code::unableToGetSyncDbIdFromSignal);
     co_await m_coherentCache->removeSynchro(signal.body.syncDbId);
 }
 
-QCoro::Task<> SynchroSignalHandler::handleSyncProgress(QByteArray data)
+QCoro::Task<> SynchroSignalHandler::handleSyncProgress(SignalDocument document)
 {
-    auto signal = decodeSignalBody<SyncProgressInfoSignal>(data, SignalError::Code::unableToGetSyncProgressFromSignal);
+    auto signal =
+        decodeSignalBody<SyncProgressInfoSignal>(document, SignalError::Code::unableToGetSyncProgressFromSignal);
     co_await CoherentCacheSignalUpdates::updateSyncProgressInfoSignal(*m_coherentCache, std::move(signal.body));
 }
 
-QCoro::Task<> SynchroSignalHandler::handleSyncCompleted(QByteArray data)
+QCoro::Task<> SynchroSignalHandler::handleSyncCompleted(SignalDocument document)
 {
     std::optional<SignalMessage<SyncFileItemInfoSignal>> signal;
     try {
-        signal = SyncFileItemInfoSignal::decodeSignal(JsonDocument::parse(data), *m_clock);
+        signal = SyncFileItemInfoSignal::decodeSignal(document.document(), *m_clock);
     } catch (...) {
         throw SignalError(SignalError::Code::unableToGetSyncFileItemFromSignal);
     }
     co_await CoherentCacheSignalUpdates::updateSyncFileItemInfoSignal(*m_coherentCache, std::move(signal->body));
 }
 
-QCoro::Task<> SynchroSignalHandler::handleNotifyManyDeletes(QByteArray data)
+QCoro::Task<> SynchroSignalHandler::handleNotifyManyDeletes(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<SyncNotifyManyDeletesSignal>(data, SignalError::Code::unableToGetManyDeletesFromSignal);
+        decodeSignalBody<SyncNotifyManyDeletesSignal>(document, SignalError::Code::unableToGetManyDeletesFromSignal);
     const SyncNotifyManyDeletesSignal &body = signal.body;
     m_logger.warning(QLatin1String(kTooManyDeletes) + QString::number(body.syncDbId) + QStringLiteral(" type:") +
                      Lumora::description(body.notificationType) + QStringLiteral(" files:") +

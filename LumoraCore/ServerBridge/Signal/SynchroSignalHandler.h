@@ -19,11 +19,11 @@ public:
     // The clock dates each completed item as it is read.
     explicit SynchroSignalHandler(QuorvantixDI::SimpleResolvable *container, std::shared_ptr<Platform::Clock> clock);
 
-    QCoro::Task<> handleSyncAddedOrUpdated(QByteArray data) override;
-    QCoro::Task<> handleSyncRemoved(QByteArray data) override;
-    QCoro::Task<> handleSyncProgress(QByteArray data) override;
-    QCoro::Task<> handleSyncCompleted(QByteArray data) override;
-    QCoro::Task<> handleNotifyManyDeletes(QByteArray data) override;
+    QCoro::Task<> handleSyncAddedOrUpdated(SignalDocument document) override;
+    QCoro::Task<> handleSyncRemoved(SignalDocument document) override;
+    QCoro::Task<> handleSyncProgress(SignalDocument document) override;
+    QCoro::Task<> handleSyncCompleted(SignalDocument document) override;
+    QCoro::Task<> handleNotifyManyDeletes(SignalDocument document) override;
 
 private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

@@ -10,20 +10,20 @@ UpdaterSignalHandler::UpdaterSignalHandler(QuorvantixDI::SimpleResolvable *conta
 {
 }
 
-QCoro::Task<> UpdaterSignalHandler::handleShowDialog(QByteArray data)
+QCoro::Task<> UpdaterSignalHandler::handleShowDialog(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<UpdaterShowDialogSignal>(data, SignalError::Code::unableToGetVersionInfoFromSignal);
+        decodeSignalBody<UpdaterShowDialogSignal>(document, SignalError::Code::unableToGetVersionInfoFromSignal);
     VersionInfo versionInfo = signal.body.versionInfo.asVersionInfo();
     m_logger.info(QLatin1String(kUpdateAvailable) + versionInfo.tag + QStringLiteral(" (build: ") +
                   QString::number(versionInfo.buildVersion) + u')');
     co_await m_updaterCache->requestShowUpdateDialog(std::move(versionInfo));
 }
 
-QCoro::Task<> UpdaterSignalHandler::handleStateChanged(QByteArray data)
+QCoro::Task<> UpdaterSignalHandler::handleStateChanged(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<UpdaterStateChangedSignal>(data, SignalError::Code::unableToGetUpdateStateFromSignal);
+        decodeSignalBody<UpdaterStateChangedSignal>(document, SignalError::Code::unableToGetUpdateStateFromSignal);
     const LMC::UpdateState state = signal.body.updateState;
     const QString message = QLatin1String(kStateChanged) + Lumora::description(state);
     switch (qint32(state)) {

@@ -15,10 +15,10 @@ public:
 
     explicit UpdaterSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
-    QCoro::Task<> handleShowDialog(QByteArray data) override;
+    QCoro::Task<> handleShowDialog(SignalDocument document) override;
     // Logged at error level for the download and update errors (7, 8), warning for the check
     // error (6), info otherwise.
-    QCoro::Task<> handleStateChanged(QByteArray data) override;
+    QCoro::Task<> handleStateChanged(SignalDocument document) override;
 
 private:
     QuorvantixDI::LazyInjectService<UpdaterCache> m_updaterCache;

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "LumoraCore/ServerBridge/Signal/SignalDocument.h"
 #include "QuorvantixDI/TypeName.h"
 
-#include <QByteArray>
 #include <QCoro/QCoroTask>
 
 namespace Lumora {
 
 // Applies the engine's updater signals to the updater cache.
-// Each operation decodes the body of the whole signal buffer it is given, if it has one;
-// decoding and cache failures are thrown to the signal handler, which reports them.
+// Each operation reads the body of the signal it is given, if it has one, from the tree the
+// dispatcher parsed; decoding and cache failures are thrown to the signal handler, which
+// reports them.
 class UpdaterSignalHandling {
 public:
     virtual ~UpdaterSignalHandling() = default;
 
-    virtual QCoro::Task<> handleShowDialog(QByteArray data) = 0;
-    virtual QCoro::Task<> handleStateChanged(QByteArray data) = 0;
+    virtual QCoro::Task<> handleShowDialog(SignalDocument document) = 0;
+    virtual QCoro::Task<> handleStateChanged(SignalDocument document) = 0;
 };
 
 } // namespace Lumora

@@ -10,15 +10,15 @@ UserSignalHandler::UserSignalHandler(QuorvantixDI::SimpleResolvable *container)
 {
 }
 
-QCoro::Task<> UserSignalHandler::handleUser(QByteArray data)
+QCoro::Task<> UserSignalHandler::handleUser(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<UserInfoSignal>(data, SignalError::Code::unableToGetUserFromSignal);
+    const auto signal = decodeSignalBody<UserInfoSignal>(document, SignalError::Code::unableToGetUserFromSignal);
     co_await m_coherentCache->updateUser(makeUser(signal.body.userInfo), User::UpdateOptions::updateSignal);
 }
 
-QCoro::Task<> UserSignalHandler::handleUserRemoved(QByteArray data)
+QCoro::Task<> UserSignalHandler::handleUserRemoved(SignalDocument document)
 {
-    const auto signal = decodeSignalBody<UserRemoveSignal>(data, SignalError::Code::unableToGetUserDbIdFromSignal);
+    const auto signal = decodeSignalBody<UserRemoveSignal>(document, SignalError::Code::unableToGetUserDbIdFromSignal);
     co_await m_coherentCache->removeUser(signal.body.userDbId);
 }
 

@@ -12,8 +12,8 @@ class UserSignalHandler final : public UserSignalHandling {
 public:
     explicit UserSignalHandler(QuorvantixDI::SimpleResolvable *container);
 
-    QCoro::Task<> handleUser(QByteArray data) override;
-    QCoro::Task<> handleUserRemoved(QByteArray data) override;
+    QCoro::Task<> handleUser(SignalDocument document) override;
+    QCoro::Task<> handleUserRemoved(SignalDocument document) override;
 
 private:
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

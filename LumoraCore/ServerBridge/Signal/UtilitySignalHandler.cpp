@@ -17,10 +17,10 @@ UtilitySignalHandler::UtilitySignalHandler(QuorvantixDI::SimpleResolvable *conta
 {
 }
 
-QCoro::Task<> UtilitySignalHandler::handleShowNotification(QByteArray data)
+QCoro::Task<> UtilitySignalHandler::handleShowNotification(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<NotificationSignal>(data, SignalError::Code::unableToGetNotificationFromSignal);
+        decodeSignalBody<NotificationSignal>(document, SignalError::Code::unableToGetNotificationFromSignal);
     // One identifier per signal, so the engine repeating a signal replaces its notification.
     Platform::UserNotificationRequest request{QLatin1String(kNotificationIdentifierPrefix) +
                                                   Lumora::description(signal.num) + u'_' + QString::number(signal.id),
@@ -41,10 +41,10 @@ QCoro::Task<> UtilitySignalHandler::post(std::shared_ptr<Platform::UserNotificat
     }
 }
 
-QCoro::Task<> UtilitySignalHandler::handleError(QByteArray data)
+QCoro::Task<> UtilitySignalHandler::handleError(SignalDocument document)
 {
     const auto signal = decodeSignalBody<ErrorInfoSignal>(
-        data, SignalError::Code::unableToGetErrorInfoFromSignal,
+        document, SignalError::Code::unableToGetErrorInfoFromSignal,
         [this](const QString &reason) { m_logger.error(QLatin1String(kErrorAddedUndecodable) + reason); });
     const ErrorInfoMetadata &error = signal.body.errorInfo;
     m_logger.info(QString::fromUtf8(XPCSignalHandler::kSignalReceived) + QString::number(signal.id) +
@@ -54,10 +54,10 @@ QCoro::Task<> UtilitySignalHandler::handleError(QByteArray data)
     co_await m_coherentCache->addOrUpdateError(makeErrorInfo(error));
 }
 
-QCoro::Task<> UtilitySignalHandler::handleErrorRemoved(QByteArray data)
+QCoro::Task<> UtilitySignalHandler::handleErrorRemoved(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<ErrorRemovedSignal>(data, SignalError::Code::unableToGetErrorRemovedFromSignal);
+        decodeSignalBody<ErrorRemovedSignal>(document, SignalError::Code::unableToGetErrorRemovedFromSignal);
     co_await m_coherentCache->removeError(signal.body.errorDbId);
 }
 
@@ -78,10 +78,10 @@ QCoro::Task<> UtilitySignalHandler::handleShowSynthesis()
     co_return;
 }
 
-QCoro::Task<> UtilitySignalHandler::handleLogUploadStatusUpdated(QByteArray data)
+QCoro::Task<> UtilitySignalHandler::handleLogUploadStatusUpdated(SignalDocument document)
 {
     const auto signal =
-        decodeSignalBody<LogUploadStatusSignal>(data, SignalError::Code::unableToGetLogUploadStatusFromSignal);
+        decodeSignalBody<LogUploadStatusSignal>(document, SignalError::Code::unableToGetLogUploadStatusFromSignal);
     const LogUploadStatus status{signal.body.state, signal.body.percentage};
     const QString message = QLatin1String(kLogUploadStatusChanged) + QString::number(qint32(status.state)) +
                             QStringLiteral(" (") + QString::number(status.percentage) + QStringLiteral("%)");

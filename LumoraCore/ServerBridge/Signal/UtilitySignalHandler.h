@@ -25,14 +25,14 @@ public:
 
     // Handed to the desktop at once and not waited for; a failed post is logged when the desktop
     // answers, and the signal counts as handled either way.
-    QCoro::Task<> handleShowNotification(QByteArray data) override;
-    QCoro::Task<> handleError(QByteArray data) override;
-    QCoro::Task<> handleErrorRemoved(QByteArray data) override;
+    QCoro::Task<> handleShowNotification(SignalDocument document) override;
+    QCoro::Task<> handleError(SignalDocument document) override;
+    QCoro::Task<> handleErrorRemoved(SignalDocument document) override;
     QCoro::Task<> handleErrorCleared() override;
     // Observers of the two window notifications have run when these return.
     QCoro::Task<> handleShowSettings() override;
     QCoro::Task<> handleShowSynthesis() override;
-    QCoro::Task<> handleLogUploadStatusUpdated(QByteArray data) override;
+    QCoro::Task<> handleLogUploadStatusUpdated(SignalDocument document) override;
 
 private:
     static QCoro::Task<> post(std::shared_ptr<Platform::UserNotificationCenter> center, Logger logger,

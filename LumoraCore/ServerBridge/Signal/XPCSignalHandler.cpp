@@ -5,7 +5,6 @@
 #include "LumoraCore/ServerBridge/Signal/SignalError.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/Messages/SignalMetadata.h"
 #include "LumoraCore/ServerBridge/XPC/DTOs/PropertyWrappers/Base64Helper.h"
-#include "LumoraCore/Utils/Json/JsonDocument.h"
 #include "Platform/Async/FailureText.h"
 
 namespace Lumora {
@@ -66,83 +65,64 @@ QCoro::Task<> XPCSignalHandler::decodeAndUseServerSignal(std::optional<QByteArra
 {
     if (!data)
         throw SignalError(SignalError::Code::nilData);
+    SignalDocument signal(*data);
     SignalMetadata header;
     try {
-        header = JsonDocument::parse(*data).decode<SignalMetadata>();
+        header = signal.decode<SignalMetadata>();
     } catch (...) {
         throw SignalError::unableToParseMetadata(Base64Helper::decodeUtf8(*data).value_or(QString()));
     }
     m_logger.log(QString::fromUtf8(kSignalReceived) + QString::number(header.id) + u' ' + description(header.num));
-    co_await dispatch(header.num, *data);
+    return dispatch(header.num, std::move(signal));
 }
 
-QCoro::Task<> XPCSignalHandler::dispatch(SignalNum num, QByteArray data)
+QCoro::Task<> XPCSignalHandler::dispatch(SignalNum num, SignalDocument signal)
 {
     switch (num) {
     case SignalNum::USER_ADDED:
     case SignalNum::USER_UPDATED:
-        co_await m_userHandler->handleUser(data);
-        co_return;
+        return m_userHandler->handleUser(std::move(signal));
     case SignalNum::USER_REMOVED:
-        co_await m_userHandler->handleUserRemoved(data);
-        co_return;
+        return m_userHandler->handleUserRemoved(std::move(signal));
     case SignalNum::ACCOUNT_ADDED:
     case SignalNum::ACCOUNT_UPDATED:
-        co_await m_accountHandler->handleAccountAddedOrUpdated(data);
-        co_return;
+        return m_accountHandler->handleAccountAddedOrUpdated(std::move(signal));
     case SignalNum::ACCOUNT_REMOVED:
-        co_await m_accountHandler->handleAccountRemoved(data);
-        co_return;
+        return m_accountHandler->handleAccountRemoved(std::move(signal));
     case SignalNum::DRIVE_ADDED:
     case SignalNum::DRIVE_UPDATED:
-        co_await m_driveHandler->handleDriveAddedOrUpdated(data);
-        co_return;
+        return m_driveHandler->handleDriveAddedOrUpdated(std::move(signal));
     case SignalNum::DRIVE_REMOVED:
-        co_await m_driveHandler->handleDriveRemoved(data);
-        co_return;
+        return m_driveHandler->handleDriveRemoved(std::move(signal));
     case SignalNum::SYNC_ADDED:
     case SignalNum::SYNC_UPDATED:
-        co_await m_synchroHandler->handleSyncAddedOrUpdated(data);
-        co_return;
+        return m_synchroHandler->handleSyncAddedOrUpdated(std::move(signal));
     case SignalNum::SYNC_REMOVED:
-        co_await m_synchroHandler->handleSyncRemoved(data);
-        co_return;
+        return m_synchroHandler->handleSyncRemoved(std::move(signal));
     case SignalNum::SYNC_PROGRESSINFO:
-        co_await m_synchroHandler->handleSyncProgress(data);
-        co_return;
+        return m_synchroHandler->handleSyncProgress(std::move(signal));
     case SignalNum::SYNC_COMPLETEDITEM:
-        co_await m_synchroHandler->handleSyncCompleted(data);
-        co_return;
+        return m_synchroHandler->handleSyncCompleted(std::move(signal));
     case SignalNum::SYNC_NOTIFY_MANY_DELETES:
-        co_await m_synchroHandler->handleNotifyManyDeletes(data);
-        co_return;
+        return m_synchroHandler->handleNotifyManyDeletes(std::move(signal));
     case SignalNum::UPDATER_SHOW_DIALOG:
-        co_await m_updaterSignalHandler->handleShowDialog(data);
-        co_return;
+        return m_updaterSignalHandler->handleShowDialog(std::move(signal));
     case SignalNum::UPDATER_STATE_CHANGED:
-        co_await m_updaterSignalHandler->handleStateChanged(data);
-        co_return;
+        return m_updaterSignalHandler->handleStateChanged(std::move(signal));
     case SignalNum::UTILITY_SHOW_NOTIFICATION:
-        co_await m_utilitySignalHandler->handleShowNotification(data);
-        co_return;
+        return m_utilitySignalHandler->handleShowNotification(std::move(signal));
     case SignalNum::UTILITY_ERROR_ADDED:
-        co_await m_utilitySignalHandler->handleError(data);
-        co_return;
+        return m_utilitySignalHandler->handleError(std::move(signal));
     case SignalNum::UTILITY_ERROR_REMOVED:
-        co_await m_utilitySignalHandler->handleErrorRemoved(data);
-        co_return;
+        return m_utilitySignalHandler->handleErrorRemoved(std::move(signal));
     case SignalNum::UTILITY_ERRORS_CLEARED:
-        co_await m_utilitySignalHandler->handleErrorCleared();
-        co_return;
+        return m_utilitySignalHandler->handleErrorCleared();
     case SignalNum::UTILITY_SHOW_SETTINGS:
-        co_await m_utilitySignalHandler->handleShowSettings();
-        co_return;
+        return m_utilitySignalHandler->handleShowSettings();
     case SignalNum::UTILITY_SHOW_SYNTHESIS:
-        co_await m_utilitySignalHandler->handleShowSynthesis();
-        co_return;
+        return m_utilitySignalHandler->handleShowSynthesis();
     case SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED:
-        co_await m_utilitySignalHandler->handleLogUploadStatusUpdated(data);
-        co_return;
+        return m_utilitySignalHandler->handleLogUploadStatusUpdated(std::move(signal));
     default:
         // Known to the engine but not acted on here, or unknown altogether.
         throw SignalError::unsupported(num);

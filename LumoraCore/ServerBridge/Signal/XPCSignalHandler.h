@@ -14,9 +14,10 @@
 
 namespace Lumora {
 
-// Reads a signal's header, logs it and hands the whole buffer to the handler of its kind. Every
-// failure ends here: it is logged, reported, and when it shows the coherent cache has drifted
-// from the engine, a rebuild of the cache is scheduled first. The next signal is never held up.
+// Parses a signal once, reads its header, logs it and hands the parsed signal to the handler of
+// its kind, which reads its body from the same tree. Every failure ends here: it is logged, reported, and when it shows
+// the coherent cache has drifted from the engine, a rebuild of the cache is scheduled first. The next signal is never
+// held up.
 class XPCSignalHandler final : public XPCSignalHandlerProtocol {
 public:
     static constexpr char kSignalReceived[] = "[LM] [Signal ←] #";
@@ -29,8 +30,10 @@ public:
     QCoro::Task<> handleServerSignal(std::optional<QByteArray> data) override;
 
 private:
+    // Not coroutines: each throws at once what stops it before a handler runs, and hands back
+    // the handler's own task, with no frame of its own around it.
     QCoro::Task<> decodeAndUseServerSignal(std::optional<QByteArray> data);
-    QCoro::Task<> dispatch(SignalNum num, QByteArray data);
+    QCoro::Task<> dispatch(SignalNum num, SignalDocument signal);
     void report(std::exception_ptr failure);
 
     QuorvantixDI::SimpleResolvable *m_container;

@@ -7,7 +7,7 @@ namespace Lumora {
 
 namespace {
 
-constexpr std::array<CaseRow<UIDistributionChannel::Value>, 6> kCases{{
+constexpr std::array<CaseRow<UIDistributionChannel::Value>, 6> kDistributionChannelCases{{
     {UIDistributionChannel::prod, "prod", 0},
     {UIDistributionChannel::next, "next", 1},
     {UIDistributionChannel::beta, "beta", 2},
@@ -16,24 +16,25 @@ constexpr std::array<CaseRow<UIDistributionChannel::Value>, 6> kCases{{
     {UIDistributionChannel::test, "test", 5},
 }};
 
-constexpr std::array<ReportedEngineValue, 2> kReported{{
+constexpr std::array<ReportedEngineValue, 2> kDistributionChannelReported{{
     {6, "UIDistributionChannel init received LMC.DistributionChannel.Unknown case"},
     {7, "UIDistributionChannel init received LMC.DistributionChannel.EnumEnd case"},
 }};
 
-constexpr const char *kUnknownReport = "UIDistributionChannel init received @unknown case";
+constexpr const char *kDistributionChannelUnknownReport = "UIDistributionChannel init received @unknown case";
 
 } // namespace
 
 UIDistributionChannel::UIDistributionChannel(LMC::DistributionChannel engineValue,
                                              QuorvantixDI::SimpleResolvable &container)
-    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, prod, container))
+    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kDistributionChannelCases, kDistributionChannelReported,
+                                kDistributionChannelUnknownReport, prod, container))
 {
 }
 
 std::optional<UIDistributionChannel> UIDistributionChannel::fromRawValue(const QString &rawValue)
 {
-    if (const auto found = caseWithRawValue(rawValue, kCases))
+    if (const auto found = caseWithRawValue(rawValue, kDistributionChannelCases))
         return UIDistributionChannel(*found);
     return std::nullopt;
 }
@@ -46,12 +47,12 @@ const std::array<UIDistributionChannel, 6> &UIDistributionChannel::allCases()
 
 QString UIDistributionChannel::rawValue() const
 {
-    return rawValueOf(m_value, kCases);
+    return rawValueOf(m_value, kDistributionChannelCases);
 }
 
 LMC::DistributionChannel UIDistributionChannel::toLMCDistributionChannel() const
 {
-    return LMC::DistributionChannel{engineValueOf(m_value, kCases)};
+    return LMC::DistributionChannel{engineValueOf(m_value, kDistributionChannelCases)};
 }
 
 } // namespace Lumora

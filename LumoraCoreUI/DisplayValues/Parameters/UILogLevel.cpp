@@ -8,7 +8,7 @@ namespace Lumora {
 
 namespace {
 
-constexpr std::array<CaseRow<UILogLevel::Value>, 5> kCases{{
+constexpr std::array<CaseRow<UILogLevel::Value>, 5> kLogLevelCases{{
     {UILogLevel::info, "info", 1},
     {UILogLevel::debug, "debug", 0},
     {UILogLevel::warning, "warning", 2},
@@ -16,22 +16,23 @@ constexpr std::array<CaseRow<UILogLevel::Value>, 5> kCases{{
     {UILogLevel::fatal, "fatal", 4},
 }};
 
-constexpr std::array<ReportedEngineValue, 1> kReported{{
+constexpr std::array<ReportedEngineValue, 1> kLogLevelReported{{
     {5, "UILogLevel init received LMC.LogLevel.EnumEnd case"},
 }};
 
-constexpr const char *kUnknownReport = "UILogLevel init received @unknown case";
+constexpr const char *kLogLevelUnknownReport = "UILogLevel init received @unknown case";
 
 } // namespace
 
 UILogLevel::UILogLevel(LMC::LogLevel engineValue, QuorvantixDI::SimpleResolvable &container)
-    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, info, container))
+    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kLogLevelCases, kLogLevelReported,
+                                kLogLevelUnknownReport, info, container))
 {
 }
 
 std::optional<UILogLevel> UILogLevel::fromRawValue(const QString &rawValue)
 {
-    if (const auto found = caseWithRawValue(rawValue, kCases))
+    if (const auto found = caseWithRawValue(rawValue, kLogLevelCases))
         return UILogLevel(*found);
     return std::nullopt;
 }
@@ -44,7 +45,7 @@ const std::array<UILogLevel, 5> &UILogLevel::allCases()
 
 QString UILogLevel::rawValue() const
 {
-    return rawValueOf(m_value, kCases);
+    return rawValueOf(m_value, kLogLevelCases);
 }
 
 QString UILogLevel::label(const LumoraLocalizable &texts) const
@@ -66,7 +67,7 @@ QString UILogLevel::label(const LumoraLocalizable &texts) const
 
 LMC::LogLevel UILogLevel::toLMCLogLevel() const
 {
-    return LMC::LogLevel{engineValueOf(m_value, kCases)};
+    return LMC::LogLevel{engineValueOf(m_value, kLogLevelCases)};
 }
 
 } // namespace Lumora

@@ -8,7 +8,7 @@ namespace Lumora {
 
 namespace {
 
-constexpr std::array<CaseRow<UINotificationState::Value>, 6> kCases{{
+constexpr std::array<CaseRow<UINotificationState::Value>, 6> kNotificationStateCases{{
     {UINotificationState::always, "always", 5},
     {UINotificationState::never, "never", 0},
     {UINotificationState::forOneHour, "forOneHour", 1},
@@ -17,23 +17,24 @@ constexpr std::array<CaseRow<UINotificationState::Value>, 6> kCases{{
     {UINotificationState::forOneWeek, "forOneWeek", 4},
 }};
 
-constexpr std::array<ReportedEngineValue, 1> kReported{{
+constexpr std::array<ReportedEngineValue, 1> kNotificationStateReported{{
     {6, "UINotificationState init received LMC.NotificationsDisabled.EnumEnd case"},
 }};
 
-constexpr const char *kUnknownReport = "UINotificationState init received @unknown case";
+constexpr const char *kNotificationStateUnknownReport = "UINotificationState init received @unknown case";
 
 } // namespace
 
 UINotificationState::UINotificationState(LMC::NotificationsDisabled engineValue,
                                          QuorvantixDI::SimpleResolvable &container)
-    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, never, container))
+    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kNotificationStateCases, kNotificationStateReported,
+                                kNotificationStateUnknownReport, never, container))
 {
 }
 
 std::optional<UINotificationState> UINotificationState::fromRawValue(const QString &rawValue)
 {
-    if (const auto found = caseWithRawValue(rawValue, kCases))
+    if (const auto found = caseWithRawValue(rawValue, kNotificationStateCases))
         return UINotificationState(*found);
     return std::nullopt;
 }
@@ -47,7 +48,7 @@ const std::array<UINotificationState, 6> &UINotificationState::allCases()
 
 QString UINotificationState::rawValue() const
 {
-    return rawValueOf(m_value, kCases);
+    return rawValueOf(m_value, kNotificationStateCases);
 }
 
 QString UINotificationState::label(const LumoraLocalizable &texts) const
@@ -71,7 +72,7 @@ QString UINotificationState::label(const LumoraLocalizable &texts) const
 
 LMC::NotificationsDisabled UINotificationState::toLMCNotificationsDisabled() const
 {
-    return LMC::NotificationsDisabled{engineValueOf(m_value, kCases)};
+    return LMC::NotificationsDisabled{engineValueOf(m_value, kNotificationStateCases)};
 }
 
 } // namespace Lumora

@@ -9,24 +9,25 @@ namespace Lumora {
 namespace {
 
 // The engine's "no proxy" (1) reads as none; Undefined (0) is reported and reads as none too.
-constexpr std::array<CaseRow<UIProxyType::Value>, 4> kCases{{
+constexpr std::array<CaseRow<UIProxyType::Value>, 4> kProxyTypeCases{{
     {UIProxyType::none, "none", 1},
     {UIProxyType::system, "system", 2},
     {UIProxyType::http, "http", 3},
     {UIProxyType::socks5, "socks5", 4},
 }};
 
-constexpr std::array<ReportedEngineValue, 2> kReported{{
+constexpr std::array<ReportedEngineValue, 2> kProxyTypeReported{{
     {0, "UIProxyType init received LMC.ProxyType.Undefined case"},
     {5, "UIProxyType init received LMC.ProxyType.EnumEnd case"},
 }};
 
-constexpr const char *kUnknownReport = "UIProxyType init received @unknown case";
+constexpr const char *kProxyTypeUnknownReport = "UIProxyType init received @unknown case";
 
 } // namespace
 
 UIProxyType::UIProxyType(LMC::ProxyType engineValue, QuorvantixDI::SimpleResolvable &container)
-    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kCases, kReported, kUnknownReport, none, container))
+    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kProxyTypeCases, kProxyTypeReported,
+                                kProxyTypeUnknownReport, none, container))
 {
 }
 
@@ -38,7 +39,7 @@ const QList<UIProxyType> &UIProxyType::selectionOptions()
 
 QString UIProxyType::name() const
 {
-    return rawValueOf(m_value, kCases);
+    return rawValueOf(m_value, kProxyTypeCases);
 }
 
 QString UIProxyType::label(const LumoraLocalizable &texts) const
@@ -58,7 +59,7 @@ QString UIProxyType::label(const LumoraLocalizable &texts) const
 
 LMC::ProxyType UIProxyType::toLMCProxyType() const
 {
-    return LMC::ProxyType{engineValueOf(m_value, kCases)};
+    return LMC::ProxyType{engineValueOf(m_value, kProxyTypeCases)};
 }
 
 } // namespace Lumora

@@ -8,7 +8,7 @@ namespace Lumora {
 namespace {
 
 // The engine has two values each for "available" and "up to date".
-constexpr std::array<CaseRow<UIUpdateState::Value>, 10> kStates{{
+constexpr std::array<CaseRow<UIUpdateState::Value>, 10> kUpdateStateCases{{
     {UIUpdateState::upToDate, "upToDate", 0},
     {UIUpdateState::checking, "checking", 1},
     {UIUpdateState::available, "available", 2},
@@ -21,18 +21,19 @@ constexpr std::array<CaseRow<UIUpdateState::Value>, 10> kStates{{
     {UIUpdateState::upToDate, "upToDate", 9},
 }};
 
-constexpr std::array<ReportedEngineValue, 2> kReported{{
+constexpr std::array<ReportedEngineValue, 2> kUpdateStateReported{{
     {10, "UIUpdateState init received LMC.UpdateState.Unknown case"},
     {11, "UIUpdateState init received LMC.UpdateState.EnumEnd case"},
 }};
 
 // This one ends in "default", unlike the other conversions' "case".
-constexpr const char *kUnknownReport = "UIUpdateState init received @unknown default";
+constexpr const char *kUpdateStateUnknownReport = "UIUpdateState init received @unknown default";
 
 } // namespace
 
 UIUpdateState::UIUpdateState(LMC::UpdateState engineValue, QuorvantixDI::SimpleResolvable &container)
-    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kStates, kReported, kUnknownReport, upToDate, container))
+    : m_value(caseOfEngineValue(Lumora::rawValue(engineValue), kUpdateStateCases, kUpdateStateReported,
+                                kUpdateStateUnknownReport, upToDate, container))
 {
 }
 

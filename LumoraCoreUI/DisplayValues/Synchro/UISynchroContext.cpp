@@ -28,7 +28,7 @@ UISynchroContext::UISynchroContext(const SynchroContext &synchroContext, const L
 {
 }
 
-UISynchroContexts UISynchroContext::indexedSynchro(const QList<SynchroContext> &synchroContexts,
+UISynchroContexts UISynchroContext::indexedSynchro(const SynchroContexts &synchroContexts,
                                                    const LumoraLocalizable &texts,
                                                    QuorvantixDI::SimpleResolvable &container)
 {

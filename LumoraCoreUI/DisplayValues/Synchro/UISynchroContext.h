@@ -41,8 +41,8 @@ struct UISynchroContext {
     UISynchroContext(const SynchroContext &synchroContext, const LumoraLocalizable &texts);
 
     // Keeps the first context of an id the list holds twice, and logs the repeated ids once.
-    static UISynchroContexts indexedSynchro(const QList<SynchroContext> &synchroContexts,
-                                            const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container);
+    static UISynchroContexts indexedSynchro(const SynchroContexts &synchroContexts, const LumoraLocalizable &texts,
+                                            QuorvantixDI::SimpleResolvable &container);
 
     bool operator==(const UISynchroContext &) const = default;
 };

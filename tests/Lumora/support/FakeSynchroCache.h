@@ -43,7 +43,7 @@ public:
     {
         const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));
         co_await turn;
-        co_return Lumora::UsersObservation::allSynchros(users);
+        co_return Lumora::UsersObservation::allSynchros(users).toList();
     }
     QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32 synchroDbId) override
     {
@@ -65,7 +65,7 @@ public:
     {
         const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
         co_await turn;
-        co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId);
+        co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId).toList();
     }
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }

@@ -27,15 +27,15 @@ using testing::IsEmpty;
 
 namespace {
 
-const QTimeZone kUtc(QByteArrayLiteral("UTC"));
-const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 42), kUtc);
+const QTimeZone kLogServiceUtc(QByteArrayLiteral("UTC"));
+const QDateTime kNow(QDate(2024, 3, 5), QTime(14, 7, 9, 42), kLogServiceUtc);
 
 struct LogServiceFixture : testing::Test {
     std::unique_ptr<LogService> makeService(LogLevel minimum = LogLevel::debug, bool enabled = true)
     {
         return std::make_unique<LogService>(
-            LogLineFormatter(kUtc), std::make_unique<RecordingFileWriter>(lines), reporter, [] { return kNow; },
-            [] { return QStringLiteral("48213"); }, minimum, enabled);
+            LogLineFormatter(kLogServiceUtc), std::make_unique<RecordingFileWriter>(lines), reporter,
+            [] { return kNow; }, [] { return QStringLiteral("48213"); }, minimum, enabled);
     }
 
     std::shared_ptr<RecordedLines> lines = std::make_shared<RecordedLines>();

@@ -34,16 +34,15 @@ MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject 
     Platform::runDetached(runInitialLoad(QPointer(this)), QStringLiteral("MainViewModel initial load"));
 
     const QPointer<MainViewModel> guard(this);
-    m_synchrosSubscription = m_usersObservation->allSynchrosPublisher()
-                                 .map([guard](const QList<SynchroContext> &list) {
-                                     return guard ? guard->indexed(list) : UISynchroContexts();
-                                 })
-                                 .removeDuplicates()
-                                 .receiveOnMain()
-                                 .sink([this](const UISynchroContexts &contexts) {
-                                     m_hasAppliedLiveSet = true;
-                                     handleUpdatedSynchroContexts(contexts);
-                                 });
+    m_synchrosSubscription =
+        m_usersObservation->allSynchrosPublisher()
+            .map([guard](const SynchroContexts &list) { return guard ? guard->indexed(list) : UISynchroContexts(); })
+            .removeDuplicates()
+            .receiveOnMain()
+            .sink([this](const UISynchroContexts &contexts) {
+                m_hasAppliedLiveSet = true;
+                handleUpdatedSynchroContexts(contexts);
+            });
 }
 
 MainViewModel::~MainViewModel() = default;
@@ -94,7 +93,7 @@ void MainViewModel::dismissOnboarding()
     Platform::runDetached(runDismissOnboarding(QPointer(this)), QStringLiteral("MainViewModel welcome flag write"));
 }
 
-UISynchroContexts MainViewModel::indexed(const QList<SynchroContext> &contexts) const
+UISynchroContexts MainViewModel::indexed(const SynchroContexts &contexts) const
 {
     const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
     return UISynchroContext::indexedSynchro(contexts, texts, m_container);

@@ -79,7 +79,7 @@ private:
     void selectFirstAvailableSynchro(const UISynchroContexts &contexts);
     void updateRouterTabForCurrentSynchro();
     void assignCurrentSynchroContext(std::optional<UISynchroContext> context);
-    UISynchroContexts indexed(const QList<SynchroContext> &contexts) const;
+    UISynchroContexts indexed(const SynchroContexts &contexts) const;
 
     static QCoro::Task<> runInitialLoad(QPointer<MainViewModel> self);
     static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);

@@ -42,7 +42,7 @@ void MainSidebarModel::load()
 
     m_usersObservation = m_container.resolve<UsersObservation>();
     m_bindStore.push_back(m_usersObservation->allSynchrosPublisher()
-                              .map([this, alive](const QList<SynchroContext> &synchros) {
+                              .map([this, alive](const SynchroContexts &synchros) {
                                   return alive.lock()
                                              ? SynchroInfoOrdering::indexed(synchros,
                                                                             SynchroInfoOrdering::Order::byDriveName,

@@ -24,7 +24,7 @@ bool SynchroInfoOrdering::listsBefore(const UISynchroContext &lhs, const UISynch
     return isMainSynchro(lhs.synchro) && !isMainSynchro(rhs.synchro);
 }
 
-UISynchroInfos SynchroInfoOrdering::indexed(const QList<SynchroContext> &synchroContexts, Order order,
+UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContexts, Order order,
                                             const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container)
 {
     // The contexts dropped as repeats are reported once, by the indexing.

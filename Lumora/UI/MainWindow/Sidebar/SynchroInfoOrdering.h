@@ -19,8 +19,8 @@ class LumoraLocalizable;
 struct SynchroInfoOrdering {
     enum class Order : quint8 { asStored, byDriveName };
 
-    static UISynchroInfos indexed(const QList<SynchroContext> &synchroContexts, Order order,
-                                  const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container);
+    static UISynchroInfos indexed(const SynchroContexts &synchroContexts, Order order, const LumoraLocalizable &texts,
+                                  QuorvantixDI::SimpleResolvable &container);
     // Whether `lhs` lists before `rhs`.
     static bool listsBefore(const UISynchroContext &lhs, const UISynchroContext &rhs);
     static bool isMainSynchro(const UISynchro &synchro);

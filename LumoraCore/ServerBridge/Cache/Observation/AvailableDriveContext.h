@@ -3,6 +3,7 @@
 #include "LumoraCore/Models/DTOs/AvailableDrive.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/ChunkedList.h"
 #include "Platform/Collections/Shared.h"
 
 namespace Lumora {
@@ -15,5 +16,7 @@ struct AvailableDriveContext {
 
     bool operator==(const AvailableDriveContext &) const = default;
 };
+
+using AvailableDriveContexts = Platform::ChunkedList<AvailableDriveContext>;
 
 } // namespace Lumora

@@ -4,6 +4,7 @@
 #include "LumoraCore/Models/DTOs/Drive.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/ChunkedList.h"
 #include "Platform/Collections/Shared.h"
 
 namespace Lumora {
@@ -17,5 +18,7 @@ struct DriveContext {
 
     bool operator==(const DriveContext &) const = default;
 };
+
+using DriveContexts = Platform::ChunkedList<DriveContext>;
 
 } // namespace Lumora

@@ -2,29 +2,32 @@
 
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/ChunkedList.h"
 #include "Platform/Collections/OrderedDictionary.h"
 
 #include <QHash>
 #include <QList>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace Lumora {
 
-// A list derived from the users tree, kept from one tree to the next. The list is gathered user
-// by user, in stored order, then finished (sorted, say). A change below a user replaces that
-// user's handle and leaves every other user the same object, so only the users whose handle
-// changed are gathered again; the others' records are taken from the previous gathering as they
-// are. When the gathering comes out the same, the published list stays the very same list.
-template <class List>
+// A list derived from the users tree, kept from one tree to the next. Each user's records are
+// one chunk of the list, gathered in stored order, and the list is then finished (sorted, say).
+// A change below a user replaces that user's handle and leaves every other user the same object,
+// so only the users whose handle changed are gathered again: the other users' chunks are taken
+// over as they are, shared with every list that holds them, their records the very same
+// objects. When the gathering comes out the same, the published list stays the very same list.
+template <class Record>
 class UsersListMemo {
 public:
     using Users = Platform::OrderedDictionary<qint32, User>;
+    using List = Platform::ChunkedList<Record>;
+    using Chunk = typename List::Chunk;
 
-    // gather(userHandle, list) appends one user's records; finish(gathered) gives the list to
+    // gather(userHandle, records) appends one user's records; finish(gathered) gives the list to
     // publish. An equal list keeps the storage the subscribers already hold.
     template <class Gather, class Finish>
     void update(const Users &users, const Gather &gather, const Finish &finish)
@@ -32,62 +35,35 @@ public:
         if (m_input && m_input->isSharedWith(users))
             return;
 
-        std::vector<Slice> slices;
-        slices.reserve(users.size());
-        std::vector<List> fresh;
-        qsizetype total = 0;
-        // The gathering is the previous one while no user brings new records and the records
-        // taken over follow each other as they did.
-        bool same = true;
-        qsizetype expectedBegin = 0;
+        std::vector<Slot> slots;
+        slots.reserve(users.size());
+        std::vector<Chunk> chunks;
+        chunks.reserve(users.size());
         for (const auto &[key, user] : users.sharedEntries()) {
-            const Slice *previous = previousSlice(key, slices.size());
+            const Slot *previous = previousSlot(key, slots.size());
             if (previous && previous->user == &user.get()) {
-                if (previous->count != 0) {
-                    same = same && previous->begin == expectedBegin;
-                    expectedBegin += previous->count;
-                }
-                slices.push_back(*previous);
+                slots.push_back(*previous);
             } else {
-                List records;
+                Chunk records;
                 gather(user, records);
-                same = same && records.isEmpty();
-                slices.push_back(Slice{key, &user.get(), -1, records.size()});
-                fresh.push_back(std::move(records));
+                slots.push_back(Slot{key, &user.get(), std::move(records)});
             }
-            total += slices.back().count;
+            if (!slots.back().records.isEmpty())
+                chunks.push_back(slots.back().records);
         }
-        same = same && expectedBegin == m_gathered.size();
         m_previousIndex.clear();
-
-        if (!same) {
-            List gathered;
-            gathered.reserve(total);
-            auto next = fresh.begin();
-            for (Slice &slice : slices) {
-                const qsizetype begin = gathered.size();
-                if (slice.begin < 0) {
-                    gathered.append(std::move(*next++));
-                } else {
-                    const auto *records = m_gathered.constData() + slice.begin;
-                    for (qsizetype i = 0; i < slice.count; ++i)
-                        gathered.append(records[i]);
-                }
-                slice.begin = begin;
-            }
-            List built = finish(gathered);
-            if (!(built == m_output)) {
-                m_replaced = std::move(m_output);
-                m_output = std::move(built);
-            }
-            m_gathered = std::move(gathered);
-        } else {
-            for (Slice &slice : slices)
-                slice.begin = std::max<qsizetype>(slice.begin, 0);
-        }
-        m_slices = std::move(slices);
+        m_slots = std::move(slots);
         // Held for the identity of its users: an address seen again is the same object.
         m_input = users;
+
+        if (sameChunks(chunks, m_gathered.chunks()))
+            return;
+        m_gathered = List(std::move(chunks));
+        List built = finish(m_gathered);
+        if (!(built == m_output)) {
+            m_replaced = std::move(m_output);
+            m_output = std::move(built);
+        }
     }
 
     const List &output() const { return m_output; }
@@ -95,29 +71,35 @@ public:
     const List &replaced() const { return m_replaced; }
 
 private:
-    // One user's records in the gathering.
-    struct Slice {
+    // One user's records.
+    struct Slot {
         qint32 key = 0;
         const User *user = nullptr;
-        qsizetype begin = 0;
-        qsizetype count = 0;
+        Chunk records;
     };
 
-    // The user's slice in the previous gathering: at the same place when the users kept their
-    // order, else found by key.
-    const Slice *previousSlice(qint32 key, std::size_t index)
+    static bool sameChunks(const std::vector<Chunk> &a, const std::vector<Chunk> &b)
     {
-        if (index < m_slices.size() && m_slices[index].key == key)
-            return &m_slices[index];
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Chunk &x, const Chunk &y) {
+            return x.constData() == y.constData() && x.size() == y.size();
+        });
+    }
+
+    // The user's slot in the previous gathering: at the same place when the users kept their
+    // order, else found by key.
+    const Slot *previousSlot(qint32 key, std::size_t index)
+    {
+        if (index < m_slots.size() && m_slots[index].key == key)
+            return &m_slots[index];
         if (m_previousIndex.isEmpty())
-            for (std::size_t i = 0; i < m_slices.size(); ++i)
-                m_previousIndex.insert(m_slices[i].key, i);
+            for (std::size_t i = 0; i < m_slots.size(); ++i)
+                m_previousIndex.insert(m_slots[i].key, i);
         const auto found = m_previousIndex.constFind(key);
-        return found == m_previousIndex.cend() ? nullptr : &m_slices[*found];
+        return found == m_previousIndex.cend() ? nullptr : &m_slots[*found];
     }
 
     std::optional<Users> m_input;
-    std::vector<Slice> m_slices;
+    std::vector<Slot> m_slots;
     QHash<qint32, std::size_t> m_previousIndex;
     List m_gathered;
     List m_output;

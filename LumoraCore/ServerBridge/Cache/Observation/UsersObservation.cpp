@@ -19,9 +19,10 @@ bool newer(const SynchroNodeContext &a, const SynchroNodeContext &b)
     return a.node->date > b.node->date;
 }
 
-void sortNewestFirst(QList<SynchroNodeContext> &nodes)
+SynchroNodeContexts sortedNewestFirst(QList<SynchroNodeContext> nodes)
 {
     std::stable_sort(nodes.begin(), nodes.end(), &newer);
+    return nodes;
 }
 
 template <class List>
@@ -30,15 +31,13 @@ List asGathered(const List &gathered)
     return gathered;
 }
 
-QList<SynchroNodeContext> newestFirst(const QList<SynchroNodeContext> &gathered)
+SynchroNodeContexts newestFirst(const SynchroNodeContexts &gathered)
 {
     // Activity is mostly stored newest first already: then the gathering itself is the list,
     // shared rather than copied.
     if (std::is_sorted(gathered.begin(), gathered.end(), &newer))
         return gathered;
-    QList<SynchroNodeContext> nodes = gathered;
-    sortNewestFirst(nodes);
-    return nodes;
+    return sortedNewestFirst(gathered.toList());
 }
 
 // The last search's hit, for the tree it searched: one search per tree for all the subscribers
@@ -52,16 +51,16 @@ struct SearchMemo {
 } // namespace
 
 struct UsersObservation::ListMemos {
-    template <class List>
-    static std::shared_ptr<UsersListMemo<List>> make()
+    template <class Record>
+    static std::shared_ptr<UsersListMemo<Record>> make()
     {
-        return std::make_shared<UsersListMemo<List>>();
+        return std::make_shared<UsersListMemo<Record>>();
     }
 
-    std::shared_ptr<UsersListMemo<QList<AvailableDriveContext>>> availableDrives = make<QList<AvailableDriveContext>>();
-    std::shared_ptr<UsersListMemo<QList<DriveContext>>> drives = make<QList<DriveContext>>();
-    std::shared_ptr<UsersListMemo<QList<SynchroContext>>> synchros = make<QList<SynchroContext>>();
-    QHash<qint32, std::shared_ptr<UsersListMemo<QList<SynchroNodeContext>>>> nodes;
+    std::shared_ptr<UsersListMemo<AvailableDriveContext>> availableDrives = make<AvailableDriveContext>();
+    std::shared_ptr<UsersListMemo<DriveContext>> drives = make<DriveContext>();
+    std::shared_ptr<UsersListMemo<SynchroContext>> synchros = make<SynchroContext>();
+    QHash<qint32, std::shared_ptr<UsersListMemo<SynchroNodeContext>>> nodes;
     QHash<qint32, std::shared_ptr<SearchMemo<Synchro>>> synchroSearches;
 };
 
@@ -108,104 +107,75 @@ std::optional<Synchro> UsersObservation::synchro(const Users &users, qint32 sync
     return copyOf(UsersTree::sharedSynchro(users, synchroDbId));
 }
 
-QList<AvailableDriveContext> UsersObservation::allAvailableDrives(const Users &users)
+AvailableDriveContexts UsersObservation::allAvailableDrives(const Users &users)
 {
     return UsersTree::availableDriveContexts(users);
 }
 
-QList<DriveContext> UsersObservation::allDrives(const Users &users)
+DriveContexts UsersObservation::allDrives(const Users &users)
 {
     return UsersTree::driveContexts(users);
 }
 
-QList<SynchroContext> UsersObservation::allSynchros(const Users &users)
+SynchroContexts UsersObservation::allSynchros(const Users &users)
 {
     return UsersTree::synchroContexts(users);
 }
 
-QList<SynchroNodeContext> UsersObservation::synchroNodes(const Users &users, qint32 synchroDbId)
+SynchroNodeContexts UsersObservation::synchroNodes(const Users &users, qint32 synchroDbId)
 {
     QList<SynchroNodeContext> nodes;
     for (const auto &[userKey, user] : users.sharedEntries())
         UsersTree::appendSynchroNodeContexts(user, synchroDbId, nodes);
-    sortNewestFirst(nodes);
-    return nodes;
+    return sortedNewestFirst(std::move(nodes));
 }
 
 // The publishers
 
-Platform::Publisher<ObservationEvent<User>> UsersObservation::userEventPublisher(qint32 userDbId) const
+Platform::Publisher<UsersObservation::Handle<User>> UsersObservation::userHandles(qint32 userDbId) const
 {
-    return eventPublisher<User>([userDbId](const Users &users) { return UsersTree::sharedUser(users, userDbId); });
+    return handles<User>([userDbId](const Users &users) { return UsersTree::sharedUser(users, userDbId); });
 }
 
-Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 userDbId) const
+Platform::Publisher<UsersObservation::Handle<Account>> UsersObservation::accountHandles(qint32 userDbId,
+                                                                                        qint32 accountDbId) const
 {
-    return valuePublisher(userEventPublisher(userDbId));
-}
-
-Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
-                                                                                       qint32 accountDbId) const
-{
-    return eventPublisher<Account>(
+    return handles<Account>(
         [userDbId, accountDbId](const Users &users) { return UsersTree::sharedAccount(users, userDbId, accountDbId); });
 }
 
-Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const
+Platform::Publisher<UsersObservation::Handle<Account>> UsersObservation::accountHandles(qint32 accountDbId) const
 {
-    return eventPublisher<Account>(
-        [accountDbId](const Users &users) { return UsersTree::sharedAccount(users, accountDbId); });
+    return handles<Account>([accountDbId](const Users &users) { return UsersTree::sharedAccount(users, accountDbId); });
 }
 
-Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 userDbId,
-                                                                               qint32 accountDbId) const
+Platform::Publisher<UsersObservation::Handle<Drive>> UsersObservation::driveHandles(qint32 userDbId, qint32 accountDbId,
+                                                                                    qint32 driveDbId) const
 {
-    return valuePublisher(accountEventPublisher(userDbId, accountDbId));
-}
-
-Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 accountDbId) const
-{
-    return valuePublisher(accountEventPublisher(accountDbId));
-}
-
-Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 userDbId, qint32 accountDbId,
-                                                                                   qint32 driveDbId) const
-{
-    return eventPublisher<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
+    return handles<Drive>([userDbId, accountDbId, driveDbId](const Users &users) {
         return UsersTree::sharedDrive(users, userDbId, accountDbId, driveDbId);
     });
 }
 
-Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 driveDbId) const
+Platform::Publisher<UsersObservation::Handle<Drive>> UsersObservation::driveHandles(qint32 driveDbId) const
 {
-    return eventPublisher<Drive>([driveDbId](const Users &users) { return UsersTree::sharedDrive(users, driveDbId); });
+    return handles<Drive>([driveDbId](const Users &users) { return UsersTree::sharedDrive(users, driveDbId); });
 }
 
-Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 userDbId, qint32 accountDbId,
-                                                                           qint32 driveDbId) const
+Platform::Publisher<UsersObservation::Handle<Synchro>>
+UsersObservation::synchroHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
-    return valuePublisher(driveEventPublisher(userDbId, accountDbId, driveDbId));
-}
-
-Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 driveDbId) const
-{
-    return valuePublisher(driveEventPublisher(driveDbId));
-}
-
-Platform::Publisher<ObservationEvent<Synchro>>
-UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
-{
-    return eventPublisher<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
+    return handles<Synchro>([userDbId, accountDbId, driveDbId, synchroDbId](const Users &users) {
         return UsersTree::sharedSynchro(users, userDbId, accountDbId, driveDbId, synchroDbId);
     });
 }
 
-Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
+Platform::Publisher<UsersObservation::Handle<Synchro>> UsersObservation::synchroHandles(qint32 synchroDbId) const
 {
     auto &memo = m_memos->synchroSearches[synchroDbId];
     if (!memo)
         memo = std::make_shared<SearchMemo<Synchro>>();
-    return eventPublisher<Synchro>([memo, synchroDbId](const Users &users) {
+    return handles<Synchro>([memo, synchroDbId](const Users &users) {
         if (!memo->input || !memo->input->isSharedWith(users)) {
             memo->found = UsersTree::sharedSynchro(users, synchroDbId);
             memo->input = users;
@@ -214,38 +184,103 @@ Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPub
     });
 }
 
+Platform::Publisher<ObservationEvent<User>> UsersObservation::userEventPublisher(qint32 userDbId) const
+{
+    return events(userHandles(userDbId));
+}
+
+Platform::Publisher<std::optional<User>> UsersObservation::userPublisher(qint32 userDbId) const
+{
+    return values(userHandles(userDbId));
+}
+
+Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 userDbId,
+                                                                                       qint32 accountDbId) const
+{
+    return events(accountHandles(userDbId, accountDbId));
+}
+
+Platform::Publisher<ObservationEvent<Account>> UsersObservation::accountEventPublisher(qint32 accountDbId) const
+{
+    return events(accountHandles(accountDbId));
+}
+
+Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 userDbId,
+                                                                               qint32 accountDbId) const
+{
+    return values(accountHandles(userDbId, accountDbId));
+}
+
+Platform::Publisher<std::optional<Account>> UsersObservation::accountPublisher(qint32 accountDbId) const
+{
+    return values(accountHandles(accountDbId));
+}
+
+Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 userDbId, qint32 accountDbId,
+                                                                                   qint32 driveDbId) const
+{
+    return events(driveHandles(userDbId, accountDbId, driveDbId));
+}
+
+Platform::Publisher<ObservationEvent<Drive>> UsersObservation::driveEventPublisher(qint32 driveDbId) const
+{
+    return events(driveHandles(driveDbId));
+}
+
+Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 userDbId, qint32 accountDbId,
+                                                                           qint32 driveDbId) const
+{
+    return values(driveHandles(userDbId, accountDbId, driveDbId));
+}
+
+Platform::Publisher<std::optional<Drive>> UsersObservation::drivePublisher(qint32 driveDbId) const
+{
+    return values(driveHandles(driveDbId));
+}
+
+Platform::Publisher<ObservationEvent<Synchro>>
+UsersObservation::synchroEventPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
+{
+    return events(synchroHandles(userDbId, accountDbId, driveDbId, synchroDbId));
+}
+
+Platform::Publisher<ObservationEvent<Synchro>> UsersObservation::synchroEventPublisher(qint32 synchroDbId) const
+{
+    return events(synchroHandles(synchroDbId));
+}
+
 Platform::Publisher<std::optional<Synchro>>
 UsersObservation::synchroPublisher(qint32 userDbId, qint32 accountDbId, qint32 driveDbId, qint32 synchroDbId) const
 {
-    return valuePublisher(synchroEventPublisher(userDbId, accountDbId, driveDbId, synchroDbId));
+    return values(synchroHandles(userDbId, accountDbId, driveDbId, synchroDbId));
 }
 
 Platform::Publisher<std::optional<Synchro>> UsersObservation::synchroPublisher(qint32 dbId) const
 {
-    return valuePublisher(synchroEventPublisher(dbId));
+    return values(synchroHandles(dbId));
 }
 
-Platform::Publisher<QList<AvailableDriveContext>> UsersObservation::allAvailableDrivesPublisher() const
+Platform::Publisher<AvailableDriveContexts> UsersObservation::allAvailableDrivesPublisher() const
 {
     return listPublisher(m_memos->availableDrives, &UsersTree::appendAvailableDriveContexts,
-                         &asGathered<QList<AvailableDriveContext>>);
+                         &asGathered<AvailableDriveContexts>);
 }
 
-Platform::Publisher<QList<DriveContext>> UsersObservation::allDrivesPublisher() const
+Platform::Publisher<DriveContexts> UsersObservation::allDrivesPublisher() const
 {
-    return listPublisher(m_memos->drives, &UsersTree::appendDriveContexts, &asGathered<QList<DriveContext>>);
+    return listPublisher(m_memos->drives, &UsersTree::appendDriveContexts, &asGathered<DriveContexts>);
 }
 
-Platform::Publisher<QList<SynchroContext>> UsersObservation::allSynchrosPublisher() const
+Platform::Publisher<SynchroContexts> UsersObservation::allSynchrosPublisher() const
 {
-    return listPublisher(m_memos->synchros, &UsersTree::appendSynchroContexts, &asGathered<QList<SynchroContext>>);
+    return listPublisher(m_memos->synchros, &UsersTree::appendSynchroContexts, &asGathered<SynchroContexts>);
 }
 
-Platform::Publisher<QList<SynchroNodeContext>> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
+Platform::Publisher<SynchroNodeContexts> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
 {
     auto &memo = m_memos->nodes[synchroDbId];
     if (!memo)
-        memo = ListMemos::make<QList<SynchroNodeContext>>();
+        memo = ListMemos::make<SynchroNodeContext>();
     return listPublisher(
         memo,
         [synchroDbId](const Platform::Shared<User> &user, QList<SynchroNodeContext> &records) {

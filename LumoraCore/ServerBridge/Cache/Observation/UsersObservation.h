@@ -11,7 +11,6 @@
 #include "QuorvantixDI/TypeName.h"
 
 #include <QHash>
-#include <QList>
 
 #include <memory>
 
@@ -30,7 +29,9 @@ namespace Lumora {
 // Identity first: the tree's values are shared handles, so an entity that did not change is the
 // same object in the next tree and is recognised without comparing its contents. A list built
 // for one tree is built once for all the subscribers of this observation, and kept as the same
-// list while its contents stay equal, so each subscriber's de-duplication stops at identity.
+// list while its contents stay equal, so each subscriber's de-duplication stops at identity. A
+// list holds each user's records as one shared chunk: a change below one user builds that
+// user's records again and leaves every other user's records the very same objects.
 class UsersObservation {
 public:
     using Users = Platform::OrderedDictionary<qint32, User>;
@@ -46,10 +47,10 @@ public:
     static std::optional<Synchro> synchro(const Users &users, qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
                                           qint32 synchroDbId);
     static std::optional<Synchro> synchro(const Users &users, qint32 synchroDbId);
-    static QList<AvailableDriveContext> allAvailableDrives(const Users &users);
-    static QList<DriveContext> allDrives(const Users &users);
-    static QList<SynchroContext> allSynchros(const Users &users);
-    static QList<SynchroNodeContext> synchroNodes(const Users &users, qint32 synchroDbId);
+    static AvailableDriveContexts allAvailableDrives(const Users &users);
+    static DriveContexts allDrives(const Users &users);
+    static SynchroContexts allSynchros(const Users &users);
+    static SynchroNodeContexts synchroNodes(const Users &users, qint32 synchroDbId);
 
     Platform::Publisher<std::optional<User>> userPublisher(qint32 userDbId) const;
     Platform::Publisher<ObservationEvent<User>> userEventPublisher(qint32 userDbId) const;
@@ -73,41 +74,58 @@ public:
                                                                          qint32 driveDbId, qint32 synchroDbId) const;
     Platform::Publisher<ObservationEvent<Synchro>> synchroEventPublisher(qint32 synchroDbId) const;
 
-    Platform::Publisher<QList<AvailableDriveContext>> allAvailableDrivesPublisher() const;
-    Platform::Publisher<QList<DriveContext>> allDrivesPublisher() const;
-    Platform::Publisher<QList<SynchroContext>> allSynchrosPublisher() const;
+    Platform::Publisher<AvailableDriveContexts> allAvailableDrivesPublisher() const;
+    Platform::Publisher<DriveContexts> allDrivesPublisher() const;
+    Platform::Publisher<SynchroContexts> allSynchrosPublisher() const;
     // The nodes of every synchronisation with that id (not only the first), newest first;
     // nodes of the same date keep their stored order.
-    Platform::Publisher<QList<SynchroNodeContext>> synchroNodesPublisher(qint32 synchroDbId) const;
+    Platform::Publisher<SynchroNodeContexts> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
     struct ListMemos;
 
-    // lookup gives the tree's own handle of the entity, or none.
+    template <class T>
+    using Handle = std::optional<Platform::Shared<T>>;
+
+    // The tree's own handle of the entity that lookup finds, or none; a handle is passed on only
+    // when it is another object than the one before.
     template <class T, class Lookup>
-    Platform::Publisher<ObservationEvent<T>> eventPublisher(Lookup lookup) const
+    Platform::Publisher<Handle<T>> handles(Lookup lookup) const
     {
-        using Handle = std::optional<Platform::Shared<T>>;
         return m_users
             .map([lookup](const Users &users) {
                 const Platform::Shared<T> *found = lookup(users);
-                return found ? Handle(*found) : Handle();
+                return found ? Handle<T>(*found) : Handle<T>();
             })
-            .removeDuplicates()
-            .map([](const Handle &handle) {
-                return handle ? ObservationEvent<T>::update(handle->get()) : ObservationEvent<T>::removed();
-            });
+            .removeDuplicates();
     }
 
+    // Both copy the entity once, from the tree's handle.
     template <class T>
-    static Platform::Publisher<std::optional<T>> valuePublisher(const Platform::Publisher<ObservationEvent<T>> &events)
+    static Platform::Publisher<ObservationEvent<T>> events(const Platform::Publisher<Handle<T>> &handles)
     {
-        // The events are already free of repeats, and an event is nothing but its value.
-        return events.map([](const ObservationEvent<T> &event) { return event.value(); });
+        return handles.map([](const Handle<T> &handle) {
+            return handle ? ObservationEvent<T>::update(handle->get()) : ObservationEvent<T>::removed();
+        });
+    }
+    template <class T>
+    static Platform::Publisher<std::optional<T>> values(const Platform::Publisher<Handle<T>> &handles)
+    {
+        return handles.map(
+            [](const Handle<T> &handle) { return handle ? std::optional<T>(handle->get()) : std::optional<T>(); });
     }
 
-    template <class List, class Gather, class Finish>
-    Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<List>> memo, Gather gather,
+    Platform::Publisher<Handle<User>> userHandles(qint32 userDbId) const;
+    Platform::Publisher<Handle<Account>> accountHandles(qint32 userDbId, qint32 accountDbId) const;
+    Platform::Publisher<Handle<Account>> accountHandles(qint32 accountDbId) const;
+    Platform::Publisher<Handle<Drive>> driveHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId) const;
+    Platform::Publisher<Handle<Drive>> driveHandles(qint32 driveDbId) const;
+    Platform::Publisher<Handle<Synchro>> synchroHandles(qint32 userDbId, qint32 accountDbId, qint32 driveDbId,
+                                                        qint32 synchroDbId) const;
+    Platform::Publisher<Handle<Synchro>> synchroHandles(qint32 synchroDbId) const;
+
+    template <class Record, class Gather, class Finish, class List = Platform::ChunkedList<Record>>
+    Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<Record>> memo, Gather gather,
                                             Finish finish) const
     {
         return m_users
@@ -117,17 +135,11 @@ private:
             })
             .removeDuplicates([memo](const List &last, const List &value) {
                 // Known without comparing: the list this subscriber holds was replaced by this one.
-                if (sameStorage(value, memo->output()) && sameStorage(last, memo->replaced()) &&
-                    !sameStorage(memo->output(), memo->replaced()))
+                if (value.isSharedWith(memo->output()) && last.isSharedWith(memo->replaced()) &&
+                    !memo->output().isSharedWith(memo->replaced()))
                     return false;
                 return last == value;
             });
-    }
-
-    template <class List>
-    static bool sameStorage(const List &a, const List &b)
-    {
-        return a.size() == b.size() && a.constData() == b.constData();
     }
 
     Platform::Publisher<Users> m_users;

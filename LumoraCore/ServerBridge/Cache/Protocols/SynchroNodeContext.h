@@ -6,6 +6,7 @@
 #include "LumoraCore/Models/DTOs/SynchroNode.h"
 #include "LumoraCore/Models/DTOs/User.h"
 
+#include "Platform/Collections/ChunkedList.h"
 #include "Platform/Collections/Shared.h"
 
 namespace Lumora {
@@ -21,5 +22,7 @@ struct SynchroNodeContext {
 
     bool operator==(const SynchroNodeContext &) const = default;
 };
+
+using SynchroNodeContexts = Platform::ChunkedList<SynchroNodeContext>;
 
 } // namespace Lumora

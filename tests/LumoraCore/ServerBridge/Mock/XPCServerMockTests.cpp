@@ -28,12 +28,12 @@ class RecordingUserSignals final : public UserSignalHandling {
 public:
     std::vector<User> users;
 
-    QCoro::Task<> handleUser(QByteArray data) override
+    QCoro::Task<> handleUser(SignalDocument document) override
     {
-        users.push_back(makeUser(decodeJson<SignalMessage<UserInfoSignal>>(data).body.userInfo));
+        users.push_back(makeUser(document.decode<SignalMessage<UserInfoSignal>>().body.userInfo));
         co_return;
     }
-    QCoro::Task<> handleUserRemoved(QByteArray) override { co_return; }
+    QCoro::Task<> handleUserRemoved(SignalDocument) override { co_return; }
 };
 
 class XPCServerMockTest : public ::testing::Test {

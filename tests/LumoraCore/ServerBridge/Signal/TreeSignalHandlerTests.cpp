@@ -1,5 +1,6 @@
 #include "SignalHandlerTestFixture.h"
 
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/AccountInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
@@ -8,6 +9,7 @@
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncNotifyManyDeletesSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncProgressInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/UserInfoSignal.h"
+#include "support/PublisherRecorder.h"
 
 #include <gmock/gmock.h>
 
@@ -186,6 +188,43 @@ TEST_F(TreeSignalHandlerTest, APauseOrStopDropsTheActivityStillInProgress)
         EXPECT_EQ(updated.progress->syncStep, LMC::SyncStep{3});
         EXPECT_EQ(updated.progress->syncProgress.totalFiles, 9);
     }
+}
+
+// The all-synchronisations list as a screen holds it, before and after a progress signal for
+// synchronisation 1000: every record of the other user is the very object held before, and the
+// other records of user 1 carry that user's new value around the same synchronisations.
+TEST_F(TreeSignalHandlerTest, AProgressSignalLeavesTheRecordsOfEveryOtherUserTheSameObjects)
+{
+    const UsersObservation observation(cache->usersPublisher());
+    TestSupport::Recorder<SynchroContexts> lists(observation.allSynchrosPublisher());
+    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1),
+                                                {withSynchros(makeDrive(100, 10, 1),
+                                                              {makeSynchro(1000, 100), makeSynchro(1001, 100)}),
+                                                 withSynchros(makeDrive(101, 10, 1), {makeSynchro(1010, 101)})})}),
+          withAccounts(makeUser(2), {withDrives(makeAccount(20, 2),
+                                                {withSynchros(makeDrive(200, 20, 2),
+                                                              {makeSynchro(2000, 200), makeSynchro(2001, 200)})})})});
+    ASSERT_FALSE(lists.values.empty());
+    const SynchroContexts before = lists.values.back();
+    ASSERT_EQ(before.size(), 5);
+
+    run(synchros.handleSyncProgress(progress(1000, 2)));
+
+    ASSERT_EQ(lists.values.size(), 3u);
+    const SynchroContexts &after = lists.values.back();
+    ASSERT_EQ(after.size(), 5);
+    const Users now = tree();
+    EXPECT_EQ(after, UsersObservation::allSynchros(now));
+    EXPECT_TRUE(after[0].synchro->progress);
+    for (const qint32 other : {3, 4})
+        EXPECT_EQ(&after[other], &before[other]) << "record " << other;
+    const Platform::Shared<User> &changedUser = *now.findShared(1);
+    for (const qint32 sibling : {1, 2}) {
+        SCOPED_TRACE(sibling);
+        EXPECT_TRUE(after[sibling].synchro.isSharedWith(before[sibling].synchro));
+        EXPECT_TRUE(after[sibling].user.isSharedWith(changedUser));
+    }
+    EXPECT_TRUE(after[2].drive.isSharedWith(before[2].drive)) << "drive 101 did not change";
 }
 
 TEST_F(TreeSignalHandlerTest, TheActivityKeepsTheNewestHundredDatedWhenRead)

@@ -28,26 +28,29 @@ public:
     std::vector<std::string> calls;
     std::exception_ptr failure;
 
-    QCoro::Task<> handleUser(QByteArray) override { return record("handleUser"); }
-    QCoro::Task<> handleUserRemoved(QByteArray) override { return record("handleUserRemoved"); }
-    QCoro::Task<> handleAccountAddedOrUpdated(QByteArray) override { return record("handleAccountAddedOrUpdated"); }
-    QCoro::Task<> handleAccountRemoved(QByteArray) override { return record("handleAccountRemoved"); }
-    QCoro::Task<> handleDriveAddedOrUpdated(QByteArray) override { return record("handleDriveAddedOrUpdated"); }
-    QCoro::Task<> handleDriveRemoved(QByteArray) override { return record("handleDriveRemoved"); }
-    QCoro::Task<> handleSyncAddedOrUpdated(QByteArray) override { return record("handleSyncAddedOrUpdated"); }
-    QCoro::Task<> handleSyncRemoved(QByteArray) override { return record("handleSyncRemoved"); }
-    QCoro::Task<> handleSyncProgress(QByteArray) override { return record("handleSyncProgress"); }
-    QCoro::Task<> handleSyncCompleted(QByteArray) override { return record("handleSyncCompleted"); }
-    QCoro::Task<> handleNotifyManyDeletes(QByteArray) override { return record("handleNotifyManyDeletes"); }
-    QCoro::Task<> handleShowDialog(QByteArray) override { return record("handleShowDialog"); }
-    QCoro::Task<> handleStateChanged(QByteArray) override { return record("handleStateChanged"); }
-    QCoro::Task<> handleShowNotification(QByteArray) override { return record("handleShowNotification"); }
-    QCoro::Task<> handleError(QByteArray) override { return record("handleError"); }
-    QCoro::Task<> handleErrorRemoved(QByteArray) override { return record("handleErrorRemoved"); }
+    QCoro::Task<> handleUser(SignalDocument) override { return record("handleUser"); }
+    QCoro::Task<> handleUserRemoved(SignalDocument) override { return record("handleUserRemoved"); }
+    QCoro::Task<> handleAccountAddedOrUpdated(SignalDocument) override { return record("handleAccountAddedOrUpdated"); }
+    QCoro::Task<> handleAccountRemoved(SignalDocument) override { return record("handleAccountRemoved"); }
+    QCoro::Task<> handleDriveAddedOrUpdated(SignalDocument) override { return record("handleDriveAddedOrUpdated"); }
+    QCoro::Task<> handleDriveRemoved(SignalDocument) override { return record("handleDriveRemoved"); }
+    QCoro::Task<> handleSyncAddedOrUpdated(SignalDocument) override { return record("handleSyncAddedOrUpdated"); }
+    QCoro::Task<> handleSyncRemoved(SignalDocument) override { return record("handleSyncRemoved"); }
+    QCoro::Task<> handleSyncProgress(SignalDocument) override { return record("handleSyncProgress"); }
+    QCoro::Task<> handleSyncCompleted(SignalDocument) override { return record("handleSyncCompleted"); }
+    QCoro::Task<> handleNotifyManyDeletes(SignalDocument) override { return record("handleNotifyManyDeletes"); }
+    QCoro::Task<> handleShowDialog(SignalDocument) override { return record("handleShowDialog"); }
+    QCoro::Task<> handleStateChanged(SignalDocument) override { return record("handleStateChanged"); }
+    QCoro::Task<> handleShowNotification(SignalDocument) override { return record("handleShowNotification"); }
+    QCoro::Task<> handleError(SignalDocument) override { return record("handleError"); }
+    QCoro::Task<> handleErrorRemoved(SignalDocument) override { return record("handleErrorRemoved"); }
     QCoro::Task<> handleErrorCleared() override { return record("handleErrorCleared"); }
     QCoro::Task<> handleShowSettings() override { return record("handleShowSettings"); }
     QCoro::Task<> handleShowSynthesis() override { return record("handleShowSynthesis"); }
-    QCoro::Task<> handleLogUploadStatusUpdated(QByteArray) override { return record("handleLogUploadStatusUpdated"); }
+    QCoro::Task<> handleLogUploadStatusUpdated(SignalDocument) override
+    {
+        return record("handleLogUploadStatusUpdated");
+    }
 
 private:
     QCoro::Task<> record(std::string operation)

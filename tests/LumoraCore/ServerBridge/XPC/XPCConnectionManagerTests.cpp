@@ -13,13 +13,13 @@ using State = XPCConnectionState;
 using AgentState = XPCLoginItemAgentConnectionState;
 
 namespace {
-constexpr char kEngine[] = "engine-1";
+constexpr char kTestEngineName[] = "engine-1";
 }
 
 TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuringTheRetrySleep)
 {
     TestAgent agent(directory, kAgentName);
-    TestEngine engine(directory, kEngine);
+    TestEngine engine(directory, kTestEngineName);
     startManager();
 
     ASSERT_TRUE(waitUntil([&] { return log.contains(XPCLog::kServerRetryTimer); }));
@@ -43,7 +43,7 @@ TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuring
     EXPECT_EQ(log.levelOf(refused[0]), LogLevel::warning);
 
     clock->advance(5s);
-    agent.pushServerIsRunning(QString::fromLatin1(kEngine));
+    agent.pushServerIsRunning(QString::fromLatin1(kTestEngineName));
     ASSERT_TRUE(waitForGuiState(State::connected));
     EXPECT_EQ(engine.links().count(), 1u);
     EXPECT_EQ(manager->loginItemAgentConnectionState(), AgentState::connecting) << "a hand-over leaves the agent state";
@@ -73,8 +73,8 @@ TEST_F(ConnectionTest, WaitsForTheEngineToRegisterAndTakesAnEndpointPushedDuring
 TEST_F(ConnectionTest, EngineDropFailsTheQueryInFlightReportsCrashThenErrorAndReconnects)
 {
     TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
-    TestEngine engine(directory, kEngine);
+    agent.guiEndpoint = kTestEngineName;
+    TestEngine engine(directory, kTestEngineName);
     engine.holdReplies = true;
     startManager();
     ASSERT_TRUE(waitForGuiState(State::connected));
@@ -132,8 +132,8 @@ QCoro::Task<> queryThenHandOver(XPCConnectionManager &manager, QString endpoint)
 TEST_F(ConnectionTest, ALateHandlerOfADroppedConnectionLeavesItsSuccessorAlone)
 {
     TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
-    TestEngine first(directory, kEngine);
+    agent.guiEndpoint = kTestEngineName;
+    TestEngine first(directory, kTestEngineName);
     first.holdReplies = true;
     TestEngine second(directory, QStringLiteral("engine-2"));
     startManager();
@@ -161,9 +161,9 @@ TEST_F(ConnectionTest, ALateHandlerOfADroppedConnectionLeavesItsSuccessorAlone)
 TEST_F(ConnectionTest, TwoFirstRequestsShareOneEndpointRequestAndOneConnection)
 {
     TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
+    agent.guiEndpoint = kTestEngineName;
     agent.holdReplies = true;
-    TestEngine engine(directory, kEngine);
+    TestEngine engine(directory, kTestEngineName);
     startManager();
     ASSERT_TRUE(waitUntil([&] { return agent.heldReplies.size() == 1; }));
 
@@ -186,8 +186,8 @@ TEST_F(ConnectionTest, TwoFirstRequestsShareOneEndpointRequestAndOneConnection)
 TEST_F(ConnectionTest, LostAgentIsRetriedEveryTenSecondsAndKeepsTheEngineLink)
 {
     auto agent = std::make_unique<TestAgent>(directory, kAgentName);
-    agent->guiEndpoint = kEngine;
-    TestEngine engine(directory, kEngine);
+    agent->guiEndpoint = kTestEngineName;
+    TestEngine engine(directory, kTestEngineName);
     startManager();
     ASSERT_TRUE(waitForAgentState(AgentState::connected));
     ASSERT_TRUE(waitForGuiState(State::connected));
@@ -205,7 +205,7 @@ TEST_F(ConnectionTest, LostAgentIsRetriedEveryTenSecondsAndKeepsTheEngineLink)
     EXPECT_EQ(log.count(XPCLog::kAgentRetryTimer), 2);
 
     agent = std::make_unique<TestAgent>(directory, kAgentName);
-    agent->guiEndpoint = kEngine;
+    agent->guiEndpoint = kTestEngineName;
     clock->advance(10s);
     ASSERT_TRUE(waitForAgentState(AgentState::connected));
     EXPECT_EQ(manager->guiConnectionState(), State::connected);
@@ -215,7 +215,7 @@ TEST_F(ConnectionTest, LostAgentIsRetriedEveryTenSecondsAndKeepsTheEngineLink)
 
 TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
 {
-    TestEngine engine(directory, kEngine);
+    TestEngine engine(directory, kTestEngineName);
     startManager();
     ASSERT_TRUE(waitForAgentState(AgentState::disconnected));
     EXPECT_EQ(log.messagesStartingWith(XPCLog::kFailedToGetServerGuiEndpoint).size(), 1);
@@ -236,7 +236,7 @@ TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
     EXPECT_LT(log.indexOf(XPCLog::kAgentInvalidated), log.indexOf(XPCLog::kAgentRetryTimer));
 
     TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
+    agent.guiEndpoint = kTestEngineName;
     clock->advance(10s);
     ASSERT_TRUE(waitForAgentState(AgentState::connected));
     ASSERT_TRUE(waitForGuiState(State::connected));
@@ -247,8 +247,8 @@ TEST_F(ConnectionTest, UnreachableAgentAtStartFailsTheFirstAttemptAndRetries)
 TEST_F(ConnectionTest, WithoutAListenerTheEngineIsReportedConnectedAtOnce)
 {
     TestAgent agent(directory, kAgentName);
-    agent.guiEndpoint = kEngine;
-    TestEngine engine(directory, kEngine);
+    agent.guiEndpoint = kTestEngineName;
+    TestEngine engine(directory, kTestEngineName);
     startManager().setEngineLinkListener({});
     ASSERT_TRUE(waitForGuiState(State::connected));
     EXPECT_EQ(log.count(QString(XPCLog::kCacheInitializationCompleted) + "true"), 1);

@@ -17,7 +17,7 @@ using namespace LumoraTest;
 
 namespace {
 
-QByteArray contents(const QString &path)
+QByteArray fileContents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -131,7 +131,7 @@ TEST_F(SyncCreationServiceTest, StoredDriveWithItsOwnFolder)
     EXPECT_EQ(creationLines(), (QStringList{"[LM] Sync creation started driveId=70 requestedNimbra=true",
                                             "[LM] Sync creation accepted driveId=70 syncDbId=12 nimbra=true"}));
     EXPECT_EQ(log.levelOf(creationLines().constLast()), LogLevel::info);
-    const QByteArray line = contents(bookmarks());
+    const QByteArray line = fileContents(bookmarks());
     EXPECT_EQ(line, QUrl::fromLocalFile(engineFolder).toEncoded() + '\n');
     EXPECT_TRUE(line.contains("Engine%20folder%0A2")) << "one percent-encoded line, whatever the name holds";
 }
@@ -173,8 +173,8 @@ TEST_F(SyncCreationServiceTest, WhatIsAlreadyAtTheLocalPathIsLeftAlone)
     for (const QString &path : {file, folder})
         EXPECT_NO_THROW(
             TestSupport::await(service.create(candidate(SyncOrigin::storedDrive(storedDrive()), path, false))));
-    EXPECT_EQ(contents(file), "kept");
-    EXPECT_EQ(contents(folder + "/inside"), "kept too");
+    EXPECT_EQ(fileContents(file), "kept");
+    EXPECT_EQ(fileContents(folder + "/inside"), "kept too");
     EXPECT_TRUE(log.messagesStartingWith(kUsingOfflineMode).isEmpty()) << "on-demand files were not asked for";
 }
 

@@ -18,7 +18,7 @@ using namespace Lumora;
 namespace {
 
 // One engine value: the display case it gives (-1: absent) and the report it makes (none: "").
-struct Row {
+struct MappingRow {
     qint32 raw;
     int expected;
     const char *report;
@@ -27,9 +27,9 @@ struct Row {
 constexpr int kAbsent = -1;
 
 template <class Display, class Convert>
-void checkTable(const char *table, const std::vector<Row> &rows, Convert convert)
+void checkTable(const char *table, const std::vector<MappingRow> &rows, Convert convert)
 {
-    for (const Row &row : rows) {
+    for (const MappingRow &row : rows) {
         LumoraTest::ReportingContainer reporting;
         const std::optional<Display> result = convert(row.raw, reporting.container);
         const int got = result ? int(typename Display::Case(*result)) : kAbsent;

@@ -59,8 +59,8 @@ TEST_F(UISynchroContextTest, ConvertsEachPartAndTheBlockingError)
 TEST_F(UISynchroContextTest, IndexedInInputOrder)
 {
     LumoraTest::ReportingContainer reporting;
-    const UISynchroContexts contexts =
-        UISynchroContext::indexedSynchro({context(7), context(3), context(5)}, texts, reporting.container);
+    const UISynchroContexts contexts = UISynchroContext::indexedSynchro(
+        QList<SynchroContext>{context(7), context(3), context(5)}, texts, reporting.container);
     EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3, 5}));
     EXPECT_EQ(contexts.value(3)->synchro.dbId, 3);
     EXPECT_TRUE(UISynchroContext::indexedSynchro({}, texts, reporting.container).isEmpty());
@@ -71,8 +71,8 @@ TEST_F(UISynchroContextTest, RepeatedIdsKeepTheFirstEntryAndAreLoggedOnce)
 {
     LumoraTest::ReportingContainer reporting;
     const UISynchroContexts contexts = UISynchroContext::indexedSynchro(
-        {context(7), context(3), context(7, BlockingSynchroError::asleep), context(3), context(7)}, texts,
-        reporting.container);
+        QList<SynchroContext>{context(7), context(3), context(7, BlockingSynchroError::asleep), context(3), context(7)},
+        texts, reporting.container);
     EXPECT_EQ(keys(contexts), (std::vector<qint64>{7, 3}));
     EXPECT_FALSE(contexts.value(7)->blockingError);
     EXPECT_EQ(

@@ -56,7 +56,7 @@ TEST(SynchroInfoOrderingTest, SortsByDriveNameCaseInsensitivelyWithEachDrivesMai
                                           {orderingDrive(40, QStringLiteral("beta"), {{5, 40, false}, {6, 40, true}}),
                                            orderingDrive(41, QStringLiteral("Alpha"), {{7, 41, false}, {8, 41, true}}),
                                            orderingDrive(42, QStringLiteral("alpha"), {{9, 42, false}})})}));
-    const QList<SynchroContext> stored = UsersObservation::allSynchros(users);
+    const SynchroContexts stored = UsersObservation::allSynchros(users);
 
     EXPECT_EQ(keysOf(SynchroInfoOrdering::indexed(stored, SynchroInfoOrdering::Order::asStored, english.texts,
                                                   reporting.container)),

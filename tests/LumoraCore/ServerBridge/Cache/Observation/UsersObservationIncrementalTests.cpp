@@ -52,7 +52,7 @@ Synchro &synchroAt(Users &users, qint32 user, qint32 account, qint32 drive, qint
 template <class List>
 bool sameStorage(const List &a, const List &b)
 {
-    return a.size() == b.size() && a.constData() == b.constData();
+    return a.isSharedWith(b);
 }
 
 class UsersObservationIncrementalTest : public testing::Test {
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(UsersObservationIncrementalTest, AChangeInAnotherUserLeavesTheNodeListTheSameList)
 {
-    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched));
+    Recorder<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(kWatched));
     Users users = startTree();
     tree.send(users);
 
@@ -72,7 +72,7 @@ TEST_F(UsersObservationIncrementalTest, AChangeInAnotherUserLeavesTheNodeListThe
     EXPECT_EQ(nodes.values.size(), 1u);
 
     // A subscriber joining now is handed the very list built for the first tree.
-    Recorder<QList<SynchroNodeContext>> late(observation.synchroNodesPublisher(kWatched));
+    Recorder<SynchroNodeContexts> late(observation.synchroNodesPublisher(kWatched));
     tree.send(users);
     ASSERT_EQ(late.values.size(), 1u);
     EXPECT_TRUE(sameStorage(late.values[0], nodes.values[0]));
@@ -86,7 +86,7 @@ TEST_F(UsersObservationIncrementalTest, AChangeInAnotherUserLeavesTheNodeListThe
 
 TEST_F(UsersObservationIncrementalTest, ASynchroWithTheSameIdInAnotherUserIsPickedUp)
 {
-    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched));
+    Recorder<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(kWatched));
     Users users = startTree();
     tree.send(users);
 
@@ -221,14 +221,14 @@ struct Tracked {
 
 TEST_F(UsersObservationIncrementalTest, EveryListFollowsASequenceOfEditsAsIfBuiltFromScratch)
 {
-    Tracked<QList<SynchroContext>> synchros(observation.allSynchrosPublisher(), &UsersObservation::allSynchros);
-    Tracked<QList<DriveContext>> drives(observation.allDrivesPublisher(), &UsersObservation::allDrives);
-    Tracked<QList<AvailableDriveContext>> available(observation.allAvailableDrivesPublisher(),
-                                                    &UsersObservation::allAvailableDrives);
-    Tracked<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(kWatched), [](const Users &users) {
+    Tracked<SynchroContexts> synchros(observation.allSynchrosPublisher(), &UsersObservation::allSynchros);
+    Tracked<DriveContexts> drives(observation.allDrivesPublisher(), &UsersObservation::allDrives);
+    Tracked<AvailableDriveContexts> available(observation.allAvailableDrivesPublisher(),
+                                              &UsersObservation::allAvailableDrives);
+    Tracked<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(kWatched), [](const Users &users) {
         return UsersObservation::synchroNodes(users, kWatched);
     });
-    Tracked<QList<SynchroNodeContext>> otherNodes(observation.synchroNodesPublisher(2000), [](const Users &users) {
+    Tracked<SynchroNodeContexts> otherNodes(observation.synchroNodesPublisher(2000), [](const Users &users) {
         return UsersObservation::synchroNodes(users, 2000);
     });
 

@@ -35,7 +35,7 @@ Users observedTree()
 template <class List>
 bool sameStorage(const List &a, const List &b)
 {
-    return a.size() == b.size() && a.constData() == b.constData();
+    return a.isSharedWith(b);
 }
 
 class UsersObservationSharingTest : public testing::Test {
@@ -46,10 +46,10 @@ protected:
 
 TEST_F(UsersObservationSharingTest, ContextsCarryTheTreesOwnValues)
 {
-    Recorder<QList<SynchroContext>> synchros(observation.allSynchrosPublisher());
-    Recorder<QList<DriveContext>> drives(observation.allDrivesPublisher());
-    Recorder<QList<AvailableDriveContext>> available(observation.allAvailableDrivesPublisher());
-    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(1000));
+    Recorder<SynchroContexts> synchros(observation.allSynchrosPublisher());
+    Recorder<DriveContexts> drives(observation.allDrivesPublisher());
+    Recorder<AvailableDriveContexts> available(observation.allAvailableDrivesPublisher());
+    Recorder<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(1000));
     const Users users = observedTree();
     tree.send(users);
 
@@ -83,8 +83,8 @@ TEST_F(UsersObservationSharingTest, AnEntityIsHandedOutSharedWithTheTree)
 
 TEST_F(UsersObservationSharingTest, AListIsBuiltOnceForAllItsSubscribers)
 {
-    Recorder<QList<SynchroContext>> first(observation.allSynchrosPublisher());
-    Recorder<QList<SynchroContext>> second(observation.allSynchrosPublisher());
+    Recorder<SynchroContexts> first(observation.allSynchrosPublisher());
+    Recorder<SynchroContexts> second(observation.allSynchrosPublisher());
     tree.send(observedTree());
 
     ASSERT_EQ(first.values.size(), 1u);
@@ -99,14 +99,14 @@ TEST_F(UsersObservationSharingTest, AListIsBuiltOnceForAllItsSubscribers)
 TEST_F(UsersObservationSharingTest, SubscribersJoiningAtDifferentTimesEachGetTheirOwnChanges)
 {
     Users users = observedTree();
-    Recorder<QList<SynchroContext>> early(observation.allSynchrosPublisher());
+    Recorder<SynchroContexts> early(observation.allSynchrosPublisher());
     tree.send(users);
 
     Users changed = users;
     changed.find(2)->accounts.find(20)->drives.find(200)->synchros.find(2000)->supportVfs = true;
     tree.send(changed);
 
-    Recorder<QList<SynchroContext>> late(observation.allSynchrosPublisher());
+    Recorder<SynchroContexts> late(observation.allSynchrosPublisher());
     tree.send(observedTree()); // back to the first contents: new to both
     tree.send(observedTree()); // equal again: new to neither
     tree.send(changed);        // the change once more: new to both
@@ -124,9 +124,9 @@ TEST_F(UsersObservationSharingTest, SubscribersJoiningAtDifferentTimesEachGetThe
 
 TEST_F(UsersObservationSharingTest, NodeListsAreKeptPerSynchro)
 {
-    Recorder<QList<SynchroNodeContext>> withNodes(observation.synchroNodesPublisher(1000));
-    Recorder<QList<SynchroNodeContext>> without(observation.synchroNodesPublisher(1001));
-    Recorder<QList<SynchroNodeContext>> again(observation.synchroNodesPublisher(1000));
+    Recorder<SynchroNodeContexts> withNodes(observation.synchroNodesPublisher(1000));
+    Recorder<SynchroNodeContexts> without(observation.synchroNodesPublisher(1001));
+    Recorder<SynchroNodeContexts> again(observation.synchroNodesPublisher(1000));
     tree.send(observedTree());
 
     ASSERT_EQ(withNodes.values.size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(UsersObservationSharingTest, NodeListsAreKeptPerSynchro)
 TEST_F(UsersObservationSharingTest, ALookupOnASnapshotGivesWhatThePublisherSends)
 {
     Recorder<std::optional<Drive>> drive(observation.drivePublisher(200));
-    Recorder<QList<DriveContext>> drives(observation.allDrivesPublisher());
+    Recorder<DriveContexts> drives(observation.allDrivesPublisher());
     const Users snapshot = observedTree();
     tree.send(snapshot);
 

@@ -46,7 +46,7 @@ protected:
 TEST_F(UsersObservationTest, NothingComesUntilTheTreeIsPublished)
 {
     Recorder<std::optional<User>> user(observation.userPublisher(1));
-    Recorder<QList<DriveContext>> drives(observation.allDrivesPublisher());
+    Recorder<DriveContexts> drives(observation.allDrivesPublisher());
     EXPECT_TRUE(user.values.empty());
     EXPECT_TRUE(drives.values.empty());
 
@@ -88,8 +88,8 @@ TEST_F(UsersObservationTest, AChangeBelowAnEntityReEmitsItsOwnersButNotItsSiblin
     Recorder<std::optional<Drive>> siblingDrive(observation.drivePublisher(101));
     Recorder<std::optional<Synchro>> synchro(observation.synchroPublisher(1, 10, 100, 1000));
     Recorder<std::optional<Synchro>> siblingSynchro(observation.synchroPublisher(1001));
-    Recorder<QList<SynchroContext>> allSynchros(observation.allSynchrosPublisher());
-    Recorder<QList<AvailableDriveContext>> availableDrives(observation.allAvailableDrivesPublisher());
+    Recorder<SynchroContexts> allSynchros(observation.allSynchrosPublisher());
+    Recorder<AvailableDriveContexts> availableDrives(observation.allAvailableDrivesPublisher());
 
     Users users = standardTree();
     users.find(1)->availableDrives.set(77, makeAvailableDrive(77, 1));
@@ -130,8 +130,8 @@ TEST_F(UsersObservationTest, SearchFormsTakeTheFirstHolderAndFullPathsTheirOwn)
 
 TEST_F(UsersObservationTest, ListsFollowStoredOrderWithTheirOwners)
 {
-    Recorder<QList<DriveContext>> drives(observation.allDrivesPublisher());
-    Recorder<QList<SynchroContext>> synchros(observation.allSynchrosPublisher());
+    Recorder<DriveContexts> drives(observation.allDrivesPublisher());
+    Recorder<SynchroContexts> synchros(observation.allSynchrosPublisher());
     publish(standardTree());
 
     QList<qint32> driveOrder;
@@ -149,19 +149,19 @@ TEST_F(UsersObservationTest, ListsFollowStoredOrderWithTheirOwners)
 
 TEST_F(UsersObservationTest, WithNoUsersTheListsAreEmptyOnceThenQuiet)
 {
-    Recorder<QList<AvailableDriveContext>> available(observation.allAvailableDrivesPublisher());
-    Recorder<QList<DriveContext>> drives(observation.allDrivesPublisher());
-    Recorder<QList<SynchroContext>> synchros(observation.allSynchrosPublisher());
-    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(5));
+    Recorder<AvailableDriveContexts> available(observation.allAvailableDrivesPublisher());
+    Recorder<DriveContexts> drives(observation.allDrivesPublisher());
+    Recorder<SynchroContexts> synchros(observation.allSynchrosPublisher());
+    Recorder<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(5));
     publish({});
     publish({});
     publish(standardTree());
 
-    EXPECT_EQ(available.values, (std::vector<QList<AvailableDriveContext>>{{}}));
+    EXPECT_EQ(available.values, (std::vector<AvailableDriveContexts>{{}}));
     EXPECT_EQ(drives.values.size(), 2u);
     EXPECT_TRUE(drives.values.front().isEmpty());
     EXPECT_EQ(synchros.values.size(), 2u);
-    EXPECT_EQ(nodes.values, (std::vector<QList<SynchroNodeContext>>{{}})) << "no synchronisation 5, still empty";
+    EXPECT_EQ(nodes.values, (std::vector<SynchroNodeContexts>{{}})) << "no synchronisation 5, still empty";
 }
 
 TEST_F(UsersObservationTest, NodesComeNewestFirstFromEveryHolderOfTheId)
@@ -177,7 +177,7 @@ TEST_F(UsersObservationTest, NodesComeNewestFirstFromEveryHolderOfTheId)
     copy.synchNodes.set(4, makeNode(4, base.addSecs(30)));
     users.find(2)->accounts.find(20)->drives.find(200)->synchros.set(1000, copy);
 
-    Recorder<QList<SynchroNodeContext>> nodes(observation.synchroNodesPublisher(1000));
+    Recorder<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(1000));
     publish(users);
 
     QList<qint32> order;

@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 
 using namespace Lumora;
-using namespace WireJson;
 using ::testing::ElementsAre;
+using WireJson::decoded;
+using WireJson::encoded;
+using WireJson::keysOf;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -24,8 +26,8 @@ Json driveJson()
             {"admin", false},
             {"locked", false},
             {"maintenance", false},
-            {"name", b64(QStringLiteral("Team"))},
-            {"color", b64("#0a0b0c")},
+            {"name", WireJson::b64(QStringLiteral("Team"))},
+            {"color", WireJson::b64("#0a0b0c")},
             {"accountDbId", 2},
             {"id", 1001},
             {"dbId", 3}};
@@ -33,9 +35,13 @@ Json driveJson()
 
 Json availableDriveJson()
 {
-    return {
-        {"accountId", 777}, {"accountName", b64(QStringLiteral("Studio"))}, {"driveId", 1002},        {"userDbId", 1},
-        {"userId", 4242},   {"name", b64(QStringLiteral("Archive"))},       {"color", b64("#ff8800")}};
+    return {{"accountId", 777},
+            {"accountName", WireJson::b64(QStringLiteral("Studio"))},
+            {"driveId", 1002},
+            {"userDbId", 1},
+            {"userId", 4242},
+            {"name", WireJson::b64(QStringLiteral("Archive"))},
+            {"color", WireJson::b64("#ff8800")}};
 }
 
 Synchro synchro(qint32 dbId)
@@ -93,7 +99,7 @@ TEST(DriveResponseTest, AsDriveMatchesFlagsByNameAndTakesIdsAndSynchrosFromTheCa
 TEST(DriveResponseTest, ColourThatIsNotHexTextFails)
 {
     Json json = driveJson();
-    json["color"] = b64("#12345");
+    json["color"] = WireJson::b64("#12345");
     EXPECT_THROW(decoded<DriveResponse>(json), DecodingError);
 }
 
@@ -127,10 +133,10 @@ TEST(SearchBodiesTest, EmptyLastPage)
 
 TEST(SearchBodiesTest, HitsCarry64BitTimesAndSizes)
 {
-    Json hit = {{"id", b64("n1")},
-                {"name", b64("a.bin")},
+    Json hit = {{"id", WireJson::b64("n1")},
+                {"name", WireJson::b64("a.bin")},
                 {"type", 1},
-                {"path", b64("/a.bin")},
+                {"path", WireJson::b64("/a.bin")},
                 {"modifiedTime", 0},
                 {"size", 0},
                 {"isAvailableLocally", true},
@@ -152,14 +158,14 @@ TEST(SearchBodiesTest, HitsCarry64BitTimesAndSizes)
 
 TEST(SearchBodiesTest, CursorIsReturnedDecodedAndSentBackAsTheSameBase64)
 {
-    const std::string cursorOnWire = b64(QStringLiteral("page/2?ä"));
+    const std::string cursorOnWire = WireJson::b64(QStringLiteral("page/2?ä"));
     const SearchInfoList reply =
         decoded<SearchInfoList>(Json{{"searchInfoList", Json::array()}, {"hasMore", true}, {"cursor", cursorOnWire}});
     const DriveSearchPage page(reply.searchInfoList, reply.hasMore, reply.cursor);
     EXPECT_EQ(page.nextCursor, QStringLiteral("page/2?ä"));
 
     const Json next = encoded(DriveSearchQuery{5, QStringLiteral("report"), page.nextCursor});
-    EXPECT_EQ(next, (Json{{"syncDbId", 5}, {"searchString", b64("report")}, {"cursor", cursorOnWire}}));
+    EXPECT_EQ(next, (Json{{"syncDbId", 5}, {"searchString", WireJson::b64("report")}, {"cursor", cursorOnWire}}));
 }
 
 TEST(SearchBodiesTest, FirstPageSendsAnEmptyCursor)

@@ -10,8 +10,9 @@
 #include <gmock/gmock.h>
 
 using namespace Lumora;
-using namespace WireJson;
 using ::testing::ElementsAre;
+using WireJson::decoded;
+using WireJson::encoded;
 using Json = nlohmann::ordered_json;
 
 TEST(ErrorBodiesTest, ListQueryAsksForAThousandRecords)
@@ -50,9 +51,9 @@ TEST(ExclusionBodiesTest, EmptyListsDecodeEmptyAndAreStillWritten)
 TEST(ExclusionBodiesTest, ListConversionsKeepOrderAndDuplicates)
 {
     const Json list = {{"exclusionTemplateList",
-                        {{{"template", b64("*.tmp")}, {"warning", false}, {"default", true}},
-                         {{"template", b64("~*")}, {"warning", true}, {"default", false}},
-                         {{"template", b64("~*")}, {"warning", true}, {"default", false}}}}};
+                        {{{"template", WireJson::b64("*.tmp")}, {"warning", false}, {"default", true}},
+                         {{"template", WireJson::b64("~*")}, {"warning", true}, {"default", false}},
+                         {{"template", WireJson::b64("~*")}, {"warning", true}, {"default", false}}}}};
     const QList<ExclusionTemplateInfo> templates =
         makeExclusionTemplateInfos(decoded<ExclusionTemplateGetListResponse>(list).exclusionTemplateList);
     ASSERT_EQ(templates.size(), 3);
@@ -66,12 +67,12 @@ TEST(ExclusionBodiesTest, ListConversionsKeepOrderAndDuplicates)
     }
     EXPECT_TRUE(makeExclusionTemplateInfos({}).isEmpty());
 
-    const QList<ExclusionAppInfo> apps =
-        makeExclusionAppInfos(decoded<ExclusionAppGetListResponse>(
-                                  Json{{"applicationList",
-                                        {{{"appId", b64("b.app")}, {"description", b64("B")}, {"def", true}},
-                                         {{"appId", b64("a.app")}, {"description", b64("A")}, {"def", false}}}}})
-                                  .applicationList);
+    const QList<ExclusionAppInfo> apps = makeExclusionAppInfos(
+        decoded<ExclusionAppGetListResponse>(
+            Json{{"applicationList",
+                  {{{"appId", WireJson::b64("b.app")}, {"description", WireJson::b64("B")}, {"def", true}},
+                   {{"appId", WireJson::b64("a.app")}, {"description", WireJson::b64("A")}, {"def", false}}}}})
+            .applicationList);
     ASSERT_EQ(apps.size(), 2);
     EXPECT_EQ(apps[0].appId, QStringLiteral("b.app"));
     EXPECT_EQ(apps[0].description, QStringLiteral("B"));
@@ -82,8 +83,9 @@ TEST(ExclusionBodiesTest, ListConversionsKeepOrderAndDuplicates)
 
 TEST(ExclusionBodiesTest, ApplicationTableKeysTravelInClearAndValuesAsBase64)
 {
-    const std::string base64LookingKey = b64("org.example.sync");
-    const Json wire = {{"applicationTable", {{base64LookingKey, b64("Example Sync")}, {"org.other", b64("")}}}};
+    const std::string base64LookingKey = WireJson::b64("org.example.sync");
+    const Json wire = {
+        {"applicationTable", {{base64LookingKey, WireJson::b64("Example Sync")}, {"org.other", WireJson::b64("")}}}};
     const QMap<QString, QString> table = decoded<ExclusionAppGetFetchingAppListResponse>(wire).applicationTable;
     EXPECT_EQ(table.value(QString::fromStdString(base64LookingKey)), QStringLiteral("Example Sync"));
     EXPECT_EQ(table.value(QStringLiteral("org.other")), QString());
@@ -91,7 +93,7 @@ TEST(ExclusionBodiesTest, ApplicationTableKeysTravelInClearAndValuesAsBase64)
 
     const Json written =
         encoded(ExclusionAppGetFetchingAppListResponse{{{QStringLiteral("org.x"), QStringLiteral("X")}}});
-    EXPECT_EQ(written, (Json{{"applicationTable", {{"org.x", b64("X")}}}}));
+    EXPECT_EQ(written, (Json{{"applicationTable", {{"org.x", WireJson::b64("X")}}}}));
 }
 
 TEST(ExclusionBodiesTest, EmptyRepliesAcceptAnyParamsValue)

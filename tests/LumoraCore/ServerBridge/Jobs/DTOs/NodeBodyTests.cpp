@@ -8,16 +8,23 @@
 #include <gmock/gmock.h>
 
 using namespace Lumora;
-using namespace WireJson;
 using ::testing::ElementsAre;
+using WireJson::decoded;
+using WireJson::encoded;
+using WireJson::keysOf;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
 Json nodeJson(const Json &modtime)
 {
-    return {{"modtime", modtime},     {"name", b64("Photos")}, {"nodeId", b64("42")}, {"parentNodeId", b64("1")},
-            {"path", b64("/Photos")}, {"size", 9876543210LL},  {"accessDenied", true}};
+    return {{"modtime", modtime},
+            {"name", WireJson::b64("Photos")},
+            {"nodeId", WireJson::b64("42")},
+            {"parentNodeId", WireJson::b64("1")},
+            {"path", WireJson::b64("/Photos")},
+            {"size", 9876543210LL},
+            {"accessDenied", true}};
 }
 
 } // namespace
@@ -45,7 +52,7 @@ TEST(NodeBodiesTest, NodeInfoKeepsEveryFieldAndModtimeTakesWholeAndFractionalNum
 
 TEST(NodeBodiesTest, ConflictDateIsWholeSecondsKeptAsTheSameDouble)
 {
-    Json side = {{"authorName", b64("Grace")}, {"fileSize", 2048}, {"lastModificationDate", 60}};
+    Json side = {{"authorName", WireJson::b64("Grace")}, {"fileSize", 2048}, {"lastModificationDate", 60}};
     const NodeConflictInfo info =
         makeNodeConflictInfo(decoded<NodeConflictInfoResponse>(Json{{"nodeConflictInfo", side}}).nodeConflictInfo);
     EXPECT_EQ(info.authorName, QStringLiteral("Grace"));
@@ -63,6 +70,6 @@ TEST(NodeBodiesTest, QueriesWriteExactlyTheirKeys)
     EXPECT_THAT(keysOf(encoded(NodeAlternateQuery{3, QStringLiteral("42"), true})),
                 ElementsAre("driveDbId", "nodeId", "withPath"));
     EXPECT_EQ(encoded(NodeConflictInfoQuery{5, QStringLiteral("a/b.txt"), LMC::ReplicaSide{2}}),
-              (Json{{"syncDbId", 5}, {"relativePath", b64("a/b.txt")}, {"replicaSide", 2}}));
+              (Json{{"syncDbId", 5}, {"relativePath", WireJson::b64("a/b.txt")}, {"replicaSide", 2}}));
     EXPECT_EQ(encoded(CreateMissingFoldersQuery{1, 3, QStringLiteral("7"), QString()})["relativePath"], "");
 }

@@ -33,7 +33,7 @@ std::string parametersInfo()
         .dump();
 }
 
-std::vector<RequiredKeys::Case> requestCases()
+std::vector<RequiredKeys::Case> settingsUpdaterUtilityRequestCases()
 {
     return {
         recordCase<ParametersUpdateQuery>("ParametersUpdateQuery", R"({"parametersInfo": )" + parametersInfo() + "}"),
@@ -50,7 +50,7 @@ std::vector<RequiredKeys::Case> requestCases()
     };
 }
 
-std::vector<RequiredKeys::Case> replyCases()
+std::vector<RequiredKeys::Case> settingsUpdaterUtilityReplyCases()
 {
     return {
         seedCase<ParametersInfoResponse>("reply", "ParametersInfoResponse"),
@@ -69,7 +69,7 @@ std::vector<RequiredKeys::Case> replyCases()
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(SettingsUpdaterUtilityRequests, RequiredKeysTest, ::testing::ValuesIn(requestCases()),
-                         RequiredKeys::caseName);
-INSTANTIATE_TEST_SUITE_P(SettingsUpdaterUtilityReplies, RequiredKeysTest, ::testing::ValuesIn(replyCases()),
-                         RequiredKeys::caseName);
+INSTANTIATE_TEST_SUITE_P(SettingsUpdaterUtilityRequests, RequiredKeysTest,
+                         ::testing::ValuesIn(settingsUpdaterUtilityRequestCases()), RequiredKeys::caseName);
+INSTANTIATE_TEST_SUITE_P(SettingsUpdaterUtilityReplies, RequiredKeysTest,
+                         ::testing::ValuesIn(settingsUpdaterUtilityReplyCases()), RequiredKeys::caseName);

@@ -10,8 +10,10 @@
 #include <gmock/gmock.h>
 
 using namespace Lumora;
-using namespace WireJson;
 using ::testing::ElementsAre;
+using WireJson::decoded;
+using WireJson::encoded;
+using WireJson::keysOf;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -29,8 +31,12 @@ const NewSyncMetadata kMetadata{7,
 
 TEST(SyncInfoTest, AsSynchroCopiesTheFixedFieldsAndStartsWithNothingElse)
 {
-    const Json json = {{"dbId", 5},           {"driveDbId", 3},          {"localPath", b64("/home/ada/Drive")},
-                       {"supportVfs", true},  {"targetNodeId", b64("")}, {"targetPath", b64("/Team")},
+    const Json json = {{"dbId", 5},
+                       {"driveDbId", 3},
+                       {"localPath", WireJson::b64("/home/ada/Drive")},
+                       {"supportVfs", true},
+                       {"targetNodeId", WireJson::b64("")},
+                       {"targetPath", WireJson::b64("/Team")},
                        {"virtualFileMode", 2}};
     const Synchro synchro = decoded<SyncInfo>(json).asSynchro();
     EXPECT_EQ(synchro.dbId, 5);
@@ -53,14 +59,15 @@ TEST(SyncInfoTest, EmptyListDecodesToNoSynchronisations)
 
 TEST(NewSyncQueryTest, IdsComeFromTheArgumentsNotTheMetadata)
 {
-    EXPECT_EQ(encoded(NewSyncQuery::make(1, 2, 3, kMetadata)), (Json{{"userDbId", 1},
-                                                                     {"accountId", 2},
-                                                                     {"driveId", 3},
-                                                                     {"localFolderPath", b64("/home/ada/Drive")},
-                                                                     {"serverFolderPath", b64("/Team")},
-                                                                     {"serverFolderNodeId", b64("42")},
-                                                                     {"nimbra", true},
-                                                                     {"blackList", {b64("12"), b64("34")}}}));
+    EXPECT_EQ(encoded(NewSyncQuery::make(1, 2, 3, kMetadata)),
+              (Json{{"userDbId", 1},
+                    {"accountId", 2},
+                    {"driveId", 3},
+                    {"localFolderPath", WireJson::b64("/home/ada/Drive")},
+                    {"serverFolderPath", WireJson::b64("/Team")},
+                    {"serverFolderNodeId", WireJson::b64("42")},
+                    {"nimbra", true},
+                    {"blackList", {WireJson::b64("12"), WireJson::b64("34")}}}));
 }
 
 TEST(NewSyncQueryTest, AlternateNamesTheDriveByDatabaseIdAndAnEmptyBlacklistIsAnEmptyArray)
@@ -92,15 +99,19 @@ TEST(SyncBodiesTest, UnnamedEnumerationValuesAreCarriedUnchanged)
 TEST(LinkBodiesTest, LinkTravelsAsBase64OfItsText)
 {
     const QString link = QStringLiteral("https://share.example.org/s/abc?x=1");
-    EXPECT_EQ(decoded<LinkResponse>(Json{{"linkUrl", b64(link)}}).linkUrl, QUrl(link));
-    EXPECT_EQ(encoded(LinkQuery{3, QStringLiteral("node/1")}), (Json{{"driveDbId", 3}, {"nodeId", b64("node/1")}}));
+    EXPECT_EQ(decoded<LinkResponse>(Json{{"linkUrl", WireJson::b64(link)}}).linkUrl, QUrl(link));
+    EXPECT_EQ(encoded(LinkQuery{3, QStringLiteral("node/1")}),
+              (Json{{"driveDbId", 3}, {"nodeId", WireJson::b64("node/1")}}));
 }
 
 TEST(BlacklistBodiesTest, EmptyListsRoundTripAndOneBadElementFailsTheList)
 {
     EXPECT_TRUE(decoded<BlacklistedNodeListResponse>(Json{{"nodeIdList", Json::array()}}).nodeIdList.isEmpty());
     EXPECT_EQ(encoded(BlacklistedNodeSetListQuery{5, {}}), (Json{{"syncDbId", 5}, {"nodeIdList", Json::array()}}));
-    EXPECT_THAT(decoded<BlacklistedNodeListResponse>(Json{{"nodeIdList", {b64("1"), b64("2")}}}).nodeIdList,
-                ElementsAre(QStringLiteral("1"), QStringLiteral("2")));
-    EXPECT_THROW(decoded<BlacklistedNodeListResponse>(Json{{"nodeIdList", {b64("1"), "@@", b64("2")}}}), DecodingError);
+    EXPECT_THAT(
+        decoded<BlacklistedNodeListResponse>(Json{{"nodeIdList", {WireJson::b64("1"), WireJson::b64("2")}}}).nodeIdList,
+        ElementsAre(QStringLiteral("1"), QStringLiteral("2")));
+    EXPECT_THROW(
+        decoded<BlacklistedNodeListResponse>(Json{{"nodeIdList", {WireJson::b64("1"), "@@", WireJson::b64("2")}}}),
+        DecodingError);
 }

@@ -9,8 +9,9 @@
 #include <gmock/gmock.h>
 
 using namespace Lumora;
-using namespace WireJson;
 using ::testing::ElementsAre;
+using WireJson::decoded;
+using WireJson::encoded;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -19,9 +20,9 @@ Json userJson()
 {
     return {{"dbId", 1},
             {"userId", 4242},
-            {"email", b64(QStringLiteral("ada@example.org"))},
-            {"name", b64(QStringLiteral("Ada Lovelace"))},
-            {"firstName", b64(QStringLiteral("Åda"))},
+            {"email", WireJson::b64(QStringLiteral("ada@example.org"))},
+            {"name", WireJson::b64(QStringLiteral("Ada Lovelace"))},
+            {"firstName", WireJson::b64(QStringLiteral("Åda"))},
             {"avatar", "AAEC"},
             {"isConnected", true},
             {"isStaff", false}};
@@ -77,7 +78,7 @@ TEST(UserBodiesTest, IdentifiersOutsideInt32Fail)
 
 TEST(AccountInfoTest, CloudIdBecomesAccountIdAndDbIdStaysDbId)
 {
-    const Json json = {{"userDbId", 1}, {"dbId", 20}, {"id", 777}, {"name", b64(QStringLiteral("Studio"))}};
+    const Json json = {{"userDbId", 1}, {"dbId", 20}, {"id", 777}, {"name", WireJson::b64(QStringLiteral("Studio"))}};
     const Account account = makeAccount(decoded<AccountInfo>(json));
     EXPECT_EQ(account.dbId, 20);
     EXPECT_EQ(account.accountId, 777);

@@ -38,7 +38,7 @@ struct Fields {
     }
 };
 
-QString b64(const QByteArray &bytes)
+QString base64Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toBase64());
 }
@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrictBase64Test,
 TEST(Base64HelperTest, TextMustBeValidUtf8AndIsNeverRepaired)
 {
     EXPECT_EQ(Base64Helper::decode("w6k="), QString::fromUtf8("é"));
-    EXPECT_EQ(Base64Helper::decode(b64("\xef\xbb\xbfx")), QString(QChar(0xfeff)) + "x"); // a BOM is text too
+    EXPECT_EQ(Base64Helper::decode(base64Of("\xef\xbb\xbfx")), QString(QChar(0xfeff)) + "x"); // a BOM is text too
     for (const QByteArray &bad :
          {QByteArray("\xff"), QByteArray("a\xc3"), QByteArray("\xc0\xaf"), QByteArray("\xed\xa0\x80")}) {
         try {
-            Base64Helper::decode(b64(bad));
+            Base64Helper::decode(base64Of(bad));
             ADD_FAILURE() << "accepted " << bad.toHex().constData();
         } catch (const DecodingError &error) {
             EXPECT_EQ(error.kind(), DecodingError::Kind::DataCorrupted);
@@ -121,10 +121,10 @@ TEST(Base64CodingTest, RoundTripsEveryCoding)
                         HexColor{10, 11, 12}};
     const QByteArray json = encodeJson<Fields>(fields);
     const Json root = Json::parse(json.toStdString());
-    EXPECT_EQ(root["text"], b64("Zo\xc3\xab").toStdString());
-    EXPECT_EQ(root["table"]["YWJj"], b64("literal key").toStdString()); // keys stay in clear
-    EXPECT_EQ(root["color"], b64("#0a0b0c").toStdString());
-    EXPECT_EQ(root["url"], b64("https://example.test/a%20b?q=1#f").toStdString());
+    EXPECT_EQ(root["text"], base64Of("Zo\xc3\xab").toStdString());
+    EXPECT_EQ(root["table"]["YWJj"], base64Of("literal key").toStdString()); // keys stay in clear
+    EXPECT_EQ(root["color"], base64Of("#0a0b0c").toStdString());
+    EXPECT_EQ(root["url"], base64Of("https://example.test/a%20b?q=1#f").toStdString());
 
     const Fields decoded = decodeJson<Fields>(json);
     EXPECT_EQ(decoded.text, fields.text);
@@ -165,37 +165,47 @@ TEST_P(Base64RejectTest, FailsTheWholeBodyWithTheCodingsError)
     }
 }
 
-using K = DecodingError::Kind;
-const QString kNotUtf8 = quoted(b64("\xff\xfe"));
+using DecodingKind = DecodingError::Kind;
+const QString kNotUtf8 = quoted(base64Of("\xff\xfe"));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Base64RejectTest,
     ::testing::Values(
-        RejectCase{"text", quoted("YW Jj"), K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"text", quoted("-_8="), K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"text", kNotUtf8, K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"text", "12", K::TypeMismatch, {}, {"text"}},
-        RejectCase{"text", "null", K::ValueNotFound, {}, {"text"}},
-        RejectCase{"texts", "[\"YQ==\", \"!\", \"Yg==\"]", K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"texts", "[" + kNotUtf8 + "]", K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"texts", "\"YQ==\"", K::TypeMismatch, {}, {"texts"}},
-        RejectCase{"table", "{\"k\": \"YQ\"}", K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"table", "{\"k\": " + kNotUtf8 + "}", K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"table", "{\"k\": 1}", K::TypeMismatch, {}, {"table", "k"}},
-        RejectCase{"data", quoted("YQ"), K::DataCorrupted, "Invalid base64 string for Data", {"data"}},
-        RejectCase{"url", quoted(""), K::DataCorrupted, "Invalid URL after base64 decoding", {"url"}},
-        RejectCase{"url", quoted(b64("http://a b")), K::DataCorrupted, "Invalid URL after base64 decoding", {"url"}},
-        RejectCase{"url", kNotUtf8, K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{
-            "color", quoted(b64("#12345")), K::DataCorrupted, "Invalid hex color after base64 decoding", {"color"}},
-        RejectCase{
-            "color", quoted(b64("+fffff")), K::DataCorrupted, "Invalid hex color after base64 decoding", {"color"}},
-        RejectCase{"color", quoted("Iz"), K::DataCorrupted, "Invalid base64 string", {}},
-        RejectCase{"color", kNotUtf8, K::DataCorrupted, "Invalid base64 string", {}}));
+        RejectCase{"text", quoted("YW Jj"), DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"text", quoted("-_8="), DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"text", kNotUtf8, DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"text", "12", DecodingKind::TypeMismatch, {}, {"text"}},
+        RejectCase{"text", "null", DecodingKind::ValueNotFound, {}, {"text"}},
+        RejectCase{"texts", "[\"YQ==\", \"!\", \"Yg==\"]", DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"texts", "[" + kNotUtf8 + "]", DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"texts", "\"YQ==\"", DecodingKind::TypeMismatch, {}, {"texts"}},
+        RejectCase{"table", "{\"k\": \"YQ\"}", DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"table", "{\"k\": " + kNotUtf8 + "}", DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"table", "{\"k\": 1}", DecodingKind::TypeMismatch, {}, {"table", "k"}},
+        RejectCase{"data", quoted("YQ"), DecodingKind::DataCorrupted, "Invalid base64 string for Data", {"data"}},
+        RejectCase{"url", quoted(""), DecodingKind::DataCorrupted, "Invalid URL after base64 decoding", {"url"}},
+        RejectCase{"url",
+                   quoted(base64Of("http://a b")),
+                   DecodingKind::DataCorrupted,
+                   "Invalid URL after base64 decoding",
+                   {"url"}},
+        RejectCase{"url", kNotUtf8, DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"color",
+                   quoted(base64Of("#12345")),
+                   DecodingKind::DataCorrupted,
+                   "Invalid hex color after base64 decoding",
+                   {"color"}},
+        RejectCase{"color",
+                   quoted(base64Of("+fffff")),
+                   DecodingKind::DataCorrupted,
+                   "Invalid hex color after base64 decoding",
+                   {"color"}},
+        RejectCase{"color", quoted("Iz"), DecodingKind::DataCorrupted, "Invalid base64 string", {}},
+        RejectCase{"color", kNotUtf8, DecodingKind::DataCorrupted, "Invalid base64 string", {}}));
 
 TEST(Base64CodingTest, BytesNeedNoUtf8AndEmptyValuesStayEmpty)
 {
-    const Fields fields = decodeJson<Fields>(document("data", quoted(b64("\xff\xfe"))));
+    const Fields fields = decodeJson<Fields>(document("data", quoted(base64Of("\xff\xfe"))));
     EXPECT_EQ(fields.data, QByteArray("\xff\xfe"));
     EXPECT_TRUE(fields.text.isEmpty());
     EXPECT_TRUE(fields.texts.isEmpty());
