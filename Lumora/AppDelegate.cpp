@@ -30,6 +30,7 @@
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
+#include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Clock.h"
@@ -63,6 +64,8 @@ namespace {
 
 const QString kSynthesisArgument = QStringLiteral("--synthesis");
 const QString kSettingsArgument = QStringLiteral("--settings");
+// The application's icon in the About panel.
+constexpr int kAboutIconSide = 64;
 
 // Only a quit someone asked for tells the engine; the other causes leave at once (after a
 // hand-off the engine is the one that starts us again, after a crash there is nobody to tell).
@@ -381,6 +384,7 @@ void AppDelegate::showAboutPanel()
         new QMessageBox(QMessageBox::NoIcon, Constants::appName(),
                         aboutVersionLine(BundleInfo::main(), texts, QDate::currentDate().year()), QMessageBox::Close);
     panel->setObjectName(QStringLiteral("AboutPanel"));
+    panel->setIconPixmap(LumoraResources::lumoraAppIcon().swiftUIImage().pixmap(kAboutIconSide, kAboutIconSide));
     panel->setInformativeText(texts.aboutLumoraDescription());
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->open();

@@ -106,7 +106,8 @@ TargetAssembly::Factories DriveTargetAssembly::getTargetServices() const
         }),
         Factory::of<Quorvantix::QuorvantixLoginable>([](const FactoryParameters &, SimpleResolvable &resolver) {
             auto session = std::make_shared<Quorvantix::ExternalBrowserWebAuthSession>(
-                resolver.resolve<Quorvantix::AuthCallbackRouter>(), Quorvantix::systemBrowserOpener());
+                resolver.resolve<Quorvantix::AuthCallbackRouter>(), Quorvantix::systemBrowserOpener(),
+                resolver.resolve<Platform::Clock>());
             return std::make_shared<Quorvantix::QuorvantixLogin>(loginConfig(*resolver.resolve<Platform::Settings>()),
                                                                  loginFormConfig(), std::move(session),
                                                                  Quorvantix::systemRandomSource());

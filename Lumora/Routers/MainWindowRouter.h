@@ -17,12 +17,13 @@ public:
 
     const WindowRoute &currentRoute() const { return m_currentRoute.value(); }
     // Subscribers see the new route before it is stored: currentRoute() still gives the old one.
+    // The same as navigate(): it bumps the sequence too.
     void setCurrentRoute(WindowRoute route);
     // The current route at once, then every route set.
     Platform::Publisher<WindowRoute> currentRoutePublisher() const { return m_currentRoute.publisher(); }
 
     void navigate(WindowRoute to);
-    // Bumped by every navigate: work that awaited something compares it to tell whether a newer
+    // Bumped by every route set: work that awaited something compares it to tell whether a newer
     // route was chosen meanwhile.
     quint64 navigationSequence() const { return m_navigationSequence; }
 

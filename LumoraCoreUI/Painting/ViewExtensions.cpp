@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
+#include "LumoraCoreUI/Painting/TintedIconEngine.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -47,13 +48,26 @@ QRectF resizableAt(QSizeF imageSize, const QRectF &frame)
 
 QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio)
 {
-    QPixmap pixmap = icon.pixmap(size, devicePixelRatio);
-    if (pixmap.isNull())
-        return pixmap;
-    QPainter tint(&pixmap);
+    // An SVG renders at its own proportions inside the size asked for: it is placed in a canvas of
+    // the full size, so whoever draws the result into a square never squashes it.
+    const QPixmap glyph = icon.pixmap(size, devicePixelRatio);
+    if (glyph.isNull() || size.isEmpty())
+        return glyph;
+    QPixmap canvas(size * devicePixelRatio);
+    canvas.setDevicePixelRatio(devicePixelRatio);
+    canvas.fill(Qt::transparent);
+    QPainter tint(&canvas);
+    tint.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF frame(QPointF(0, 0), QSizeF(size));
+    tint.drawPixmap(resizableAt(glyph.deviceIndependentSize(), frame), glyph, QRectF(glyph.rect()));
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(QRect(QPoint(0, 0), pixmap.size()), color);
-    return pixmap;
+    tint.fillRect(frame, color);
+    return canvas;
+}
+
+QIcon tintedIcon(const QIcon &symbol, ColorToken token)
+{
+    return QIcon(new TintedIconEngine(symbol, token));
 }
 
 QWidget *groupedFormatStyle(QWidget *form, const PlatformFeatures &features)

@@ -24,8 +24,12 @@ void setForeground(QWidget *widget, ColorToken token);
 // kept) and centred in it. A square image in a 20 × 10 frame is drawn 10 × 10.
 QRectF resizableAt(QSizeF imageSize, const QRectF &frame);
 
-// A monochrome symbol drawn in one colour, at the given size in points and pixel ratio.
+// A monochrome symbol drawn in one colour, at the given size in points and pixel ratio. The
+// symbol keeps its proportions: scaled to fit and centred in a pixmap of that size.
 QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio = 1.0);
+// The symbol as an icon, for widgets that keep one (tool buttons, actions): drawn through
+// tintedPixmap in the token's colour for the application's appearance whenever it is drawn.
+QIcon tintedIcon(const QIcon &symbol, ColorToken token);
 
 // The look of the preference and detail forms: the grouped style where the system has it
 // (sections on rounded surfaces, the form's own insets), else 24 points of padding all round.

@@ -101,7 +101,19 @@ void SingleInstance::acceptPending()
             socket->deleteLater();
             continue;
         }
+        // A peer never gets to hold the primary's sockets: few at once, each for a few seconds.
+        if (m_peers.size() >= std::size_t(kMaxOpenPeers)) {
+            qCWarning(lcSingleInstance, "Refused a peer: %d requests are already open", kMaxOpenPeers);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_peers.emplace(socket, m_clock->schedule(kPeerDeadline, [this, socket] {
+            qCWarning(lcSingleInstance, "Dropped a peer that did not send its request in time");
+            release(socket);
+        }));
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { m_peers.erase(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         readFrom(socket); // bytes may have come with the connection
     }
@@ -117,7 +129,7 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     const quint32 length = qFromBigEndian<quint32>(lengthBytes);
     if (qint64(length) + lengthSize > SingleInstanceMessage::maxFrameSize) {
         qCWarning(lcSingleInstance, "Dropped an oversize request of %u bytes", length);
-        socket->abort();
+        release(socket);
         return;
     }
     if (socket->bytesAvailable() < qint64(length) + lengthSize)
@@ -125,14 +137,21 @@ void SingleInstance::readFrom(QLocalSocket *socket)
     socket->skip(lengthSize);
     const QByteArray body = socket->read(length);
     // One frame per connection: whatever else the peer sends is not read.
-    socket->disconnect(this);
-    socket->abort();
+    release(socket);
     const std::optional<SingleInstanceMessage> message = SingleInstanceMessage::decode(body);
     if (!message) {
         qCWarning(lcSingleInstance, "Dropped a malformed request");
         return;
     }
     deliver(*message);
+}
+
+void SingleInstance::release(QLocalSocket *socket)
+{
+    m_peers.erase(socket);
+    socket->disconnect(this);
+    // Hanging up deletes it later (its own disconnected connection).
+    socket->abort();
 }
 
 void SingleInstance::deliver(const SingleInstanceMessage &message)

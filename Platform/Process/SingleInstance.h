@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Async/Clock.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Process/SingleInstanceMessage.h"
 
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 #include <unistd.h>
@@ -34,12 +37,19 @@ public:
     // The user id of the peer of a connected socket; nothing when it cannot be told.
     using PeerUidReader = std::function<std::optional<uid_t>(qintptr socketDescriptor)>;
 
+    // A peer that has not sent its whole frame by then is dropped.
+    static constexpr std::chrono::milliseconds kPeerDeadline{3000};
+    // Peers served at once; a connection beyond them is refused on the spot.
+    static constexpr int kMaxOpenPeers = 4;
+
     // runtimeDir is the private runtime directory (prepared 0700 when missing).
     SingleInstance(QString runtimeDir, QString name, QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // Replaces how a peer's uid is read (SO_PEERCRED).
     void setPeerUidReader(PeerUidReader reader) { m_peerUid = std::move(reader); }
+    // The clock the peers' deadlines run on (the system's unless replaced).
+    void setClock(std::shared_ptr<Clock> clock) { m_clock = std::move(clock); }
     // How long a later launch waits for the primary to listen and take its frame.
     void setForwardTimeout(std::chrono::milliseconds timeout) { m_forwardTimeout = timeout; }
 
@@ -59,6 +69,8 @@ private:
     bool forward(const SingleInstanceMessage &message) const;
     void acceptPending();
     void readFrom(QLocalSocket *socket);
+    // Stops serving the peer: it is forgotten and hung up.
+    void release(QLocalSocket *socket);
     void deliver(const SingleInstanceMessage &message);
 
     QString m_lockPath;
@@ -66,6 +78,9 @@ private:
     std::optional<EngineLock> m_lock;
     QLocalServer *m_server = nullptr;
     PeerUidReader m_peerUid;
+    std::shared_ptr<Clock> m_clock = systemClock();
+    // The peers being served, each with its deadline.
+    std::map<QLocalSocket *, Cancellable> m_peers;
     std::chrono::milliseconds m_forwardTimeout{3000};
     uid_t m_ownUid = ::geteuid();
 };

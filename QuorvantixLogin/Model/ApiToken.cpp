@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,9 +130,11 @@ QByteArray ApiToken::encoded() const
 
 QString ApiToken::truncated(const QString &token)
 {
-    if (token.size() <= 8)
+    // Up to four characters at each end, and never more than a sixth of the token at either.
+    const qsizetype shown = std::min<qsizetype>(4, token.size() / 6);
+    if (shown == 0)
         return QString::fromLatin1(kMask);
-    return token.left(4) + QLatin1String(kMask) + token.right(4);
+    return token.left(shown) + QLatin1String(kMask) + token.right(shown);
 }
 
 QString ApiToken::truncatedAccessToken() const

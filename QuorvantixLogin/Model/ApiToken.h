@@ -30,8 +30,8 @@ struct ApiToken {
     void encode(Lumora::JsonWriter &json) const;
     QByteArray encoded() const;
 
-    // For logs and display: the first and last four characters around kMask; a token of
-    // eight characters or fewer would show nearly all of itself, so it is masked whole.
+    // For logs and display: a few characters of each end around kMask, at most four and never
+    // more than a third of the token in all; a token too short to spare one is masked whole.
     QString truncatedAccessToken() const;
     QString truncatedRefreshToken() const;
     static QString truncated(const QString &token);

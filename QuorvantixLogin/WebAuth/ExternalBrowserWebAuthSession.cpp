@@ -12,8 +12,9 @@ Q_LOGGING_CATEGORY(lcBrowserSession, "lumora.login.browser")
 }
 
 ExternalBrowserWebAuthSession::ExternalBrowserWebAuthSession(std::shared_ptr<AuthCallbackRouter> router,
-                                                             BrowserOpener opener)
-    : m_router(std::move(router)), m_opener(std::move(opener)),
+                                                             BrowserOpener opener,
+                                                             std::shared_ptr<Platform::Clock> clock)
+    : m_router(std::move(router)), m_opener(std::move(opener)), m_clock(std::move(clock)),
       m_self(std::make_shared<ExternalBrowserWebAuthSession *>(this))
 {
 }
@@ -38,7 +39,11 @@ void ExternalBrowserWebAuthSession::start(WebAuthRequest request, Completion com
         if (const auto session = self.lock(); session && *session)
             (*session)->callbackArrived(generation, url);
     });
-    m_pending = Pending{generation, ticket, request.anchor, std::move(completion)};
+    m_pending = Pending{generation, ticket, request.anchor, std::move(completion),
+                        m_clock->schedule(kPendingLifetime, [self, generation] {
+                            if (const auto session = self.lock(); session && *session)
+                                (*session)->expire(generation);
+                        })};
 
     qCInfo(lcBrowserSession, "Opening the login page in the browser");
     if (!m_opener(request.authorizeUrl)) {
@@ -62,6 +67,14 @@ void ExternalBrowserWebAuthSession::callbackArrived(quint64 generation, const QU
     m_pending.reset();
     ended.anchor.raiseAnchor();
     ended.completion(callbackUrl, nullptr);
+}
+
+void ExternalBrowserWebAuthSession::expire(quint64 generation)
+{
+    if (!m_pending || m_pending->generation != generation)
+        return;
+    qCInfo(lcBrowserSession, "No login callback came in time; the sign-in ends as cancelled");
+    endPending(std::make_exception_ptr(WebAuthSessionError::canceledLogin()));
 }
 
 void ExternalBrowserWebAuthSession::endPending(std::exception_ptr error)

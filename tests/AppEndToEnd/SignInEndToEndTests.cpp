@@ -5,6 +5,7 @@
 #include "Lumora/DriveTargetAssembly.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/ServerBridge/Jobs/LoginJob.h"
+#include "Platform/Async/Clock.h"
 #include "Platform/Process/SingleInstance.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"
@@ -70,10 +71,13 @@ TEST_F(SignInEndToEnd, TheLoopbackPageSignsInOnceThroughASecondLaunch)
         router->handle(url);
     });
     QList<QUrl> opened;
-    auto session = std::make_shared<Quorvantix::ExternalBrowserWebAuthSession>(router, [&opened](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
+    auto session = std::make_shared<Quorvantix::ExternalBrowserWebAuthSession>(
+        router,
+        [&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        },
+        Platform::systemClock());
     Quorvantix::QuorvantixLogin login(Lumora::DriveTargetAssembly::loginConfig(*settingsWithLoginRoot(root)),
                                       Lumora::DriveTargetAssembly::loginFormConfig(), session,
                                       Quorvantix::systemRandomSource());

@@ -1,6 +1,6 @@
 #include "tools/Gallery/GalleryRenderer.h"
 
-#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "support/AppearancePalette.h"
 #include "support/WidgetDemoServices.h"
 
 #include <QApplication>
@@ -10,20 +10,7 @@ namespace Gallery {
 
 QPalette galleryPalette(Lumora::Appearance appearance)
 {
-    using Lumora::ColorToken;
-    const auto color = [appearance](ColorToken token) { return Lumora::asColor(token).resolved(appearance); };
-    QPalette palette;
-    palette.setColor(QPalette::Window, color(ColorToken::surfacePrimary));
-    palette.setColor(QPalette::Base, color(ColorToken::surfacePrimary));
-    palette.setColor(QPalette::AlternateBase, color(ColorToken::surfaceSecondary));
-    palette.setColor(QPalette::Button, color(ColorToken::surfaceSecondary));
-    palette.setColor(QPalette::WindowText, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::Text, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::ButtonText, color(ColorToken::textPrimary));
-    palette.setColor(QPalette::PlaceholderText, color(ColorToken::textTertiary));
-    palette.setColor(QPalette::Highlight, color(ColorToken::accentPrimary));
-    palette.setColor(QPalette::Link, color(ColorToken::accentPrimary));
-    return palette;
+    return LumoraTest::appearancePalette(appearance);
 }
 
 QImage renderEntry(const GalleryEntry &entry, Lumora::Appearance appearance)

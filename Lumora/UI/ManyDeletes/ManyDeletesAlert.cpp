@@ -31,6 +31,8 @@ ManyDeletesAlert ManyDeletesAlert::softLimit(const LumoraLocalizable &texts, qui
     result.buttons << close << result.alert->addButton(texts.buttonCloseDoNotAskAgain(), QMessageBox::RejectRole)
                    << result.alert->addButton(texts.buttonOpenTrash(), QMessageBox::ActionRole);
     result.alert->setDefaultButton(close);
+    // Escape and the window's close button mean Close: only a click switches the warning off.
+    result.alert->setEscapeButton(close);
     return result;
 }
 

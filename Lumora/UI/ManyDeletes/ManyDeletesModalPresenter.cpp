@@ -51,24 +51,27 @@ void reportFailure(const QString &message, const std::exception_ptr &failure, Qu
     }
 }
 
-// The window a question is a sheet on: the main window, else the active one. A sheet that is
-// still closing (the question just replaced) hands over to the window it was on.
+// The window a question is a sheet on: the main window, opened and raised for it, else the
+// active one. A dialog never carries it: the update dialog and the About panel close themselves
+// once answered and would take the question along.
 QWidget *sheetParent(const QMessageBox *alert)
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && window->isActiveWindow())
+    QWidget *shown = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == alert || !qobject_cast<QMainWindow *>(window) || !window->isVisible() || window->isMinimized())
+            continue;
+        if (window->isActiveWindow())
             return window;
-    QWidget *active = QApplication::activeWindow();
-    while (active && active != alert && active->parentWidget())
-        active = active->parentWidget()->window();
-    if (active == alert)
-        return nullptr;
-    if (active)
-        return active;
-    // Nothing active: a main window still shown carries the question.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != alert && qobject_cast<QMainWindow *>(window) && window->isVisible() && !window->isMinimized())
-            return window;
+        if (!shown)
+            shown = window;
+    }
+    if (shown)
+        return shown;
+    for (QWidget *active = QApplication::activeWindow(); active;
+         active = active->parentWidget() ? active->parentWidget()->window() : nullptr) {
+        if (active != alert && !qobject_cast<QDialog *>(active))
+            return active;
+    }
     return nullptr;
 }
 
@@ -102,16 +105,22 @@ void ManyDeletesModalPresenter::enqueue(const ManyDeletesNotification &notificat
     const int incoming = severity(notification.notificationType);
     if (incoming == 0)
         return;
-    if (m_presented && m_presented->syncDbId == notification.syncDbId) {
-        if (incoming > severity(m_presented->notificationType)) {
-            m_pending.push_back(notification);
-            abortCurrentModalIfNeeded();
-        }
-        return;
-    }
     const auto existing = std::find_if(m_pending.begin(), m_pending.end(), [&](const ManyDeletesNotification &entry) {
         return entry.syncDbId == notification.syncDbId;
     });
+    if (m_presented && m_presented->syncDbId == notification.syncDbId) {
+        if (incoming <= severity(m_presented->notificationType))
+            return;
+        // One entry per synchronisation, even while an application-modal question cannot be aborted.
+        if (existing != m_pending.end()) {
+            if (incoming > severity(existing->notificationType))
+                *existing = notification;
+            return;
+        }
+        m_pending.push_back(notification);
+        abortCurrentModalIfNeeded();
+        return;
+    }
     if (existing != m_pending.end()) {
         if (incoming <= severity(existing->notificationType))
             return;

@@ -2,11 +2,11 @@
 
 #include "LumoraCore/Constants/URLConstants.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "Platform/Async/OneShot.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QTimer>
 
 namespace Lumora {
 
@@ -32,14 +32,33 @@ QString ReleaseNotesLoader::languageCode(const QString &localeName)
 
 QCoro::Task<std::optional<QString>> ReleaseNotesLoader::load(QList<QUrl> candidates) const
 {
-    QNetworkAccessManager &network = m_network;
+    const QPointer<QNetworkAccessManager> network = m_network;
     for (const QUrl &url : candidates) {
-        std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
-        co_await qCoro(reply.get()).waitForFinished();
+        if (!network)
+            co_return std::nullopt;
+        const QPointer<QNetworkReply> reply = network->get(QNetworkRequest(url));
+        const Platform::OneShot<> ended;
+        QObject::connect(reply, &QNetworkReply::finished, reply, [ended] { ended.resolve(); });
+        // Notes larger than any real ones are not read to their end.
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (reply && (received > kMaximumSize || total > kMaximumSize))
+                reply->abort();
+        });
+        // The manager may take its replies with it; the load then ends on the next turn.
+        QObject::connect(reply, &QObject::destroyed, QCoreApplication::instance(), [ended] {
+            QTimer::singleShot(0, QCoreApplication::instance(), [ended] { ended.resolve(); });
+        });
+        co_await ended;
+        if (!reply)
+            co_return std::nullopt;
+        reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
             continue;
-        const QString body = QString::fromUtf8(reply->readAll());
+        const QByteArray bytes = reply->readAll();
+        if (bytes.size() > kMaximumSize)
+            continue;
+        const QString body = QString::fromUtf8(bytes);
         if (!body.isEmpty())
             co_return body;
     }

@@ -2,12 +2,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-
-class QNetworkAccessManager;
 
 namespace Lumora {
 
@@ -16,7 +16,11 @@ class ServiceHosts;
 // Fetches the release notes of an offered version: the user's language first, then English.
 class ReleaseNotesLoader final {
 public:
-    explicit ReleaseNotesLoader(QNetworkAccessManager &network) : m_network(network) {}
+    // Notes longer than this are refused like a failed fetch.
+    static constexpr qsizetype kMaximumSize = 1024 * 1024;
+
+    // The manager owns every reply; a manager that goes while a fetch runs ends the load.
+    explicit ReleaseNotesLoader(QNetworkAccessManager &network) : m_network(&network) {}
 
     // The addresses to try, in order, without repeats; a language that is no language code
     // falls back to English.
@@ -24,11 +28,12 @@ public:
     // The language part of a locale name ("fr_CH" gives "fr"); "en" when there is none.
     static QString languageCode(const QString &localeName);
 
-    // The first candidate answering 2xx with a non-empty body; nothing when none does.
+    // The first candidate answering 2xx with a non-empty body of at most kMaximumSize bytes;
+    // nothing when none does.
     QCoro::Task<std::optional<QString>> load(QList<QUrl> candidates) const;
 
 private:
-    QNetworkAccessManager &m_network;
+    QPointer<QNetworkAccessManager> m_network;
 };
 
 } // namespace Lumora

@@ -25,7 +25,18 @@ void ReleaseNotesWebView::setReleaseNotes(const QString &html)
         return;
     m_loadedHtml = html;
     ++m_loadCount;
-    setHtml(html);
+    setHtml(styledHtml(html));
+}
+
+QString ReleaseNotesWebView::styledHtml(const QString &notes)
+{
+    // The notes come without a style of their own: this head gives them the dialog's font and
+    // lets the box's colour show through.
+    return QStringLiteral("<html><head><meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">"
+                          "<style>:root { color-scheme: light dark; } html, body { margin: 0; padding: 0; "
+                          "background: transparent; font-family: -apple-system, system-ui, sans-serif; "
+                          "font-size: 13px; }</style></head><body>") +
+           notes + QStringLiteral("</body></html>");
 }
 
 bool ReleaseNotesWebView::opensExternally(const QUrl &url)

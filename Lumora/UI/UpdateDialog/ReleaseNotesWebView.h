@@ -21,6 +21,10 @@ public:
     void setReleaseNotes(const QString &html);
     int loadCount() const { return m_loadCount; }
 
+    // The notes as the body of a page with the fixed head (viewport, colour scheme, margins,
+    // transparent background, font).
+    static QString styledHtml(const QString &notes);
+
     // The link policy: http and https open outside, nothing else does.
     static bool opensExternally(const QUrl &url);
 

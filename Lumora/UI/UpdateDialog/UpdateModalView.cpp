@@ -3,6 +3,8 @@
 #include "Lumora/UI/UpdateDialog/ReleaseNotesWebView.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
 #include "LumoraCore/Constants/Constants.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraResources/Assets/LumoraResources.h"
@@ -31,8 +33,12 @@ QLabel *plainLabel(const QString &text, const QFont &font, const char *name)
 
 QIcon chevronIcon(bool turned)
 {
-    const QPixmap pixmap = LumoraResources::chevronDown().image().pixmap(14, 14);
-    return turned ? QIcon(pixmap.transformed(QTransform().rotate(180))) : QIcon(pixmap);
+    // In the secondary text colour of whichever appearance it is drawn in.
+    const QIcon chevron = LumoraResources::chevronDown().image();
+    if (!turned)
+        return tintedIcon(chevron, ColorToken::textSecondary);
+    const QPixmap pixmap = chevron.pixmap(14, 14);
+    return tintedIcon(QIcon(pixmap.transformed(QTransform().rotate(180))), ColorToken::textSecondary);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 #include "LumoraCoreUI/Tokens/AppRadius.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
 #include <QGraphicsOpacityEffect>
@@ -20,14 +23,6 @@ namespace {
 constexpr int kExternalLinkMinimumHeight = 32;
 constexpr qreal kExternalLinkRadius = AppRadius::radius8;
 
-QLabel *externalLinkIconLabel(const QIcon &icon, int side, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setFixedSize(side, side);
-    label->setPixmap(icon.pixmap(side, side));
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 } // namespace
 
 ExternalLinkButton::ExternalLinkButton(const QIcon &icon, const QString &title, std::function<void()> action,
@@ -47,9 +42,10 @@ ExternalLinkButton::ExternalLinkButton(const QIcon &icon, const QString &title, 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);
-    auto *leading = externalLinkIconLabel(icon, 16, this);
+    auto *leading = new SymbolView(icon, ColorToken::actionPrimary, 16, this);
     leading->setObjectName(QStringLiteral("icon"));
-    auto *trailing = externalLinkIconLabel(LumoraResources::squareArrowDiagonalUp().swiftUIImage(), 12, this);
+    auto *trailing =
+        new SymbolView(LumoraResources::squareArrowDiagonalUp().swiftUIImage(), ColorToken::textTertiary, 12, this);
     trailing->setObjectName(QStringLiteral("arrow"));
     row->addWidget(leading, 0, Qt::AlignVCenter);
     row->addWidget(m_title, 1, Qt::AlignVCenter);
@@ -83,7 +79,8 @@ void ExternalLinkButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kExternalLinkRadius, kExternalLinkRadius);
-    painter.fillPath(shape, palette().color(QPalette::Base));
+    painter.fillPath(shape,
+                     asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
 }
 
 InformationButton::InformationButton(const QString &aboutText, std::function<void()> action, QWidget *parent)

@@ -6,7 +6,8 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
+
+#include <exception>
 
 namespace Lumora {
 
@@ -56,17 +57,27 @@ void LoadingButton::tap()
         return;
     m_isLoading.set(true);
     refresh();
-    // The task owns its own copies: it runs to its end and resets the Boolean even when the
-    // button is gone by then.
-    QPointer<LoadingButton> self(this);
-    Platform::runDetached(
-        [](Action action, Binding<bool> isLoading, QPointer<LoadingButton> button) -> QCoro::Task<> {
-            co_await action();
-            isLoading.set(false);
-            if (button)
-                button->refresh();
-        }(m_action, m_isLoading, self),
-        QStringLiteral("LoadingButton action"));
+    // Started on the next turn, as a task is. The task owns its own copies: it runs to its end and
+    // resets the Boolean even when the button is gone by then, and even when the action throws
+    // (whose error then goes on to the detached task's log).
+    Platform::spawnNextTurn([action = m_action, isLoading = m_isLoading,
+                             button = QPointer<LoadingButton>(this)] { return run(action, isLoading, button); },
+                            QStringLiteral("LoadingButton action"));
+}
+
+QCoro::Task<> LoadingButton::run(Action action, Binding<bool> isLoading, QPointer<LoadingButton> button)
+{
+    std::exception_ptr failure;
+    try {
+        co_await action();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    isLoading.set(false);
+    if (button)
+        button->refresh();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void LoadingButton::refresh()

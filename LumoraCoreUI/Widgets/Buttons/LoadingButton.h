@@ -4,6 +4,7 @@
 #include "Platform/Async/Clock.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
+    static QCoro::Task<> run(Action action, Binding<bool> isLoading, QPointer<LoadingButton> button);
+
     Binding<bool> m_isLoading;
     Action m_action;
     QLabel *m_label;

@@ -118,10 +118,14 @@ void SynchroModePicker::presentConfirmation(UISynchroMode pending)
         QMessageBox::AcceptRole);
     confirmButton->setObjectName(QStringLiteral("confirmButton"));
     m_alert->setEscapeButton(cancelButton);
-    connect(cancelButton, &QPushButton::clicked, this, &SynchroModePicker::cancel);
-    connect(confirmButton, &QPushButton::clicked, this, [this, pending] { confirm(pending); });
-    // However the alert closes, nothing is pending afterwards.
-    connect(m_alert, &QDialog::finished, this, [this] { m_modePendingConfirmation.reset(); });
+    // However the alert ends, it is answered: Escape and the window's close button cancel too.
+    QMessageBox *alert = m_alert;
+    connect(alert, &QDialog::finished, this, [this, alert, confirmButton, pending] {
+        if (alert->clickedButton() == confirmButton)
+            confirm(pending);
+        else
+            cancel();
+    });
     m_alert->open();
 }
 

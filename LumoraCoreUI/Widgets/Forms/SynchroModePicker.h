@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
 #include <QMessageBox>
@@ -17,7 +18,6 @@ class QRadioButton;
 
 namespace Lumora {
 
-class LumoraLocalizable;
 class PlatformFeatures;
 
 // Where the user chooses how one synchronisation keeps its files. A change of the radio group
@@ -56,7 +56,8 @@ private:
     bool m_isCallFromAdvancedSync;
     Binding<UISynchroMode> m_synchroMode;
     int m_synchroDbId;
-    const LumoraLocalizable &m_texts;
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     QButtonGroup *m_group;
     QPointer<QMessageBox> m_alert;
 };

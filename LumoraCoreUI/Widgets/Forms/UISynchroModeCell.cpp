@@ -15,9 +15,8 @@ UISynchroModeCell::UISynchroModeCell(UISynchroMode mode, const LumoraLocalizable
     : QWidget(parent), m_mode(mode)
 {
     setObjectName(mode.id() + QStringLiteral("Cell"));
-    auto *badge =
-        new BadgeView(mode.icon().swiftUIImage(), asColor(ColorToken::actionPrimary).resolved(Appearance::light),
-                      BadgeView::Style{12, 20, 4}, false, std::move(features), this);
+    auto *badge = new BadgeView(mode.icon().swiftUIImage(), asColor(ColorToken::actionPrimary),
+                                BadgeView::Style{12, 20, 4}, false, std::move(features), this);
 
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("title"));

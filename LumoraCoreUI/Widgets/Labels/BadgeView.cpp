@@ -14,6 +14,12 @@ namespace Lumora {
 
 BadgeView::BadgeView(QIcon image, QColor color, Style style, bool showErrorDot,
                      std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
+    : BadgeView(std::move(image), DynamicColor{color, color}, style, showErrorDot, std::move(features), parent)
+{
+}
+
+BadgeView::BadgeView(QIcon image, DynamicColor color, Style style, bool showErrorDot,
+                     std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_image(std::move(image)), m_color(std::move(color)), m_style(style),
       m_showErrorDot(showErrorDot), m_features(std::move(features))
 {
@@ -42,7 +48,7 @@ void BadgeView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = m_color;
+    const QColor fill = m_color.resolved(PaletteAppearanceProvider::appearanceOf(palette()));
     QPainterPath shape;
     shape.addRoundedRect(QRectF(0, 0, m_style.squareSize, m_style.squareSize), m_style.radius, m_style.radius);
     painter.fillPath(shape, fill);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumoraResources/Assets/DynamicColor.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QWidget>
@@ -26,6 +28,9 @@ public:
 
     BadgeView(QIcon image, QColor color, Style style, bool showErrorDot,
               std::shared_ptr<const PlatformFeatures> features, QWidget *parent);
+    // A light and dark pair, drawn in the appearance of the badge's palette.
+    BadgeView(QIcon image, DynamicColor color, Style style, bool showErrorDot,
+              std::shared_ptr<const PlatformFeatures> features, QWidget *parent);
 
     bool showsErrorDot() const { return m_showErrorDot; }
     // Where the dot is drawn: 1 point in from the trailing edge, 2 down from the top.
@@ -40,7 +45,7 @@ protected:
 
 private:
     QIcon m_image;
-    QColor m_color;
+    DynamicColor m_color;
     Style m_style;
     bool m_showErrorDot;
     std::shared_ptr<const PlatformFeatures> m_features;

@@ -1,6 +1,8 @@
 #include "LumoraCoreUI/Widgets/Labels/CopyablePathView.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -39,7 +41,7 @@ CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
     m_copyButton->setAutoRaise(true);
     m_copyButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_copyButton->setIcon(LumoraResources::documentOnDocument().swiftUIImage());
+    m_copyButton->setIcon(tintedIcon(LumoraResources::documentOnDocument().swiftUIImage(), ColorToken::textPrimary));
     m_copyButton->setIconSize(QSize(16, 16));
     m_copyButton->setText(texts.pathCopiedToClipboard());
     m_copyButton->setAccessibleName(texts.pathCopiedToClipboard());

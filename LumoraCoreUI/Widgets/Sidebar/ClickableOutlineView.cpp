@@ -22,9 +22,41 @@ qreal ClickableOutlineView::rowAlpha(const QModelIndex &index) const
 
 void ClickableOutlineView::mousePressEvent(QMouseEvent *event)
 {
+    endPress();
     handleClick(*event);
     QTreeView::mousePressEvent(event);
-    restoreRow(*event);
+    // Dimmed until the press ends: at its release, or when it is cut short.
+    if (event->button() == Qt::LeftButton)
+        m_pressedRow = clickableRowAt(*event);
+    else
+        restoreRow(*event);
+}
+
+void ClickableOutlineView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    endPress();
+}
+
+void ClickableOutlineView::changeEvent(QEvent *event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        endPress();
+}
+
+void ClickableOutlineView::hideEvent(QHideEvent *event)
+{
+    QTreeView::hideEvent(event);
+    endPress();
+}
+
+void ClickableOutlineView::endPress()
+{
+    // Whatever the window: a press that dimmed nothing leaves the row as it was.
+    const QModelIndex pressed = std::exchange(m_pressedRow, QPersistentModelIndex());
+    if (pressed.isValid())
+        setRowAlpha(pressed, 1.0);
 }
 
 QModelIndex ClickableOutlineView::clickableRowAt(const QMouseEvent &event) const

@@ -8,8 +8,9 @@ namespace Lumora {
 class ClickableOutlineViewDelegate;
 
 // A sidebar outline that turns a press on a clickable row (the model's
-// SidebarItemRole::isClickable) into a click callback, dimming the row while the press is
-// handled. Only presses in the active window count; the row is restored after every press.
+// SidebarItemRole::isClickable) into a click callback, dimming the row while the button is held.
+// Only presses in the active window count; the row is restored when every press ends, by its
+// release or cut short (the window deactivated, the outline hidden).
 class ClickableOutlineView : public QTreeView {
     Q_OBJECT
 
@@ -30,6 +31,9 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
@@ -37,10 +41,13 @@ private:
     QModelIndex clickableRowAt(const QMouseEvent &event) const;
     void handleClick(const QMouseEvent &event);
     void restoreRow(const QMouseEvent &event);
+    void endPress();
     void setRowAlpha(const QModelIndex &index, qreal alpha);
 
     ClickableOutlineViewDelegate *m_clickDelegate = nullptr;
     QPersistentModelIndex m_dimmedRow;
+    // The clickable row under the press being held.
+    QPersistentModelIndex m_pressedRow;
 };
 
 } // namespace Lumora

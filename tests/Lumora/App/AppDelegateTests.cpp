@@ -11,9 +11,11 @@
 #include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalPresenter.h"
 #include "LumoraCore/Constants/BundleInfo.h"
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Sentry/SentryService.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraResources/Assets/LumoraResources.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeSettingsCache.h"
@@ -26,6 +28,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 
 #include <coroutine>
 
@@ -475,6 +479,28 @@ TEST_F(AppDelegateFixture, ASecondQuitChangesNothing)
     EXPECT_TRUE(exitCodes.isEmpty()) << "still waiting for the engine";
     clock->advance(AppDelegate::kEngineQuitTimeout);
     EXPECT_EQ(exitCodes, QList<int>{0});
+}
+
+TEST_F(AppDelegateFixture, TheAboutPanelShowsTheApplicationIcon)
+{
+    make({});
+    delegate->showAboutPanel();
+    QPointer<QMessageBox> panel;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QStringLiteral("AboutPanel"))
+            panel = qobject_cast<QMessageBox *>(window);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->windowTitle(), Lumora::Constants::appName());
+    const QImage icon = panel->iconPixmap().toImage();
+    ASSERT_FALSE(icon.isNull());
+    const QImage expected = Lumora::LumoraResources::lumoraAppIcon()
+                                .swiftUIImage()
+                                .pixmap(panel->iconPixmap().deviceIndependentSize().toSize())
+                                .toImage()
+                                .convertToFormat(icon.format());
+    EXPECT_EQ(icon, expected);
+    panel->close();
+    TestSupport::drainEvents();
 }
 
 TEST(AppDelegateAboutPanel, AMissingVersionValueShowsAnEmDash)

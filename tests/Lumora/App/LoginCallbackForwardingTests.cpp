@@ -1,4 +1,5 @@
 #include "LumoraCore/Constants/Constants.h"
+#include "Platform/Async/Clock.h"
 #include "Platform/Ipc/RuntimeDirectory.h"
 #include "Platform/Process/SingleInstance.h"
 #include "QuorvantixLogin/LoginConfig.h"
@@ -44,10 +45,13 @@ TEST(LoginCallbackForwarding, ALaunchedCallbackCompletesThePendingSignInOnce)
         router->handle(url);
     });
     QList<QUrl> opened;
-    auto session = std::make_shared<Quorvantix::ExternalBrowserWebAuthSession>(router, [&opened](const QUrl &url) {
-        opened.append(url);
-        return true;
-    });
+    auto session = std::make_shared<Quorvantix::ExternalBrowserWebAuthSession>(
+        router,
+        [&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        },
+        Platform::systemClock());
     auto random = std::make_shared<FillingRandomSource>();
     Quorvantix::QuorvantixLogin login(
         Quorvantix::LoginConfig(QStringLiteral("client"), QUrl(QStringLiteral("https://login.example/")),

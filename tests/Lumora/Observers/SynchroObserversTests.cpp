@@ -388,11 +388,17 @@ TEST(ObservedUISynchroState, AValueStillQueuedWhenTheHolderGoesIsDropped)
 {
     World world;
     Lumora::UISynchroStateObserver observer(world.cache, world.users, world.clock, world.reporting.container);
-    auto holder = std::make_unique<Lumora::ObservedUISynchroState>(observer, nullptr);
+    auto gone = std::make_unique<Lumora::ObservedUISynchroState>(observer, nullptr);
+    Lumora::ObservedUISynchroState stays(observer, nullptr);
+    int staysChanges = 0;
+    QObject::connect(&stays, &Lumora::ObservedValueNotifier::changed, &stays, [&staysChanges] { ++staysChanges; });
     observer.observeSynchro(5);
-    holder.reset();
+    // Queued for both holders; one goes before its turn comes.
+    gone.reset();
+    EXPECT_EQ(staysChanges, 0);
     TestSupport::drainEvents();
-    EXPECT_EQ(observer.synchroState(), Lumora::UISynchroState::reset(5));
+    EXPECT_GT(staysChanges, 0) << "the values were queued for both";
+    EXPECT_EQ(stays.value(), Lumora::UISynchroState::reset(5));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(ApplicationSidebarItemsMappingTest, AnItemMapsByEqualityNotByIdentity)
                                               SidebarItem::ItemType::navigation);
     const SidebarItem storageAsAction(LumoraResources::hardDiskImage(), QStringLiteral("Storage"),
                                       QStringLiteral("openStorage"), SidebarItem::ItemType::action);
-    const SidebarItem openInFinder(LumoraResources::finder(), QStringLiteral("Open in Finder"),
+    const SidebarItem openInFinder(LumoraResources::finder(), QStringLiteral("Open in file manager"),
                                    QStringLiteral("openSyncDir"), SidebarItem::ItemType::action);
 
     EXPECT_EQ(items.mainViewTab(rebuiltStorage), MainViewTab::storage);
@@ -97,7 +97,7 @@ TEST(ApplicationSidebarItemsMainViewTest, ListsTheThreePagesThenTheFolderAction)
     const SidebarItem &action = rows.at(3);
     EXPECT_EQ(action, items.openInFinder());
     EXPECT_EQ(action.icon().name(), QStringLiteral("finder"));
-    EXPECT_EQ(action.title(), QStringLiteral("Open in Finder"));
+    EXPECT_EQ(action.title(), QStringLiteral("Open in file manager"));
     EXPECT_EQ(action.matomo(), QStringLiteral("openSyncDir"));
     EXPECT_TRUE(action.isClickable());
     EXPECT_FALSE(action.canBeSelected());

@@ -32,16 +32,23 @@ TEST(MainWindowRouterTest, PublishesAnEqualRouteAgainAndStoresItAfterTheSubscrib
     EXPECT_EQ(router.currentRoute(), main);
 }
 
-TEST(MainWindowRouterTest, SettingTheRouteDirectlyPublishesLikeNavigating)
+TEST(MainWindowRouterTest, SettingTheRouteDirectlyIsANavigationLikeAnyOther)
 {
     MainWindowRouter router;
     int deliveries = 0;
-    auto subscription = router.currentRoutePublisher().sink([&](const WindowRoute &) { ++deliveries; });
+    quint64 sequenceWhileNotified = 0;
+    auto subscription = router.currentRoutePublisher().sink([&](const WindowRoute &) {
+        ++deliveries;
+        sequenceWhileNotified = router.navigationSequence();
+    });
+    const quint64 before = router.navigationSequence();
 
     router.setCurrentRoute(WindowRoute::updateRequired());
 
     EXPECT_EQ(deliveries, 2);
     EXPECT_EQ(router.currentRoute().kind(), WindowRoute::Kind::updateRequired);
+    EXPECT_EQ(router.navigationSequence(), before + 1);
+    EXPECT_EQ(sequenceWhileNotified, before + 1) << "a subscriber starting work sees the new number";
 }
 
 namespace MainWindowRouterTests {

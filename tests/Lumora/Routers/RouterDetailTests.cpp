@@ -1,5 +1,7 @@
 #include "Lumora/Routers/MainViewDetail.h"
 #include "Lumora/Routers/PreferencesViewDetail.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
 
 #include <gmock/gmock.h>
 
@@ -87,18 +89,28 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
 
-TEST(PreferencesViewDetailTest, HandsBackTheValuesItWasBuiltWith)
+TEST(PreferencesViewDetailTest, ValuesTravelWithTheDetailThroughTheRoutersPath)
 {
-    const auto synced = PreferencesViewDetail::syncedLumora(drive(4), 9);
-    ASSERT_NE(synced.syncedDrive(), nullptr);
-    EXPECT_EQ(synced.syncedDrive()->drive, drive(4));
-    EXPECT_EQ(synced.syncedDrive()->userDbId, 9);
-    EXPECT_EQ(synced.advancedSynchrosDrive(), nullptr);
+    // Built, pushed onto the preferences path, and read back once the builders' values are gone.
+    ViewRouter<PreferencesViewTab> router(PreferencesViewTab::general);
+    {
+        QList<PreferencesViewDetail> details;
+        details << PreferencesViewDetail::syncedLumora(drive(4), 9)
+                << PreferencesViewDetail::blacklist(1, 2, 3, QStringLiteral("root"));
+        router.setCurrentPath(Path<PreferencesViewTab>(PreferencesViewTab::accounts, details));
+    }
+    const QList<PreferencesViewDetail> &stored = router.currentPath().details;
+    ASSERT_EQ(stored.size(), 2);
+    ASSERT_NE(stored[0].syncedDrive(), nullptr);
+    EXPECT_EQ(stored[0].syncedDrive()->drive, drive(4));
+    EXPECT_EQ(stored[0].syncedDrive()->userDbId, 9);
+    EXPECT_EQ(stored[0].blacklistTarget(), nullptr) << "a detail answers only for its own kind";
+    ASSERT_NE(stored[1].blacklistTarget(), nullptr);
+    EXPECT_EQ(*stored[1].blacklistTarget(), (PreferencesViewDetail::BlacklistTarget{1, 2, 3, QStringLiteral("root")}));
+    EXPECT_EQ(stored[1].syncedDrive(), nullptr);
+    EXPECT_EQ(stored[1].advancedSynchrosDrive(), nullptr);
 
-    const auto blacklist = PreferencesViewDetail::blacklist(1, 2, 3, QStringLiteral("root"));
-    ASSERT_NE(blacklist.blacklistTarget(), nullptr);
-    EXPECT_EQ(*blacklist.blacklistTarget(), (PreferencesViewDetail::BlacklistTarget{1, 2, 3, QStringLiteral("root")}));
-    EXPECT_EQ(PreferencesViewDetail::general().blacklistTarget(), nullptr);
+    // Raw values name the items as the settings pages look them up.
     EXPECT_EQ(rawValue(DataManagementItem::sentry), QStringLiteral("sentry"));
     EXPECT_EQ(rawValue(SynchroRulesItem::files), QStringLiteral("files"));
 }

@@ -175,11 +175,19 @@ TEST_F(TrayIconManagerTest, AFetchCompletingAfterTheManagerIsGoneDoesNothing)
     cache->holdAnswers = true;
     create();
     settle();
+    ASSERT_EQ(cache->reads, QStringList{QStringLiteral("getSynchroContexts()")}) << "the first fetch is still out";
+    ASSERT_GT(cache->subscriberCount(), 0u);
+    reporting.clear();
+
     manager.reset();
+    EXPECT_EQ(cache->subscriberCount(), 0u) << "nothing of the manager listens any more";
     cache->store(treeOf({synchroIn(1, kRunning, QStringLiteral("/home/me/Work"))}));
     cache->release(0);
     settle();
-    SUCCEED();
+    cache->publish(treeOf({synchroIn(1, kPaused, QStringLiteral("/home/me/Work"))}));
+    settle();
+    EXPECT_EQ(cache->reads.size(), 1) << "and nothing is asked again";
+    EXPECT_TRUE(reporting.logMessages().isEmpty()) << qPrintable(reporting.logMessages().join(u'\n'));
 }
 
 TEST_F(TrayIconManagerTest, DrawsTheIconInThePanelsColourAndRedrawsOnlyForANewAppearance)

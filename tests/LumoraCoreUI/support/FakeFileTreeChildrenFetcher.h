@@ -13,10 +13,11 @@ namespace LumoraTest {
 class FakeFileTreeChildrenFetcher final : public Lumora::FileTreeChildrenFetcher {
 public:
     QCoro::Task<QList<Lumora::FileTreeItem>> fetchChildren(std::optional<Lumora::FileTreeItem> item,
-                                                           Platform::CancellationToken) override
+                                                           Platform::CancellationToken token) override
     {
         const QString id = item ? item->id() : QString();
         childrenRequests.append(id);
+        childrenTokens.append(token);
         const QList<Lumora::FileTreeItem> answer = children.value(id);
         co_await waitIfHeld();
         co_return answer;
@@ -62,6 +63,8 @@ public:
     bool hold = false;
 
     QStringList childrenRequests;
+    // The caller's token of each children request, in order.
+    QList<Platform::CancellationToken> childrenTokens;
     QStringList sizeRequests;
     QList<QSet<QString>> pathRequests;
     std::deque<Platform::OneShot<>> held;

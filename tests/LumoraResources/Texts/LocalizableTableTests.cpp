@@ -100,12 +100,39 @@ TEST_F(LumoraLocalizableTest, EnglishTextsStandCharacterForCharacter)
          u"This operation may take some time depending on the amount of data to process.\n\nDo not close the "
          u"application during the process.\n\nIf it fails, you can easily start a full re-sync of the drive or "
          u"contact our support."},
-        {texts.instructionEnableBackgroundActivity(), u"In \"Background App Refresh\", enable Lumora"},
         {texts.onBoardingAdvancedSettingsDriveTitle(), u"Configure sync for this Lumora"},
         {texts.labelNotifications(), u"Notification"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.actual, english(c.expected));
+}
+
+// The few texts that named a facility of another system: here they name the desktop's own.
+TEST_F(LumoraLocalizableTest, TextsNamingTheDesktopsFacilitiesCarryItsWording)
+{
+    const struct {
+        QString actual;
+        const char16_t *expected;
+    } cases[] = {
+        {texts.buttonOpenInFinder(), u"Open in file manager"},
+        {texts.enableBackgroundActivityDescription(),
+         u"Lumora must start with your session, as set in your desktop\u2019s settings, to update your files."},
+        {texts.instructionOpenSystemSettings(), u"Open your desktop\u2019s settings"},
+        {texts.instructionOpenLoginItems(), u"Go to the applications started automatically (Autostart)"},
+        {texts.instructionEnableBackgroundActivity(), u"Switch on the Lumora agent\u2019s autostart entry"},
+        {texts.errSystemNimbraNotAllowedDescription(),
+         u"Nimbra does not have the necessary permissions to function.\nOpen your desktop\u2019s settings to enable "
+         u"them."},
+        {texts.onboardingAuthorizationExtensionDescription(), u"Authorize Lumora in your desktop\u2019s settings:"},
+        {texts.storageMissingDiskMacOSDescription(),
+         u"Lumora can\u2019t access the volume\nMake sure it is connected,\nunlocked and mounted on your computer."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.actual, english(c.expected));
+        EXPECT_FALSE(c.actual.contains(QStringLiteral("Mac"))) << qPrintable(c.actual);
+        EXPECT_FALSE(c.actual.contains(QStringLiteral("Finder"))) << qPrintable(c.actual);
+        EXPECT_FALSE(c.actual.contains(QStringLiteral("System Settings"))) << qPrintable(c.actual);
+    }
 }
 
 TEST_F(LumoraLocalizableTest, FunctionsFillTheirArgumentsInOrder)

@@ -1,3 +1,4 @@
+#include "Platform/Async/VirtualClock.h"
 #include "Platform/Ipc/EngineLock.h"
 #include "Platform/Ipc/IpcFrame.h"
 #include "Platform/Process/SingleInstance.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -243,4 +245,83 @@ TEST(SingleInstanceTest, AUrlTooLongForAFrameIsNotForwarded)
     EXPECT_EQ(runSecondLaunch(dir, url).claim, "notForwarded");
     TestSupport::drainEvents();
     EXPECT_TRUE(received.urls.empty());
+}
+
+namespace {
+
+// A peer that connects and then sends only the start of a frame, or nothing.
+std::unique_ptr<QLocalSocket> stalledPeer(const QString &socketPath, const QByteArray &partial)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(socketPath);
+    EXPECT_TRUE(socket->waitForConnected(5000));
+    if (!partial.isEmpty()) {
+        socket->write(partial);
+        socket->flush();
+    }
+    return socket;
+}
+
+bool hungUp(const QLocalSocket &socket)
+{
+    return socket.state() == QLocalSocket::UnconnectedState;
+}
+
+} // namespace
+
+TEST(SingleInstanceTest, APeerThatNeverCompletesItsFrameIsDroppedAtItsDeadline)
+{
+    QTemporaryDir root;
+    SingleInstance primary(root.path() + "/run", kName);
+    auto clock = std::make_shared<Platform::VirtualClock>();
+    primary.setClock(clock);
+    Received received(primary);
+    ASSERT_EQ(primary.claim(std::nullopt), SingleInstance::Claim::primary);
+
+    const QByteArray frame = SingleInstanceMessage::raise().encode();
+    const auto partial = stalledPeer(primary.socketPath(), frame.left(frame.size() - 1));
+    const auto silent = stalledPeer(primary.socketPath(), {});
+    TestSupport::drainEvents();
+    clock->advance(SingleInstance::kPeerDeadline - std::chrono::milliseconds(1));
+    TestSupport::drainEvents();
+    EXPECT_FALSE(hungUp(*partial));
+    EXPECT_FALSE(hungUp(*silent));
+
+    clock->advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(waitUntil([&] { return hungUp(*partial) && hungUp(*silent); }));
+    EXPECT_EQ(received.raises, 0);
+    EXPECT_LE(SingleInstance::kPeerDeadline, std::chrono::seconds(5)) << "a few seconds";
+}
+
+TEST(SingleInstanceTest, PeersBeyondTheCapAreRefusedAtOnceAndTheOthersStillServed)
+{
+    QTemporaryDir root;
+    SingleInstance primary(root.path() + "/run", kName);
+    auto clock = std::make_shared<Platform::VirtualClock>();
+    primary.setClock(clock);
+    Received received(primary);
+    ASSERT_EQ(primary.claim(std::nullopt), SingleInstance::Claim::primary);
+
+    std::vector<std::unique_ptr<QLocalSocket>> open;
+    for (int peer = 0; peer < SingleInstance::kMaxOpenPeers; ++peer)
+        open.push_back(stalledPeer(primary.socketPath(), {}));
+    TestSupport::drainEvents();
+    const auto oneTooMany = stalledPeer(primary.socketPath(), {});
+    EXPECT_TRUE(waitUntil([&] { return hungUp(*oneTooMany); }));
+    for (const auto &peer : open)
+        EXPECT_FALSE(hungUp(*peer));
+
+    // A peer that finishes its frame frees its place at once.
+    open.front()->write(SingleInstanceMessage::raise().encode());
+    open.front()->flush();
+    EXPECT_TRUE(waitUntil([&] { return received.raises == 1; }));
+    const auto next = stalledPeer(primary.socketPath(), {});
+    TestSupport::drainEvents();
+    EXPECT_FALSE(hungUp(*next));
+
+    clock->advance(SingleInstance::kPeerDeadline);
+    EXPECT_TRUE(waitUntil([&] { return hungUp(*next) && hungUp(*open.back()); }));
+    sendRaw(primary.socketPath(), SingleInstanceMessage::raise().encode());
+    EXPECT_TRUE(waitUntil([&] { return received.raises == 2; }));
+    EXPECT_LE(SingleInstance::kMaxOpenPeers, 8) << "a small cap";
 }

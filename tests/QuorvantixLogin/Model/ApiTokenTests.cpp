@@ -114,19 +114,31 @@ TEST(ApiTokenTests, EncodesInItsOrderAndDecodesBackAlike)
 
 TEST(ApiTokenTests, MaskedTokens)
 {
+    // Never more than a third of a token shows, and never more than four characters at each end.
     const std::pair<const char *, const char *> cases[] = {
-        {"0123456789", "0123-*****-6789"},
-        {"012345678", "0123-*****-5678"},
-        {"01234567", "-*****-"},
+        {"0123456789abcdefghijklmnopqrstuvwxyz", "0123-*****-wxyz"},
+        {"0123456789abcdefghijklmn", "0123-*****-klmn"},
+        {"0123456789abcdefghijklm", "012-*****-klm"},
+        {"0123456789ab", "01-*****-ab"},
+        {"0123456789a", "0-*****-a"},
+        {"0123456789", "0-*****-9"},
+        {"012345678", "0-*****-8"},
+        {"012345", "0-*****-5"},
+        {"01234", "-*****-"},
         {"abc", "-*****-"},
         {"", "-*****-"},
     };
     for (const auto &[token, masked] : cases)
         EXPECT_EQ(ApiToken::truncated(QString::fromLatin1(token)), QString::fromLatin1(masked)) << token;
+    for (int length = 0; length <= 40; ++length) {
+        const QString token(length, QLatin1Char('t'));
+        const QString shown = ApiToken::truncated(token).remove(QString::fromLatin1(ApiToken::kMask));
+        EXPECT_LE(shown.size() * 3, length) << length;
+    }
 
     ApiToken token;
     token.accessToken = QStringLiteral("abcdefghijkl");
-    EXPECT_EQ(token.truncatedAccessToken(), "abcd-*****-ijkl");
+    EXPECT_EQ(token.truncatedAccessToken(), "ab-*****-kl") << "twelve characters show four";
     EXPECT_EQ(token.truncatedRefreshToken(), QString());
 }
 

@@ -1,3 +1,4 @@
+#include "Platform/Async/VirtualClock.h"
 #include "QuorvantixLogin/Pkce/PkceCodes.h"
 #include "QuorvantixLogin/QuorvantixLogin.h"
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
@@ -74,11 +75,14 @@ protected:
     QWidget anchor;
     LoginTesting::RecordingOpener opener;
     std::shared_ptr<AuthCallbackRouter> router = std::make_shared<AuthCallbackRouter>();
-    std::shared_ptr<ExternalBrowserWebAuthSession> session =
-        std::make_shared<ExternalBrowserWebAuthSession>(router, [this](const QUrl &url) {
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<ExternalBrowserWebAuthSession> session = std::make_shared<ExternalBrowserWebAuthSession>(
+        router,
+        [this](const QUrl &url) {
             opener.opened.append(url);
             return opener.accept;
-        });
+        },
+        clock);
     // Verifier, then state, for each start.
     std::shared_ptr<LoginTesting::FixedRandomSource> random = std::make_shared<LoginTesting::FixedRandomSource>(
         std::deque<QByteArray>{filled('v'), filled('s'), filled('w'), filled('t'), filled('x'), filled('u')});
@@ -188,6 +192,39 @@ TEST_F(BrowserLoginTests, ANewerStartCancelsTheOlder)
     EXPECT_EQ(outcomes[0].size(), 1u);
     ASSERT_EQ(outcomes[1].size(), 1u);
     EXPECT_EQ(outcomes[1][0].get(), (LoginCredentials{QStringLiteral("new"), verifierOf('w')}));
+}
+
+TEST_F(BrowserLoginTests, ASignInWithoutACallbackForTenMinutesEndsAsCancelled)
+{
+    start();
+    const QString state = openedState();
+    clock->advance(ExternalBrowserWebAuthSession::kPendingLifetime - std::chrono::milliseconds(1));
+    EXPECT_TRUE(outcomes[0].empty());
+    EXPECT_TRUE(session->isPending());
+
+    clock->advance(std::chrono::milliseconds(1));
+    ASSERT_EQ(outcomes[0].size(), 1u);
+    EXPECT_EQ(sessionErrorCode(outcomes[0][0].error()), WebAuthSessionError::Code::canceledLogin);
+    EXPECT_FALSE(session->isPending());
+    EXPECT_FALSE(router->isExpecting());
+    EXPECT_FALSE(router->handle(callback(QStringLiteral("code=late&state=") + state))) << "a later callback is refused";
+    EXPECT_EQ(outcomes[0].size(), 1u);
+    EXPECT_EQ(ExternalBrowserWebAuthSession::kPendingLifetime, std::chrono::minutes(10));
+}
+
+TEST_F(BrowserLoginTests, OnlyThePendingSignInsOwnTimeEndsIt)
+{
+    // Ended by its callback, by a newer start, or answered late: no old deadline ends a newer sign-in.
+    start();
+    clock->advance(std::chrono::minutes(6));
+    start();
+    clock->advance(std::chrono::minutes(6));
+    ASSERT_EQ(outcomes[0].size(), 1u) << "cancelled by the newer start";
+    EXPECT_TRUE(outcomes[1].empty()) << "six minutes into its own ten";
+    EXPECT_TRUE(router->handle(callback(QStringLiteral("code=abc&state=") + openedState())));
+    clock->advance(std::chrono::minutes(10));
+    ASSERT_EQ(outcomes[1].size(), 1u);
+    EXPECT_TRUE(outcomes[1][0].isSuccess());
 }
 
 TEST_F(BrowserLoginTests, CancelEndsThePendingSignIn)
@@ -381,7 +418,8 @@ TEST(ExternalBrowserWebAuthSessionTests, ASessionGoneWhilePendingReportsTheCance
     auto router = std::make_shared<AuthCallbackRouter>();
     QWidget anchor;
     {
-        ExternalBrowserWebAuthSession session(router, [](const QUrl &) { return true; });
+        ExternalBrowserWebAuthSession session(
+            router, [](const QUrl &) { return true; }, std::make_shared<Platform::VirtualClock>());
         session.start(WebAuthRequest{QUrl(QStringLiteral("https://login.example.test/authorize")),
                                      QUrl(QStringLiteral("lumora://auth-desktop")), QStringLiteral("state"), false,
                                      PresentationContext(&anchor)},

@@ -1,3 +1,4 @@
+#include "Platform/Async/VirtualClock.h"
 #include "QuorvantixLogin/QuorvantixLogin.h"
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
 #include "QuorvantixLogin/WebAuth/ExternalBrowserWebAuthSession.h"
@@ -40,7 +41,8 @@ struct SignIn {
 std::shared_ptr<QuorvantixLoginable> realLogin()
 {
     auto router = std::make_shared<AuthCallbackRouter>();
-    auto session = std::make_shared<ExternalBrowserWebAuthSession>(router, [](const QUrl &) { return true; });
+    auto session = std::make_shared<ExternalBrowserWebAuthSession>(
+        router, [](const QUrl &) { return true; }, std::make_shared<Platform::VirtualClock>());
     auto random = std::make_shared<LoginTesting::FixedRandomSource>();
     for (char fill : {'a', 'b', 'c', 'd'})
         random->queue(LoginTesting::filled(fill));

@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -36,10 +37,12 @@ BlockingErrorView::BlockingErrorView(UIBlockingError blockingError, QuorvantixDI
 {
     setObjectName(QStringLiteral("BlockingErrorView"));
     const UIBlockingError &shown = m_model->blockingError();
-    m_alert = std::make_unique<GenericErrorAlert>(
-        Binding<bool>([this] { return m_model->isShowingGenericError(); },
-                      [this](const bool &value) { m_model->setShowingGenericError(value); }),
-        *m_texts, this);
+    // The value lives in the view model: once it is gone, the alert reads false and writes nothing.
+    m_alert =
+        std::make_unique<GenericErrorAlert>(Binding<bool>(
+                                                m_model, [this] { return m_model->isShowingGenericError(); },
+                                                [this](const bool &value) { m_model->setShowingGenericError(value); }),
+                                            *m_texts, this);
 
     constexpr int margin = kPaneOuterPadding + kPaneInnerPadding;
     auto *column = new QVBoxLayout(this);
@@ -81,7 +84,7 @@ BlockingErrorView::BlockingErrorView(UIBlockingError blockingError, QuorvantixDI
         column->addSpacing(kPaneBlockBottom);
     }
     if (shown.actionTitle) {
-        m_actionButton = new QPushButton(*shown.actionTitle, this);
+        m_actionButton = new BorderedProminentButton(*shown.actionTitle, this);
         m_actionButton->setObjectName(QStringLiteral("actionButton"));
         m_actionButton->setDefault(true);
         connect(m_actionButton, &QPushButton::clicked, this, &BlockingErrorView::handleAction);

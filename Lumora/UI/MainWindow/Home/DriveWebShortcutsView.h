@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QImage>
 #include <QWidget>
@@ -42,7 +43,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const LumoraLocalizable &m_texts;
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     QuorvantixDI::SimpleResolvable &m_container;
     std::optional<UIDrive> m_drive;
     UserAndDriveView *m_userAndDrive;

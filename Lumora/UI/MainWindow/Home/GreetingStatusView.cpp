@@ -3,6 +3,8 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
+#include <QRegularExpression>
+
 namespace Lumora {
 
 GreetingStatusView::GreetingStatusView(const QString &name, HomeState state, const LumoraLocalizable &texts,
@@ -19,10 +21,20 @@ GreetingStatusView::GreetingStatusView(const QString &name, HomeState state, con
 void GreetingStatusView::update(const QString &name, HomeState state)
 {
     const QString label = presentationOf(state, m_texts).greetingLabel;
-    m_greeting = greetingText(m_texts.greetingLabel(name, label), label);
+    m_greeting = greetingText(greetingLine(name, label), label);
     setText(m_greeting.html());
     setAccessibleName(m_greeting.plainText());
     setRedacted(Lumora::isRedacted(state));
+}
+
+QString GreetingStatusView::greetingLine(const QString &name, const QString &label) const
+{
+    if (!name.trimmed().isEmpty())
+        return m_texts.greetingLabel(name, label);
+    // Without a name the line closes up: the name's place goes with the comma and space after it.
+    const QString marker(QChar::ObjectReplacementCharacter);
+    static const QRegularExpression namePlace(QStringLiteral("\\x{FFFC}\\s*,?\\s*"));
+    return m_texts.greetingLabel(marker, label).remove(namePlace);
 }
 
 StyledText GreetingStatusView::greetingText(const QString &line, const QString &label)

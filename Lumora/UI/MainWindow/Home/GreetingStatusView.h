@@ -3,10 +3,9 @@
 #include "Lumora/UI/MainWindow/Home/HomeState.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledText.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 namespace Lumora {
-
-class LumoraLocalizable;
 
 // "Hello <name>, <how the files stand>", the state's words emphasised; a placeholder while loading.
 class GreetingStatusView : public RedactableLabel {
@@ -23,7 +22,10 @@ public:
     static StyledText greetingText(const QString &line, const QString &label);
 
 private:
-    const LumoraLocalizable &m_texts;
+    QString greetingLine(const QString &name, const QString &label) const;
+
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     StyledText m_greeting;
 };
 

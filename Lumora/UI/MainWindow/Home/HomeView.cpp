@@ -117,8 +117,7 @@ void HomeView::updateErrorsBlock(qint64 errorCount)
 {
     if (errorCount == m_shownErrorCount && (errorCount > 0) == (m_errorsBlock != nullptr))
         return;
-    delete m_errorsBlock;
-    m_errorsBlock = nullptr;
+    discard(std::exchange(m_errorsBlock, nullptr));
     m_shownErrorCount = errorCount;
     if (errorCount < 1)
         return;
@@ -131,8 +130,7 @@ void HomeView::updateWelcomeBlock(bool shown)
     if (shown == (m_welcomeBlock != nullptr))
         return;
     if (!shown) {
-        delete m_welcomeBlock;
-        m_welcomeBlock = nullptr;
+        discard(std::exchange(m_welcomeBlock, nullptr));
         return;
     }
     auto openFaq = [this] {
@@ -145,6 +143,16 @@ void HomeView::updateWelcomeBlock(bool shown)
         this);
     m_welcomeBlock->setObjectName(QStringLiteral("welcomeBlock"));
     m_layout->insertWidget(m_errorsBlock ? 2 : 1, m_welcomeBlock);
+}
+
+void HomeView::discard(QWidget *block)
+{
+    // Later: the block's own button may be the one whose click is being handled.
+    if (!block)
+        return;
+    block->hide();
+    m_layout->removeWidget(block);
+    block->deleteLater();
 }
 
 void HomeView::updateCardWidths()

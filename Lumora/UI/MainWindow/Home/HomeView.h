@@ -73,6 +73,7 @@ private:
     void updateErrorsBlock(qint64 errorCount);
     void updateWelcomeBlock(bool shown);
     void updateCardWidths();
+    void discard(QWidget *block);
 
     MainViewModel &m_model;
     QuorvantixDI::SimpleResolvable &m_container;

@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "LumoraResources/Assets/LumoraResources.h"
@@ -59,10 +60,12 @@ SynchroStatusView::SynchroStatusView(HomeState state, std::optional<qint64> sync
     setObjectName(QStringLiteral("SynchroStatusView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kStatusCardPadding, kStatusCardPadding, kStatusCardPadding, kStatusCardPadding);
-    m_alert = std::make_unique<GenericErrorAlert>(
-        Binding<bool>([this] { return m_model->isShowingGenericError(); },
-                      [this](const bool &value) { m_model->setShowingGenericError(value); }),
-        texts, this);
+    // The value lives in the view model: once it is gone, the alert reads false and writes nothing.
+    m_alert =
+        std::make_unique<GenericErrorAlert>(Binding<bool>(
+                                                m_model, [this] { return m_model->isShowingGenericError(); },
+                                                [this](const bool &value) { m_model->setShowingGenericError(value); }),
+                                            texts, this);
     connect(m_model, &SynchroStatusViewModel::stateChanged, this, &SynchroStatusView::rebuildContent);
     connect(m_model, &SynchroStatusViewModel::buttonChanged, this, &SynchroStatusView::updateButton);
     connect(m_model, &SynchroStatusViewModel::genericErrorChanged, this, [this] { m_alert->refresh(); });
@@ -88,7 +91,12 @@ bool SynchroStatusView::isShowingGenericError() const
 
 void SynchroStatusView::rebuildContent()
 {
-    delete m_content;
+    // Later: the content may hold the button whose click is being handled.
+    if (m_content) {
+        m_content->hide();
+        layout()->removeWidget(m_content);
+        m_content->deleteLater();
+    }
     const HomeStatePresentation presentation = presentationOf(m_model->state(), m_texts);
     const bool redacted = isRedacted(m_model->state());
 
@@ -139,13 +147,9 @@ void SynchroStatusView::rebuildContent()
     textColumn->addWidget(m_title);
     textColumn->addWidget(m_description);
 
-    m_button = new QPushButton(presentation.buttonTitle.value_or(QString()), m_content);
+    // In the tint colour, and dimmed while disabled.
+    m_button = new BorderlessButton(presentation.buttonTitle.value_or(QString()), m_content);
     m_button->setObjectName(QStringLiteral("stateButton"));
-    m_button->setFlat(true);
-    m_button->setCursor(Qt::PointingHandCursor);
-    QPalette tint = m_button->palette();
-    tint.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
-    m_button->setPalette(tint);
     QSizePolicy keepPlace = m_button->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     m_button->setSizePolicy(keepPlace);

@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/MainWindow/Home/HomeState.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -63,7 +64,8 @@ private:
     void rebuildContent();
     void updateButton();
 
-    const LumoraLocalizable &m_texts;
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     std::shared_ptr<AppearanceProviding> m_appearance;
     std::shared_ptr<Platform::Clock> m_clock;
     std::shared_ptr<LottieAnimationCache> m_animationCache;

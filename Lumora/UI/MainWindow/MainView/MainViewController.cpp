@@ -19,6 +19,8 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemGroup.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
@@ -61,6 +63,12 @@ protected:
 private:
     std::function<void()> m_onClose;
 };
+
+// Toolbar symbols are drawn in the text colour of the appearance.
+QIcon toolbarSymbol(const QIcon &symbol)
+{
+    return tintedIcon(symbol, ColorToken::textPrimary);
+}
 
 QAction *mainToolbarSubitem(const QString &identifier, const QIcon &icon, const QString &label)
 {
@@ -209,7 +217,8 @@ std::unique_ptr<QAction> MainViewController::toolbarItem(const Toolbar &toolbar,
     const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
     if (identifier == supportGroup()) {
         // Fixed English, like the help pages it opens.
-        QAction *help = mainToolbarSubitem(helpButton(), LumoraResources::headphones().image(), QStringLiteral("Help"));
+        QAction *help = mainToolbarSubitem(helpButton(), toolbarSymbol(LumoraResources::headphones().image()),
+                                           QStringLiteral("Help"));
         connect(help, &QAction::triggered, this, &MainViewController::openHelpURL);
         return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{help});
     }
@@ -218,13 +227,13 @@ std::unique_ptr<QAction> MainViewController::toolbarItem(const Toolbar &toolbar,
         connect(pauseResume, &QAction::triggered, this, &MainViewController::togglePauseResume);
         updatePauseResumeButton(*pauseResume, currentSynchroState());
         QAction *settings =
-            mainToolbarSubitem(settingsButton(), LumoraResources::cog().image(), texts.buttonSettings());
+            mainToolbarSubitem(settingsButton(), toolbarSymbol(LumoraResources::cog().image()), texts.buttonSettings());
         connect(settings, &QAction::triggered, this, &MainViewController::openPreferencesWindow);
         return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{pauseResume, settings});
     }
     if (identifier == searchGroup()) {
-        QAction *search =
-            mainToolbarSubitem(searchButton(), LumoraResources::magnifyingGlass().image(), texts.buttonSearch());
+        QAction *search = mainToolbarSubitem(searchButton(), toolbarSymbol(LumoraResources::magnifyingGlass().image()),
+                                             texts.buttonSearch());
         connect(search, &QAction::triggered, this, &MainViewController::showSearchSheet);
         return std::make_unique<ToolbarItemGroup>(identifier, QList<QAction *>{search});
     }
@@ -260,7 +269,8 @@ void MainViewController::updatePauseResumeButton(QAction &item, const UISynchroS
 void MainViewController::setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const
 {
     const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
-    item.setIcon(decision.showsPause ? LumoraResources::pause().image() : LumoraResources::play().image());
+    item.setIcon(
+        toolbarSymbol(decision.showsPause ? LumoraResources::pause().image() : LumoraResources::play().image()));
     item.setText(decision.showsPause ? texts.buttonPause() : texts.buttonStart());
     item.setToolTip(QString());
     item.setEnabled(decision.enabled);

@@ -11,7 +11,7 @@ namespace Lumora {
 
 // While installed, watches every event of the application for the open search sheet: Escape,
 // or a click in any other window of the application, dismisses the sheet and goes no further;
-// everything else, clicks inside the sheet included, goes on.
+// everything else, clicks inside the sheet and in its own popups and menus included, goes on.
 class SearchSheetMonitor final : public QObject {
     Q_OBJECT
 

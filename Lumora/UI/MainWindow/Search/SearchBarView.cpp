@@ -1,5 +1,8 @@
 #include "Lumora/UI/MainWindow/Search/SearchBarView.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -27,9 +30,9 @@ SearchBarView::SearchBarView(const LumoraLocalizable &texts, QWidget *parent)
     setObjectName(QStringLiteral("SearchBarView"));
     setFixedHeight(fixedHeight + 2 * searchBarOuterPadding);
 
-    auto *glass = new QLabel(this);
+    auto *glass = new SymbolView(SystemSymbols::image(SystemSymbols::magnifyingglass), ColorToken::textSecondary,
+                                 searchBarIconSize, this);
     glass->setObjectName(QStringLiteral("magnifyingGlass"));
-    glass->setPixmap(SystemSymbols::image(SystemSymbols::magnifyingglass).pixmap(searchBarIconSize, searchBarIconSize));
     glass->setAccessibleName(QString());
 
     m_field->setObjectName(QStringLiteral("searchText"));
@@ -40,7 +43,7 @@ SearchBarView::SearchBarView(const LumoraLocalizable &texts, QWidget *parent)
 
     m_clearButton->setObjectName(QStringLiteral("accessibilitySearchClear"));
     m_clearButton->setAccessibleName(texts.accessibilitySearchClear());
-    m_clearButton->setIcon(SystemSymbols::image(SystemSymbols::xmarkCircleFill));
+    m_clearButton->setIcon(tintedIcon(SystemSymbols::image(SystemSymbols::xmarkCircleFill), ColorToken::textTertiary));
     m_clearButton->setAutoRaise(true);
     m_clearButton->setCursor(Qt::ArrowCursor);
     m_clearButton->setFocusPolicy(Qt::NoFocus);

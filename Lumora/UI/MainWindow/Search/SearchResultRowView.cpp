@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Images/FileTypeView.h"
+#include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
 #include <QEnterEvent>
@@ -68,9 +69,9 @@ SearchResultRowView::SearchResultRowView(const UISearchResponse &file, bool open
     layout->addWidget(icon);
     layout->addLayout(textColumn, 1);
     if (m_content.showsBrowserArrow) {
-        auto *arrow = new QLabel(this);
+        auto *arrow = new SymbolView(SystemSymbols::image(SystemSymbols::arrowUpForwardSquare),
+                                     ColorToken::textSecondary, iconSize, this);
         arrow->setObjectName(QStringLiteral("browserArrow"));
-        arrow->setPixmap(SystemSymbols::image(SystemSymbols::arrowUpForwardSquare).pixmap(iconSize, iconSize));
         layout->addWidget(arrow);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+
 #include <QWidget>
 
 class QVBoxLayout;
@@ -7,7 +9,6 @@ class QVBoxLayout;
 namespace Lumora {
 
 class AppearanceProviding;
-class LumoraLocalizable;
 class SearchBarView;
 class SearchViewModel;
 
@@ -29,7 +30,8 @@ private:
     void showResults();
 
     SearchViewModel &m_model;
-    const LumoraLocalizable &m_texts;
+    // A copy: it stays valid whatever becomes of the caller's.
+    LumoraLocalizable m_texts;
     const AppearanceProviding &m_appearance;
     SearchBarView *m_searchBar;
     QWidget *m_resultList;

@@ -1,9 +1,9 @@
 #include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
 
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -18,7 +18,7 @@ SidebarHeaderView::SidebarHeaderView(QWidget *parent) : QWidget(parent)
     auto *name = new QLabel(this);
     name->setObjectName(QStringLiteral("appName"));
     name->setTextFormat(Qt::PlainText);
-    name->setText(QGuiApplication::applicationDisplayName());
+    name->setText(Constants::appName());
     name->setFont(Font::Tokens::title3Emphasized());
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

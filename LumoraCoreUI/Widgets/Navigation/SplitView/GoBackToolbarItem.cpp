@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/GoBackToolbarItem.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 
@@ -8,7 +10,7 @@ namespace Lumora {
 GoBackToolbarItem::GoBackToolbarItem(QObject *parent) : QAction(parent)
 {
     setObjectName(ToolbarItemIdentifier::goBack());
-    setIcon(LumoraResources::chevronLeft().image());
+    setIcon(tintedIcon(LumoraResources::chevronLeft().image(), ColorToken::textPrimary));
     setEnabled(false);
 }
 

@@ -57,6 +57,16 @@ void FoldersToSynchroView::setInitialBlackList(std::optional<QSet<QString>> init
     updateTree();
 }
 
+FoldersToSynchroView::~FoldersToSynchroView()
+{
+    m_rootFetch.cancel();
+}
+
+void FoldersToSynchroView::reload()
+{
+    loadRoot();
+}
+
 void FoldersToSynchroView::updateTree()
 {
     m_fileTreeView->update(m_root, m_initialBlackList, m_childrenFetcher,
@@ -66,15 +76,28 @@ void FoldersToSynchroView::updateTree()
 void FoldersToSynchroView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    Platform::runDetached(loadRoot(this, ++m_showGeneration), QStringLiteral("folders to synchronise root"));
+    // Once: showing again (a window restored, a host page coming back) keeps what the user sees.
+    if (std::exchange(m_hasLoaded, true))
+        return;
+    loadRoot();
 }
 
-QCoro::Task<> FoldersToSynchroView::loadRoot(QPointer<FoldersToSynchroView> self, quint64 generation)
+void FoldersToSynchroView::loadRoot()
 {
-    std::shared_ptr<FileTreeChildrenFetcher> fetcher = self->m_childrenFetcher;
-    QList<FileTreeItem> root = co_await fetcher->fetchChildren(std::nullopt, Platform::CancellationToken());
-    // Only the latest showing applies its level.
-    if (!self || self->m_showGeneration != generation)
+    m_hasLoaded = true;
+    m_rootFetch.cancel();
+    m_rootFetch = Platform::CancellationToken();
+    Platform::runDetached(runLoadRoot(this, m_childrenFetcher, m_rootFetch),
+                          QStringLiteral("folders to synchronise root"));
+}
+
+QCoro::Task<> FoldersToSynchroView::runLoadRoot(QPointer<FoldersToSynchroView> self,
+                                                std::shared_ptr<FileTreeChildrenFetcher> fetcher,
+                                                Platform::CancellationToken token)
+{
+    QList<FileTreeItem> root = co_await fetcher->fetchChildren(std::nullopt, token);
+    // Only the latest fetch applies its level.
+    if (!self || token.isCancelled())
         co_return;
     self->m_root = std::move(root);
     self->updateTree();

@@ -18,8 +18,9 @@ class FileTreeView;
 class LumoraLocalizable;
 
 // Where the user chooses which remote folders of a drive are synchronised: two texts above
-// the checkable folder tree. The first level loads each time the view is shown; the whole set
-// of excluded ids goes into the host's binding after every click, and only then.
+// the checkable folder tree. The first level loads when the view is first shown and on each
+// reload(); the whole set of excluded ids goes into the host's binding after every click, and
+// only then. A fetch the view no longer waits for (replaced, or the view gone) is cancelled.
 class FoldersToSynchroView final : public QWidget {
     Q_OBJECT
 public:
@@ -29,9 +30,12 @@ public:
     FoldersToSynchroView(Binding<QSet<QString>> blackList, std::optional<QSet<QString>> initialBlackList,
                          std::shared_ptr<FileTreeChildrenFetcher> childrenFetcher, const LumoraLocalizable &texts,
                          QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    ~FoldersToSynchroView() override;
 
     // The host passes a new initial set (the tree starts over only when it differs as a set).
     void setInitialBlackList(std::optional<QSet<QString>> initialBlackList);
+    // Loads the first level again.
+    void reload();
 
     FileTreeView *fileTreeView() const { return m_fileTreeView; }
 
@@ -40,14 +44,18 @@ protected:
 
 private:
     void updateTree();
-    static QCoro::Task<> loadRoot(QPointer<FoldersToSynchroView> self, quint64 generation);
+    void loadRoot();
+    static QCoro::Task<> runLoadRoot(QPointer<FoldersToSynchroView> self,
+                                     std::shared_ptr<FileTreeChildrenFetcher> fetcher,
+                                     Platform::CancellationToken token);
 
     Binding<QSet<QString>> m_blackList;
     std::optional<QSet<QString>> m_initialBlackList;
     std::shared_ptr<FileTreeChildrenFetcher> m_childrenFetcher;
     QList<FileTreeItem> m_root;
     FileTreeView *m_fileTreeView;
-    quint64 m_showGeneration = 0;
+    bool m_hasLoaded = false;
+    Platform::CancellationToken m_rootFetch;
 };
 
 } // namespace Lumora

@@ -29,10 +29,22 @@ void RemoteFolderEditCell::keyPressEvent(QKeyEvent *event)
 void RemoteFolderEditCell::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (text().trimmed().isEmpty())
+    // A field hidden with its row (the level reloaded under it) has nothing to report.
+    if (!isVisible())
+        return;
+    switch (event->reason()) {
+    case Qt::PopupFocusReason:
+        return;
+    case Qt::ActiveWindowFocusReason:
+        // The user went to another window: nothing was confirmed.
         cancel();
-    else
-        commit();
+        return;
+    default:
+        if (text().trimmed().isEmpty())
+            cancel();
+        else
+            commit();
+    }
 }
 
 void RemoteFolderEditCell::commit()

@@ -7,8 +7,9 @@
 namespace Lumora {
 
 // The name field of the row where a new folder is named. Return commits what is typed (even
-// nothing), Escape cancels, leaving the field commits a name or cancels an empty one; only the
-// first of these counts.
+// nothing) and Escape cancels. Focus moving elsewhere in the window commits a name or cancels an
+// empty one; the window losing the focus cancels; a popup of the field (its menu) changes
+// nothing. Only the first outcome counts.
 class RemoteFolderEditCell : public QLineEdit {
     Q_OBJECT
 

@@ -30,6 +30,15 @@ public:
         editor->setGeometry(left, row.top(), std::max(0, row.left() + row.width() - 8 - left), row.height());
     }
 
+    // The field decides its own keys and focus: the view's editing filter would take Escape, close
+    // the editor and so move the focus, which the field takes for a commit.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (qobject_cast<RemoteFolderEditCell *>(object))
+            return false;
+        return RemoteFolderNameCell::eventFilter(object, event);
+    }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const override
     {
         const std::weak_ptr<RemoteFolderNode> row = m_outline->model()->nodeAt(index);
@@ -208,11 +217,7 @@ void RemoteFolderOutlineView::beginFolderCreation(const std::shared_ptr<RemoteFo
 void RemoteFolderOutlineView::insertEditingNode(const std::shared_ptr<RemoteFolderNode> &parent)
 {
     const auto row = RemoteFolderNode::editingNode(parent);
-    m_model->reloadChildren(parent, [&] {
-        if (!parent->children)
-            parent->children = RemoteFolderNode::Children{};
-        parent->children->insert(parent->children->begin(), row);
-    });
+    m_model->insertChild(parent, row);
     m_editingNode = row;
     expandNode(parent);
     // Focus once the view has laid the new row out.
@@ -247,12 +252,8 @@ void RemoteFolderOutlineView::removeNamingRow(const std::shared_ptr<RemoteFolder
     const auto parent = row->parent();
     if (m_editingNode.lock() == row)
         m_editingNode.reset();
-    if (!parent || !parent->children)
-        return;
-    auto &siblings = *parent->children;
-    if (std::find(siblings.begin(), siblings.end(), row) == siblings.end())
-        return;
-    m_model->reloadChildren(parent, [&] { std::erase(siblings, row); });
+    if (parent)
+        m_model->removeChild(parent, row);
 }
 
 void RemoteFolderOutlineView::commitFolderCreation(const QString &name)
@@ -276,11 +277,7 @@ void RemoteFolderOutlineView::commitFolderCreation(const QString &name)
             if (!created)
                 co_return;
             const auto node = std::make_shared<RemoteFolderNode>(*created, folder);
-            outline->m_model->reloadChildren(folder, [&] {
-                if (!folder->children)
-                    folder->children = RemoteFolderNode::Children{};
-                folder->children->insert(folder->children->begin(), node);
-            });
+            outline->m_model->insertChild(folder, node);
             outline->expandNode(folder);
             const QModelIndex index = outline->m_model->indexOf(node.get());
             if (index.isValid()) {

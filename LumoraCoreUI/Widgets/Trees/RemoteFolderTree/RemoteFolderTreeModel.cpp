@@ -97,6 +97,44 @@ void RemoteFolderTreeModel::reloadChildren(const std::shared_ptr<RemoteFolderNod
     }
 }
 
+void RemoteFolderTreeModel::insertChild(const std::shared_ptr<RemoteFolderNode> &parent,
+                                        std::shared_ptr<RemoteFolderNode> child)
+{
+    if (!parent->children) {
+        // A level not loaded yet shows its placeholder or nothing: the level is replaced.
+        reloadChildren(parent, [&] { parent->children = RemoteFolderNode::Children{std::move(child)}; });
+        return;
+    }
+    const QModelIndex parentIndex = indexOf(parent.get());
+    if (!parentIndex.isValid()) {
+        parent->children->insert(parent->children->begin(), std::move(child));
+        return;
+    }
+    beginInsertRows(parentIndex, 0, 0);
+    parent->children->insert(parent->children->begin(), std::move(child));
+    endInsertRows();
+}
+
+void RemoteFolderTreeModel::removeChild(const std::shared_ptr<RemoteFolderNode> &parent,
+                                        const std::shared_ptr<RemoteFolderNode> &child)
+{
+    if (!parent->children)
+        return;
+    auto &siblings = *parent->children;
+    const auto found = std::find(siblings.begin(), siblings.end(), child);
+    if (found == siblings.end())
+        return;
+    const int row = int(found - siblings.begin());
+    const QModelIndex parentIndex = indexOf(parent.get());
+    if (!parentIndex.isValid()) {
+        siblings.erase(found);
+        return;
+    }
+    beginRemoveRows(parentIndex, row, row);
+    siblings.erase(siblings.begin() + row);
+    endRemoveRows();
+}
+
 QModelIndex RemoteFolderTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0)

@@ -23,6 +23,9 @@ public:
     // Changes a node's children (or its loading state) through change, announcing the rows of
     // that level as replaced.
     void reloadChildren(const std::shared_ptr<RemoteFolderNode> &node, const std::function<void()> &change);
+    // One row added to or taken from a loaded level, the other rows (and their expansion) kept.
+    void insertChild(const std::shared_ptr<RemoteFolderNode> &parent, std::shared_ptr<RemoteFolderNode> child);
+    void removeChild(const std::shared_ptr<RemoteFolderNode> &parent, const std::shared_ptr<RemoteFolderNode> &child);
 
     QModelIndex indexOf(const RemoteFolderNode *node) const;
     std::shared_ptr<RemoteFolderNode> nodeAt(const QModelIndex &index) const;

@@ -44,6 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
         // An equal route is still a newer decision.
         TicketCase{"sameRouteChosenAgain",
                    [](MainWindowRouter &router, bool &) { router.navigate(WindowRoute::preloading(false)); }, false},
+        // The blocking pane's sign-in sets the route directly: a newer decision all the same.
+        TicketCase{"signInSetDirectly",
+                   [](MainWindowRouter &router, bool &) {
+                       router.setCurrentRoute(
+                           WindowRoute::onboarding(std::nullopt, std::nullopt, OnboardingStep::login()));
+                   },
+                   false},
         TicketCase{"engineDisconnected", [](MainWindowRouter &, bool &connected) { connected = false; }, false},
         TicketCase{"engineReconnected",
                    [](MainWindowRouter &, bool &connected) {

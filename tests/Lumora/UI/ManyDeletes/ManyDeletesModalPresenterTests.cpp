@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -389,4 +390,99 @@ TEST_F(ManyDeletesFixture, AQuestionGoneWithItsWindowCountsAsAbortedAndTheNextIs
         << qPrintable(generalLines().join(QLatin1Char('\n')));
     EXPECT_EQ(queueState(), QStringList{QStringLiteral("2:2:7")});
     EXPECT_NE(presenter->currentAlert(), nullptr);
+}
+
+TEST_F(ManyDeletesFixture, EscapeOrTheWindowsCloseButtonOnTheWarningMeanClose)
+{
+    struct CloseCase {
+        const char *name;
+        std::function<void(QMessageBox &alert)> close;
+    };
+    const std::vector<CloseCase> cases{
+        {"escape", [](QMessageBox &alert) { QTest::keyClick(&alert, Qt::Key_Escape); }},
+        {"the window's close button", [](QMessageBox &alert) { alert.close(); }},
+    };
+    for (const CloseCase &closeCase : cases) {
+        SCOPED_TRACE(closeCase.name);
+        TearDown();
+        SetUp();
+        ParametersInfo known;
+        known.askBeforeDelete = true;
+        settingsCache.store(known);
+        reporting.clear();
+        send({notice(1, 1)});
+        ASSERT_NE(presenter->currentAlert(), nullptr);
+        closeCase.close(*presenter->currentAlert());
+        settleManyDeletes();
+
+        EXPECT_EQ(presenter->currentAlert(), nullptr);
+        EXPECT_TRUE(requests.sent.isEmpty()) << "the warning stays on";
+        EXPECT_TRUE(opener.opened.isEmpty());
+        EXPECT_EQ(queueState(), QStringList{QStringLiteral("none")});
+    }
+}
+
+TEST_F(ManyDeletesFixture, RepeatedHardLimitsBehindAnApplicationModalWarningAreAskedOnce)
+{
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    send({notice(1, 1, 10), notice(2, 1, 4)});
+    ASSERT_EQ(presenter->currentAlert()->windowModality(), Qt::ApplicationModal);
+    send({notice(1, 2, 40), notice(1, 2, 50), notice(1, 2, 60)});
+    EXPECT_EQ(queueState(), (QStringList{QStringLiteral("1:1:10"), QStringLiteral("2:1:4"), QStringLiteral("1:2:40")}));
+
+    answer(QStringLiteral("Close"));
+    answer(QStringLiteral("Close"));
+    EXPECT_EQ(queueState(), QStringList{QStringLiteral("1:2:40")});
+    answer(QStringLiteral("Restore the files"));
+    EXPECT_EQ(requests.sent, QStringList{QStringLiteral("acknowledge(1, 2)")}) << "one answer for the one question";
+    EXPECT_EQ(queueState(), QStringList{QStringLiteral("none")});
+}
+
+TEST_F(ManyDeletesFixture, TheQuestionGoesOnTheMainWindowAndNeverOnADialogThatClosesItself)
+{
+    // What the update dialog and the About panel are: dialogs that go once answered.
+    auto selfClosing = [] {
+        auto *dialog =
+            new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About"), QStringLiteral("About"), QMessageBox::Close);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    };
+    struct CarrierCase {
+        const char *name;
+        bool mainWindowShown;
+        Qt::WindowModality expected;
+    };
+    const std::vector<CarrierCase> cases{
+        {"the main window, though a dialog is active", true, Qt::WindowModal},
+        {"no main window: not the active dialog", false, Qt::ApplicationModal},
+    };
+    for (const CarrierCase &carrierCase : cases) {
+        SCOPED_TRACE(carrierCase.name);
+        TearDown();
+        SetUp();
+        QMainWindow mainWindow;
+        if (carrierCase.mainWindowShown)
+            mainWindow.show();
+        QPointer<QMessageBox> about = selfClosing();
+        about->show();
+        QApplication::setActiveWindow(about);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+
+        send({notice(1, 1)});
+        QPointer<QMessageBox> question = presenter->currentAlert();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->windowModality(), carrierCase.expected);
+        EXPECT_NE(question->window()->parentWidget(), about.data());
+        if (carrierCase.mainWindowShown) {
+            EXPECT_EQ(question->parentWidget(), &mainWindow);
+        }
+
+        // The dialog is answered and goes: the question stays.
+        about->close();
+        settleManyDeletes();
+        EXPECT_TRUE(about.isNull());
+        EXPECT_TRUE(question && question->isVisible());
+        EXPECT_EQ(queueState(), QStringList{QStringLiteral("1:1:10")});
+        answer(QStringLiteral("Close"));
+    }
 }

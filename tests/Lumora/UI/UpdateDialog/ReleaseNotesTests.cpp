@@ -15,6 +15,10 @@
 #include <QFrame>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 
 using namespace Lumora;
@@ -102,6 +106,54 @@ TEST(ReleaseNotesLoaderTest, EmptyBodiesGiveNoNotes)
     server.respondWith(TestSupport::LoopbackHttpServer::httpResponse(200, ""));
     EXPECT_EQ(loadNotesFrom(server, QStringLiteral("de")), std::nullopt);
     EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST(ReleaseNotesLoaderTest, NotesOverOneMebibyteAreRefusedLikeAFailure)
+{
+    TestSupport::LoopbackHttpServer server;
+    ASSERT_TRUE(server.isListening());
+    const QByteArray huge = "<p>" + QByteArray(ReleaseNotesLoader::kMaximumSize, 'x') + "</p>";
+    server.respondTo("-fr.html", TestSupport::LoopbackHttpServer::httpResponse(200, huge));
+    server.respondTo("-en.html", TestSupport::LoopbackHttpServer::httpResponse(200, "<p>Short</p>"));
+    EXPECT_EQ(loadNotesFrom(server, QStringLiteral("fr")), QStringLiteral("<p>Short</p>"));
+    EXPECT_EQ(ReleaseNotesLoader::kMaximumSize, 1024 * 1024);
+
+    const QByteArray exactly(ReleaseNotesLoader::kMaximumSize, 'y');
+    server.respondTo("-de.html", TestSupport::LoopbackHttpServer::httpResponse(200, exactly));
+    EXPECT_EQ(loadNotesFrom(server, QStringLiteral("de")), QString::fromLatin1(exactly)) << "1 MiB itself is taken";
+}
+
+TEST(ReleaseNotesLoaderTest, ANetworkManagerGoneWhileItLoadsEndsTheLoadWithoutNotes)
+{
+    // A server that takes the connection and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const LoopbackServiceHosts hosts(silent.serverPort());
+    auto network = std::make_unique<QNetworkAccessManager>();
+    std::optional<std::optional<QString>> result;
+    auto run = [](ReleaseNotesLoader loader, QList<QUrl> urls,
+                  std::optional<std::optional<QString>> &out) -> QCoro::Task<> {
+        out = co_await loader.load(std::move(urls));
+    };
+    auto task = run(ReleaseNotesLoader(*network),
+                    ReleaseNotesLoader::candidates(hosts, QStringLiteral("3.6.1"), QStringLiteral("fr")), result);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return silent.hasPendingConnections(); }));
+
+    network.reset();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result.value_or(QStringLiteral("unset")), std::nullopt);
+}
+
+TEST(ReleaseNotesWebViewTest, TheNotesAreShownUnderTheFixedHead)
+{
+    ReleaseNotesWebView view(nullptr);
+    view.setReleaseNotes(QStringLiteral("<p>What is new</p>"));
+    const QTextCharFormat shown = QTextCursor(view.document()).charFormat();
+    EXPECT_EQ(shown.font().pixelSize(), 13);
+    EXPECT_TRUE(shown.font().families().contains(QStringLiteral("system-ui")))
+        << qPrintable(shown.font().families().join(u','));
+    EXPECT_EQ(view.document()->toPlainText(), QStringLiteral("What is new"));
+    EXPECT_FALSE(view.document()->rootFrame()->frameFormat().background().isOpaque()) << "transparent";
 }
 
 TEST(ReleaseNotesWebViewTest, OnlyWebLinksOpenAndTheViewNeverNavigates)

@@ -4,6 +4,9 @@
 #include "support/WidgetDemoServices.h"
 
 #include <QPointer>
+#include <QSet>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -86,8 +89,27 @@ TEST_F(ThemedLottieViewTest, AnArtworkThatCannotBeFoundLeavesThePlayerEmpty)
     EXPECT_EQ(drawn.pixelColor(20, 20).alpha(), 0);
 }
 
-TEST_F(ThemedLottieViewTest, IdentityIsTheSchemeHashAndThePairHash)
+TEST_F(ThemedLottieViewTest, EveryPairInEveryAppearanceHasAnIdentityOfItsOwn)
 {
-    EXPECT_EQ(view.identity(), QString::number(qHash(int(Appearance::light))) + "_" +
-                                   QString::number(qHash(ThemedAnimation::cloudSync())));
+    // Two artworks sharing an identity would keep the first one's player: the rebuild never comes.
+    const ThemedAnimation *pairs[] = {
+        &ThemedAnimation::LumoraCheckmark(),
+        &ThemedAnimation::cloudPause(),
+        &ThemedAnimation::cloudSync(),
+        &ThemedAnimation::offline(),
+        &ThemedAnimation::LumoraLoader(),
+        &ThemedAnimation::LumoraSynchronizeFiles(),
+        &ThemedAnimation::permissionFullDiskAccess(),
+        &ThemedAnimation::permissionNimbraExtension(),
+        &ThemedAnimation::backgroundActivity(),
+    };
+    QSet<QString> identities;
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        services.setAppearance(appearance);
+        for (const ThemedAnimation *pair : pairs) {
+            view.setAnimation(*pair);
+            identities.insert(view.identity());
+        }
+    }
+    EXPECT_EQ(identities.size(), 2 * qsizetype(std::size(pairs)));
 }

@@ -7,6 +7,8 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
+#include "support/AppearancePalette.h"
+
 #include <gtest/gtest.h>
 
 using namespace Lumora;
@@ -78,12 +80,24 @@ TEST(BorderedProminentButtonTest, ANewTitleKeepsTheOnPrimaryColourAndReadsBackPl
     EXPECT_EQ(accessoryPixel(button, QPoint(3, button.height() / 2)), button.bezelColor());
 }
 
-TEST(BorderlessButtonTest, NoBorderAndThePrimaryTint)
+TEST(BorderlessButtonTest, NoBorderAndThePrimaryTintDimmedWhenDisabled)
 {
-    BorderlessButton button(QStringLiteral("Later"), nullptr);
-    EXPECT_EQ(button.objectName(), QStringLiteral("BorderlessButton"));
-    EXPECT_TRUE(button.isFlat());
-    EXPECT_EQ(button.tintColor(), asColor(ColorToken::actionPrimary).resolved(accessoryAppearance(button)));
-    button.resize(button.sizeHint());
-    EXPECT_FALSE(button.grab().isNull());
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(int(appearance));
+        QWidget host;
+        host.setPalette(LumoraTest::appearancePalette(appearance));
+        host.setAutoFillBackground(true);
+        auto *button = new BorderlessButton(QStringLiteral("Later"), &host);
+        EXPECT_EQ(button->objectName(), QStringLiteral("BorderlessButton"));
+        EXPECT_TRUE(button->isFlat());
+        host.resize(button->sizeHint());
+        button->resize(button->sizeHint());
+        const QColor background = host.palette().color(QPalette::Window);
+        const QColor tint = asColor(ColorToken::actionPrimary).resolved(appearance);
+        const QColor enabledInk = LumoraTest::strongestInk(host.grab().toImage(), button->geometry(), background);
+        EXPECT_TRUE(LumoraTest::sameColor(enabledInk, tint, 16)) << qPrintable(enabledInk.name());
+        button->setEnabled(false);
+        const QColor disabledInk = LumoraTest::strongestInk(host.grab().toImage(), button->geometry(), background);
+        EXPECT_NEAR(disabledInk.red(), (tint.red() + background.red()) / 2, 8) << "half the tint";
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace Lumora;
 
@@ -97,6 +98,8 @@ TEST(LoadingButtonTest, ATapWhileTheActionRunsStartsNothingAndTheEndResetsTheBut
 
     // A tap delivered before the disabled state is drawn.
     button.tap();
+    EXPECT_EQ(host.actionRuns, 0) << "the action starts on the next turn";
+    settleEventLoop();
     EXPECT_EQ(host.actionRuns, 1);
 
     gate.open();
@@ -142,11 +145,58 @@ TEST(LoadingButtonTest, TheBooleanIsResetEvenWhenTheButtonIsGoneBeforeTheActionE
         std::make_shared<Platform::VirtualClock>(), nullptr);
 
     button->tap();
+    settleEventLoop();
     delete button;
     gate.open();
     settleEventLoop();
 
     EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+}
+
+namespace {
+
+// Collects what the process logs while it lives.
+struct LoadingButtonLogCapture {
+    LoadingButtonLogCapture() { previous = qInstallMessageHandler(&LoadingButtonLogCapture::record); }
+    ~LoadingButtonLogCapture() { qInstallMessageHandler(previous); }
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { lines().append(message); }
+    static QStringList &lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+} // namespace
+
+TEST(LoadingButtonTest, AnActionThatThrowsGivesTheButtonBackAndItsErrorIsLogged)
+{
+    LoadingButtonHost host;
+    LoadingButton button(
+        host.binding(),
+        [&host]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            throw std::runtime_error("engine unreachable");
+            co_return;
+        },
+        QStringLiteral("Continue"), std::make_shared<Platform::VirtualClock>(), nullptr);
+    LoadingButtonLogCapture capture;
+    LoadingButtonLogCapture::lines().clear();
+
+    button.click();
+    EXPECT_EQ(host.actionRuns, 0) << "not inside the click";
+    settleEventLoop();
+
+    EXPECT_EQ(host.actionRuns, 1);
+    EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_FALSE(button.progressIndicator()->isVisibleTo(&button));
+    EXPECT_TRUE(LoadingButtonLogCapture::lines().filter(QStringLiteral("engine unreachable")).size() == 1)
+        << qPrintable(LoadingButtonLogCapture::lines().join(u'\n'));
+    button.click();
+    settleEventLoop();
+    EXPECT_EQ(host.actionRuns, 2) << "it can be pressed again";
 }
 
 TEST(LoadingButtonTest, TheButtonKeepsTheSizeOfTheLargerLayerInBothStates)

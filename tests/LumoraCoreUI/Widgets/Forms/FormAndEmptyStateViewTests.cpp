@@ -10,6 +10,7 @@
 #include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "support/AppearancePalette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -96,17 +97,28 @@ TEST(LabeledContentTest, TheTitleLeadsAndTheContentEndsAtTheTrailingEdge)
     EXPECT_LE(row->titleLabel()->geometry().right(), content->geometry().left());
 }
 
-TEST(LabelContainerViewTest, BothTextsShowTheDescriptionInTheSecondaryColour)
+TEST(LabelContainerViewTest, BothTextsShowTheDescriptionDrawnInTheSecondaryColour)
 {
-    LabelContainerView view(QStringLiteral("Title"), QString(), nullptr);
-    EXPECT_EQ(view.objectName(), QStringLiteral("LabelContainerView"));
-    EXPECT_EQ(view.titleLabel()->text(), QStringLiteral("Title"));
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(int(appearance));
+        QWidget host;
+        host.setPalette(LumoraTest::appearancePalette(appearance));
+        host.setAutoFillBackground(true);
+        auto *view = new LabelContainerView(QStringLiteral("Title"), QStringLiteral("Description"), &host);
+        EXPECT_EQ(view->objectName(), QStringLiteral("LabelContainerView"));
+        EXPECT_EQ(view->titleLabel()->text(), QStringLiteral("Title"));
+        host.resize(view->sizeHint());
+        view->resize(view->sizeHint());
+        const QImage drawn = host.grab().toImage();
+        const QColor background = host.palette().color(QPalette::Window);
+        const QColor ink = LumoraTest::strongestInk(drawn, view->descriptionLabel()->geometry(), background);
+        EXPECT_TRUE(LumoraTest::sameColor(ink, asColor(ColorToken::textSecondary).resolved(appearance), 16))
+            << qPrintable(ink.name());
+    }
     // Never optional: an empty description is still laid out.
-    ASSERT_NE(view.descriptionLabel(), nullptr);
-    EXPECT_FALSE(view.descriptionLabel()->isHidden());
-    EXPECT_EQ(view.descriptionLabel()->palette().color(QPalette::WindowText),
-              asColor(ColorToken::textSecondary)
-                  .resolved(PaletteAppearanceProvider::appearanceOf(view.descriptionLabel()->palette())));
+    LabelContainerView empty(QStringLiteral("Title"), QString(), nullptr);
+    ASSERT_NE(empty.descriptionLabel(), nullptr);
+    EXPECT_FALSE(empty.descriptionLabel()->isHidden());
 }
 
 TEST(ContentUnavailableViewTest, SubtitleAndActionShowOnlyWhenGivenAndTheActionRunsOncePerClick)
@@ -182,10 +194,12 @@ TEST(FileTypeViewTest, TheIconIsDrawnInItsTypesColourInEachAppearance)
         SCOPED_TRACE(int(appearance));
         FileTypeView view(FileTypeRepresentation::pdf(), nullptr);
         view.setPalette(formTestPalette(appearance));
-        EXPECT_EQ(view.fileTypeRepresentation().icon(), FileTypeRepresentation::pdf().icon());
-        EXPECT_EQ(view.tint(), FileTypeRepresentation::pdf().color().swiftUIColor().resolved(appearance));
         view.resize(32, 32);
-        EXPECT_FALSE(view.grab().isNull());
+        const QImage drawn = view.grab().toImage();
+        const QColor ink =
+            LumoraTest::strongestInk(drawn, drawn.rect(), formTestPalette(appearance).color(QPalette::Window));
+        const QColor expected = FileTypeRepresentation::pdf().color().swiftUIColor().resolved(appearance);
+        EXPECT_TRUE(LumoraTest::sameColor(ink, expected)) << qPrintable(ink.name());
     }
 }
 
@@ -216,19 +230,36 @@ TEST(ViewExtensionsTest, GroupedFormStyleWhereTheSystemHasItElsePaddedBy24)
     }
 }
 
-TEST(ViewExtensionsTest, SizeBasedScrollBounceChangesNothingHere)
+TEST(ViewExtensionsTest, SizeBasedScrollBounceLeavesTheScrollAreaAsItWas)
 {
+    // Scroll areas here never bounce: the modifier hands the same area back, with no policy or
+    // property of its own changed.
     QScrollArea area;
-    const auto policy = area.verticalScrollBarPolicy();
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QList<QByteArray> propertiesBefore = area.dynamicPropertyNames();
     EXPECT_EQ(scrollBounceBehaviorBasedOnSize(&area), &area);
-    EXPECT_EQ(area.verticalScrollBarPolicy(), policy);
+    EXPECT_EQ(area.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(area.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(area.dynamicPropertyNames(), propertiesBefore);
 }
 
-TEST(AssetLabelTest, KeepsTheTitleAndTheAssetWithoutLoadingIt)
+TEST(AssetLabelTest, ShowsItsTitleBesideItsAssetsIcon)
 {
-    const AssetLabel label(QStringLiteral("Storage"), LumoraResources::volumeStrokeDots(), nullptr);
+    AssetLabel label(QStringLiteral("Storage"), LumoraResources::volumeStrokeDots(), nullptr);
     EXPECT_EQ(label.title(), QStringLiteral("Storage"));
     EXPECT_EQ(label.resource(), LumoraResources::volumeStrokeDots());
     EXPECT_EQ(label.accessibleName(), QStringLiteral("Storage"));
-    EXPECT_GE(label.sizeHint().width(), AssetLabel::kIconSide + AssetLabel::kSpacing);
+    label.setPalette(formTestPalette(Appearance::light));
+    label.setAutoFillBackground(true);
+    label.resize(label.sizeHint());
+    ASSERT_GE(label.width(), AssetLabel::kIconSide + AssetLabel::kSpacing);
+    const QImage drawn = label.grab().toImage();
+    const QColor background = label.palette().color(QPalette::Window);
+    // Something is drawn in the icon's place and, beyond the gap, the title.
+    const QRect icon(0, 0, AssetLabel::kIconSide, drawn.height());
+    const QRect title(AssetLabel::kIconSide + AssetLabel::kSpacing, 0,
+                      drawn.width() - AssetLabel::kIconSide - AssetLabel::kSpacing, drawn.height());
+    EXPECT_NE(LumoraTest::strongestInk(drawn, icon, background), background);
+    EXPECT_NE(LumoraTest::strongestInk(drawn, title, background), background);
 }

@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -184,16 +187,31 @@ TEST_F(SynchroModePickerTest, WhileConvertingTheWholePickerIsDisabledAndStillFol
     EXPECT_TRUE(picker->isEnabled());
 }
 
-TEST_F(SynchroModePickerTest, APickerWhoseAlertIsClosedWithoutAButtonNeverResolvesTheAnalytics)
+TEST_F(SynchroModePickerTest, ClosingTheAlertWithItsWindowButtonOrEscapeIsACancel)
 {
-    {
+    struct CloseCase {
+        const char *name;
+        std::function<void(QMessageBox &alert)> close;
+    };
+    const std::vector<CloseCase> cases{
+        {"window close button", [](QMessageBox &alert) { alert.close(); }},
+        {"escape", [](QMessageBox &alert) { QTest::keyClick(&alert, Qt::Key_Escape); }},
+    };
+    for (const CloseCase &closeCase : cases) {
+        SCOPED_TRACE(closeCase.name);
+        tracker->tracked.clear();
         auto picker = makePicker(false);
         picker->radioButton(UISynchroMode::availableOffline)->click();
         ASSERT_NE(picker->confirmationAlert(), nullptr);
-        picker->confirmationAlert()->done(QDialog::Rejected);
+        closeCase.close(*picker->confirmationAlert());
         QCoreApplication::processEvents();
+
+        EXPECT_TRUE(picker->radioButton(UISynchroMode::storeOnline)->isChecked());
+        EXPECT_EQ(picker->selectedMode(), UISynchroMode::storeOnline);
         EXPECT_FALSE(picker->modePendingConfirmation().has_value());
+        EXPECT_TRUE(writes.empty());
+        EXPECT_EQ(tracker->tracked, (std::vector<Platform::AnalyticsEvent>{
+                                        {QStringLiteral("driveManagementPage"), QStringLiteral("click"),
+                                         QStringLiteral("cancelSyncModeSwitch"), std::nullopt}}));
     }
-    EXPECT_EQ(matomoResolutions, 0);
-    EXPECT_TRUE(tracker->tracked.empty());
 }

@@ -6,6 +6,7 @@
 #include "LumoraResources/Assets/SystemSymbols.h"
 #include "Platform/Clipboard/SystemClipboard.h"
 #include "support/EnglishTexts.h"
+#include "support/WideSvgIcon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,11 +38,18 @@ TEST(BadgeViewTest, TheErrorDotNeverChangesTheBadgeSizeOnEitherSystem)
     }
 }
 
-TEST(BadgeViewTest, ASymbolAsLargeAsTheSquareCoversIt)
+TEST(BadgeViewTest, AWideSymbolIsDrawnWhiteAtItsOwnProportions)
 {
-    BadgeView badge(SystemSymbols::image(SystemSymbols::xmark), Qt::blue, BadgeView::Style{20, 20, 4}, false,
-                    std::make_shared<SystemPlatformFeatures>(), nullptr);
-    EXPECT_EQ(badge.iconRect(), QRectF(0, 0, 20, 20));
+    const LumoraTest::WideSvgIcon wide;
+    BadgeView badge(wide.icon, Qt::blue, BadgeView::Style{20, 28, 4}, false, std::make_shared<SystemPlatformFeatures>(),
+                    nullptr);
+    badge.resize(badge.sizeHint());
+    const QImage drawn = badge.grab().toImage();
+    int whiteRows = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        whiteRows += drawn.pixelColor(drawn.width() / 2, y) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_NEAR(whiteRows, 20 / 4, 1) << "20 wide, so 5 high";
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, 6), QColor(Qt::blue)) << "above the symbol: the square";
 }
 
 TEST(StepCircleViewTest, TheStepIsShownAsItsDecimalTextOnA20PointCircleAtTheOrigin)

@@ -3,11 +3,14 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarListModel.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 
+#include <QApplication>
 #include <QIdentityProxyModel>
 #include <QPainter>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Lumora;
 
@@ -96,15 +99,19 @@ TEST_P(ClickableOutlinePressTest, APressDimsAndReportsOnlyCountingClicksAndAlway
     });
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->visualRect(pressed).center());
 
+    // Held: the row stays dimmed until the press ends.
     EXPECT_EQ(alphaChanges.contains(ClickableOutlineView::dimmedAlpha), row.dimmedDuringPress);
-    EXPECT_EQ(alphaChanges, row.alphaChanges);
+    EXPECT_EQ(view->rowAlpha(pressed), row.dimmedDuringPress ? ClickableOutlineView::dimmedAlpha : 1.0);
     EXPECT_EQ(delegate.clicks.size(), row.callbacks);
     if (row.callbacks > 0) {
         EXPECT_EQ(delegate.clicks, QList<int>{1});
         EXPECT_EQ(delegate.alphaDuringClick, QList<qreal>{ClickableOutlineView::dimmedAlpha});
     }
-    EXPECT_EQ(view->rowAlpha(pressed), 1.0);
+
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->visualRect(pressed).center());
+    EXPECT_EQ(alphaChanges, row.alphaChanges);
+    EXPECT_EQ(view->rowAlpha(pressed), 1.0);
+    EXPECT_EQ(delegate.clicks.size(), row.callbacks) << "the release reports nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,10 +157,10 @@ TEST(ClickableOutlineViewTest, APressOutsideAnyRowChangesNothing)
     EXPECT_TRUE(delegate.clicks.isEmpty());
 }
 
-TEST(ClickableOutlineViewTest, ADimmedRowIsPaintedAtHalfOpacity)
+TEST(ClickableOutlineViewTest, TheRowIsPaintedDimmedWhileTheButtonIsHeld)
 {
-    // A row opaque everywhere: its drawn alpha tells the opacity it was painted with.
-    class OpaqueRows final : public QIdentityProxyModel {
+    // A row drawn black on the view's white base: its grey tells the opacity it was painted with.
+    class BlackRows final : public QIdentityProxyModel {
     public:
         QVariant data(const QModelIndex &index, int role) const override
         {
@@ -164,34 +171,49 @@ TEST(ClickableOutlineViewTest, ADimmedRowIsPaintedAtHalfOpacity)
     };
     SidebarListModel rows;
     rows.setRows({{SidebarItem(LumoraResources::finder(), "Open", std::nullopt, SidebarItem::ItemType::action)}});
-    OpaqueRows model;
+    BlackRows model;
     model.setSourceModel(&rows);
-    class PressedView final : public ClickableOutlineView {
-    public:
-        using ClickableOutlineView::ClickableOutlineView;
-        QImage rowImage(const QModelIndex &index)
-        {
-            QImage image(visualRect(index).size(), QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            QStyleOptionViewItem option;
-            initViewItemOption(&option);
-            option.rect = QRect(QPoint(0, 0), image.size());
-            drawRow(&painter, option, index);
-            return image;
-        }
-    };
-    PressedView view;
+    ClickableOutlineView view;
+    QPalette white = view.palette();
+    white.setColor(QPalette::Base, Qt::white);
+    view.setPalette(white);
     view.setModel(&model);
+    view.resize(200, 200);
     activate(view);
-    const QModelIndex index = model.index(0, 0);
-    QImage whilePressed;
-    QObject::connect(&view, &ClickableOutlineView::rowAlphaChanged, &view, [&](const QModelIndex &, qreal alpha) {
-        if (alpha < 1.0)
-            whilePressed = view.rowImage(index);
-    });
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
-    ASSERT_FALSE(whilePressed.isNull());
-    EXPECT_NEAR(qAlpha(whilePressed.pixel(2, 2)), 128, 2);
-    EXPECT_EQ(qAlpha(view.rowImage(index).pixel(2, 2)), 255);
+    const QRect row = view.visualRect(model.index(0, 0));
+    const auto greyAtRow = [&] {
+        return qGray(view.viewport()->grab().toImage().pixel(row.left() + 2, row.top() + 2));
+    };
+    ASSERT_LT(greyAtRow(), 10);
+
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_NEAR(greyAtRow(), 128, 8) << "held";
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_LT(greyAtRow(), 10) << "released";
+}
+
+TEST(ClickableOutlineViewTest, APressThatEndsWithoutARelease)
+{
+    struct CancelCase {
+        const char *name;
+        std::function<void(ClickableOutlineView &view, QWidget &other)> cancel;
+    };
+    const std::vector<CancelCase> cases{
+        {"another window is activated", [](ClickableOutlineView &, QWidget &other) { activate(other); }},
+        {"the view is hidden", [](ClickableOutlineView &view, QWidget &) { view.hide(); }},
+    };
+    for (const CancelCase &cancelCase : cases) {
+        SCOPED_TRACE(cancelCase.name);
+        SidebarListModel model;
+        model.setRows({{SidebarItem(LumoraResources::finder(), "Open", std::nullopt, SidebarItem::ItemType::action)}});
+        ClickableOutlineView view;
+        view.setModel(&model);
+        QWidget other;
+        other.show();
+        activate(view);
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, 0)).center());
+        ASSERT_EQ(view.rowAlpha(model.index(0, 0)), ClickableOutlineView::dimmedAlpha);
+        cancelCase.cancel(view, other);
+        EXPECT_EQ(view.rowAlpha(model.index(0, 0)), 1.0);
+    }
 }

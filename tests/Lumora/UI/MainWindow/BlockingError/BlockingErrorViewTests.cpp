@@ -4,12 +4,14 @@
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabelBadge.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "support/MainContentServices.h"
 #include "support/RecordingCoherentCache.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
+#include "support/WideSvgIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -183,10 +185,36 @@ TEST(DriveLabel, BadgeStandsOutOfThePlateAndTheIconTakesTheDriveColour)
     DriveLabel coloured(UIDrive(40, 42, QStringLiteral("Family"), false, UIHexColor{0, 128, 255}), QIcon(), red, red,
                         nullptr);
     EXPECT_EQ(coloured.iconColor(), QColor(0, 128, 255));
+}
 
-    // A wide icon is fitted inside the 20-pixel square.
-    EXPECT_EQ(DriveLabelBadge::iconRect(QSize(80, 20)), QRect(8, 15, 20, 5));
-    EXPECT_EQ(DriveLabelBadge::iconRect(QSize(10, 10)), QRect(8, 8, 20, 20));
+TEST(DriveLabel, AWideSvgBadgeKeepsItsProportions)
+{
+    const LumoraTest::WideSvgIcon wide;
+    const DynamicColor white{Qt::white, Qt::white};
+    const DynamicColor red{Qt::red, Qt::red};
+    DriveLabelBadge badge(wide.icon, white, red, nullptr);
+    const QImage drawn = badge.grab().toImage();
+    // Rows of the 20-point icon square (8 to 27) that the icon fills at its centre column.
+    int filledRows = 0;
+    for (int y = DriveLabelBadge::kPadding; y < DriveLabelBadge::kPadding + DriveLabelBadge::kIconSide; ++y) {
+        const QColor pixel = drawn.pixelColor(DriveLabelBadge::kSide / 2, y);
+        if (pixel.red() > 200 && pixel.green() < 80)
+            ++filledRows;
+    }
+    EXPECT_NEAR(filledRows, DriveLabelBadge::kIconSide / 4, 1) << "fitted at its width, a quarter as high";
+}
+
+TEST(BlockingErrorView, TheActionIsTheBorderedProminentButton)
+{
+    BlockingWorld world;
+    BlockingErrorView view(world.error(BlockingSynchroError::maintenance, false), world.services.container(), nullptr);
+    view.resize(600, 500);
+    view.show();
+    TestSupport::drainEvents();
+    auto *button = qobject_cast<BorderedProminentButton *>(view.actionButton());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), QStringLiteral("actionButton"));
+    EXPECT_EQ(button->grab().toImage().pixelColor(4, button->height() / 2), button->bezelColor());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityView.h"
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/InstructionView.h"
-#include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledTextLabel.h"
 #include "support/EnglishTexts.h"
@@ -44,9 +43,9 @@ TEST_F(EnableBackgroundActivityFixture, TheStepsAreNumberedOneToThreeInTheOrderO
         int index;
         const char *plain;
     } expected[] = {
-        {1, "Open System Settings > General"},
-        {2, "Select Login Items & Extensions"},
-        {3, "In \"Background App Refresh\", enable Lumora"},
+        {1, "Open your desktop\u2019s settings"},
+        {2, "Go to the applications started automatically (Autostart)"},
+        {3, "Switch on the Lumora agent\u2019s autostart entry"},
     };
     for (const auto &step : expected) {
         auto *view = screen.findChild<InstructionView *>(QStringLiteral("InstructionView_%1").arg(step.index));
@@ -54,9 +53,9 @@ TEST_F(EnableBackgroundActivityFixture, TheStepsAreNumberedOneToThreeInTheOrderO
         EXPECT_EQ(view->numberLabel()->text(), QString::number(step.index));
         EXPECT_EQ(view->label()->styledText().plainText(), QString::fromUtf8(step.plain));
     }
-    auto *linked = screen.findChild<InstructionView *>(QStringLiteral("InstructionView_2"));
-    ASSERT_EQ(linked->label()->styledText().links().size(), 1);
-    EXPECT_EQ(linked->label()->styledText().links().first().url, SystemPreferencesURL::loginItems());
+    // The other system's settings page is no place here: the step names the desktop's autostart.
+    auto *autostart = screen.findChild<InstructionView *>(QStringLiteral("InstructionView_2"));
+    EXPECT_TRUE(autostart->label()->styledText().links().isEmpty());
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("enableBackgroundActivityTitle"))->text(),
               QStringLiteral("Reactivate Lumora to continue"));
 }

@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Lumora;
@@ -131,9 +133,23 @@ TEST(GreetingStatusView, EmphasisesTheFirstOccurrenceOfTheLabel)
     EXPECT_EQ(twice.html(), QStringLiteral("Hello <b>paused</b>, paused"));
     EXPECT_EQ(GreetingStatusView::greetingText(QStringLiteral("Hi"), QStringLiteral("x")).html(), QStringLiteral("Hi"));
 
+    // Without a name the greeting closes up: no comma and space where the name would be.
     greeting.update(QString(), HomeState::loading);
     EXPECT_TRUE(greeting.isRedacted());
-    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello , your files are up to date"));
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello your files are up to date"));
+    EXPECT_EQ(greeting.greeting().html(), QStringLiteral("Hello <b>your files are up to date</b>"));
+    greeting.update(QStringLiteral("Ada"), HomeState::loading);
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello Ada, your files are up to date"));
+}
+
+TEST(GreetingStatusView, KeepsItsOwnTextsWhateverHappensToTheAccessorsItWasGiven)
+{
+    HomeWorld world;
+    auto texts = std::make_unique<LumoraLocalizable>(*world.lookup);
+    GreetingStatusView greeting(QStringLiteral("Ada"), HomeState::synchroIsRunning, *texts, nullptr);
+    texts.reset();
+    greeting.update(QStringLiteral("Ada"), HomeState::synchroIsPaused);
+    EXPECT_EQ(greeting.greeting().plainText(), QStringLiteral("Hello Ada, synchronization is paused"));
 }
 
 struct StatusCardCase {
@@ -170,6 +186,39 @@ TEST(SynchroStatusView, ButtonAnimationAndPlaceholderPerState)
     }
 }
 
+TEST(SynchroStatusView, TheRestartButtonLooksDisabledWhileItIs)
+{
+    HomeWorld world;
+    const auto buttonImage = [&](bool converting) {
+        SynchroStatusView card(HomeState::synchroIsPaused, 5, converting, world.texts, world.services.container(),
+                               nullptr);
+        card.resize(400, 400);
+        card.show();
+        TestSupport::drainEvents();
+        QPushButton *button = card.stateButton();
+        EXPECT_EQ(button->isEnabled(), !converting);
+        return button->grab().toImage();
+    };
+    const QImage enabled = buttonImage(false);
+    const QImage disabled = buttonImage(true);
+    ASSERT_EQ(enabled.size(), disabled.size());
+    // The title's darkest ink: fainter when disabled.
+    const auto strongestInk = [](const QImage &image, const QColor &background) {
+        int strongest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                strongest = std::max(strongest, std::abs(pixel.red() - background.red()) +
+                                                    std::abs(pixel.green() - background.green()) +
+                                                    std::abs(pixel.blue() - background.blue()));
+            }
+        return strongest;
+    };
+    const QColor background = enabled.pixelColor(0, 0);
+    EXPECT_GT(strongestInk(enabled, background), 0);
+    EXPECT_LT(strongestInk(disabled, background), strongestInk(enabled, background) * 3 / 4);
+}
+
 TEST(SynchroStatusView, NewStateReplacesTheContentAndItsAnimation)
 {
     HomeWorld world;
@@ -178,7 +227,7 @@ TEST(SynchroStatusView, NewStateReplacesTheContentAndItsAnimation)
     card.update(HomeState::synchroIsRunning, 5, true);
     EXPECT_EQ(card.animation(), running.data());
     card.update(HomeState::synchroIsUpToDate, 5, false);
-    TestSupport::drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(running.isNull());
     EXPECT_EQ(card.animation()->animation(), ThemedAnimation::LumoraCheckmark());
     EXPECT_EQ(card.animation()->loopMode(), LottieLoopMode::playOnce);
@@ -312,7 +361,6 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     ASSERT_TRUE(home.errorsBlock());
     EXPECT_EQ(home.greeting()->greeting().plainText(), QStringLiteral("Hello Ada, your files are syncing"));
     EXPECT_EQ(home.shortcuts()->driveName()->text(), QStringLiteral("drive 40"));
-    EXPECT_EQ(home.statusCard()->maximumWidth(), HomeView::statusCardMaximumWidth(900 - 2 * HomeView::kSpacing));
 
     network->handler(NetworkPathStatus::unsatisfied);
     TestSupport::drainEvents();
@@ -331,10 +379,48 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     EXPECT_FALSE(home.welcomeBlock());
 }
 
-TEST(HomeView, WidthRuleOfTheCards)
+TEST(HomeView, BlocksGoingAwayInTheirOwnHandlersAreDeletedLater)
 {
-    EXPECT_EQ(HomeView::statusCardMaximumWidth(612), 400);
-    EXPECT_EQ(HomeView::shortcutsMaximumWidth(612), 200);
+    HomeWorld world;
+    world.services.cache->store(homeTree());
+    MainViewModel model(world.services.container(), nullptr);
+    TestSupport::drainEvents();
+    world.services.engine->replyEmpty(RequestNum::UTILITY_ACTIVATELOADINFO);
+    world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
+    HomeView home(model, world.services.container(), nullptr);
+    home.show();
+    TestSupport::drainEvents();
+    ASSERT_TRUE(home.welcomeBlock());
+
+    // The engine answers at once: the flag reads false while the block's button still handles its click.
+    world.services.engine->replyEmpty(RequestNum::UTILITY_SET_APPSTATE);
+    world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("0")});
+    QPointer<InformationBlockView> block = home.welcomeBlock();
+    block->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+    EXPECT_FALSE(home.welcomeBlock());
+    EXPECT_FALSE(block.isNull()) << "not inside its own click";
+    EXPECT_FALSE(block->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(block.isNull());
+}
+
+TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
+{
+    HomeWorld world;
+    world.services.cache->store(homeTree());
+    MainViewModel model(world.services.container(), nullptr);
+    TestSupport::drainEvents();
+    HomeView home(model, world.services.container(), nullptr);
+    for (const int width : {900, 1260}) {
+        SCOPED_TRACE(width);
+        home.resize(width, 700);
+        home.show();
+        TestSupport::drainEvents();
+        const int row = width - 2 * HomeView::kSpacing;
+        EXPECT_LE(home.statusCard()->width(), (row - HomeView::kCardsGap) * 2 / 3);
+        EXPECT_LE(home.shortcuts()->width(), (row - HomeView::kCardsGap) / 3);
+        EXPECT_NEAR(double(home.statusCard()->width()) / home.shortcuts()->width(), 2.0, 0.05);
+    }
 }
 
 } // namespace

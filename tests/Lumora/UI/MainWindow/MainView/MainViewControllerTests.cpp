@@ -1,15 +1,23 @@
+#include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/Previews/PreviewHelper.h"
 #include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
 #include "Platform/Settings/SettingsKeys.h"
 
+#include "support/AppearancePalette.h"
 #include "support/MainFrameWorld.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QDataStream>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -216,6 +224,88 @@ TEST(MainViewControllerTest, TheSearchSheetClosesOnEscapeAndLeavesNoMonitor)
     EXPECT_FALSE(controller.hasSearchSheetMonitor());
 }
 
+TEST(MainViewControllerTest, ClicksInTheSearchFieldsOwnMenuStayWithTheSheet)
+{
+    MainViewWorld w;
+    MainViewController &controller = w.open();
+    controller.showSearchSheet();
+    TestSupport::drainEvents();
+    QPointer<QWidget> sheet = controller.searchSheet();
+    ASSERT_FALSE(sheet.isNull());
+    auto *field = sheet->findChild<QLineEdit *>(QStringLiteral("searchText"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("report"));
+
+    // The field's own context menu: a popup window of its own.
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(field, &opening);
+    TestSupport::drainEvents();
+    QPointer<QMenu> menu = field->findChild<QMenu *>();
+    ASSERT_FALSE(menu.isNull());
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_NE(menu->window(), sheet->window());
+    QAction *selectAll = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Select All")))
+            selectAll = action;
+    ASSERT_NE(selectAll, nullptr);
+
+    const QPoint onSelectAll = menu->actionGeometry(selectAll).center();
+    QTest::mousePress(menu, Qt::LeftButton, {}, onSelectAll);
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, onSelectAll);
+    TestSupport::drainEvents();
+    EXPECT_FALSE(sheet.isNull()) << "the sheet stays open";
+    EXPECT_TRUE(controller.hasSearchSheetMonitor());
+    EXPECT_EQ(field->selectedText(), QStringLiteral("report")) << "the menu got the click";
+
+    // Escape in a menu of the sheet closes the menu, not the sheet.
+    QCoreApplication::sendEvent(field, &opening);
+    TestSupport::drainEvents();
+    menu = field->findChild<QMenu *>();
+    ASSERT_TRUE(menu && menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    TestSupport::drainEvents();
+    EXPECT_FALSE(sheet.isNull());
+    EXPECT_TRUE(menu.isNull() || !menu->isVisible());
+}
+
+TEST(MainViewControllerTest, TheBlockingPaneIsBuiltFromTheCurrentErrorAndRebuiltWhenItChanges)
+{
+    MainViewWorld w;
+    // The family drive's synchronisation 5, stopped by an error of this kind.
+    const auto withError = [](BlockingSynchroError kind) {
+        Synchro synchro = LumoraTest::makeSynchro(5, 40);
+        synchro.latestError = kind;
+        Drive drive = LumoraTest::makeDrive(40, 10, 1);
+        drive.name = QStringLiteral("Family");
+        drive.synchros.set(5, synchro);
+        LumoraTest::FakeSynchroCache::Users users;
+        users.set(1, LumoraTest::withAccounts(LumoraTest::makeUser(1),
+                                              {LumoraTest::withDrives(LumoraTest::makeAccount(10, 1), {drive})}));
+        return users;
+    };
+    w.frame.cache->store(withError(BlockingSynchroError::maintenance));
+    w.open();
+    const auto blockingView = [&] { return w.controller->findChild<BlockingErrorView *>(); };
+    ASSERT_NE(blockingView(), nullptr);
+    EXPECT_EQ(BlockingSynchroError::Case(blockingView()->blockingError().error), BlockingSynchroError::maintenance);
+    EXPECT_EQ(w.frame.router->currentPath().mainTab, MainViewTab::blockingError);
+    const QPointer<BlockingErrorView> first = blockingView();
+
+    w.frame.cache->publish(withError(BlockingSynchroError::asleep));
+    TestSupport::drainEvents();
+    ASSERT_NE(blockingView(), nullptr);
+    EXPECT_NE(blockingView(), first.data());
+    EXPECT_EQ(BlockingSynchroError::Case(blockingView()->blockingError().error), BlockingSynchroError::asleep);
+    EXPECT_EQ(blockingView()->findChild<QPushButton *>(QStringLiteral("actionButton"))->text(),
+              QStringLiteral("Wake up"));
+
+    w.frame.cache->publish(LumoraTest::familyDriveUsers());
+    TestSupport::drainEvents();
+    EXPECT_EQ(blockingView(), nullptr);
+    EXPECT_EQ(w.paneName(), QStringLiteral("HomeView"));
+}
+
 TEST(MainViewControllerTest, WithoutASelectionThereIsNoSheet)
 {
     MainViewWorld w;
@@ -237,5 +327,42 @@ TEST(MainViewControllerTest, TheSidebarKeepsItsLimitsAndTheSplitIsStored)
 
     controller.splitView()->setSizes({300, 600});
     Q_EMIT controller.splitView()->splitterMoved(300, 1);
-    EXPECT_FALSE(w.frame.settings.settings->value(Platform::SettingsKeys::mainSplitViewAutoSave).isEmpty());
+    const QList<int> moved = controller.splitView()->sizes();
+    ASSERT_GT(moved.value(0), 280);
+
+    // What is stored is the moved split (the splitter's state: marker, version, then the sizes).
+    const QByteArray stored = QByteArray::fromBase64(
+        w.frame.settings.settings->value(Platform::SettingsKeys::mainSplitViewAutoSave).toLatin1());
+    QDataStream stream(stored);
+    qint32 marker = 0;
+    qint32 version = 0;
+    QList<int> storedSizes;
+    stream >> marker >> version >> storedSizes;
+    ASSERT_EQ(storedSizes.size(), 2);
+    EXPECT_NEAR(storedSizes.value(0), moved.value(0), 2);
+
+    // The next appearance moves the divider back to its place all the same, within the limits.
+    QMainWindow again;
+    auto *next = new MainViewController(w.frame.reporting.container);
+    again.setCentralWidget(next);
+    again.resize(w.window.size());
+    again.show();
+    TestSupport::drainEvents();
+    EXPECT_EQ(next->splitView()->sizes().value(0), 220);
+}
+
+TEST(MainViewControllerTest, OnADarkDesktopTheToolbarSymbolsAreDrawnInTheDarkTextColour)
+{
+    const LumoraTest::ScopedAppearance dark(Appearance::dark);
+    MainViewWorld w;
+    w.open();
+    const QColor text = asColor(ColorToken::textPrimary).resolved(Appearance::dark);
+    for (const char *name : {"HelpButton", "SettingsButton", "SearchButton"}) {
+        SCOPED_TRACE(name);
+        QToolButton *button = w.button(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        const QImage drawn = button->grab().toImage();
+        const QColor ink = LumoraTest::strongestInk(drawn, drawn.rect(), drawn.pixelColor(1, 1));
+        EXPECT_TRUE(LumoraTest::sameColor(ink, text, 16)) << qPrintable(ink.name());
+    }
 }

@@ -34,19 +34,20 @@ TEST(OnboardingFlowCoordinatorTest, PermissionStepsComeFirstInTheGivenOrderThenS
     }
 }
 
-TEST(MacOSPermissionInstructionTest, EachLineEmphasisesItsPartAndOnlyLoginItemsLinks)
+TEST(MacOSPermissionInstructionTest, LinesInTheDesktopsWordingHoldNoneOfTheOtherSystemsPartsAndStayPlain)
 {
+    // The emphasised parts and the settings link name the other system's facilities: the lines
+    // worded for this desktop do not hold them, so they show plain, with no link.
     LumoraTest::EnglishTexts english;
     const struct {
         MacOSPermissionInstruction instruction;
         const char *html;
         bool linked;
     } cases[] = {
-        {MacOSPermissionInstruction::openSystemSettings, "Open <b>System Settings</b> &gt; General", false},
-        {MacOSPermissionInstruction::openLoginItems, "Select <a href=\"#link-0\">Login Items &amp; Extensions</a>",
-         true},
-        {MacOSPermissionInstruction::enableBackgroundActivity,
-         "In &quot;<b>Background App Refresh</b>&quot;, enable Lumora", false},
+        {MacOSPermissionInstruction::openSystemSettings, "Open your desktop\u2019s settings", false},
+        {MacOSPermissionInstruction::openLoginItems, "Go to the applications started automatically (Autostart)", false},
+        {MacOSPermissionInstruction::enableBackgroundActivity, "Switch on the Lumora agent\u2019s autostart entry",
+         false},
     };
     for (const auto &entry : cases) {
         const StyledText text = attributedString(entry.instruction, english.texts);

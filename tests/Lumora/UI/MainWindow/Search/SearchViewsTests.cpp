@@ -1,7 +1,9 @@
 #include "Lumora/UI/MainWindow/Search/SearchBarView.h"
 #include "Lumora/UI/MainWindow/Search/SearchResultRowView.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
+#include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 
 #include <QApplication>
@@ -51,7 +53,7 @@ TEST(SearchResultRowViewTest, ABrowserResultShowsTheArrowAndItsTooltipAndTracksH
     SearchResultRowView row(file, false, false, english.texts, appearance);
 
     EXPECT_EQ(row.objectName(), QStringLiteral("SearchResultRowView_42"));
-    EXPECT_NE(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_NE(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
     EXPECT_EQ(row.toolTip(), english.texts.searchResultOpenInBrowserTooltip());
     EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in browser"));
     EXPECT_TRUE(row.findChild<QLabel *>(QStringLiteral("subtitle"))->text().startsWith(QStringLiteral("Reports - ")));
@@ -72,7 +74,36 @@ TEST(SearchResultRowViewTest, ALocalResultHasNoArrowAndNoTooltip)
                                 QDateTime::currentDateTime(), 0, true, true);
     SearchResultRowView row(file, true, false, english.texts, appearance);
 
-    EXPECT_EQ(row.findChild<QLabel *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_EQ(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
     EXPECT_TRUE(row.toolTip().isEmpty());
-    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in Finder"));
+    EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in file manager"));
+}
+
+TEST(SearchBarViewTest, OnADarkDesktopItsSymbolsTakeTheirTokensDarkValues)
+{
+    LumoraTest::EnglishTexts english;
+    const LumoraTest::ScopedAppearance dark(Appearance::dark);
+    SearchBarView bar(english.texts);
+    bar.setAutoFillBackground(true);
+    bar.resize(300, bar.sizeHint().height());
+    bar.show();
+    QTest::keyClicks(bar.findChild<QLineEdit *>(QStringLiteral("searchText")), QStringLiteral("r"));
+    const QImage drawn = bar.grab().toImage();
+    const QColor background = QApplication::palette().color(QPalette::Window);
+    const struct {
+        const char *name;
+        ColorToken token;
+    } symbols[] = {
+        {"magnifyingGlass", ColorToken::textSecondary},
+        {"accessibilitySearchClear", ColorToken::textTertiary},
+    };
+    for (const auto &symbol : symbols) {
+        SCOPED_TRACE(symbol.name);
+        auto *widget = bar.findChild<QWidget *>(QString::fromLatin1(symbol.name));
+        ASSERT_NE(widget, nullptr);
+        const QRect area(widget->mapTo(&bar, QPoint(0, 0)), widget->size());
+        const QColor ink = LumoraTest::strongestInk(drawn, area, background);
+        EXPECT_TRUE(LumoraTest::sameColor(ink, asColor(symbol.token).resolved(Appearance::dark), 16))
+            << qPrintable(ink.name());
+    }
 }

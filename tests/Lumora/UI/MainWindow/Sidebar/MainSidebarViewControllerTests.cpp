@@ -1,4 +1,6 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
+#include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
@@ -7,6 +9,8 @@
 #include "support/TestSupport.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,4 +77,13 @@ TEST(MainSidebarViewControllerTest, TheSelectorListsTheSynchronisationsAndSendsA
 
     Q_EMIT selector->activated(0);
     EXPECT_EQ(w.picked, QList<qint64>{5});
+}
+
+TEST(SidebarHeaderView, NamesTheApplicationWhateverTheProgramIsCalled)
+{
+    ASSERT_NE(QGuiApplication::applicationDisplayName(), Lumora::Constants::appName()) << "a test program";
+    SidebarHeaderView header;
+    auto *name = header.findChild<QLabel *>(QStringLiteral("appName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), Lumora::Constants::appName());
 }

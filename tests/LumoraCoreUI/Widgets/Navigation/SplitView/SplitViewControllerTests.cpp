@@ -1,11 +1,15 @@
 #include "SplitViewFixture.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Navigation/BaseViewController.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/GoBackToolbarItem.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarTitleItem.h"
 #include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSplitterHandle>
 #include <QTest>
@@ -121,8 +125,11 @@ TEST(SplitViewControllerTest, ANewGoBackItemIsADisabledLeftChevron)
     EXPECT_EQ(item.objectName(), "GoBack");
     EXPECT_FALSE(item.isEnabled());
     const QImage drawn = item.icon().pixmap(16, 16).toImage();
-    const QImage expected = LumoraResources::chevronLeft().image().pixmap(16, 16).toImage();
-    EXPECT_EQ(drawn, expected);
+    // The chevron in the text colour of the application's appearance.
+    const QColor text =
+        asColor(ColorToken::textPrimary).resolved(PaletteAppearanceProvider::appearanceOf(QGuiApplication::palette()));
+    const QImage expected = tintedPixmap(LumoraResources::chevronLeft().image(), QSize(16, 16), text).toImage();
+    EXPECT_EQ(drawn.convertToFormat(expected.format()), expected);
     EXPECT_EQ(item.target(), nullptr);
 }
 

@@ -132,6 +132,49 @@ TEST_F(FileTreeViewTest, FoldersToSynchroViewLoadsItsRootLevelWhenShownAndWrites
     EXPECT_EQ(writes, 2);
 }
 
+TEST_F(FileTreeViewTest, FoldersToSynchroViewLoadsOnItsFirstShowAndOnAnExplicitReloadOnly)
+{
+    QSet<QString> bound;
+    FoldersToSynchroView view(Binding<QSet<QString>>([&] { return bound; }, [&](const QSet<QString> &v) { bound = v; }),
+                              QSet<QString>{}, fetcher, texts.texts, container, nullptr);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.fileTreeView()->outline()->model()->rowCount() == 2; }));
+
+    // The window minimised and restored, then hidden and shown again by its host.
+    view.showMinimized();
+    TestSupport::drainEvents();
+    view.showNormal();
+    TestSupport::drainEvents();
+    view.hide();
+    view.show();
+    TestSupport::drainEvents();
+    EXPECT_EQ(fetcher->childrenRequests, QStringList{""});
+
+    fetcher->children.insert("", {rootFolder("A"), rootFolder("B"), rootFolder("C")});
+    view.reload();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.fileTreeView()->outline()->model()->rowCount() == 3; }));
+    EXPECT_EQ(fetcher->childrenRequests, (QStringList{"", ""}));
+}
+
+TEST_F(FileTreeViewTest, FoldersToSynchroViewDropsItsFetchWhenItGoesOrReloads)
+{
+    fetcher->hold = true;
+    auto view = std::make_unique<FoldersToSynchroView>(
+        Binding<QSet<QString>>([] { return QSet<QString>{}; }, [](const QSet<QString> &) {}), QSet<QString>{}, fetcher,
+        texts.texts, container, nullptr);
+    view->show();
+    TestSupport::drainEvents();
+    view->reload();
+    ASSERT_EQ(fetcher->childrenTokens.size(), 2);
+    EXPECT_TRUE(fetcher->childrenTokens[0].isCancelled()) << "replaced by the reload";
+    EXPECT_FALSE(fetcher->childrenTokens[1].isCancelled());
+
+    view.reset();
+    EXPECT_TRUE(fetcher->childrenTokens[1].isCancelled()) << "its view is gone: its failure is no fault";
+    fetcher->releaseAll();
+    TestSupport::drainEvents();
+}
+
 TEST_F(FileTreeViewTest, FoldersToSynchroViewWithoutAnInitialSetStaysPending)
 {
     QSet<QString> bound;

@@ -107,8 +107,7 @@ TEST_F(RemoteFolderNameCellTest, ARowReplacedUnderThePointerStartsHiddenUntilThe
     pointAt(row(QStringLiteral("A1")));
     ASSERT_TRUE(cell()->showsCreateButton(row(QStringLiteral("A1"))));
     // The folder's level is loaded anew: its rows are new rows in the same places.
-    tree.outline()->beginFolderCreation(tree.outline()->model()->nodeAt(row(QStringLiteral("A"))));
-    tree.outline()->removeEditingNode();
+    tree.outline()->model()->reloadChildren(tree.outline()->model()->nodeAt(row(QStringLiteral("A"))), [] {});
     EXPECT_FALSE(cell()->showsCreateButton(row(QStringLiteral("A1"))));
     pointAt(row(QStringLiteral("A1")));
     EXPECT_TRUE(cell()->showsCreateButton(row(QStringLiteral("A1"))));

@@ -4,12 +4,14 @@
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeView.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMap>
 #include <QTest>
 #include <QTreeView>
 
 #include <coroutine>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Lumora;
@@ -255,36 +257,95 @@ TEST_F(RemoteFolderOutlineViewTest, AFinishedCreationRemovesOnlyItsOwnRowNeverOn
               (QStringList{QStringLiteral("New"), QStringLiteral("A1"), QStringLiteral("A2")}));
 }
 
-TEST(RemoteFolderEditCellTest, EachWayOfLeavingGivesExactlyOneCommitOrCancel)
+TEST_F(RemoteFolderOutlineViewTest, InTheTreeOnlyReturnOrAFocusMoveInsideTheWindowCreatesTheFolder)
 {
-    struct EditCase {
+    struct LeaveCase {
+        const char *name;
         const char *typed;
-        int key;
-        bool focusOut;
-        QStringList outcomes;
+        std::function<void(RemoteFolderEditCell &field, QWidget &elsewhere)> leave;
+        QStringList creations;
     };
-    const std::vector<EditCase> cases{
-        {"", Qt::Key_Return, false, {QStringLiteral("commit:")}},
-        {"Photos", Qt::Key_Return, true, {QStringLiteral("commit:Photos")}},
-        {"Photos", Qt::Key_Escape, true, {QStringLiteral("cancel")}},
-        {"Photos", 0, true, {QStringLiteral("commit:Photos")}},
-        {"  ", 0, true, {QStringLiteral("cancel")}},
+    const std::vector<LeaveCase> cases{
+        {"return",
+         "New",
+         [](RemoteFolderEditCell &field, QWidget &) { QTest::keyClick(&field, Qt::Key_Return); },
+         {QStringLiteral("A/New")}},
+        {"return on nothing",
+         "",
+         [](RemoteFolderEditCell &field, QWidget &) { QTest::keyClick(&field, Qt::Key_Return); },
+         {}},
+        {"escape", "New", [](RemoteFolderEditCell &field, QWidget &) { QTest::keyClick(&field, Qt::Key_Escape); }, {}},
+        {"escape then focus leaving",
+         "New",
+         [this](RemoteFolderEditCell &field, QWidget &) {
+             QTest::keyClick(&field, Qt::Key_Escape);
+             outline()->outlineView()->setFocus(Qt::MouseFocusReason);
+         },
+         {}},
+        {"another window taking the focus",
+         "New",
+         [](RemoteFolderEditCell &, QWidget &elsewhere) {
+             elsewhere.activateWindow();
+             QApplication::setActiveWindow(&elsewhere);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+         },
+         {}},
+        {"a click on another row",
+         "New",
+         [this](RemoteFolderEditCell &, QWidget &) { outline()->outlineView()->setFocus(Qt::MouseFocusReason); },
+         {QStringLiteral("A/New")}},
+        {"a click on another row with a blank name",
+         "  ",
+         [this](RemoteFolderEditCell &, QWidget &) { outline()->outlineView()->setFocus(Qt::MouseFocusReason); },
+         {}},
     };
-    for (const EditCase &editCase : cases) {
-        SCOPED_TRACE(editCase.typed);
-        QStringList outcomes;
-        QWidget window;
-        auto *other = new QLineEdit(&window);
-        RemoteFolderEditCell cell([&](const QString &name) { outcomes.append(QStringLiteral("commit:") + name); },
-                                  [&] { outcomes.append(QStringLiteral("cancel")); }, &window);
-        cell.setText(QString::fromUtf8(editCase.typed));
-        if (editCase.key)
-            QTest::keyClick(&cell, Qt::Key(editCase.key));
-        if (editCase.focusOut) {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(&cell, &out);
-        }
-        (void)other;
-        EXPECT_EQ(outcomes, editCase.outcomes);
+    QWidget elsewhere;
+    elsewhere.show();
+    tree.show();
+    for (const LeaveCase &leaveCase : cases) {
+        SCOPED_TRACE(leaveCase.name);
+        tree.activateWindow();
+        QApplication::setActiveWindow(&tree);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tree));
+        creations.clear();
+        outline()->beginFolderCreation(node(QStringLiteral("A")));
+        settleRemoteFolderTurns();
+        auto *field = qobject_cast<RemoteFolderEditCell *>(
+            outline()->outlineView()->indexWidget(model()->indexOf(outline()->editingNode().get())));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, QString::fromUtf8(leaveCase.typed));
+
+        leaveCase.leave(*field, elsewhere);
+        settleRemoteFolderTurns();
+
+        EXPECT_EQ(creations, leaveCase.creations);
+        EXPECT_EQ(outline()->editingNode(), nullptr);
+        EXPECT_FALSE(childNames(QStringLiteral("A")).contains(QStringLiteral("<edit>")));
     }
+}
+
+TEST_F(RemoteFolderOutlineViewTest, NamingOrCreatingAFolderKeepsItsOpenSubfoldersOpen)
+{
+    QTreeView *view = outline()->outlineView();
+    view->expand(model()->indexOf(node(QStringLiteral("A1")).get()));
+    settleRemoteFolderTurns();
+    const auto isOpen = [&](const QString &id) { return view->isExpanded(model()->indexOf(node(id).get())); };
+    ASSERT_TRUE(isOpen(QStringLiteral("A1")));
+    ASSERT_EQ(childNames(QStringLiteral("A1")), QStringList{QStringLiteral("A11")});
+
+    outline()->beginFolderCreation(node(QStringLiteral("A")));
+    settleRemoteFolderTurns();
+    EXPECT_TRUE(isOpen(QStringLiteral("A1"))) << "a row to name";
+    outline()->removeEditingNode();
+    EXPECT_TRUE(isOpen(QStringLiteral("A1"))) << "naming cancelled";
+
+    outline()->beginFolderCreation(node(QStringLiteral("A")));
+    settleRemoteFolderTurns();
+    outline()->commitFolderCreation(QStringLiteral("New"));
+    settleRemoteFolderTurns();
+    EXPECT_EQ(childNames(QStringLiteral("A")),
+              (QStringList{QStringLiteral("New"), QStringLiteral("A1"), QStringLiteral("A2")}));
+    EXPECT_TRUE(isOpen(QStringLiteral("A"))) << "created";
+    EXPECT_TRUE(isOpen(QStringLiteral("A1"))) << "created";
 }
