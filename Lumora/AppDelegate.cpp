@@ -23,8 +23,8 @@
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryService.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
@@ -179,7 +179,7 @@ AppDelegate::Steps AppDelegate::Steps::standard(QuorvantixDI::SimpleResolver &co
     steps.makeSentryService = [&container] { return std::make_unique<SentryService>(container); };
     steps.makeTrayIcon = [&container] {
         return std::make_unique<TrayIconManager>(
-            container.resolve<CoherentCache>(), container.resolve<CoherentCacheObservable>(),
+            container.resolve<CoherentCache>(), container.resolve<UsersObservation>(),
             container.resolve<AppearanceProviding>(), container.resolve<LocalizedTextLookup>(), container,
             std::make_unique<SystemTrayIcon>());
     };

@@ -9,13 +9,15 @@
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActions.h"
 #include "Lumora/UI/ManyDeletes/JobsManyDeletesRequests.h"
 #include "Lumora/UI/UpdateDialog/JobsUpdaterRequests.h"
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/Logging/Logger.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
@@ -25,9 +27,11 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookupFactory.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Clipboard/SystemClipboard.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Workspace/DesktopURLOpener.h"
+#include "Platform/Workspace/FreedesktopFileManagerRevealer.h"
 #include "QuorvantixLogin/Pkce/RandomSource.h"
 #include "QuorvantixLogin/QuorvantixLogin.h"
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
@@ -54,6 +58,18 @@ TargetAssembly::Factories DriveTargetAssembly::getCommonServices(bool testing) c
         }),
         Factory::of<Platform::URLOpening>([](const FactoryParameters &, SimpleResolvable &) {
             return std::make_shared<Platform::DesktopURLOpener>(Platform::DesktopURLOpener::systemOpener());
+        }),
+        Factory::of<Platform::ClipboardWriting>([](const FactoryParameters &, SimpleResolvable &) {
+            return std::make_shared<Platform::SystemClipboard>();
+        }),
+        Factory::of<Platform::FileManagerRevealing>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<Platform::FreedesktopFileManagerRevealer>(QDBusConnection::sessionBus(),
+                                                                              resolver.resolve<Platform::URLOpening>());
+        }),
+        // One observation of the mirror's users for every screen and observer.
+        usersObservationFactory(),
+        Factory::of<SynchroActing>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<SynchroActions>(resolver);
         }),
         Factory::of<LottieAnimationCache>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<LottieAnimationCache>(); }),
@@ -101,17 +117,17 @@ TargetAssembly::Factories DriveTargetAssembly::getTargetServices() const
         }),
         Factory::of<UISynchroStateObserving>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<UISynchroStateObserver>(resolver.resolve<CoherentCache>(),
-                                                            resolver.resolve<CoherentCacheObservable>(),
+                                                            resolver.resolve<UsersObservation>(),
                                                             resolver.resolve<Platform::Clock>(), resolver);
         }),
         Factory::of<UISynchroNodesObserving>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<UISynchroNodesObserver>(resolver.resolve<CoherentCache>(),
-                                                            resolver.resolve<CoherentCacheObservable>(),
+                                                            resolver.resolve<UsersObservation>(),
                                                             resolver.resolve<Platform::Clock>(), resolver);
         }),
         Factory::of<SynchroErrorsObserving>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<SynchroErrorsObserver>(resolver.resolve<CoherentCache>(),
-                                                           resolver.resolve<CoherentCacheObservable>());
+                                                           resolver.resolve<UsersObservation>());
         }),
         Factory::of<SettingsObserving>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<SettingsObserver>(resolver.resolve<SettingsCaching>(),

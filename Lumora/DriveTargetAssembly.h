@@ -12,7 +12,8 @@ namespace Lumora {
 
 // The application's half of the container: its ten services after the core's, plus the
 // desktop facilities the screens and the delegate resolve (texts, appearance, the engine
-// launcher, the callback router of the browser login, the URL opener, the animation cache).
+// launcher, the callback router of the browser login, the URL opener, the clipboard, the file
+// manager, the shared users observation, the synchronisation actions, the animation cache).
 class DriveTargetAssembly final : public TargetAssembly {
 public:
     using TargetAssembly::TargetAssembly;

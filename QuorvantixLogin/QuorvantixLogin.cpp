@@ -105,6 +105,13 @@ void QuorvantixLogin::asWebAuthenticationLoginFrom(PresentationContext anchor, b
     });
 }
 
+void QuorvantixLogin::cancel()
+{
+    Platform::assertGuiThread();
+    // The session withdraws its expectation from the callback router as it ends.
+    m_session->cancel();
+}
+
 bool QuorvantixLogin::checkResponse(const QUrl &url, const std::function<void(const QString &code)> &onSuccess,
                                     const std::function<void(const QuorvantixLoginError &)> &onFailure)
 {

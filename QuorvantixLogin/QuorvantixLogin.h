@@ -38,6 +38,7 @@ public:
     void asWebAuthenticationLoginFrom(PresentationContext anchor, bool useEphemeralSession,
                                       bool hideCreateAccountButton,
                                       std::shared_ptr<QuorvantixLoginDelegate> delegate) override;
+    void cancel() override;
 
     // The first "code" item of the callback, an empty value included; accessDenied otherwise.
     static bool checkResponse(const QUrl &url, const std::function<void(const QString &code)> &onSuccess,

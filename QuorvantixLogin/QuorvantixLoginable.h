@@ -35,6 +35,8 @@ public:
     virtual void asWebAuthenticationLoginFrom(PresentationContext anchor, bool useEphemeralSession,
                                               bool hideCreateAccountButton,
                                               std::shared_ptr<QuorvantixLoginDelegate> delegate) = 0;
+    // Ends a pending sign-in as cancelled; its callback, should it still come, is refused.
+    virtual void cancel() = 0;
 };
 
 } // namespace Quorvantix

@@ -21,7 +21,7 @@ QCoro::Task<SynchroErrorsByCategory> fetchErrors(std::shared_ptr<CoherentCache> 
 } // namespace
 
 SynchroErrorsObserver::SynchroErrorsObserver(std::shared_ptr<CoherentCache> cache,
-                                             std::shared_ptr<CoherentCacheObservable> observable)
+                                             std::shared_ptr<UsersObservation> users)
     : m_switch({},
                {
                    .reset = [](qint32) { return SynchroErrorsByCategory(); },
@@ -29,9 +29,8 @@ SynchroErrorsObserver::SynchroErrorsObserver(std::shared_ptr<CoherentCache> cach
                    // No throttle: every change of the records reaches the screens. Repeats are
                    // dropped on the raw records, so an unrelated change costs no regrouping.
                    .changes =
-                       [observable](qint32 syncDbId) {
-                           return UsersObservation(observable->usersPublisher())
-                               .synchroPublisher(syncDbId)
+                       [users](qint32 syncDbId) {
+                           return users->synchroPublisher(syncDbId)
                                .compactMap([](const std::optional<Synchro> &synchro) {
                                    return synchro ? std::optional(errorRecords(*synchro)) : std::nullopt;
                                })

@@ -25,7 +25,7 @@ QCoro::Task<QList<UISynchroNodeContext>> fetchNodes(std::shared_ptr<CoherentCach
 } // namespace
 
 UISynchroNodesObserver::UISynchroNodesObserver(std::shared_ptr<CoherentCache> cache,
-                                               std::shared_ptr<CoherentCacheObservable> observable,
+                                               std::shared_ptr<UsersObservation> users,
                                                std::shared_ptr<Platform::Clock> clock,
                                                QuorvantixDI::SimpleResolvable &container)
     : m_switch({},
@@ -33,9 +33,8 @@ UISynchroNodesObserver::UISynchroNodesObserver(std::shared_ptr<CoherentCache> ca
                    .reset = [](qint32) { return QList<UISynchroNodeContext>(); },
                    .fetch = [cache, &container](qint32 syncDbId) { return fetchNodes(cache, syncDbId, container); },
                    .changes =
-                       [observable, clock, &container](qint32 syncDbId) {
-                           return UsersObservation(observable->usersPublisher())
-                               .synchroNodesPublisher(syncDbId)
+                       [users, clock, &container](qint32 syncDbId) {
+                           return users->synchroNodesPublisher(syncDbId)
                                .throttle(kThrottleInterval, clock, true)
                                .map([&container](const SynchroNodeContexts &contexts) {
                                    return uiContexts(contexts, container);

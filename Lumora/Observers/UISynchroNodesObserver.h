@@ -2,11 +2,12 @@
 
 #include "Lumora/Observers/SynchroSwitch.h"
 #include "Lumora/Observers/UISynchroNodesObserving.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "Platform/Async/Clock.h"
 
 namespace Lumora {
+
+class UsersObservation;
 
 // Follows one synchronisation's file activity: at most one list per second while the cache
 // changes (newest first), none for a change that converts to the same rows. The list read at a
@@ -16,7 +17,7 @@ public:
     static constexpr Platform::Duration kThrottleInterval{1000};
 
     // The container receives the reports of engine values outside the display tables.
-    UISynchroNodesObserver(std::shared_ptr<CoherentCache> cache, std::shared_ptr<CoherentCacheObservable> observable,
+    UISynchroNodesObserver(std::shared_ptr<CoherentCache> cache, std::shared_ptr<UsersObservation> users,
                            std::shared_ptr<Platform::Clock> clock, QuorvantixDI::SimpleResolvable &container);
 
     QList<UISynchroNodeContext> synchroNodes() const override { return m_switch.value(); }

@@ -16,7 +16,7 @@ QCoro::Task<UISynchroState> fetchState(std::shared_ptr<CoherentCache> cache, qin
 } // namespace
 
 UISynchroStateObserver::UISynchroStateObserver(std::shared_ptr<CoherentCache> cache,
-                                               std::shared_ptr<CoherentCacheObservable> observable,
+                                               std::shared_ptr<UsersObservation> users,
                                                std::shared_ptr<Platform::Clock> clock,
                                                QuorvantixDI::SimpleResolvable &container)
     : m_switch(UISynchroState(),
@@ -24,9 +24,8 @@ UISynchroStateObserver::UISynchroStateObserver(std::shared_ptr<CoherentCache> ca
                    .reset = &UISynchroState::reset,
                    .fetch = [cache, &container](qint32 syncDbId) { return fetchState(cache, syncDbId, container); },
                    .changes =
-                       [observable, clock, &container](qint32 syncDbId) {
-                           return UsersObservation(observable->usersPublisher())
-                               .synchroPublisher(syncDbId)
+                       [users, clock, &container](qint32 syncDbId) {
+                           return users->synchroPublisher(syncDbId)
                                .throttle(kThrottleInterval, clock, true)
                                .map([syncDbId, &container](const std::optional<Synchro> &synchro) {
                                    return UISynchroState::fromSynchro(synchro, syncDbId, container);

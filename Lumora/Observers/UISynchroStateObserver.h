@@ -2,11 +2,12 @@
 
 #include "Lumora/Observers/SynchroSwitch.h"
 #include "Lumora/Observers/UISynchroStateObserving.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "Platform/Async/Clock.h"
 
 namespace Lumora {
+
+class UsersObservation;
 
 // Follows one synchronisation's status and error count: at most one value per half second while
 // the cache changes, none for a change that leaves the state equal.
@@ -15,7 +16,7 @@ public:
     static constexpr Platform::Duration kThrottleInterval{500};
 
     // The container receives the reports of engine statuses outside the display table.
-    UISynchroStateObserver(std::shared_ptr<CoherentCache> cache, std::shared_ptr<CoherentCacheObservable> observable,
+    UISynchroStateObserver(std::shared_ptr<CoherentCache> cache, std::shared_ptr<UsersObservation> users,
                            std::shared_ptr<Platform::Clock> clock, QuorvantixDI::SimpleResolvable &container);
 
     UISynchroState synchroState() const override { return m_switch.value(); }

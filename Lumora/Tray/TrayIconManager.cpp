@@ -2,7 +2,6 @@
 
 #include "Lumora/Tray/MonochromeTrayIcon.h"
 #include "Lumora/Tray/TrayIconTooltip.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/OverallSynchroStatus.h"
@@ -17,13 +16,12 @@
 
 namespace Lumora {
 
-TrayIconManager::TrayIconManager(std::shared_ptr<CoherentCache> cache,
-                                 std::shared_ptr<CoherentCacheObservable> observable,
+TrayIconManager::TrayIconManager(std::shared_ptr<CoherentCache> cache, std::shared_ptr<UsersObservation> users,
                                  std::shared_ptr<AppearanceProviding> appearanceProvider,
                                  std::shared_ptr<const LocalizedTextLookup> textLookup,
                                  QuorvantixDI::SimpleResolvable &reports, std::unique_ptr<TrayIcon> trayIcon,
                                  QObject *parent)
-    : QObject(parent), m_cache(std::move(cache)), m_observable(std::move(observable)),
+    : QObject(parent), m_cache(std::move(cache)), m_users(std::move(users)),
       m_appearanceProvider(std::move(appearanceProvider)), m_textLookup(std::move(textLookup)), m_texts(*m_textLookup),
       m_reports(reports), m_trayIcon(std::move(trayIcon))
 {
@@ -71,8 +69,7 @@ void TrayIconManager::buildMenu()
 void TrayIconManager::observeSynchros()
 {
     QuorvantixDI::SimpleResolvable *reports = &m_reports;
-    m_cancellable = UsersObservation(m_observable->usersPublisher())
-                        .allSynchrosPublisher()
+    m_cancellable = m_users->allSynchrosPublisher()
                         .map([reports](const SynchroContexts &contexts) {
                             return UISynchroStateContext::fromContexts(contexts, *reports);
                         })

@@ -26,8 +26,8 @@ namespace Lumora {
 
 class AppearanceProviding;
 class CoherentCache;
-class CoherentCacheObservable;
 class LocalizedTextLookup;
+class UsersObservation;
 
 // The application's panel icon: one icon summing up every synchronisation of every user (the
 // overall status), a tooltip with each one's state, a left click that asks for the windows, and
@@ -45,7 +45,7 @@ public:
     static constexpr const char *quitActionName = "statusBarQuitApp";
 
     // reports receives the reports of engine statuses that have no display form.
-    TrayIconManager(std::shared_ptr<CoherentCache> cache, std::shared_ptr<CoherentCacheObservable> observable,
+    TrayIconManager(std::shared_ptr<CoherentCache> cache, std::shared_ptr<UsersObservation> users,
                     std::shared_ptr<AppearanceProviding> appearanceProvider,
                     std::shared_ptr<const LocalizedTextLookup> textLookup, QuorvantixDI::SimpleResolvable &reports,
                     std::unique_ptr<TrayIcon> trayIcon, QObject *parent = nullptr);
@@ -75,7 +75,7 @@ private:
     void handleActivation(QSystemTrayIcon::ActivationReason reason);
 
     std::shared_ptr<CoherentCache> m_cache;
-    std::shared_ptr<CoherentCacheObservable> m_observable;
+    std::shared_ptr<UsersObservation> m_users;
     std::shared_ptr<AppearanceProviding> m_appearanceProvider;
     std::shared_ptr<const LocalizedTextLookup> m_textLookup;
     LumoraLocalizable m_texts;

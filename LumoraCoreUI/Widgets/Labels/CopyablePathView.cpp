@@ -6,9 +6,8 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Clipboard/ClipboardWriting.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -63,9 +62,10 @@ protected:
 };
 } // namespace
 
-CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts, QWidget *parent)
-    : QWidget(parent), m_path(std::move(path)), m_pathField(new ElidingPathField(this)),
-      m_copyButton(new QToolButton(this))
+CopyablePathView::CopyablePathView(QString path, const LumoraLocalizable &texts,
+                                   std::shared_ptr<Platform::ClipboardWriting> clipboard, QWidget *parent)
+    : QWidget(parent), m_path(std::move(path)), m_clipboard(std::move(clipboard)),
+      m_pathField(new ElidingPathField(this)), m_copyButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("copyablePath"));
     // A read-only field: one line, cut in the middle, selectable with the pointer and copied with
@@ -105,10 +105,7 @@ QString CopyablePathView::shownPath() const
 
 void CopyablePathView::copyPathToClipboard()
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    // Text only: whatever other kinds the clipboard held are gone.
-    clipboard->setText(m_path);
+    m_clipboard->copyText(m_path);
 }
 
 void CopyablePathView::paintEvent(QPaintEvent *)

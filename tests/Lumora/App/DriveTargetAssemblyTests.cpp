@@ -8,11 +8,15 @@
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActions.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
 #include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Utils/SidebarNotification/SidebarNotificationPresenting.h"
+#include "Platform/Clipboard/SystemClipboard.h"
 #include "Platform/Settings/SettingsKeys.h"
+#include "Platform/Workspace/FreedesktopFileManagerRevealer.h"
 #include "QuorvantixLogin/QuorvantixLogin.h"
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
 #include "support/LogCapture.h"
@@ -75,6 +79,14 @@ TEST_F(DriveAssemblyFixture, TheDesktopFacilitiesResolve)
     // What the update offer and the many-deletions questions send to the engine.
     EXPECT_TRUE(container.resolve<Lumora::UpdaterRequesting>());
     EXPECT_TRUE(container.resolve<Lumora::ManyDeletesRequesting>());
+    // The desktop seams and what every screen shares.
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::SystemClipboard>(container.resolve<Platform::ClipboardWriting>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Platform::FreedesktopFileManagerRevealer>(
+        container.resolve<Platform::FileManagerRevealing>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Lumora::SynchroActions>(container.resolve<Lumora::SynchroActing>()));
+    const auto users = container.resolve<Lumora::UsersObservation>();
+    ASSERT_TRUE(users);
+    EXPECT_EQ(users, container.resolve<Lumora::UsersObservation>()) << "one observation for every screen";
 }
 
 TEST_F(DriveAssemblyFixture, EachServiceIsOneInstanceStartingAtItsDefault)

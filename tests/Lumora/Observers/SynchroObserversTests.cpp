@@ -49,6 +49,8 @@ struct World {
     LumoraTest::ReportingContainer reporting;
     std::shared_ptr<LumoraTest::FakeSynchroCache> cache = std::make_shared<LumoraTest::FakeSynchroCache>();
     std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::shared_ptr<Lumora::UsersObservation> users =
+        std::make_shared<Lumora::UsersObservation>(cache->usersPublisher());
 
     // Long enough for every throttle window to close.
     void settle()
@@ -74,7 +76,7 @@ struct StateTraits {
 
     static std::unique_ptr<Observer> make(World &world)
     {
-        return std::make_unique<Observer>(world.cache, world.cache, world.clock, world.reporting.container);
+        return std::make_unique<Observer>(world.cache, world.users, world.clock, world.reporting.container);
     }
     static auto publisher(const Observer &observer) { return observer.synchroStatePublisher(); }
     static QString describe(const Lumora::UISynchroState &state)
@@ -91,7 +93,7 @@ struct NodesTraits {
 
     static std::unique_ptr<Observer> make(World &world)
     {
-        return std::make_unique<Observer>(world.cache, world.cache, world.clock, world.reporting.container);
+        return std::make_unique<Observer>(world.cache, world.users, world.clock, world.reporting.container);
     }
     static auto publisher(const Observer &observer) { return observer.synchroNodesPublisher(); }
     static QString describe(const QList<Lumora::UISynchroNodeContext> &rows)
@@ -116,7 +118,7 @@ struct ErrorsTraits {
     using Observer = Lumora::SynchroErrorsObserver;
     static constexpr bool keepsLastValueWhenRemoved = true;
 
-    static std::unique_ptr<Observer> make(World &world) { return std::make_unique<Observer>(world.cache, world.cache); }
+    static std::unique_ptr<Observer> make(World &world) { return std::make_unique<Observer>(world.cache, world.users); }
     static auto publisher(const Observer &observer) { return observer.synchroErrorsPublisher(); }
     static QString describe(const Lumora::SynchroErrorsByCategory &grouping)
     {
@@ -322,7 +324,7 @@ TEST(SynchroErrorsObserver, PassesEveryChangeWithoutThrottle)
 {
     World world;
     world.cache->publish(tree({synchro(2, 1)}));
-    Lumora::SynchroErrorsObserver observer(world.cache, world.cache);
+    Lumora::SynchroErrorsObserver observer(world.cache, world.users);
     QStringList values;
     const Platform::Cancellable subscription = observer.synchroErrorsPublisher().sink(
         [&values](const Lumora::SynchroErrorsByCategory &grouping) { values << ErrorsTraits::describe(grouping); });
@@ -366,7 +368,7 @@ TEST(ObservedUISynchroState, StartsFromTheCurrentStateAndFollowsTheObserver)
 {
     World world;
     world.cache->publish(tree({synchro(2, 2)}));
-    Lumora::UISynchroStateObserver observer(world.cache, world.cache, world.clock, world.reporting.container);
+    Lumora::UISynchroStateObserver observer(world.cache, world.users, world.clock, world.reporting.container);
     observer.observeSynchro(2);
     TestSupport::drainEvents();
 
@@ -385,7 +387,7 @@ TEST(ObservedUISynchroState, StartsFromTheCurrentStateAndFollowsTheObserver)
 TEST(ObservedUISynchroState, AValueStillQueuedWhenTheHolderGoesIsDropped)
 {
     World world;
-    Lumora::UISynchroStateObserver observer(world.cache, world.cache, world.clock, world.reporting.container);
+    Lumora::UISynchroStateObserver observer(world.cache, world.users, world.clock, world.reporting.container);
     auto gone = std::make_unique<Lumora::ObservedUISynchroState>(observer, nullptr);
     Lumora::ObservedUISynchroState stays(observer, nullptr);
     int staysChanges = 0;

@@ -62,9 +62,9 @@ protected:
     {
         auto tray = std::make_unique<RecordingTrayIcon>();
         trayIcon = tray.get();
-        manager = std::make_unique<TrayIconManager>(cache, cache, appearance,
-                                                    std::shared_ptr<const LocalizedTextLookup>(cache, &english.lookup),
-                                                    reporting.container, std::move(tray));
+        manager = std::make_unique<TrayIconManager>(
+            cache, std::make_shared<UsersObservation>(cache->usersPublisher()), appearance,
+            std::shared_ptr<const LocalizedTextLookup>(cache, &english.lookup), reporting.container, std::move(tray));
     }
 
     // Lets the first fetch and every queued delivery run.

@@ -3,6 +3,8 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActions.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/DriveNodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
@@ -14,6 +16,8 @@
 #include "support/FakeSettingsCache.h"
 #include "support/FakeSynchroCache.h"
 #include "support/RecordingAnalyticsTracker.h"
+#include "support/RecordingClipboard.h"
+#include "support/RecordingFileManager.h"
 #include "support/RecordingSynchroObservers.h"
 #include "support/RecordingURLOpener.h"
 #include "support/ReportingContainer.h"
@@ -25,9 +29,10 @@
 namespace LumoraTest {
 
 // Everything the main window's content resolves, as fakes in one container: the synchronisation
-// cache and its observers, the conversion set, both routers, analytics that record, an opener
-// that records, the scripted engine, the animation services on a virtual clock and the English
-// texts. The widget tests and the gallery build their screens on it.
+// cache and its observers, the conversion set, both routers, analytics that record, an opener, a
+// clipboard and a file manager that record, the scripted engine, the shared users observation,
+// the synchronisation actions over that engine, the animation services on a virtual clock and
+// the English texts. The widget tests and the gallery build their screens on it.
 struct MainContentServices {
     MainContentServices()
     {
@@ -48,6 +53,9 @@ struct MainContentServices {
             return std::make_shared<Lumora::MatomoUtils>(t, *s, c);
         }));
         container.store(Factory::of<Platform::URLOpening>([o = opener](const auto &, auto &) { return o; }));
+        container.store(Factory::of<Platform::ClipboardWriting>([c = clipboard](const auto &, auto &) { return c; }));
+        container.store(
+            Factory::of<Platform::FileManagerRevealing>([f = fileManager](const auto &, auto &) { return f; }));
         container.store(Factory::of<Lumora::NodeURLGenerator>([h = settings.hosts](const auto &, auto &c) {
             return std::make_shared<Lumora::DriveNodeURLGenerator>(
                 h, [&c]() -> std::unique_ptr<Lumora::PublicLinkFetching> {
@@ -58,6 +66,9 @@ struct MainContentServices {
         container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
         container.store(
             Factory::of<Lumora::LottieAnimationCache>([c = animations](const auto &, auto &) { return c; }));
+        container.store(Lumora::usersObservationFactory());
+        container.store(Factory::of<Lumora::SynchroActing>(
+            [](const auto &, auto &c) { return std::make_shared<Lumora::SynchroActions>(c); }));
         observers.registerIn(container);
         storeScriptedEngine(container, engine);
     }
@@ -74,6 +85,8 @@ struct MainContentServices {
     std::shared_ptr<FakeSettingsCache> settingsCache = std::make_shared<FakeSettingsCache>();
     std::shared_ptr<RecordingAnalyticsTracker> tracker = std::make_shared<RecordingAnalyticsTracker>();
     std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
+    std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+    std::shared_ptr<RecordingFileManager> fileManager = std::make_shared<RecordingFileManager>();
     std::shared_ptr<ScriptedQueryFetcher> engine = std::make_shared<ScriptedQueryFetcher>();
     std::shared_ptr<Lumora::PaletteAppearanceProvider> appearance =
         std::make_shared<Lumora::PaletteAppearanceProvider>();

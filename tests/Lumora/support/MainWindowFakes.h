@@ -2,6 +2,7 @@
 
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -29,6 +30,7 @@ struct MainWindowFakes {
         container.store(Factory::of<Lumora::XPCConnectionProvider>([p = provider](const auto &, auto &) { return p; }));
         container.store(Factory::of<Lumora::CoherentCache>([c = cache](const auto &, auto &) { return c; }));
         container.store(Factory::of<Lumora::CoherentCacheObservable>([c = cache](const auto &, auto &) { return c; }));
+        container.store(Lumora::usersObservationFactory());
         container.store(
             Factory::of<Lumora::MacOSPermissionHandling>([h = permissions](const auto &, auto &) { return h; }));
         container.store(

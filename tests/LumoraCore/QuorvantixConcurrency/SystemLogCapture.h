@@ -1,45 +1,13 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QtGlobal>
-
-#include <cstring>
+#include "support/QtMessageCapture.h"
 
 namespace ConcurrencyTesting {
 
 // Collects the system-log messages of the concurrency library while it lives.
-class SystemLogCapture {
+class SystemLogCapture : public QtMessageCapture {
 public:
-    SystemLogCapture() : m_previous(qInstallMessageHandler(&SystemLogCapture::handle)) { current() = this; }
-    ~SystemLogCapture()
-    {
-        qInstallMessageHandler(m_previous);
-        current() = nullptr;
-    }
-    SystemLogCapture(const SystemLogCapture &) = delete;
-    SystemLogCapture &operator=(const SystemLogCapture &) = delete;
-
-    const QList<QString> &messages() const { return m_messages; }
-    const QList<QtMsgType> &types() const { return m_types; }
-
-private:
-    static SystemLogCapture *&current()
-    {
-        static SystemLogCapture *capture = nullptr;
-        return capture;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (current() && context.category && std::strcmp(context.category, "QuorvantixConcurrency") == 0) {
-            current()->m_messages.append(message);
-            current()->m_types.append(type);
-        }
-    }
-
-    QtMessageHandler m_previous;
-    QList<QString> m_messages;
-    QList<QtMsgType> m_types;
+    SystemLogCapture() : QtMessageCapture("QuorvantixConcurrency") {}
 };
 
 } // namespace ConcurrencyTesting

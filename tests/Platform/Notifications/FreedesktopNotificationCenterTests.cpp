@@ -1,11 +1,9 @@
 #include "Platform/Notifications/FreedesktopNotificationCenter.h"
 #include "Platform/Notifications/UserNotificationError.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestSupport.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
@@ -41,40 +39,6 @@ public Q_SLOTS:
     }
 };
 
-// A session bus of the test's own, so nothing reaches the desktop of whoever runs the tests.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        m_process.start(daemon,
-                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (!m_process.waitForReadyRead(5000))
-            return;
-        address = QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    ~PrivateBus()
-    {
-        for (const QString &name : m_names)
-            QDBusConnection::disconnectFromBus(name);
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    QDBusConnection connect(const QString &name)
-    {
-        m_names.append(name);
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    QString address;
-
-private:
-    QProcess m_process;
-    QStringList m_names;
-};
-
 class FreedesktopNotificationCenterTest : public testing::Test {
 protected:
     void SetUp() override
@@ -87,7 +51,7 @@ protected:
         ASSERT_TRUE(serverSide.registerService(QString::fromLatin1(FreedesktopNotificationCenter::kService)));
     }
 
-    PrivateBus bus;
+    PrivateSessionBus bus;
     FakeNotificationServer server;
 };
 
@@ -136,7 +100,7 @@ TEST(FreedesktopNotificationCenterFailureTest, WithoutABusOrAServerPostingFails)
                  Platform::UserNotificationError);
     QDBusConnection::disconnectFromBus(QStringLiteral("nowhere"));
 
-    PrivateBus bus;
+    PrivateSessionBus bus;
     if (bus.address.isEmpty())
         GTEST_SKIP() << "no dbus-daemon to run a private bus";
     FreedesktopNotificationCenter withoutServer(QStringLiteral("Lumora"), bus.connect(QStringLiteral("lonely")));

@@ -1,4 +1,5 @@
 #include "Platform/Workspace/DesktopURLOpener.h"
+#include "support/QtMessageCapture.h"
 
 #include <QStringList>
 
@@ -7,21 +8,6 @@
 using namespace Platform;
 
 namespace {
-
-// Collects the log lines written while it lives.
-class WorkspaceLogCapture {
-public:
-    WorkspaceLogCapture() : m_previous(qInstallMessageHandler(&WorkspaceLogCapture::handle)) { s_lines.clear(); }
-    ~WorkspaceLogCapture() { qInstallMessageHandler(m_previous); }
-
-    const QStringList &lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines.append(message); }
-
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 struct OpenCase {
     const char *url;
@@ -69,7 +55,7 @@ TEST(DesktopURLOpenerTest, AWebPageTheDesktopRefusesIsReportedAsNotOpened)
 
 TEST(DesktopURLOpenerTest, ASettingsLinkIsOnlyLogged)
 {
-    WorkspaceLogCapture capture;
+    QtMessageCapture capture;
     int calls = 0;
     DesktopURLOpener opener([&calls](const QUrl &) {
         ++calls;
@@ -80,5 +66,5 @@ TEST(DesktopURLOpenerTest, ASettingsLinkIsOnlyLogged)
     EXPECT_FALSE(opener.open(QUrl(link)));
 
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(capture.lines(), QStringList{QString::asprintf(kSettingsLinkNotOpenedLog, qUtf8Printable(link))});
+    EXPECT_EQ(capture.messages(), QStringList{QString::asprintf(kSettingsLinkNotOpenedLog, qUtf8Printable(link))});
 }

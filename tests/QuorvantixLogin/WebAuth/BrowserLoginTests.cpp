@@ -238,6 +238,23 @@ TEST_F(BrowserLoginTests, CancelEndsThePendingSignIn)
     EXPECT_EQ(outcomes[0].size(), 1u);
 }
 
+TEST_F(BrowserLoginTests, CancellingTheSignInEndsItAndRefusesItsLateCallback)
+{
+    start();
+    const QUrl late = callback(QStringLiteral("code=abc&state=") + openedState());
+    QuorvantixLoginable &signIn = login;
+
+    signIn.cancel();
+
+    ASSERT_EQ(outcomes[0].size(), 1u);
+    EXPECT_EQ(sessionErrorCode(outcomes[0][0].error()), WebAuthSessionError::Code::canceledLogin);
+    EXPECT_FALSE(session->isPending());
+    EXPECT_FALSE(router->isExpecting());
+    EXPECT_FALSE(router->handle(late));
+    signIn.cancel();
+    EXPECT_EQ(outcomes[0].size(), 1u);
+}
+
 TEST_F(BrowserLoginTests, ARefusedBrowserFailsTheSignIn)
 {
     opener.accept = false;

@@ -52,11 +52,12 @@ void addLeafComponentEntries(GalleryRegistry &registry)
                       return new Lumora::StepCircleView(12, std::make_shared<Lumora::SystemPlatformFeatures>(),
                                                         nullptr);
                   }});
-    registry.add({QStringLiteral("copyable-path"), QStringLiteral("long"), QSize(280, 32), [](WidgetDemoServices &) {
-                      return new Lumora::CopyablePathView(
-                          QStringLiteral("/home/ada/Lumora Drive/Projects/2026/A folder with a rather long name"),
-                          leafGalleryTexts(), nullptr);
-                  }});
+    registry.add(
+        {QStringLiteral("copyable-path"), QStringLiteral("long"), QSize(280, 32), [](WidgetDemoServices &services) {
+             return new Lumora::CopyablePathView(
+                 QStringLiteral("/home/ada/Lumora Drive/Projects/2026/A folder with a rather long name"),
+                 leafGalleryTexts(), services.clipboard, nullptr);
+         }});
     registry.add(
         {QStringLiteral("external-link-button"), QStringLiteral("plain"), QSize(280, 32), [](WidgetDemoServices &) {
              return new Lumora::ExternalLinkButton(Lumora::SystemSymbols::image(Lumora::SystemSymbols::infoCircle),

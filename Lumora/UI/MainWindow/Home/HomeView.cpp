@@ -9,12 +9,10 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
-#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Content/InformationBlockView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
-#include "Platform/Async/Spawn.h"
 #include "Platform/Workspace/URLOpening.h"
 
 #include <QHBoxLayout>
@@ -179,27 +177,14 @@ void HomeView::showEvent(QShowEvent *event)
         return;
     refreshAvatar();
     m_shortcuts->update(m_avatar, m_model.currentDrive());
-    Platform::runDetached(runLoadInfo(QPointer(this), ++m_showGeneration), QStringLiteral("home load info"));
+    m_model.loadInfoThenShowOnboarding();
 }
 
 void HomeView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        ++m_showGeneration;
-}
-
-QCoro::Task<> HomeView::runLoadInfo(QPointer<HomeView> self, quint64 generation)
-{
-    const UtilityJobs jobs(&self->m_container);
-    try {
-        co_await jobs.activateLoadInfo();
-    } catch (...) {
-        // Nothing to tell the user: the welcome flag is still read.
-    }
-    if (!self || self->m_showGeneration != generation)
-        co_return;
-    self->m_model.loadShowOnboarding();
+        m_model.dropPendingLoadInfo();
 }
 
 } // namespace Lumora

@@ -5,9 +5,7 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
 
-#include <QCoro/QCoroTask>
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -76,7 +74,6 @@ private:
     void updateWelcomeBlock(bool shown);
     void updateCardWidths();
     void discard(QWidget *block);
-    static QCoro::Task<> runLoadInfo(QPointer<HomeView> self, quint64 generation);
 
     MainViewModel &m_model;
     QuorvantixDI::SimpleResolvable &m_container;
@@ -86,8 +83,6 @@ private:
     ObservedUISynchroState *m_synchroState;
     std::optional<QImage> m_avatar;
     std::optional<QByteArray> m_avatarData;
-    // Ends the load-info task of an earlier showing once the page has left the screen.
-    quint64 m_showGeneration = 0;
     Platform::Cancellable m_networkSubscription;
 
     QVBoxLayout *m_layout = nullptr;

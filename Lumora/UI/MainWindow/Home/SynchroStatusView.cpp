@@ -1,15 +1,11 @@
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
-#include "Lumora/Routers/MainViewTab.h"
-#include "Lumora/Routers/ViewRouter.h"
-#include "LumoraCore/Logging/Logger.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "Lumora/UI/MainWindow/Home/SynchroStatusViewModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedLottieView.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
@@ -18,8 +14,6 @@
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "Platform/Async/FailureText.h"
-#include "Platform/Async/Spawn.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -36,8 +30,6 @@ constexpr int kStatusCardSpacing = AppPadding::padding32;
 constexpr int kStatusTextSpacing = AppPadding::padding8;
 constexpr int kStatusAnimationSide = 120;
 constexpr qreal kStatusGlowOpacity = 0.4;
-
-const QString kResumeFailedLog = QStringLiteral("Failed to resume synchro: ");
 
 // The check mark drawn as a placeholder where the animation would be.
 class StatusPlaceholderImage : public QWidget {
@@ -62,17 +54,22 @@ protected:
 SynchroStatusView::SynchroStatusView(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,
                                      const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
                                      QWidget *parent)
-    : QWidget(parent), m_texts(texts), m_container(container), m_appearance(container.resolve<AppearanceProviding>()),
+    : QWidget(parent), m_texts(texts), m_appearance(container.resolve<AppearanceProviding>()),
       m_clock(container.resolve<Platform::Clock>()), m_animationCache(container.resolve<LottieAnimationCache>()),
-      m_state(state), m_synchroDbId(synchroDbId), m_isConverting(isConverting)
+      m_model(new SynchroStatusViewModel(state, synchroDbId, isConverting, container, this))
 {
     setObjectName(QStringLiteral("SynchroStatusView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(kStatusCardPadding, kStatusCardPadding, kStatusCardPadding, kStatusCardPadding);
-    m_alert = std::make_unique<GenericErrorAlert>(Binding<bool>(
-                                                      this, [this] { return m_isShowingGenericError; },
-                                                      [this](const bool &value) { m_isShowingGenericError = value; }),
-                                                  texts, this);
+    // The value lives in the view model: once it is gone, the alert reads false and writes nothing.
+    m_alert =
+        std::make_unique<GenericErrorAlert>(Binding<bool>(
+                                                m_model, [this] { return m_model->isShowingGenericError(); },
+                                                [this](const bool &value) { m_model->setShowingGenericError(value); }),
+                                            texts, this);
+    connect(m_model, &SynchroStatusViewModel::stateChanged, this, &SynchroStatusView::rebuildContent);
+    connect(m_model, &SynchroStatusViewModel::buttonChanged, this, &SynchroStatusView::updateButton);
+    connect(m_model, &SynchroStatusViewModel::genericErrorChanged, this, [this] { m_alert->refresh(); });
     rebuildContent();
 }
 
@@ -80,14 +77,17 @@ SynchroStatusView::~SynchroStatusView() = default;
 
 void SynchroStatusView::update(HomeState state, std::optional<qint64> synchroDbId, bool isConverting)
 {
-    m_synchroDbId = synchroDbId;
-    m_isConverting = isConverting;
-    if (state != m_state) {
-        m_state = state;
-        rebuildContent();
-        return;
-    }
-    updateButton();
+    m_model->update(state, synchroDbId, isConverting);
+}
+
+HomeState SynchroStatusView::state() const
+{
+    return m_model->state();
+}
+
+bool SynchroStatusView::isShowingGenericError() const
+{
+    return m_model->isShowingGenericError();
 }
 
 void SynchroStatusView::rebuildContent()
@@ -98,8 +98,8 @@ void SynchroStatusView::rebuildContent()
         layout()->removeWidget(m_content);
         m_content->deleteLater();
     }
-    const HomeStatePresentation presentation = presentationOf(m_state, m_texts);
-    const bool redacted = isRedacted(m_state);
+    const HomeStatePresentation presentation = presentationOf(m_model->state(), m_texts);
+    const bool redacted = isRedacted(m_model->state());
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("statusContent"));
@@ -165,59 +165,15 @@ void SynchroStatusView::rebuildContent()
 
 void SynchroStatusView::updateButton()
 {
-    const bool hasTitle = presentationOf(m_state, m_texts).buttonTitle.has_value();
+    const bool hasTitle = presentationOf(m_model->state(), m_texts).buttonTitle.has_value();
     // Without a title the button keeps its place but is not there for clicks or assistive tools.
     m_button->setVisible(hasTitle);
-    m_button->setEnabled(!(m_state == HomeState::synchroIsPaused && m_isConverting));
+    m_button->setEnabled(m_model->isButtonEnabled());
 }
 
 void SynchroStatusView::didTapStateButton()
 {
-    const auto matomo = m_container.resolve<MatomoUtils>();
-    switch (m_state) {
-    case HomeState::synchroIsPaused:
-        matomo->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
-                      QStringLiteral("startSync"));
-        if (m_synchroDbId)
-            resumeSynchro(*m_synchroDbId);
-        return;
-    case HomeState::synchroIsRunning:
-        matomo->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
-                      QStringLiteral("openActivity"));
-        m_container.resolve<ViewRouter<MainViewTab>>()->setCurrentTab(MainViewTab::activities);
-        return;
-    case HomeState::loading:
-    case HomeState::synchroIsUpToDate:
-    case HomeState::offline:
-        return;
-    }
-}
-
-void SynchroStatusView::resumeSynchro(qint64 synchroDbId)
-{
-    // Runs to its end even when the card goes away; only the alert needs the card.
-    auto resume = [](QPointer<SynchroStatusView> self, SyncJobs jobs, Logger logger, qint32 id) -> QCoro::Task<> {
-        std::exception_ptr failure;
-        try {
-            co_await jobs.startSync(id);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure)
-            co_return;
-        logger.error(kResumeFailedLog + Platform::failureText(failure));
-        if (self)
-            self->showGenericError();
-    };
-    Platform::runDetached(resume(QPointer(this), SyncJobs(&m_container), Logger(Logger::generalCategory(), m_container),
-                                 static_cast<qint32>(synchroDbId)),
-                          QStringLiteral("resume synchronisation"));
-}
-
-void SynchroStatusView::showGenericError()
-{
-    m_isShowingGenericError = true;
-    m_alert->refresh();
+    m_model->didTapStateButton();
 }
 
 void SynchroStatusView::paintEvent(QPaintEvent *)

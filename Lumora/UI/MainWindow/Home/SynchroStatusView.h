@@ -27,26 +27,28 @@ class AppearanceProviding;
 class GenericErrorAlert;
 class LottieAnimationCache;
 class RedactableLabel;
+class SynchroStatusViewModel;
 class ThemedLottieView;
 
-// The home page's status card: the state's animation, title, description and, while paused or
-// running, a button that resumes the synchronisation or opens the activities. A new state
-// replaces the content, so its animation starts from the beginning.
+// The home page's status card, bound to its view model: the state's animation, title,
+// description and, while paused or running, a button that resumes the synchronisation or opens
+// the activities. A new state replaces the content, so its animation starts from the beginning.
 class SynchroStatusView : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr qreal kCornerRadius = AppRadius::radius16;
 
-    // Jobs, analytics, router, logger and the animation services come from the container.
+    // The animation services come from the container; the view model resolves its own.
     SynchroStatusView(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,
                       const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
     ~SynchroStatusView() override;
 
     void update(HomeState state, std::optional<qint64> synchroDbId, bool isConverting);
 
-    HomeState state() const { return m_state; }
-    bool isShowingGenericError() const { return m_isShowingGenericError; }
+    SynchroStatusViewModel &viewModel() const { return *m_model; }
+    HomeState state() const;
+    bool isShowingGenericError() const;
     ThemedLottieView *animation() const { return m_animation; }
     QWidget *redactedPlaceholder() const { return m_placeholder; }
     QPushButton *stateButton() const { return m_button; }
@@ -61,19 +63,13 @@ protected:
 private:
     void rebuildContent();
     void updateButton();
-    void resumeSynchro(qint64 synchroDbId);
-    void showGenericError();
 
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;
-    QuorvantixDI::SimpleResolvable &m_container;
     std::shared_ptr<AppearanceProviding> m_appearance;
     std::shared_ptr<Platform::Clock> m_clock;
     std::shared_ptr<LottieAnimationCache> m_animationCache;
-    HomeState m_state;
-    std::optional<qint64> m_synchroDbId;
-    bool m_isConverting;
-    bool m_isShowingGenericError = false;
+    SynchroStatusViewModel *m_model;
     std::unique_ptr<GenericErrorAlert> m_alert;
 
     QWidget *m_content = nullptr;

@@ -19,11 +19,8 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarViewController.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
-#include "LumoraCore/Logging/Logger.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemGroup.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
@@ -31,8 +28,6 @@
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "Platform/Async/FailureText.h"
-#include "Platform/Async/Spawn.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -275,38 +270,7 @@ void MainViewController::setPauseResumeAppearance(QAction &item, const PauseResu
 
 void MainViewController::togglePauseResume()
 {
-    const std::optional<UISynchro> synchro = m_viewModel->currentSynchro();
-    if (!synchro)
-        return;
-    const QPointer<MainViewController> self(this);
-    const qint32 syncDbId = qint32(synchro->dbId);
-    Platform::spawnNextTurn([self, syncDbId] { return runTogglePauseResume(self, syncDbId); },
-                            QStringLiteral("MainViewController pause/resume"));
-}
-
-QCoro::Task<> MainViewController::runTogglePauseResume(QPointer<MainViewController> self, qint32 syncDbId)
-{
-    if (!self)
-        co_return;
-    QuorvantixDI::SimpleResolvable &container = self->m_container;
-    // The status now, not the one the button showed when clicked.
-    const UISynchroState state = self->currentSynchroState();
-    const bool start = PauseResumeDecision::command(state.status) == PauseResumeDecision::Command::start;
-    container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::startPauseButton(),
-                                            MatomoUtils::UserAction::click,
-                                            start ? QStringLiteral("startSync") : QStringLiteral("pauseSync"));
-    const SyncJobs jobs(&container);
-    std::exception_ptr failure;
-    try {
-        if (start)
-            co_await jobs.startSync(syncDbId);
-        else
-            co_await jobs.stopSync(syncDbId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        Logger(Logger::generalCategory(), container).error(toggleFailureLine() + Platform::failureText(failure));
+    m_viewModel->togglePauseResume();
 }
 
 void MainViewController::showSearchSheet()

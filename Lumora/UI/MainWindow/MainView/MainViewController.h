@@ -10,7 +10,6 @@
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
 #include "Platform/Reactive/Cancellable.h"
 
-#include <QCoro/QCoroTask>
 #include <QPointer>
 
 #include <memory>
@@ -46,7 +45,6 @@ public:
     static QString helpButton() { return QStringLiteral("HelpButton"); }
     static QString settingsButton() { return QStringLiteral("SettingsButton"); }
     static QString searchButton() { return QStringLiteral("SearchButton"); }
-    static QString toggleFailureLine() { return QStringLiteral("Failed to toggle sync pause/resume: "); }
 
     explicit MainViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
     ~MainViewController() override;
@@ -83,7 +81,6 @@ private:
     void setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const;
     void unregisterSheetClickMonitor();
     UISynchroState currentSynchroState() const;
-    static QCoro::Task<> runTogglePauseResume(QPointer<MainViewController> self, qint32 syncDbId);
 
     QuorvantixDI::SimpleResolvable &m_container;
     MainViewModel *m_viewModel;

@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 
+#include "Lumora/UI/MainWindow/MainView/PauseResumeDecision.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -19,9 +20,9 @@ const QString kWelcomeDismissed = QStringLiteral("0");
 } // namespace
 
 MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent)
-    : QObject(parent), m_container(container), m_coherentCache(&container), m_cacheObservable(&container),
+    : QObject(parent), m_container(container), m_coherentCache(&container), m_usersObservation(&container),
       m_vfsConversionCache(&container), m_router(&container), m_synchroStateObserver(&container),
-      m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container)
+      m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container), m_synchroActions(&container)
 {
     // Delivers the current set at once, then on the next turn like every later set.
     m_convertingSubscription =
@@ -34,8 +35,7 @@ MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject 
 
     const QPointer<MainViewModel> guard(this);
     m_synchrosSubscription =
-        UsersObservation(m_cacheObservable->usersPublisher())
-            .allSynchrosPublisher()
+        m_usersObservation->allSynchrosPublisher()
             .map([guard](const SynchroContexts &list) { return guard ? guard->indexed(list) : UISynchroContexts(); })
             .removeDuplicates()
             .receiveOnMain()
@@ -184,6 +184,30 @@ QCoro::Task<> MainViewModel::runSelection(QPointer<MainViewModel> self, qint64 s
     self->updateRouterTabForCurrentSynchro();
 }
 
+void MainViewModel::loadInfoThenShowOnboarding()
+{
+    Platform::runDetached(runLoadInfo(QPointer(this), ++m_loadInfoGeneration),
+                          QStringLiteral("MainViewModel load info"));
+}
+
+void MainViewModel::dropPendingLoadInfo()
+{
+    ++m_loadInfoGeneration;
+}
+
+QCoro::Task<> MainViewModel::runLoadInfo(QPointer<MainViewModel> self, quint64 generation)
+{
+    const UtilityJobs jobs(&self->m_container);
+    try {
+        co_await jobs.activateLoadInfo();
+    } catch (...) {
+        // Nothing to tell the user: the welcome flag is still read.
+    }
+    if (!self || self->m_loadInfoGeneration != generation)
+        co_return;
+    self->loadShowOnboarding();
+}
+
 QCoro::Task<> MainViewModel::runLoadShowOnboarding(QPointer<MainViewModel> self)
 {
     const UtilityJobs jobs(&self->m_container);
@@ -210,6 +234,31 @@ QCoro::Task<> MainViewModel::runDismissOnboarding(QPointer<MainViewModel> self)
     }
     if (self)
         self->loadShowOnboarding();
+}
+
+void MainViewModel::togglePauseResume()
+{
+    const std::optional<UISynchro> synchro = currentSynchro();
+    if (!synchro)
+        return;
+    const QPointer<MainViewModel> self(this);
+    const auto syncDbId = static_cast<qint32>(synchro->dbId);
+    Platform::spawnNextTurn([self, syncDbId] { return runTogglePauseResume(self, syncDbId); },
+                            QStringLiteral("MainViewModel pause/resume"));
+}
+
+QCoro::Task<> MainViewModel::runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId)
+{
+    if (!self)
+        co_return;
+    // The status now, not the one the button showed when clicked. The button itself changes when
+    // the engine's new status is published.
+    const UISynchroStatus status = self->m_synchroStateObserver->synchroState().status;
+    const std::shared_ptr<SynchroActing> actions = self->m_synchroActions.wrappedValue();
+    if (PauseResumeDecision::command(status) == PauseResumeDecision::Command::start)
+        co_await actions->start(syncDbId, SynchroActionOrigin::pauseResumeButton());
+    else
+        co_await actions->pause(syncDbId, SynchroActionOrigin::pauseResumeButton());
 }
 
 } // namespace Lumora

@@ -5,7 +5,8 @@
 #include "Lumora/Observers/UISynchroStateObserving.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
+#include "Lumora/Services/SynchroActing.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
@@ -58,7 +59,14 @@ public:
     // asked for in the meantime.
     void setCurrentSynchro(const UISynchro &synchro);
     void loadShowOnboarding();
+    // Asks the engine to load its info, then reads the welcome flag, unless
+    // dropPendingLoadInfo() came first (the page that asked left the screen).
+    void loadInfoThenShowOnboarding();
+    void dropPendingLoadInfo();
     void dismissOnboarding();
+    // The toolbar's pause/resume: on the next turn, pauses or starts the current synchronisation
+    // by its status then (not the one the button showed); nothing without one.
+    void togglePauseResume();
 
 Q_SIGNALS:
     // After any of the published values changed (or was assigned again).
@@ -76,16 +84,19 @@ private:
     static QCoro::Task<> runInitialLoad(QPointer<MainViewModel> self);
     static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);
     static QCoro::Task<> runLoadShowOnboarding(QPointer<MainViewModel> self);
+    static QCoro::Task<> runLoadInfo(QPointer<MainViewModel> self, quint64 generation);
     static QCoro::Task<> runDismissOnboarding(QPointer<MainViewModel> self);
+    static QCoro::Task<> runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId);
 
     QuorvantixDI::SimpleResolvable &m_container;
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
-    QuorvantixDI::LazyInjectService<CoherentCacheObservable> m_cacheObservable;
+    QuorvantixDI::LazyInjectService<UsersObservation> m_usersObservation;
     QuorvantixDI::LazyInjectService<VFSConversionCacheObservable> m_vfsConversionCache;
     QuorvantixDI::LazyInjectService<ViewRouter<MainViewTab>> m_router;
     QuorvantixDI::LazyInjectService<UISynchroStateObserving> m_synchroStateObserver;
     QuorvantixDI::LazyInjectService<UISynchroNodesObserving> m_synchroNodesObserver;
     QuorvantixDI::LazyInjectService<SynchroErrorsObserving> m_synchroErrorsObserver;
+    QuorvantixDI::LazyInjectService<SynchroActing> m_synchroActions;
 
     Platform::Published<bool> m_showOnboarding{false};
     Platform::Published<QSet<qint32>> m_convertingSynchroIds;
@@ -93,6 +104,7 @@ private:
 
     // Only the latest selection applies: an earlier one answered late would undo a later choice.
     quint64 m_selectionGeneration = 0;
+    quint64 m_loadInfoGeneration = 0;
     // A live set already applied makes the initial load's older answer moot.
     bool m_hasAppliedLiveSet = false;
 

@@ -3,7 +3,6 @@
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
-#include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
@@ -41,8 +40,7 @@ void MainSidebarModel::load()
     m_matomo = m_container.resolve<MatomoUtils>();
     const std::weak_ptr<bool> alive = m_alive;
 
-    m_usersObservation =
-        std::make_unique<UsersObservation>(m_container.resolve<CoherentCacheObservable>()->usersPublisher());
+    m_usersObservation = m_container.resolve<UsersObservation>();
     m_bindStore.push_back(m_usersObservation->allSynchrosPublisher()
                               .map([this, alive](const SynchroContexts &synchros) {
                                   return alive.lock()

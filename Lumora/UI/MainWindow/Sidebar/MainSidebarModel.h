@@ -91,7 +91,7 @@ private:
     ApplicationSidebarItems m_sidebarItems;
     std::shared_ptr<ViewRouter<MainViewTab>> m_router;
     std::shared_ptr<MatomoUtils> m_matomo;
-    std::unique_ptr<UsersObservation> m_usersObservation;
+    std::shared_ptr<UsersObservation> m_usersObservation;
     QList<SidebarItem> m_items;
     SidebarListModel m_rows;
     SynchroSelectorViewModel m_selector;

@@ -8,6 +8,7 @@
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersListMemo.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/SynchroNodeContext.h"
 #include "Platform/Reactive/Publisher.h"
+#include "QuorvantixDI/TypeName.h"
 
 #include <QHash>
 
@@ -146,3 +147,5 @@ private:
 };
 
 } // namespace Lumora
+
+QX_DI_TYPE_NAME(Lumora::UsersObservation, "UsersObservation");

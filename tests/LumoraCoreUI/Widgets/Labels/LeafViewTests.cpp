@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraCoreUI/Widgets/Labels/CopyablePathView.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
+#include "Platform/Clipboard/SystemClipboard.h"
 #include "support/EnglishTexts.h"
 #include "support/WideSvgIcon.h"
 
@@ -82,7 +83,7 @@ TEST(CopyablePathViewTest, TwoCopiesLeaveExactlyThePathAsTheOnlyItem)
     earlier->setData(QStringLiteral("application/x-lumora-test"), "x");
     QGuiApplication::clipboard()->setMimeData(earlier);
 
-    CopyablePathView view(path, texts.texts, nullptr);
+    CopyablePathView view(path, texts.texts, std::make_shared<Platform::SystemClipboard>(), nullptr);
     auto *button = view.findChild<QToolButton *>(QStringLiteral("copyButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
@@ -105,7 +106,7 @@ TEST(CopyablePathViewTest, AnEmptyPathCopiesAnEmptyString)
 {
     LumoraTest::EnglishTexts texts;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    CopyablePathView view(QString(), texts.texts, nullptr);
+    CopyablePathView view(QString(), texts.texts, std::make_shared<Platform::SystemClipboard>(), nullptr);
     view.copyPathToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
 }

@@ -1,4 +1,5 @@
 #include "Lumora/Routers/OnboardingStep.h"
+#include "Lumora/Services/SynchroActions.h"
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
 #include "Lumora/UI/MainWindow/DriveLabel/DriveLabelBadge.h"
@@ -133,7 +134,7 @@ TEST(BlockingErrorView, ActionSendsItsEventFirstThenActs)
     }
 }
 
-TEST(BlockingErrorView, RefusedRestartAlertsAndRollsTheCachedStatusBack)
+TEST(BlockingErrorView, RefusedRestartAlertsIsReportedOnceAndRollsTheCachedStatusBack)
 {
     BlockingWorld world;
     world.services.engine->refuse(RequestNum::SYNC_START, LMC::ExitCode::DataError);
@@ -143,6 +144,10 @@ TEST(BlockingErrorView, RefusedRestartAlertsAndRollsTheCachedStatusBack)
 
     EXPECT_TRUE(pane.isShowingGenericError());
     ASSERT_TRUE(pane.genericErrorAlert()->alert());
+    EXPECT_EQ(world.events(), QStringList{QStringLiteral("maintenanceErrorPage/click/startSync")});
+    ASSERT_EQ(world.services.reporting.client->captures.size(), 1u);
+    EXPECT_EQ(world.services.reporting.client->captures.front().message,
+              QString::fromLatin1(kSynchroStartFailedReport));
     ASSERT_EQ(world.cache->storedSynchros.size(), 2);
     EXPECT_EQ(world.cache->storedSynchros.first().progress->syncStatus, LMC::SyncStatus{1});
     EXPECT_EQ(world.cache->synchros.at(5).progress->syncStatus, LMC::SyncStatus{4});

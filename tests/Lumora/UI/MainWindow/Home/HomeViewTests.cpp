@@ -250,7 +250,7 @@ TEST(SynchroStatusView, ResumeWithoutIdOnlyRecordsTheEvent)
     EXPECT_TRUE(world.services.engine->sent().isEmpty());
 }
 
-TEST(SynchroStatusView, FailedResumeIsLoggedAndAlerted)
+TEST(SynchroStatusView, FailedResumeIsLoggedReportedOnceAndAlerted)
 {
     HomeWorld world;
     world.services.engine->refuse(RequestNum::SYNC_START, LMC::ExitCode::DataError);
@@ -267,6 +267,20 @@ TEST(SynchroStatusView, FailedResumeIsLoggedAndAlerted)
     EXPECT_TRUE(card.isShowingGenericError());
     ASSERT_TRUE(card.genericErrorAlert()->alert());
     EXPECT_EQ(card.genericErrorAlert()->alert()->text(), world.texts.unexpectedErrorTeachingTipTitle());
+    // The error line is the one report.
+    ASSERT_EQ(world.services.reporting.client->captures.size(), 1u);
+    EXPECT_TRUE(world.services.reporting.client->captures.front().message.startsWith(
+        QStringLiteral("Failed to resume synchro: ")));
+    EXPECT_EQ(world.events(), QStringList({"homePage/click/startSync"}));
+
+    // Dismissing the alert clears it; a second failure alerts again.
+    card.genericErrorAlert()->alert()->accept();
+    TestSupport::drainEvents();
+    EXPECT_FALSE(card.isShowingGenericError());
+    world.services.engine->refuse(RequestNum::SYNC_START, LMC::ExitCode::DataError);
+    card.stateButton()->click();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(card.isShowingGenericError());
 }
 
 TEST(SynchroStatusView, RunningOpensTheActivities)

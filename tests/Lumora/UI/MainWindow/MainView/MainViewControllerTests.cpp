@@ -205,7 +205,7 @@ TEST(MainViewControllerTest, AFailedToggleIsLogged)
     EXPECT_TRUE(w.frame.events().contains(QStringLiteral("startPauseButton/startSync")));
     bool logged = false;
     for (const QString &message : w.frame.reporting.logMessages())
-        logged = logged || message.startsWith(MainViewController::toggleFailureLine());
+        logged = logged || message.startsWith(SynchroActionOrigin::pauseResumeButton().failureLine());
     EXPECT_TRUE(logged);
 }
 

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGetAppStateQuery.h"
 #include "LumoraResources/Symbols/LocalizedTextLookupFactory.h"
 #include "Platform/Settings/SettingsKeys.h"
@@ -62,6 +63,7 @@ struct MainViewWorld {
         container.store(QuorvantixDI::Factory::of<CoherentCache>([c = cache](const auto &, auto &) { return c; }));
         container.store(
             QuorvantixDI::Factory::of<CoherentCacheObservable>([c = cache](const auto &, auto &) { return c; }));
+        container.store(usersObservationFactory());
         container.store(QuorvantixDI::Factory::of<VFSConversionCacheObservable>(
             [c = conversions](const auto &, auto &) { return c; }));
         container.store(

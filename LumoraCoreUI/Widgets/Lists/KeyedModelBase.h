@@ -2,17 +2,17 @@
 
 #include "Platform/Collections/KeyedDiff.h"
 
-#include <QAbstractListModel>
+#include <QAbstractItemModel>
 
 namespace Lumora {
 
-// The untyped half of KeyedListModel: announces each step of a keyed diff with its row signals,
-// so that views, selections and persistent indexes follow rows instead of being reset.
-class KeyedListModelBase : public QAbstractListModel {
-    Q_OBJECT
-
+// The untyped half of the keyed models: announces each step of a keyed diff with its row
+// signals, so that views, selections and persistent indexes follow rows instead of being reset.
+// ItemModel is QAbstractListModel or QAbstractTableModel (both instantiated in the source).
+template <class ItemModel>
+class KeyedModelBase : public ItemModel {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using ItemModel::ItemModel;
 
 protected:
     // The rows' storage, changed by each step between its begin and end signals.
@@ -28,8 +28,12 @@ protected:
     };
 
     // Removals, moves and insertions each in one begin/end pair, then one dataChanged per run
-    // of changed rows. Never a reset: an empty model getting rows is one insertion.
+    // of changed rows, over those rows' columns only. Never a reset: an empty model getting rows
+    // is one insertion.
     void applyScript(const Platform::KeyedDiff &script, RowSteps &steps);
 };
+
+extern template class KeyedModelBase<QAbstractListModel>;
+extern template class KeyedModelBase<QAbstractTableModel>;
 
 } // namespace Lumora
