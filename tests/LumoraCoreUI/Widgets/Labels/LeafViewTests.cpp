@@ -137,7 +137,7 @@ TEST(CopyablePathViewTest, ALongPathIsCutInTheMiddle)
 {
     LumoraTest::EnglishTexts texts;
     const QString path = QStringLiteral("/home/ada/Lumora Drive/Projects/2024/Clients/Quarterly reports/Final");
-    CopyablePathView view(path, texts.texts, nullptr);
+    CopyablePathView view(path, texts.texts, std::make_shared<Platform::SystemClipboard>(), nullptr);
     view.resize(240, view.sizeHint().height());
     view.show();
     const QString shown = view.shownPath();
