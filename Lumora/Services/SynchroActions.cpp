@@ -5,22 +5,6 @@
 
 namespace Lumora {
 
-namespace {
-
-void captureFailure(const char *report, const std::exception_ptr &failure, QuorvantixDI::SimpleResolvable &container)
-{
-    const QString message = QString::fromLatin1(report);
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        SentryDebug::captureError(message, error, container);
-    } catch (...) {
-        SentryDebug::captureError(message, std::runtime_error("unknown error"), container);
-    }
-}
-
-} // namespace
-
 SynchroActions::SynchroActions(QuorvantixDI::SimpleResolvable &container)
     : m_container(container), m_matomo(&container), m_jobs(&container), m_logger(Logger::generalCategory(), container)
 {
@@ -65,7 +49,8 @@ QCoro::Task<SynchroActionResult> SynchroActions::perform(Action action, std::opt
     if (!origin.failureLine().isEmpty())
         logger.error(origin.failureLine() + Platform::failureText(failure));
     else if (!containerLifetime.expired())
-        captureFailure(starts ? kSynchroStartFailedReport : kSynchroPauseFailedReport, failure, *container);
+        SentryDebug::captureError(QString::fromLatin1(starts ? kSynchroStartFailedReport : kSynchroPauseFailedReport),
+                                  failure, *container);
     co_return SynchroActionResult::failed;
 }
 

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Lumora {
@@ -39,6 +40,18 @@ void SentryDebug::captureError(const QString &message, const std::exception &err
         scope.setLevel(Platform::ReportLevel::error);
         scope.setContext(QString::fromLatin1(kUnderlyingErrorContext), underlying);
     });
+}
+
+void SentryDebug::captureError(const QString &message, const std::exception_ptr &failure,
+                               QuorvantixDI::SimpleResolvable &container)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        captureError(message, error, container);
+    } catch (...) {
+        captureError(message, std::runtime_error("unknown error"), container);
+    }
 }
 
 } // namespace Lumora

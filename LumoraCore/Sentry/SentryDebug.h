@@ -24,6 +24,11 @@ public:
     // Captures message at error level with the same "underlying error" context.
     static void captureError(const QString &message, const std::exception &error,
                              QuorvantixDI::SimpleResolvable &container);
+
+    // The same for a failure caught as it was thrown; what is not a std::exception is
+    // reported as "unknown error".
+    static void captureError(const QString &message, const std::exception_ptr &failure,
+                             QuorvantixDI::SimpleResolvable &container);
 };
 
 } // namespace Lumora

@@ -40,17 +40,6 @@ QString webTrashPath()
 }
 constexpr char abortedProperty[] = "lumoraManyDeletesAborted";
 
-void reportFailure(const QString &message, const std::exception_ptr &failure, QuorvantixDI::SimpleResolvable &container)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        SentryDebug::captureError(message, error, container);
-    } catch (...) {
-        SentryDebug::captureError(message, std::runtime_error("unknown error"), container);
-    }
-}
-
 // The window a question is a sheet on: the main window, opened and raised for it, else the
 // active one. A dialog never carries it: the update dialog and the About panel close themselves
 // once answered and would take the question along.
@@ -312,7 +301,7 @@ void ManyDeletesModalPresenter::closeAndDoNotAskAgain()
                 logger.info(QStringLiteral("[LM] Disable askBeforeDelete accepted"));
                 co_return;
             }
-            reportFailure(QStringLiteral("[LM] Failed to disable askBeforeDelete"), failure, *resolvable);
+            SentryDebug::captureError(QStringLiteral("[LM] Failed to disable askBeforeDelete"), failure, *resolvable);
             logger.error(QStringLiteral("[LM] Failed to disable askBeforeDelete: ") + Platform::failureText(failure));
         }(settingsCache, requests, container),
         QStringLiteral("ManyDeletesModalPresenter.closeAndDoNotAskAgain"));
@@ -336,7 +325,7 @@ QCoro::Task<> ManyDeletesModalPresenter::acknowledge(qint32 syncDbId, LMC::TooMa
         logger.info(QStringLiteral("[LM] Many deletes acknowledgment accepted syncDbId=") + id);
         co_return;
     }
-    reportFailure(QStringLiteral("[LM] Failed to acknowledge many deletes"), failure, container);
+    SentryDebug::captureError(QStringLiteral("[LM] Failed to acknowledge many deletes"), failure, container);
     logger.error(QStringLiteral("[LM] Failed to acknowledge many deletes for syncDbId:") + id + QStringLiteral(": ") +
                  Platform::failureText(failure));
 }

@@ -80,3 +80,17 @@ TEST_F(ReportingFixture, ALoginFailureIsOneErrorCaptureWithTheUnderlyingError)
     EXPECT_EQ(underlying.value("description").toString(), "The code was refused");
     EXPECT_TRUE(client->breadcrumbs.empty());
 }
+
+TEST_F(ReportingFixture, ACaughtFailureIsCapturedWithItsOwnTextOrAsUnknown)
+{
+    SentryDebug::captureError("Start failed", std::make_exception_ptr(LoginFailed()), container);
+    SentryDebug::captureError("Pause failed", std::make_exception_ptr(42), container);
+    ASSERT_EQ(client->captures.size(), 2u);
+    EXPECT_EQ(client->captures[0].message, "Start failed");
+    EXPECT_EQ(client->captures[0].scope.contexts.value("underlying error").value("description").toString(),
+              "The code was refused");
+    EXPECT_EQ(client->captures[1].message, "Pause failed");
+    EXPECT_EQ(client->captures[1].scope.level, Platform::ReportLevel::error);
+    EXPECT_EQ(client->captures[1].scope.contexts.value("underlying error").value("description").toString(),
+              "unknown error");
+}
