@@ -131,11 +131,13 @@ TEST(ActivitiesViewTest, OfflineTitleIsRedactedWhilePausingAndTheErrorsBlockShow
     auto *block = w.child<SynchroErrorsInformationBlockView>("SynchroErrorsInformationBlockView");
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(w.view->layout()->indexOf(block), 1) << "between the header and the table";
-    auto *fix = block->findChild<QAbstractButton *>(QStringLiteral("buttonFixErrors"));
+    auto *fix = block->findChild<QAbstractButton *>(QStringLiteral("actionButton"));
     ASSERT_NE(fix, nullptr);
     fix->click();
     EXPECT_EQ(w.world.router->currentPath().mainTab, MainViewTab::activities);
-    EXPECT_EQ(w.world.router->currentPath().details, QList<MainViewDetail>{MainViewDetail::errors()});
+    ASSERT_EQ(w.world.router->currentPath().details.size(), 2);
+    EXPECT_EQ(w.world.router->currentPath().details.at(1), MainViewDetail::errors())
+        << "the errors page over the activities page";
 
     w.network->handler(NetworkPathStatus::satisfied);
     w.publishState(0, UISynchroStatus::error);
@@ -193,7 +195,7 @@ TEST(ActivitiesViewTest, TheKeyboardOpensTheFolderAndTheOptionsMenuOfTheCurrentR
 TEST(ActivitiesViewTest, TabReachesThePickerThenTheTableAndCellsReadAsPlainText)
 {
     ActivitiesWorld w;
-    w.publish({{.id = 1, .path = QStringLiteral("/<b>bold</b>.txt"), .size = 0}});
+    w.publish({{.id = 1, .path = QStringLiteral("/<b>bold<i>.txt"), .size = 0}});
     auto *picker = w.child<QComboBox>("accessibilityActivityTypePicker");
     auto *table = w.child<ActivitiesTable>("ActivitiesTable");
     QApplication::setActiveWindow(w.view.get());
@@ -203,7 +205,7 @@ TEST(ActivitiesViewTest, TabReachesThePickerThenTheTableAndCellsReadAsPlainText)
     QTest::keyClick(picker, Qt::Key_Tab);
     EXPECT_TRUE(table->hasFocus());
     const QModelIndex name = table->model()->index(0, ActivitiesTableModel::nameColumn);
-    EXPECT_EQ(name.data().toString(), QStringLiteral("<b>bold</b>.txt"));
+    EXPECT_EQ(name.data().toString(), QStringLiteral("<b>bold<i>.txt"));
     EXPECT_EQ(table->model()->index(0, ActivitiesTableModel::sizeColumn).data().toString(),
               QStringLiteral("Zero bytes"));
 }

@@ -78,7 +78,7 @@ TEST(ActivityShareLinkTest, ACopiedLinkEndsInTheClipboardUnderItsNotificationFor
         w.world.engine->last().params(),
         QStringLiteral(R"({"driveDbId":40,"nodeId":"%1"})").arg(QString::fromLatin1(QByteArray("node-9").toBase64())));
 
-    gate.send();
+    gate.resolve();
     TestSupport::drainEvents();
     EXPECT_EQ(w.world.clipboard->copied, QStringList{kLink.toString(QUrl::FullyEncoded)});
     const auto copied = w.shown;
@@ -157,8 +157,9 @@ TEST(ActivityRowActionsTest, EventsComeBeforeTheirEffects)
     EXPECT_EQ(w.settled(), (QStringList{"event:openItem", local("/home/ada/Family/Work"), "event:openItem",
                                         local("/home/ada/Family/Photos/Trip"), "event:openItemFolder",
                                         local("/home/ada/Family/Photos"), "event:openItemFolder", "event:openItemWeb",
-                                        "open:" + web, "event:openErrors", "path:0", "path:1"}));
+                                        "open:" + web, "event:openErrors", "path:1", "path:2"}));
     EXPECT_EQ(w.world.router->currentPath().mainTab, MainViewTab::activities);
-    EXPECT_EQ(w.world.router->currentPath().details, QList<MainViewDetail>{MainViewDetail::errors()});
+    EXPECT_EQ(w.world.router->currentPath().details,
+              (QList<MainViewDetail>{MainViewDetail::activities(), MainViewDetail::errors()}));
     EXPECT_TRUE(web.contains(QStringLiteral("3040"))) << "the web address names the drive's own id";
 }
