@@ -10,8 +10,8 @@
 #include "tools/Gallery/GalleryRegistry.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Gallery {
@@ -78,8 +78,14 @@ class ActivitiesGalleryScene : public QWidget {
 public:
     explicit ActivitiesGalleryScene(const ActivitiesGalleryState &state)
     {
-        if (state.rows)
-            m_services.observers.nodes->nodes = LumoraTest::activityContexts(everyRowKind(m_services.clock->now()));
+        if (state.rows) {
+            QList<ActivityRowSample> rows = everyRowKind(m_services.clock->now());
+            // Only downloads: this computer's activity is then empty.
+            if (state.thisComputerOnly)
+                rows.removeIf(
+                    [](const ActivityRowSample &row) { return row.direction != Lumora::UISynchroDirection::down; });
+            m_services.observers.nodes->nodes = LumoraTest::activityContexts(rows);
+        }
         m_services.observers.state->state = Lumora::UISynchroState(state.errorCount, state.status, 5, true);
         auto network = std::make_shared<LumoraTest::FakeNetworkPathSource::State>();
         auto observer =
@@ -94,18 +100,25 @@ public:
             auto *picker = m_page->findChild<QComboBox *>(QStringLiteral("accessibilityActivityTypePicker"));
             Q_EMIT picker->activated(0);
         }
+        // The first synchronised row, under the two in progress.
         if (state.menuOpen)
-            showMenuOf(1);
+            m_menuRow = 2;
     }
     ~ActivitiesGalleryScene() override { delete m_page; }
+
+protected:
+    // Placed once the table is laid out at its size.
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (m_menuRow >= 0)
+            QTimer::singleShot(0, this, [this] { showMenuOf(std::exchange(m_menuRow, -1)); });
+    }
 
 private:
     // A popup is not part of a grab: the menu is drawn as a child, under the row's button.
     void showMenuOf(int row)
     {
-        resize(900, 640);
-        m_page->resize(size());
-        QCoreApplication::sendPostedEvents();
         auto *table = m_page->table();
         QMenu *menu = table->makeOptionsMenu(row);
         if (!menu)
@@ -123,6 +136,7 @@ private:
 
     LumoraTest::MainContentServices m_services;
     Lumora::ActivitiesView *m_page = nullptr;
+    int m_menuRow = -1;
 };
 
 } // namespace

@@ -39,19 +39,20 @@ void ActivityNameDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const int textLeft = iconRect.right() + 1 + kNameIconGap;
     const int textWidth = qMax(0, cell.right() - textLeft);
     const QString detail = index.data(ActivitiesTableModel::DetailRole).toString();
-    const QFontMetrics nameMetrics(option.font);
-    const QFont &callout = Font::Tokens::callout();
-    const QFontMetrics detailMetrics(callout);
+    // Measured on the painter's device: a picture may not share the screen's resolution.
+    painter->setFont(Font::Tokens::callout());
+    const QFontMetrics detailMetrics = painter->fontMetrics();
+    painter->setFont(option.font);
+    const QFontMetrics nameMetrics = painter->fontMetrics();
     const int height = nameMetrics.height() + (detail.isEmpty() ? 0 : kNameLineGap + detailMetrics.height());
     int top = cell.center().y() - height / 2 + 1;
 
-    painter->setFont(option.font);
     painter->setPen(asColor(ColorToken::textPrimary).resolved(appearance));
     painter->drawText(QRect(textLeft, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       nameMetrics.elidedText(index.data().toString(), Qt::ElideMiddle, textWidth));
     if (!detail.isEmpty()) {
         top += nameMetrics.height() + kNameLineGap;
-        painter->setFont(callout);
+        painter->setFont(Font::Tokens::callout());
         painter->setPen(asColor(ColorToken::textTertiary).resolved(appearance));
         painter->drawText(QRect(textLeft, top, textWidth, detailMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                           detailMetrics.elidedText(detail, Qt::ElideRight, textWidth));

@@ -29,13 +29,14 @@ void ActivityTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QString text = index.data().toString();
     QFont font = option.font;
     font.setUnderline(m_style == Style::link);
-    const QRect rect = textRect(option.rect, font, text);
     painter->save();
     painter->setFont(font);
+    // Measured on the painter's device: a picture may not share the screen's resolution.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QRect room = option.rect.adjusted(kTextCellMargin, 0, -kTextCellMargin, 0);
     painter->setPen(
         asColor(ColorToken::textTertiary).resolved(PaletteAppearanceProvider::appearanceOf(option.palette)));
-    painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
-                      QFontMetrics(font).elidedText(text, Qt::ElideMiddle, rect.width()));
+    painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideMiddle, room.width()));
     painter->restore();
 }
 
