@@ -45,12 +45,14 @@ protected:
         return table;
     }
 
-    // The row of the first item whose path ends so, once the throttled activity has shown it.
+    // The row of the first item whose path (relative to the synchronised folder) ends so, once the throttled activity
+    // has shown it.
     int rowOf(ActivitiesTable &table, const QString &pathEnd)
     {
         int found = -1;
         waitUntil([&] {
             core->clock->advance(UISynchroNodesObserver::kThrottleInterval);
+            found = -1;
             const auto *model = table.activities();
             for (int row = 0; row < model->rowCount() && found < 0; ++row)
                 if (model->contextAt(row).node.path.path().endsWith(pathEnd))
@@ -58,6 +60,15 @@ protected:
             return found >= 0;
         });
         return found;
+    }
+
+    // The shown rows' paths, for a failure's message.
+    QString describe(ActivitiesTable &table)
+    {
+        QStringList paths;
+        for (int row = 0; row < table.activities()->rowCount(); ++row)
+            paths << table.activities()->contextAt(row).node.path.path();
+        return QStringLiteral("%1 rows: ").arg(paths.size()) + paths.join(u", ");
     }
 
     std::unique_ptr<QMainWindow> window;
@@ -75,8 +86,8 @@ TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
     ASSERT_NE(table, nullptr);
 
     // A folder row's menu opens that folder, which exists under the root.
-    const int folderRow = rowOf(*table, QStringLiteral("/Demo/Folder 8"));
-    ASSERT_GE(folderRow, 0);
+    const int folderRow = rowOf(*table, QStringLiteral("Demo/Folder 8"));
+    ASSERT_GE(folderRow, 0) << describe(*table).toStdString();
     QMenu *menu = table->makeOptionsMenu(folderRow);
     ASSERT_NE(menu, nullptr);
     menu->findChild<QAction *>(QStringLiteral("buttonOpenInFinder"))->trigger();
@@ -95,7 +106,7 @@ TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
             if (state && state->text)
                 shown << state->text->text;
         });
-    const int fileRow = rowOf(*table, QStringLiteral("/Demo/file-1.txt"));
+    const int fileRow = rowOf(*table, QStringLiteral("Demo/file-1.txt"));
     ASSERT_GE(fileRow, 0);
     menu = table->makeOptionsMenu(fileRow);
     ASSERT_NE(menu, nullptr);

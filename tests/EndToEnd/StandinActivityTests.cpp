@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace EndToEnd {
 namespace {
 
@@ -67,10 +69,9 @@ TEST_F(StandinTest, TheActivityTickGoesRoundTheKindsOfRow)
         for (const auto &[id, node] : core->synchro(kFirstSynchro)->synchNodes.sharedEntries())
             if (!seen.contains(kindOf(node)))
                 seen << kindOf(node);
-        return seen.size() >= kRowKinds.size();
+        return std::all_of(kRowKinds.begin(), kRowKinds.end(),
+                           [&](const QString &kind) { return seen.contains(kind); });
     })) << seen.join(u'\n').toStdString();
-    for (const QString &kind : kRowKinds)
-        EXPECT_TRUE(seen.contains(kind)) << kind.toStdString();
 }
 
 } // namespace EndToEnd

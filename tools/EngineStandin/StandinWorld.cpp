@@ -53,6 +53,8 @@ constexpr ActivityRowKind kActivityRows[] = {
     {"Demo/file-10.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionUpdate, kItemStatusDone, 0, 100},
 };
 constexpr qint64 kActivityFiles = qint64(std::size(kActivityRows));
+// The two rows left in progress until their pass ends.
+constexpr qint64 kFirstTransferRow = 2;
 // Seeded items take ids of their own, apart from the tick's.
 constexpr qint64 kSeededOperationIds = 1000000;
 
@@ -464,6 +466,17 @@ std::vector<PendingSignal> StandinWorld::activityTick()
                                                 {QStringLiteral("totalSize"), kActivityFiles * kActivityFileSize},
                                                 {QStringLiteral("estimatedRemainingTime"), kActivityFiles - done}}}};
         std::vector<PendingSignal> tick{signal(SignalNum::SYNC_PROGRESSINFO, progress)};
+        // The pass ends: the transfers it left in progress are done.
+        if (idle) {
+            const qint64 lastOfPass = qint64(m_activityStep) - 1;
+            for (const qint64 kind : {kFirstTransferRow, kFirstTransferRow + 1}) {
+                QJsonObject item = activityItem(kind, lastOfPass - kActivityFiles + 1 + kind);
+                item.insert(QStringLiteral("status"), kItemStatusDone);
+                item.insert(QStringLiteral("progress"), 100);
+                tick.push_back(signal(SignalNum::SYNC_COMPLETEDITEM,
+                                      {{QStringLiteral("syncDbId"), syncDbId}, {QStringLiteral("itemInfo"), item}}));
+            }
+        }
         if (!idle) {
             tick.push_back(signal(SignalNum::SYNC_COMPLETEDITEM,
                                   {{QStringLiteral("syncDbId"), syncDbId},
