@@ -70,22 +70,14 @@ QString ActivitiesTableModel::folderText(const UISynchroNodeContext &context)
         .format(context.node.parentFolder());
 }
 
-std::optional<std::pair<QString, QString>> ActivitiesTableModel::detailParts(const UISynchroNode &node,
-                                                                             const LumoraLocalizable &texts,
-                                                                             const FriendlyRelativeFormatStyle &dates)
-{
-    if (isSyncingNode(node) || !node.instruction)
-        return std::nullopt;
-    return std::pair(node.instruction->label(texts), dates.format(node.syncDate, texts));
-}
-
 QString ActivitiesTableModel::detailLine(const UISynchroNode &node, const LumoraLocalizable &texts,
                                          const FriendlyRelativeFormatStyle &dates)
 {
     if (isSyncingNode(node))
         return texts.labelSynchronisation();
-    const auto parts = detailParts(node, texts, dates);
-    return parts ? parts->first + u' ' + parts->second : QString();
+    if (!node.instruction)
+        return {};
+    return node.instruction->label(texts) + u' ' + dates.format(node.syncDate, texts);
 }
 
 Qt::ItemFlags ActivitiesTableModel::flags(const QModelIndex &index) const

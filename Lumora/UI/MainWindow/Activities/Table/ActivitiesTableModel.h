@@ -42,9 +42,6 @@ public:
     // and when it happened, else nothing.
     static QString detailLine(const UISynchroNode &node, const LumoraLocalizable &texts,
                               const FriendlyRelativeFormatStyle &dates);
-    // The instruction's label and the relative date, apart: the delegate draws them in two fonts.
-    static std::optional<std::pair<QString, QString>>
-    detailParts(const UISynchroNode &node, const LumoraLocalizable &texts, const FriendlyRelativeFormatStyle &dates);
     static QString nameText(const UISynchroNodeContext &context);
     // The folder's name; the synchronisation folder's own for an item at its root.
     static QString folderText(const UISynchroNodeContext &context);
