@@ -7,7 +7,14 @@ function(lumora_apply_common target)
   if(LUMORA_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  if(LUMORA_SANITIZE)
+  if(LUMORA_SANITIZE AND LUMORA_TEST_CODE)
+    # Tests, their fakes and the gallery: unoptimised, under the address sanitizer only. The
+    # product they drive keeps both sanitizers; in the tests' template-heavy sources the
+    # optimiser and the undefined-behaviour checks cost over half of the sanitized build. They
+    # still link the undefined-behaviour runtime the product's libraries need.
+    target_compile_options(${target} PRIVATE -O0 -fsanitize=address -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(LUMORA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     # GCC's flow analysis sees through the sanitizers' instrumentation poorly and reports
