@@ -11,13 +11,7 @@
 // of each as it is opened.
 class RecordingURLOpener final : public Platform::URLOpening {
 public:
-    bool open(const QUrl &url) override
-    {
-        opened.append(url);
-        if (onOpen)
-            onOpen(url);
-        return result;
-    }
+    bool open(const QUrl &url) override;
 
     QList<QUrl> opened;
     std::function<void(const QUrl &)> onOpen;
