@@ -243,6 +243,7 @@ TEST(ErrorCellRows, KeepsTheSameCellWhenTheListChangesAroundIt)
     rows.setRows({row(Kind::fileTooBig, 2)});
     EXPECT_EQ(rows.cell(2), kept);
     EXPECT_FALSE(rows.cell(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(list.findChildren<ErrorCellView *>().size(), 1);
 
     // A change of what the cell shows rebuilds that cell alone.

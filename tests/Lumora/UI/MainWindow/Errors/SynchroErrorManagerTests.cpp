@@ -72,7 +72,8 @@ TEST(SynchroErrorManager, OneConflictOpensTheSelectorOthersThePageOverActivities
         QList<SynchroError> errors;
         for (int index = 0; index < count; ++index)
             errors << errorOf(Kind::conflict, 10 + index);
-        errors.swapItemsAt(0, count > 2 ? 2 : 0);
+        if (count > 2)
+            errors.swapItemsAt(0, 2);
         const auto before = world.services.router->currentPath();
         world.manager.handleConflicts(errors);
 
