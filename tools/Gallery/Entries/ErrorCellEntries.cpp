@@ -27,13 +27,14 @@ struct ErrorSample {
     QString destinationPath = QStringLiteral("Documents/Archive/Quarterly report.docx");
     // Without node ids, and with the engine's unknown level, code and cause.
     bool bare = false;
+    qint64 synchroDbId = 5;
 };
 
 Lumora::SynchroError galleryError(const ErrorSample &sample, qint64 dbId)
 {
     Lumora::SynchroErrorMetadata metadata;
     metadata.dbId = dbId;
-    metadata.synchroDbId = 5;
+    metadata.synchroDbId = sample.synchroDbId;
     metadata.date = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
     metadata.path = sample.path;
     metadata.destinationPath = sample.destinationPath;
@@ -157,7 +158,8 @@ void addErrorCellEntries(GalleryRegistry &registry)
     });
     addScene(registry, "synchro-root", 420, [](ErrorCellGalleryScene &scene) {
         scene.addError({Kind::systemSyncDirDiskMissing, std::nullopt, QString()}, false);
-        scene.addError({Kind::systemSyncDirAccess, std::nullopt, QString()}, false);
+        // A synchronisation the mirror no longer knows: no chip.
+        scene.addError({Kind::systemSyncDirAccess, std::nullopt, QString(), QString(), false, 9}, false);
     });
     addScene(registry, "chips", 260, [](ErrorCellGalleryScene &scene) {
         scene.addChip(QStringLiteral("Pictures/Holidays"), Lumora::NodeType::directory);
