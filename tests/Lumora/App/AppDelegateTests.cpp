@@ -22,7 +22,9 @@
 #include "support/FakeSettingsCache.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFakes.h"
+#include "support/ManyDeletesFakes.h"
 #include "support/RecordingAnalyticsTracker.h"
+#include "support/RecordingURLOpener.h"
 #include "support/ScriptedQueryFetcher.h"
 #include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
@@ -169,7 +171,11 @@ struct AppDelegateFixture : testing::Test {
             record("manyDeletes");
             manyDeletesApp = &app;
             manyDeletesDockIcon = dockIcon;
-            return std::unique_ptr<Lumora::ManyDeletesModalPresenter>();
+            if (!withManyDeletesPresenter)
+                return std::unique_ptr<Lumora::ManyDeletesModalPresenter>();
+            return std::make_unique<Lumora::ManyDeletesModalPresenter>(Lumora::ManyDeletesServices{
+                &manyDeletes, &manyDeletesCoherent, settingsCache.get(), &manyDeletesRequests, settings.hosts.get(),
+                &manyDeletesOpener, &english.texts, &app, dockIcon, &container});
         };
         fakes.isTrayAvailable = [this] { return trayAvailable; };
         fakes.quitEngine = [this]() -> QCoro::Task<> {
@@ -208,6 +214,11 @@ struct AppDelegateFixture : testing::Test {
         std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     bool trayAvailable = true;
     bool withMainMenu = false;
+    bool withManyDeletesPresenter = false;
+    LumoraTest::ScriptedManyDeletesCache manyDeletes;
+    LumoraTest::SynchrosAndDrivesCache manyDeletesCoherent;
+    LumoraTest::RecordingManyDeletesRequests manyDeletesRequests;
+    RecordingURLOpener manyDeletesOpener;
     LumoraTest::EnglishTexts english;
     Lumora::DockIconManager *dockIconManager = nullptr;
     Lumora::DockIconManager *updateDockIcon = nullptr;
@@ -345,6 +356,51 @@ TEST_F(AppDelegateFixture, OpeningAWindowShowsTheDockIconAndClosingTheLastHidesI
             if (window->isVisible() || window->isMinimized())
                 shown << window->objectName() + QStringLiteral("/") + window->metaObject()->className();
         EXPECT_EQ(delegate->activationPolicy().current(), Kind::accessory) << qPrintable(shown.join(' '));
+    }
+}
+
+// However the user left the main window, a many-deletions question brings it back and sits on it.
+TEST_F(AppDelegateFixture, AManyDeletionsQuestionOpensAndRaisesAHiddenOrMinimisedMainWindow)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QWidget &)> leave;
+    };
+    const std::vector<Case> cases{
+        {"never opened", nullptr},
+        {"closed", [](QWidget &window) { window.close(); }},
+        {"minimised", [](QWidget &window) { window.showMinimized(); }},
+    };
+    withManyDeletesPresenter = true;
+    manyDeletesCoherent.addSynchrosWithDrives({1});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        make({}).didFinishLaunching();
+        if (c.leave) {
+            delegate->openMainWindow();
+            c.leave(*delegate->mainWindowIfBuilt()->window());
+            TestSupport::drainEvents();
+        }
+        QWidget *other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QApplication::setActiveWindow(other);
+
+        manyDeletes.notifications.send(
+            Lumora::ManyDeletesNotification{1, static_cast<LMC::TooManyDeletesNotificationType>(2), 1500});
+        TestSupport::drainEvents();
+        ASSERT_NE(delegate->manyDeletesPresenter(), nullptr);
+        QPointer<QMessageBox> question = delegate->manyDeletesPresenter()->currentAlert();
+        ASSERT_TRUE(question);
+        QMainWindow *mainWindow = delegate->mainWindowIfBuilt()->window();
+        EXPECT_TRUE(mainWindow->isVisible());
+        EXPECT_FALSE(mainWindow->isMinimized());
+        EXPECT_EQ(question->parentWidget(), mainWindow) << "a sheet on the main window, not on the other window";
+        EXPECT_EQ(question->windowModality(), Qt::WindowModal);
+        question->reject();
+        TestSupport::drainEvents();
+        other->close();
+        delegate.reset();
     }
 }
 

@@ -1,12 +1,9 @@
 #include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
-#include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
-#include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
 #include "Platform/Async/VirtualClock.h"
-#include "Platform/Reactive/PassthroughSubject.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeSettingsCache.h"
-#include "support/NullCoherentCache.h"
+#include "support/ManyDeletesFakes.h"
 #include "support/RecordingAppDelegate.h"
 #include "support/RecordingURLOpener.h"
 #include "support/ReportingContainer.h"
@@ -27,53 +24,6 @@
 using namespace Lumora;
 
 namespace {
-
-class ScriptedManyDeletesCache final : public ManyDeletesCacheObservable {
-public:
-    Platform::PassthroughSubject<ManyDeletesNotification> notifications;
-    Platform::Publisher<ManyDeletesNotification> manyDeletesPublisher() const override
-    {
-        return notifications.publisher();
-    }
-};
-
-class SynchrosAndDrivesCache final : public LumoraTest::NullCoherentCache {
-public:
-    std::map<qint32, Synchro> synchros;
-    std::map<qint32, Drive> drives;
-
-    QCoro::Task<std::optional<Synchro>> getSynchro(qint32 synchroDbId) override
-    {
-        const auto found = synchros.find(synchroDbId);
-        co_return found == synchros.end() ? std::nullopt : std::optional(found->second);
-    }
-    QCoro::Task<std::optional<Drive>> getDrive(qint32 driveDbId) override
-    {
-        const auto found = drives.find(driveDbId);
-        co_return found == drives.end() ? std::nullopt : std::optional(found->second);
-    }
-};
-
-class RecordingManyDeletesRequests final : public ManyDeletesRequesting {
-public:
-    QStringList sent;
-    std::optional<ParametersInfo> updatedParameters;
-    bool fail = false;
-
-    QCoro::Task<> acknowledgeManyDeletes(qint32 syncDbId, LMC::TooManyDeletesUserChoice choice) override
-    {
-        sent << QStringLiteral("acknowledge(%1, %2)").arg(syncDbId).arg(static_cast<qint32>(choice));
-        if (fail)
-            throw std::runtime_error("engine unreachable");
-        co_return;
-    }
-    QCoro::Task<> updateParameters(ParametersInfo parameters) override
-    {
-        sent << QStringLiteral("updateParameters");
-        updatedParameters = parameters;
-        co_return;
-    }
-};
 
 ManyDeletesNotification notice(qint32 syncDbId, qint32 type, quint64 files = 10)
 {
@@ -107,28 +57,19 @@ struct ManyDeletesFixture : ::testing::Test {
     LumoraTest::ReportingContainer reporting;
     LumoraTest::TemporarySettings settings;
     LumoraTest::FakeSettingsCache settingsCache;
-    ScriptedManyDeletesCache observable;
-    SynchrosAndDrivesCache coherent;
-    RecordingManyDeletesRequests requests;
+    LumoraTest::ScriptedManyDeletesCache observable;
+    LumoraTest::SynchrosAndDrivesCache coherent;
+    LumoraTest::RecordingManyDeletesRequests requests;
     RecordingURLOpener opener;
     LumoraTest::RecordingAppDelegate app;
     std::unique_ptr<ManyDeletesModalPresenter> presenter;
 
     void SetUp() override
     {
-        requests = RecordingManyDeletesRequests();
+        requests = LumoraTest::RecordingManyDeletesRequests();
         opener.opened.clear();
         app.calls.clear();
-        for (qint32 id : {1, 2, 3}) {
-            Synchro synchro;
-            synchro.dbId = id;
-            synchro.driveDbId = 10 + id;
-            coherent.synchros[id] = synchro;
-            Drive drive;
-            drive.driveDbId = 10 + id;
-            drive.driveId = 500 + id;
-            coherent.drives[10 + id] = drive;
-        }
+        coherent.addSynchrosWithDrives({1, 2, 3});
         presenter = std::make_unique<ManyDeletesModalPresenter>(
             ManyDeletesServices{&observable, &coherent, &settingsCache, &requests, settings.hosts.get(), &opener,
                                 &english.texts, &app, nullptr, &reporting.container});
