@@ -117,6 +117,11 @@ endfunction()
 function(lumora_test name)
   cmake_parse_arguments(ARG "" "" "LINK;LABELS;RESOURCE_LOCK" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # The folder's fakes belong to its support library (lumora_test_support), compiled once there.
+  file(GLOB_RECURSE support_files ${CMAKE_CURRENT_SOURCE_DIR}/support/*)
+  if(support_files)
+    list(REMOVE_ITEM srcs ${support_files})
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -151,6 +156,25 @@ function(lumora_test name)
       set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
     endif()
   endforeach()
+endfunction()
+
+# lumora_test_support(NAME LINK ...): the fakes and fixtures of a test folder (its support/ folder)
+# as a static library, compiled once for the folder's test binary and every target built on them.
+# Their headers are included as "support/<File>.h", from the folder above.
+function(lumora_test_support name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/*.h)
+  add_library(${name} STATIC ${srcs})
+  lumora_rerun_autogen_on_new_files(${name} "${srcs}")
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC LumoraTestSupport ${ARG_LINK})
+  lumora_apply_common(${name})
+  lumora_unity_build(${name})
+  if(LUMORA_PRECOMPILED_HEADERS)
+    # Compiled with the test binaries' flags (position-independent, the tests' definitions), so
+    # the header they share fits these sources too.
+    target_precompile_headers(${name} REUSE_FROM LumoraTestPch)
+  endif()
 endfunction()
 
 # lumora_benchmark(NAME SOURCES ... LINK ...)

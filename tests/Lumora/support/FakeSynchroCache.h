@@ -24,83 +24,28 @@ public:
     // "getSynchro(2)", "getSynchroNodeContexts(2)".
     QStringList reads;
 
-    void publish(Users tree)
-    {
-        users = std::move(tree);
-        subject.send(users);
-    }
-    void publishErrors(ServerErrors errors)
-    {
-        serverErrors = std::move(errors);
-        errorsSubject.send(serverErrors);
-    }
+    void publish(Users tree);
+    void publishErrors(ServerErrors errors);
     // Changes the tree the reads answer from without publishing it.
     void store(Users tree) { users = std::move(tree); }
     void release(std::size_t readIndex) { held.at(readIndex).resolve(); }
     std::size_t subscriberCount() const { return subject.subscriberCount(); }
 
-    QCoro::Task<Users> getUsers() override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getUsers()"));
-        co_await turn;
-        // A copy spelled out: GCC 12 moves from a member named in co_return.
-        const Users tree = users;
-        co_return tree;
-    }
-    QCoro::Task<QList<Lumora::SynchroContext>> getSynchroContexts() override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));
-        co_await turn;
-        co_return Lumora::UsersObservation::allSynchros(users).toList();
-    }
-    QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32 synchroDbId) override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContext(%1)").arg(synchroDbId));
-        co_await turn;
-        for (const auto &context : Lumora::UsersObservation::allSynchros(users)) {
-            if (context.synchro->dbId == synchroDbId)
-                co_return context;
-        }
-        co_return std::nullopt;
-    }
-    QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));
-        co_await turn;
-        co_return Lumora::UsersObservation::synchro(users, synchroDbId);
-    }
-    QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
-        co_await turn;
-        co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId).toList();
-    }
+    QCoro::Task<Users> getUsers() override;
+    QCoro::Task<QList<Lumora::SynchroContext>> getSynchroContexts() override;
+    QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32 synchroDbId) override;
+    QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override;
+    QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override;
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
-    QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override
-    {
-        const Platform::OneShot<> turn = answerTurn(QStringLiteral("getFirstAvailableUser()"));
-        co_await turn;
-        if (users.isEmpty())
-            co_return std::nullopt;
-        co_return users.values().front();
-    }
+    QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override;
 
     Platform::Publisher<ServerErrors> serverErrorsPublisher() const override { return errorsSubject.publisher(); }
     Users usersSnapshot() const override { return users; }
     ServerErrors serverErrorsSnapshot() const override { return serverErrors; }
 
 private:
-    Platform::OneShot<> answerTurn(const QString &read)
-    {
-        reads.append(read);
-        Platform::OneShot<> turn;
-        if (holdAnswers)
-            held.push_back(turn);
-        else
-            turn.resolve();
-        return turn;
-    }
+    Platform::OneShot<> answerTurn(const QString &read);
 
     Users users;
     ServerErrors serverErrors;

@@ -16,11 +16,7 @@ public:
     void setEngineState(Lumora::XPCConnectionState state) { m_engine.send(state); }
     void setAgentState(Lumora::XPCLoginItemAgentConnectionState state) { m_agent.send(state); }
 
-    QCoro::Task<QByteArray> sendQuery(QByteArray) override
-    {
-        throw std::runtime_error("FakeXPCConnectionProvider sends no query");
-        co_return {};
-    }
+    QCoro::Task<QByteArray> sendQuery(QByteArray) override;
     Lumora::XPCConnectionState guiConnectionState() const override { return m_engine.value(); }
     Platform::Publisher<Lumora::XPCConnectionState> guiConnectionStatePublisher() const override
     {
@@ -32,11 +28,7 @@ public:
     {
         return m_agent.publisher();
     }
-    QCoro::Task<> reconnectToLoginAgent() override
-    {
-        ++reconnections;
-        co_return;
-    }
+    QCoro::Task<> reconnectToLoginAgent() override;
     void setEngineLinkListener(std::weak_ptr<Lumora::EngineLinkListener>) override {}
 
 private:

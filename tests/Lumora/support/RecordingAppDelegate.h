@@ -17,10 +17,7 @@ public:
     void openOnboardingWindow() override { calls << QStringLiteral("openOnboardingWindow"); }
     void bringAllWindowsToFront() override { calls << QStringLiteral("bringAllWindowsToFront"); }
     void showAboutPanel() override { calls << QStringLiteral("showAboutPanel"); }
-    void requestTerminate(Lumora::TerminationCause cause) override
-    {
-        calls << QStringLiteral("requestTerminate(%1)").arg(static_cast<int>(cause));
-    }
+    void requestTerminate(Lumora::TerminationCause cause) override;
 };
 
 } // namespace LumoraTest

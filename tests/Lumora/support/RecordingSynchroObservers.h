@@ -25,11 +25,7 @@ struct RecordingSynchroObservers {
             return subject.publisher();
         }
         void observeSynchro(qint32 syncDbId) override { m_log->append(QStringLiteral("state(%1)").arg(syncDbId)); }
-        void publish(Lumora::UISynchroState next)
-        {
-            state = next;
-            subject.send(state);
-        }
+        void publish(Lumora::UISynchroState next);
 
         Lumora::UISynchroState state;
         Platform::PassthroughSubject<Lumora::UISynchroState> subject;
@@ -60,13 +56,7 @@ struct RecordingSynchroObservers {
         std::shared_ptr<QStringList> m_log;
     };
 
-    void registerIn(QuorvantixDI::SimpleResolver &container) const
-    {
-        using QuorvantixDI::Factory;
-        container.store(Factory::of<Lumora::UISynchroStateObserving>([s = state](const auto &, auto &) { return s; }));
-        container.store(Factory::of<Lumora::UISynchroNodesObserving>([n = nodes](const auto &, auto &) { return n; }));
-        container.store(Factory::of<Lumora::SynchroErrorsObserving>([e = errors](const auto &, auto &) { return e; }));
-    }
+    void registerIn(QuorvantixDI::SimpleResolver &container) const;
 
     std::shared_ptr<QStringList> log = std::make_shared<QStringList>();
     std::shared_ptr<State> state = std::make_shared<State>(log);

@@ -22,19 +22,7 @@ public:
     void release(std::size_t index) { m_held.at(index).resolve(); }
     std::size_t heldCount() const { return m_held.size(); }
 
-    QCoro::Task<bool> isAuthorized(Lumora::MacOSPermission permission) const override
-    {
-        asked.append(permission == Lumora::MacOSPermission::fullDiskAccess
-                         ? QStringLiteral("fullDiskAccess")
-                         : QStringLiteral("endpointSecurityExtension"));
-        Platform::OneShot<> turn;
-        if (holdAnswers)
-            m_held.push_back(turn);
-        else
-            turn.resolve();
-        co_await turn;
-        co_return !missing.contains(permission);
-    }
+    QCoro::Task<bool> isAuthorized(Lumora::MacOSPermission permission) const override;
     std::optional<QUrl> systemPreferencesURL(Lumora::MacOSPermission) const override { return QUrl(); }
 
 private:

@@ -26,99 +26,29 @@ class AssembledCore {
 public:
     using Users = Lumora::ServerCoherentCache::Users;
 
-    AssembledCore(const Platform::RuntimeDirectory &directory, const QString &agentName)
-    {
-        using namespace Lumora;
-        using QuorvantixDI::Factory;
-        TargetAssembly assembly(container);
-        registerFactoriesInDI(assembly.getCommonServices(false), container);
-        registerFactoriesInDI(assembly.getSignalHandlingServices(), container);
-        log = std::make_unique<LogCapture>(container);
-        container.store(Factory::of<Platform::ErrorReportingClient>([c = client](const auto &, auto &) { return c; }));
-        container.store(
-            Factory::of<Platform::UserNotificationCenter>([c = notifications](const auto &, auto &) { return c; }));
-        container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
-        settings.registerIn(container);
-        // The transport as the application's, but reaching the agent in the test's directory; its
-        // clock is the container's.
-        container.store(Factory::of<XPCConnectionProvider>([directory, agentName](const auto &, auto &resolver) {
-            return std::make_shared<XPCConnectionManager>(XPCConnectionManager::Environment{
-                BundleInfo(QVariantMap{{BundleInfo::kLoginItemAgentMachNameKey, agentName}}), directory, nullptr,
-                &resolver});
-        }));
-        cache = std::dynamic_pointer_cast<ServerCoherentCache>(container.resolve<CoherentCache>());
-        subscription = container.resolve<CoherentCacheObservable>()->usersPublisher().sink(
-            [this](const Users &users) { mirror = users; });
-    }
-
-    ~AssembledCore()
-    {
-        session.reset();
-        transport.reset();
-        // Lets retry loops still sleeping see that their manager is gone.
-        clock->advance(Lumora::XPCConnectionManager::kRetryInterval);
-        TestSupport::drainEvents();
-    }
+    AssembledCore(const Platform::RuntimeDirectory &directory, const QString &agentName);
+    ~AssembledCore();
 
     // Resolving the session builds the connection manager, which starts connecting.
-    Lumora::XPCConnectionProvider &startTransport()
-    {
-        session = container.resolve<Lumora::EngineSession>();
-        transport = container.resolve<Lumora::XPCConnectionProvider>();
-        return *transport;
-    }
+    Lumora::XPCConnectionProvider &startTransport();
 
-    bool isConnected() const
-    {
-        return transport && transport->guiConnectionState() == Lumora::XPCConnectionState::connected;
-    }
+    bool isConnected() const;
 
     // Waits for the link to the engine and the mirror loaded with it. The retry loops sleep on the
     // clock, so it is moved along while the manager waits; never while the caches load. A signal
     // that arrives before its object's list makes the reconciler rebuild the mirror (one clock
     // move delivers the whole load between its timers), so a rebuild under way is waited for too:
     // the test then reads a settled mirror.
-    bool waitForConnection(std::chrono::milliseconds deadline = std::chrono::seconds(15))
-    {
-        return IpcTest::waitUntil(
-            [&] {
-                if (loadingCaches() || reconciling())
-                    return false;
-                if (isConnected())
-                    return true;
-                clock->advance(std::chrono::seconds(1));
-                return false;
-            },
-            deadline);
-    }
+    bool waitForConnection(std::chrono::milliseconds deadline = std::chrono::seconds(15));
 
-    bool loadingCaches() const
-    {
-        using namespace Lumora::XPCLog;
-        const qsizetype ended = log->messagesStartingWith(QString::fromLatin1(kCacheInitializationCompleted)).size() +
-                                log->messagesStartingWith(QString::fromLatin1(kCacheInitializationFailed)).size() +
-                                log->count(QString::fromLatin1(kCacheInitializationDiscarded));
-        return log->count(QString::fromLatin1(kCacheInitializationStarted)) > ended;
-    }
+    bool loadingCaches() const;
 
-    const Lumora::Synchro *synchro(qint32 dbId) const
-    {
-        const auto path = Lumora::UsersTree::findSynchro(mirror, dbId);
-        return path ? &Lumora::UsersTree::at(mirror, *path) : nullptr;
-    }
+    const Lumora::Synchro *synchro(qint32 dbId) const;
 
     // How often the reconciler has rebuilt the mirror.
-    qsizetype reconciliations() const
-    {
-        return log->messagesStartingWith(QString::fromLatin1(Lumora::CacheReconciler::kCompleted)).size();
-    }
+    qsizetype reconciliations() const;
 
-    bool reconciling() const
-    {
-        const qsizetype ended =
-            reconciliations() + log->messagesStartingWith(QString::fromLatin1(Lumora::CacheReconciler::kFailed)).size();
-        return log->count(QString::fromLatin1(Lumora::CacheReconciler::kStarted)) > ended;
-    }
+    bool reconciling() const;
 
     static constexpr quint64 kReconciliationDelayNanoseconds = 1'000'000'000;
 
@@ -127,11 +57,7 @@ public:
     // (a loop left suspended would leak its frames).
     struct ClockOwner {
         std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
-        ~ClockOwner()
-        {
-            clock->advance(Lumora::XPCConnectionManager::kRetryInterval);
-            TestSupport::drainEvents();
-        }
+        ~ClockOwner();
     } clockOwner;
 
     QuorvantixDI::SimpleResolver container;

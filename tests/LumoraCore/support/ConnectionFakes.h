@@ -17,16 +17,16 @@ class ScriptedCoherentCache : public NullCoherentCache {
 public:
     ScriptedOutcomes clearAndRefreshOutcomes;
 
-    QCoro::Task<> clearAndRefresh() override { return clearAndRefreshOutcomes.run(); }
+    QCoro::Task<> clearAndRefresh() override;
 };
 
 class ScriptedSettingsCache final : public Lumora::SettingsCaching {
 public:
     ScriptedOutcomes refreshOutcomes;
 
-    QCoro::Task<> refresh() override { return refreshOutcomes.run(); }
-    QCoro::Task<std::optional<Lumora::ParametersInfo>> getSettings() override { co_return std::nullopt; }
-    QCoro::Task<> update(Lumora::ParametersInfo) override { co_return; }
+    QCoro::Task<> refresh() override;
+    QCoro::Task<std::optional<Lumora::ParametersInfo>> getSettings() override;
+    QCoro::Task<> update(Lumora::ParametersInfo) override;
 };
 
 // Counts clears; onClear lets a test note when one happens relative to other events.
@@ -35,24 +35,18 @@ public:
     int clears = 0;
     std::function<void()> onClear;
 
-    QCoro::Task<> clear() override
-    {
-        ++clears;
-        if (onClear)
-            onClear();
-        co_return;
-    }
-    QCoro::Task<QUuid> beginConversion(qint32) override { co_return QUuid::createUuid(); }
-    QCoro::Task<> finishConversion(qint32, QUuid) override { co_return; }
-    QCoro::Task<bool> isConverting(qint32) override { co_return false; }
-    QCoro::Task<> removeConversion(qint32) override { co_return; }
+    QCoro::Task<> clear() override;
+    QCoro::Task<QUuid> beginConversion(qint32) override;
+    QCoro::Task<> finishConversion(qint32, QUuid) override;
+    QCoro::Task<bool> isConverting(qint32) override;
+    QCoro::Task<> removeConversion(qint32) override;
 };
 
 class RecordingSignalIntake final : public Lumora::SignalProcessing {
 public:
     std::vector<QByteArray> received;
 
-    void enqueue(const QByteArray &data) override { received.push_back(data); }
+    void enqueue(const QByteArray &data) override;
 };
 
 } // namespace LumoraTest

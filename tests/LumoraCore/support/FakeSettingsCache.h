@@ -13,12 +13,7 @@
 namespace LumoraTest {
 
 // Settings whose only field that matters to the test is the error-reporting switch.
-inline Lumora::ParametersInfo settingsWithSentry(bool enabled)
-{
-    Lumora::ParametersInfo settings;
-    settings.sentryEnabled = enabled;
-    return settings;
-}
+Lumora::ParametersInfo settingsWithSentry(bool enabled);
 
 // Publishes like the settings cache: nothing before the first store, then the last one on subscribe.
 // Reads answer the last store, or none before the first. An update is recorded, then stored as the
@@ -26,38 +21,12 @@ inline Lumora::ParametersInfo settingsWithSentry(bool enabled)
 // set. Failures are thrown while set; with holdUpdates, each update waits until the test opens its
 // gate (in heldUpdates, in call order).
 struct FakeSettingsCache : Lumora::SettingsCacheObservable, Lumora::SettingsCaching {
-    Platform::Publisher<Lumora::ParametersInfo> settingsPublisher() const override
-    {
-        return subject.publisher().compactMap([](const std::optional<Lumora::ParametersInfo> &value) { return value; });
-    }
+    Platform::Publisher<Lumora::ParametersInfo> settingsPublisher() const override;
     void store(const Lumora::ParametersInfo &settings) { subject.send(settings); }
 
-    QCoro::Task<std::optional<Lumora::ParametersInfo>> getSettings() override { co_return subject.value(); }
-    QCoro::Task<> refresh() override
-    {
-        ++refreshes;
-        if (refreshFailure)
-            std::rethrow_exception(refreshFailure);
-        if (engineSettings)
-            store(*engineSettings);
-        co_return;
-    }
-    QCoro::Task<> update(Lumora::ParametersInfo settings) override
-    {
-        updates.push_back(settings);
-        if (holdUpdates) {
-            const Platform::OneShot<> gate;
-            heldUpdates.push_back(gate);
-            co_await gate;
-        }
-        if (updateFailure)
-            std::rethrow_exception(updateFailure);
-        const Lumora::ParametersInfo kept = engineKeeps ? engineKeeps(settings) : settings;
-        if (forgetAfterUpdate)
-            subject.send(std::nullopt);
-        else
-            store(kept);
-    }
+    QCoro::Task<std::optional<Lumora::ParametersInfo>> getSettings() override;
+    QCoro::Task<> refresh() override;
+    QCoro::Task<> update(Lumora::ParametersInfo settings) override;
 
     Platform::CurrentValueSubject<std::optional<Lumora::ParametersInfo>> subject{std::nullopt};
     // Every settings value sent, in order, and the number of refreshes asked for.

@@ -14,26 +14,8 @@ namespace LumoraTest {
 // creation takes the next scripted outcome, so a test can hold one back or fail it.
 class FakeSyncCreator final : public Lumora::SyncCreator {
 public:
-    QCoro::Task<Lumora::SyncInfo> create(Lumora::NewSyncCandidate candidate) const override
-    {
-        candidates.push_back(candidate);
-        co_await outcomes.run();
-        Lumora::SyncInfo info;
-        info.dbId = nextDbId++;
-        if (const Lumora::Drive *drive = candidate.origin.storedDrive())
-            info.driveDbId = drive->driveDbId;
-        info.localPath = candidate.localFolder.value_or(preferredPath).toLocalFile();
-        info.targetNodeId = candidate.remoteFolder.nodeId;
-        info.targetPath = candidate.remoteFolder.path;
-        info.supportVfs = candidate.useNimbra;
-        co_return info;
-    }
-
-    QCoro::Task<QUrl> preferredLocalPath(QString driveName) const override
-    {
-        askedDriveNames.append(driveName);
-        co_return preferredPath;
-    }
+    QCoro::Task<Lumora::SyncInfo> create(Lumora::NewSyncCandidate candidate) const override;
+    QCoro::Task<QUrl> preferredLocalPath(QString driveName) const override;
 
     mutable ScriptedOutcomes outcomes;
     mutable std::vector<Lumora::NewSyncCandidate> candidates;

@@ -17,22 +17,12 @@ struct RecordedLines {
     QStringList lines;
     bool failing = false;
 
-    QStringList snapshot()
-    {
-        std::lock_guard lock(mutex);
-        return lines;
-    }
+    QStringList snapshot();
 };
 
 struct RecordingFileWriter : Lumora::LogFileWriting {
     explicit RecordingFileWriter(std::shared_ptr<RecordedLines> sink) : recorded(std::move(sink)) {}
-    void append(const QString &line) override
-    {
-        std::lock_guard lock(recorded->mutex);
-        if (recorded->failing)
-            throw Lumora::LogFileError(QStringLiteral("Cannot write to"), QStringLiteral("/full%disk"), ENOSPC);
-        recorded->lines.append(line);
-    }
+    void append(const QString &line) override;
     std::shared_ptr<RecordedLines> recorded;
 };
 

@@ -14,15 +14,7 @@ namespace LumoraTest {
 // reply gate it answers, as a slow notification server would, only once the test opens it.
 class RecordingNotificationCenter final : public Platform::UserNotificationCenter {
 public:
-    QCoro::Task<> add(Platform::UserNotificationRequest request) override
-    {
-        if (replyGate)
-            co_await *replyGate;
-        if (refusal)
-            throw Platform::UserNotificationError(*refusal);
-        posted.append(std::move(request));
-        co_return;
-    }
+    QCoro::Task<> add(Platform::UserNotificationRequest request) override;
 
     QList<Platform::UserNotificationRequest> posted;
     std::optional<QString> refusal;

@@ -9,16 +9,8 @@
 namespace LumoraTest {
 
 struct RecordingSentryLogReporter : Lumora::SentryLogReporting {
-    void addBreadcrumb(const Lumora::LogEvent &event) override
-    {
-        std::lock_guard lock(mutex);
-        breadcrumbs.push_back(event);
-    }
-    void capture(const Lumora::LogEvent &event) override
-    {
-        std::lock_guard lock(mutex);
-        captures.push_back(event);
-    }
+    void addBreadcrumb(const Lumora::LogEvent &event) override;
+    void capture(const Lumora::LogEvent &event) override;
     std::mutex mutex;
     std::vector<Lumora::LogEvent> breadcrumbs;
     std::vector<Lumora::LogEvent> captures;
@@ -29,25 +21,9 @@ struct RecordingErrorReportingClient : Platform::ErrorReportingClient {
         QString message;
         Platform::ReportScope scope;
     };
-    void start(const Platform::ErrorReportingOptions &startOptions) override
-    {
-        std::lock_guard lock(mutex);
-        options = startOptions;
-        ++starts;
-    }
-    void addBreadcrumb(const Platform::Breadcrumb &breadcrumb) override
-    {
-        std::lock_guard lock(mutex);
-        breadcrumbs.push_back(breadcrumb);
-    }
-    void captureMessage(const QString &message, const ScopeConfiguration &configureScope) override
-    {
-        Platform::ReportScope scope;
-        if (configureScope)
-            configureScope(scope);
-        std::lock_guard lock(mutex);
-        captures.push_back({message, scope});
-    }
+    void start(const Platform::ErrorReportingOptions &startOptions) override;
+    void addBreadcrumb(const Platform::Breadcrumb &breadcrumb) override;
+    void captureMessage(const QString &message, const ScopeConfiguration &configureScope) override;
     std::mutex mutex;
     int starts = 0;
     Platform::ErrorReportingOptions options;

@@ -21,28 +21,11 @@ public:
     void succeed() { m_steps.push_back({}); }
     void fail() { m_steps.push_back({true, std::nullopt}); }
     // Returns the gate to open when the call may go on.
-    Platform::OneShot<> waitThen(bool fails = false)
-    {
-        Platform::OneShot<> gate;
-        m_steps.push_back({fails, gate});
-        return gate;
-    }
+    Platform::OneShot<> waitThen(bool fails = false);
 
     int calls() const { return m_calls; }
 
-    QCoro::Task<> run()
-    {
-        ++m_calls;
-        Step step;
-        if (!m_steps.empty()) {
-            step = m_steps.front();
-            m_steps.pop_front();
-        }
-        if (step.gate)
-            co_await *step.gate;
-        if (step.fails)
-            throw std::runtime_error("scripted failure");
-    }
+    QCoro::Task<> run();
 
 private:
     std::deque<Step> m_steps;

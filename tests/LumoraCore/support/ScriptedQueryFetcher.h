@@ -84,29 +84,7 @@ public:
 
 protected:
     QCoro::Task<> perform(Lumora::XPCQuery query,
-                          std::function<void(const Lumora::JsonDocument &)> decodeReply) override
-    {
-        m_sent.append(
-            {query.requestNum.value_or(Lumora::RequestNum::Unknown), query.requestId.value_or(-1), query.encode()});
-        const SentRequest request = m_sent.constLast();
-        if (onSend)
-            onSend(request);
-        if (auto gates = m_gates.find(request.num); gates != m_gates.end() && !gates->second.empty()) {
-            const Platform::OneShot<> gate = gates->second.front();
-            gates->second.pop_front();
-            co_await gate;
-        }
-        const Answer answer = take(request.num);
-        if (answer.failure)
-            std::rethrow_exception(answer.failure);
-        const Lumora::JsonDocument document = Lumora::JsonDocument::parse(answer.build(request.id));
-        document.decode<Lumora::CallbackMessage<Lumora::EmptyResponse>>().validate();
-        try {
-            decodeReply(document);
-        } catch (const Lumora::DecodingError &error) {
-            throw Lumora::QueryError::unableToDecodeReply(error);
-        }
-    }
+                          std::function<void(const Lumora::JsonDocument &)> decodeReply) override;
 
 private:
     struct Answer {
@@ -121,22 +99,8 @@ private:
         std::optional<Answer> lastUsed;
     };
 
-    Answer &answer(Lumora::RequestNum num)
-    {
-        m_scripts[num].pending.push_back({});
-        return m_scripts[num].pending.back();
-    }
-    Answer take(Lumora::RequestNum num)
-    {
-        Script &script = m_scripts[num];
-        if (!script.pending.empty()) {
-            script.lastUsed = script.pending.front();
-            script.pending.pop_front();
-        }
-        if (!script.lastUsed)
-            throw std::logic_error("no answer scripted for request " + Lumora::description(num).toStdString());
-        return *script.lastUsed;
-    }
+    Answer &answer(Lumora::RequestNum num);
+    Answer take(Lumora::RequestNum num);
 
     std::map<Lumora::RequestNum, Script> m_scripts;
     std::map<Lumora::RequestNum, std::deque<Platform::OneShot<>>> m_gates;
@@ -144,12 +108,6 @@ private:
 };
 
 // What the jobs resolve to send a request: the scripted engine as the fetcher, and request ids.
-inline void storeScriptedEngine(QuorvantixDI::SimpleResolver &container, std::shared_ptr<ScriptedQueryFetcher> engine)
-{
-    using QuorvantixDI::Factory;
-    container.store(Factory::of<Lumora::XPCQueryFetcherProtocol>([engine](const auto &, auto &) { return engine; }));
-    container.store(Factory::of<Lumora::AutoIncrementIDGenerator>(
-        [](const auto &, auto &) { return std::make_shared<Lumora::AutoIncrementIDGenerator>(); }));
-}
+void storeScriptedEngine(QuorvantixDI::SimpleResolver &container, std::shared_ptr<ScriptedQueryFetcher> engine);
 
 } // namespace LumoraTest

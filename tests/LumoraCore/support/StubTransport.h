@@ -18,7 +18,7 @@ public:
     {
         return {};
     }
-    QCoro::Task<> reconnectToLoginAgent() override { co_return; }
+    QCoro::Task<> reconnectToLoginAgent() override;
     void setEngineLinkListener(std::weak_ptr<Lumora::EngineLinkListener>) override {}
 };
 

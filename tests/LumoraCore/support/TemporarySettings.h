@@ -12,19 +12,11 @@ namespace LumoraTest {
 // The settings kept in a file of a temporary folder, and the service hosts read from them; the
 // records that put them in a test container in place of the user's own file.
 struct TemporarySettings {
-    TemporarySettings() = default;
+    TemporarySettings();
     TemporarySettings(const TemporarySettings &) = delete;
     TemporarySettings &operator=(const TemporarySettings &) = delete;
 
-    void registerIn(QuorvantixDI::SimpleResolver &container) const
-    {
-        container.store(
-            QuorvantixDI::Factory::of<Platform::UserDefaults>([d = defaults](const auto &, auto &) { return d; }));
-        container.store(
-            QuorvantixDI::Factory::of<Platform::Settings>([s = settings](const auto &, auto &) { return s; }));
-        container.store(
-            QuorvantixDI::Factory::of<Lumora::ServiceHosts>([h = hosts](const auto &, auto &) { return h; }));
-    }
+    void registerIn(QuorvantixDI::SimpleResolver &container) const;
 
     QTemporaryDir folder;
     std::shared_ptr<Platform::UserDefaults> defaults =

@@ -26,26 +26,11 @@ public:
     void setServerExtEndpoint(const QString &endpoint) override { extEndpoint = endpoint; }
     void serverExtEndpoint(EndpointReply reply) override { reply(extEndpoint); }
     void setServerGuiEndpoint(const QString &endpoint) override { guiEndpoint = endpoint; }
-    void serverGuiEndpoint(EndpointReply reply) override
-    {
-        ++guiEndpointRequests;
-        if (holdReplies)
-            heldReplies.push_back(std::move(reply));
-        else
-            reply(guiEndpoint);
-    }
+    void serverGuiEndpoint(EndpointReply reply) override;
 
-    void releaseHeldReplies()
-    {
-        holdReplies = false;
-        for (auto &reply : std::exchange(heldReplies, {}))
-            reply(guiEndpoint);
-    }
+    void releaseHeldReplies();
     // Hands the endpoint to every front end, unasked.
-    void pushServerIsRunning(const std::optional<QString> &endpoint)
-    {
-        m_links.sendToAll(Lumora::XPCLoginItemRemoteProtocol::kServerIsRunningMethod, endpointPayload(endpoint));
-    }
+    void pushServerIsRunning(const std::optional<QString> &endpoint);
 
     Platform::PeerLinks &links() { return m_links; }
 
@@ -68,19 +53,9 @@ public:
     {
     }
 
-    void processQuery(const QByteArray &data, Callback callback) override
-    {
-        queries.push_back(data);
-        if (holdReplies)
-            heldReplies.push_back(std::move(callback));
-        else
-            callback(reply(data));
-    }
+    void processQuery(const QByteArray &data, Callback callback) override;
 
-    void pushSignal(const QByteArray &signal)
-    {
-        m_links.sendToAll(Lumora::XPCGuiRemoteProtocol::kProcessSignalMethod, signal);
-    }
+    void pushSignal(const QByteArray &signal);
 
     Platform::PeerLinks &links() { return m_links; }
 

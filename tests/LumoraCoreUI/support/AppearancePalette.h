@@ -36,36 +36,13 @@ struct ScopedAppearance {
 
 // The pixel of the area that stands out most from the background: the ink of what is drawn
 // there, away from its antialiased edges.
-inline QColor strongestInk(const QImage &image, const QRect &area, const QColor &background)
-{
-    QColor strongest = background;
-    int distance = -1;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const int away = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
-                             std::abs(pixel.blue() - background.blue());
-            if (away > distance) {
-                distance = away;
-                strongest = pixel;
-            }
-        }
-    return strongest;
-}
+QColor strongestInk(const QImage &image, const QRect &area, const QColor &background);
 
 // Colours equal up to rounding.
-inline bool sameColor(const QColor &left, const QColor &right, int tolerance = 6)
-{
-    return std::abs(left.red() - right.red()) <= tolerance && std::abs(left.green() - right.green()) <= tolerance &&
-           std::abs(left.blue() - right.blue()) <= tolerance;
-}
+bool sameColor(const QColor &left, const QColor &right, int tolerance = 6);
 
 // How well what is drawn in an area stands out from a background colour.
-inline double inkContrast(const QImage &image, const QRect &area, const QColor &background)
-{
-    return Lumora::contrastRatio(strongestInk(image, area, background), background);
-}
+double inkContrast(const QImage &image, const QRect &area, const QColor &background);
 
 } // namespace LumoraTest
 

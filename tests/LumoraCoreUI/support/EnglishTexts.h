@@ -14,7 +14,7 @@ namespace LumoraTest {
 // The program's texts without any translation: the built-in English, links on the hosts of
 // settings kept in a temporary folder (their neutral defaults).
 struct EnglishTexts {
-    EnglishTexts() = default;
+    EnglishTexts();
     EnglishTexts(const EnglishTexts &) = delete;
     EnglishTexts &operator=(const EnglishTexts &) = delete;
 

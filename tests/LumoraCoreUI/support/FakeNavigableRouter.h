@@ -10,12 +10,7 @@ public:
     explicit FakeNavigableRouter(int depth) : m_depth(depth) {}
 
     bool hasDeepNavigated() const override { return m_depth > 1; }
-    void removeLast(int count) override
-    {
-        m_removals.append(count);
-        if (m_depth - count >= 1)
-            m_depth -= count;
-    }
+    void removeLast(int count) override;
 
     int depth() const { return m_depth; }
     const QList<int> &removals() const { return m_removals; }

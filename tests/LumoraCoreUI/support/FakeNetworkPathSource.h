@@ -17,11 +17,7 @@ struct FakeNetworkPathSource : Lumora::NetworkPathSource {
     explicit FakeNetworkPathSource(std::shared_ptr<State> shared) : state(std::move(shared)) {}
     ~FakeNetworkPathSource() override { cancel(); }
 
-    void start(Handler handler) override
-    {
-        state->handler = std::move(handler);
-        state->started = true;
-    }
+    void start(Handler handler) override;
     void cancel() override { state->cancelled = true; }
 
     std::shared_ptr<State> state;

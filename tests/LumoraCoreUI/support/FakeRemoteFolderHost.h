@@ -20,48 +20,14 @@ public:
     using QObject::QObject;
     ~FakeRemoteFolderHost() override { release(); }
 
-    static Lumora::FileTreeItem folder(const QString &name, bool enabled = true)
-    {
-        return Lumora::FileTreeItem(name, name, QStringLiteral("/") + name, std::nullopt, true, enabled);
-    }
+    static Lumora::FileTreeItem folder(const QString &name, bool enabled = true);
 
-    Lumora::RemoteFolderOutlineView::LoadChildren loader()
-    {
-        return [this](Lumora::FileTreeItem item) -> QCoro::Task<std::vector<Lumora::FileTreeItem>> {
-            loads.append(item.id());
-            // Taken now: a held load may be answered while the host is being destroyed.
-            std::vector<Lumora::FileTreeItem> answer = children.value(item.id());
-            if (holdLoads) {
-                const Platform::OneShot<> gate;
-                held.push_back(gate);
-                co_await gate;
-            }
-            co_return answer;
-        };
-    }
+    Lumora::RemoteFolderOutlineView::LoadChildren loader();
 
-    Lumora::RemoteFolderOutlineView::CreateFolder creator()
-    {
-        return [this](Lumora::FileTreeItem parent, QString name) -> QCoro::Task<std::optional<Lumora::FileTreeItem>> {
-            creations.append(parent.id() + QStringLiteral("/") + name);
-            std::optional<Lumora::FileTreeItem> answer;
-            if (!refuseCreation)
-                answer = folder(name);
-            if (holdCreations) {
-                const Platform::OneShot<> gate;
-                held.push_back(gate);
-                co_await gate;
-            }
-            co_return answer;
-        };
-    }
+    Lumora::RemoteFolderOutlineView::CreateFolder creator();
 
     // Lets every held call go on, in the order they came.
-    void release()
-    {
-        for (const Platform::OneShot<> &gate : std::exchange(held, {}))
-            gate.resolve();
-    }
+    void release();
 
     QMap<QString, std::vector<Lumora::FileTreeItem>> children;
     bool holdLoads = false;

@@ -12,31 +12,14 @@ class FileTreeSample {
 public:
     using Pointer = Lumora::FileTreeNode::Pointer;
 
-    static Lumora::FileTreeItem folderItem(const QString &id, std::optional<QString> path, bool enabled = true)
-    {
-        return Lumora::FileTreeItem(id, id, std::move(path), std::nullopt, true, enabled);
-    }
+    static Lumora::FileTreeItem folderItem(const QString &id, std::optional<QString> path, bool enabled = true);
 
     Pointer folder(const QString &id, std::optional<QString> path, const QString &parentId = {}, bool enabled = true)
     {
         return add(folderItem(id, std::move(path), enabled), parentId);
     }
 
-    Pointer add(Lumora::FileTreeItem item, const QString &parentId = {})
-    {
-        const QString id = item.id();
-        Pointer parent = parentId.isEmpty() ? nullptr : nodes.at(parentId);
-        auto node = std::make_shared<Lumora::FileTreeNode>(std::move(item), parent);
-        if (parent) {
-            auto children = parent->children().value_or(std::vector<Pointer>{});
-            children.push_back(node);
-            parent->setChildren(std::move(children));
-        } else {
-            roots.push_back(node);
-        }
-        nodes[id] = node;
-        return node;
-    }
+    Pointer add(Lumora::FileTreeItem item, const QString &parentId = {});
 
     // Marks a folder loaded without subfolders.
     void loadEmpty(const QString &id) { nodes.at(id)->setChildren({}); }

@@ -8,23 +8,6 @@
 namespace LumoraTest {
 
 // The name of the kind a representation is, told by its icon; "?" for none of the fourteen.
-inline std::string kindName(const Lumora::FileTypeRepresentation &representation)
-{
-    using Lumora::FileTypeRepresentation;
-    const std::pair<const char *, FileTypeRepresentation (*)()> kinds[] = {
-        {"folder", &FileTypeRepresentation::folder}, {"archive", &FileTypeRepresentation::archive},
-        {"audio", &FileTypeRepresentation::audio},   {"code", &FileTypeRepresentation::code},
-        {"doc", &FileTypeRepresentation::doc},       {"font", &FileTypeRepresentation::font},
-        {"grid", &FileTypeRepresentation::grid},     {"ics", &FileTypeRepresentation::ics},
-        {"image", &FileTypeRepresentation::image},   {"pdf", &FileTypeRepresentation::pdf},
-        {"point", &FileTypeRepresentation::point},   {"vcard", &FileTypeRepresentation::vcard},
-        {"video", &FileTypeRepresentation::video},   {"unknown", &FileTypeRepresentation::unknown},
-    };
-    for (const auto &[name, kind] : kinds) {
-        if (kind().icon() == representation.icon())
-            return name;
-    }
-    return "?";
-}
+std::string kindName(const Lumora::FileTypeRepresentation &representation);
 
 } // namespace LumoraTest

@@ -8,13 +8,7 @@
 // refuses an empty path without recording it.
 class RecordingFileManager final : public Platform::FileManagerRevealing {
 public:
-    QCoro::Task<bool> reveal(QString path) override
-    {
-        if (path.isEmpty())
-            co_return false;
-        revealed.append(path);
-        co_return result;
-    }
+    QCoro::Task<bool> reveal(QString path) override;
 
     QStringList revealed;
     bool result = true;

@@ -8,11 +8,7 @@
 // Records every address it is asked to open and answers with `result`.
 class RecordingURLOpener final : public Platform::URLOpening {
 public:
-    bool open(const QUrl &url) override
-    {
-        opened.append(url);
-        return result;
-    }
+    bool open(const QUrl &url) override;
 
     QList<QUrl> opened;
     bool result = true;

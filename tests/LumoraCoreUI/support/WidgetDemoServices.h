@@ -12,7 +12,7 @@
 // that moves only when told, an appearance set by hand, a fresh animation cache, and an opener
 // and a clipboard that only record.
 struct WidgetDemoServices {
-    explicit WidgetDemoServices(Lumora::Appearance initial) { appearance.setOverride(initial); }
+    explicit WidgetDemoServices(Lumora::Appearance initial);
 
     void setAppearance(Lumora::Appearance next) { appearance.setOverride(next); }
 

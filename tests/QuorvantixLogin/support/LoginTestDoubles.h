@@ -20,14 +20,7 @@ public:
 
     void queue(QByteArray bytes) { m_queued.push_back(std::move(bytes)); }
 
-    QByteArray bytes(qsizetype count) override
-    {
-        if (m_queued.empty())
-            throw Quorvantix::RandomSourceError("no random bytes");
-        QByteArray next = std::move(m_queued.front());
-        m_queued.pop_front();
-        return next.left(count);
-    }
+    QByteArray bytes(qsizetype count) override;
 
 private:
     std::deque<QByteArray> m_queued;
@@ -56,13 +49,8 @@ struct RecordingDelegate final : Quorvantix::QuorvantixLoginDelegate {
     void didFailLoginWith(std::exception_ptr error) override { failed.append(error); }
 };
 
-inline Quorvantix::LoginConfig testConfig(QUrl loginUrl = QUrl(QStringLiteral("https://login.example.test/")),
-                                          std::optional<Quorvantix::AccessType> accessType = std::nullopt,
-                                          QString hashModeShort = QStringLiteral("S256"))
-{
-    return Quorvantix::LoginConfig(QStringLiteral("0C7D41A8-92B3-4E6F-8D15-B2C9E07F34A6"), std::move(loginUrl),
-                                   QStringLiteral("lumora://auth-desktop"), Quorvantix::ResponseType::code, accessType,
-                                   QStringLiteral("SHA-256"), std::move(hashModeShort));
-}
+Quorvantix::LoginConfig testConfig(QUrl loginUrl = QUrl(QStringLiteral("https://login.example.test/")),
+                                   std::optional<Quorvantix::AccessType> accessType = std::nullopt,
+                                   QString hashModeShort = QStringLiteral("S256"));
 
 } // namespace LoginTesting

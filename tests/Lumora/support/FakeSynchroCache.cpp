@@ -1,0 +1,78 @@
+#include "support/FakeSynchroCache.h"
+
+namespace LumoraTest {
+
+void FakeSynchroCache::publish(Users tree)
+{
+    users = std::move(tree);
+    subject.send(users);
+}
+
+void FakeSynchroCache::publishErrors(ServerErrors errors)
+{
+    serverErrors = std::move(errors);
+    errorsSubject.send(serverErrors);
+}
+
+QCoro::Task<FakeSynchroCache::Users> FakeSynchroCache::getUsers()
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getUsers()"));
+    co_await turn;
+    // A copy spelled out: GCC 12 moves from a member named in co_return.
+    const Users tree = users;
+    co_return tree;
+}
+
+QCoro::Task<QList<Lumora::SynchroContext>> FakeSynchroCache::getSynchroContexts()
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContexts()"));
+    co_await turn;
+    co_return Lumora::UsersObservation::allSynchros(users).toList();
+}
+
+QCoro::Task<std::optional<Lumora::SynchroContext>> FakeSynchroCache::getSynchroContext(qint32 synchroDbId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContext(%1)").arg(synchroDbId));
+    co_await turn;
+    for (const auto &context : Lumora::UsersObservation::allSynchros(users)) {
+        if (context.synchro->dbId == synchroDbId)
+            co_return context;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<Lumora::Synchro>> FakeSynchroCache::getSynchro(qint32 synchroDbId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchro(%1)").arg(synchroDbId));
+    co_await turn;
+    co_return Lumora::UsersObservation::synchro(users, synchroDbId);
+}
+
+QCoro::Task<QList<Lumora::SynchroNodeContext>> FakeSynchroCache::getSynchroNodeContexts(qint32 synchroDbId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroNodeContexts(%1)").arg(synchroDbId));
+    co_await turn;
+    co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId).toList();
+}
+
+QCoro::Task<std::optional<Lumora::User>> FakeSynchroCache::getFirstAvailableUser()
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getFirstAvailableUser()"));
+    co_await turn;
+    if (users.isEmpty())
+        co_return std::nullopt;
+    co_return users.values().front();
+}
+
+Platform::OneShot<> FakeSynchroCache::answerTurn(const QString &read)
+{
+    reads.append(read);
+    Platform::OneShot<> turn;
+    if (holdAnswers)
+        held.push_back(turn);
+    else
+        turn.resolve();
+    return turn;
+}
+
+} // namespace LumoraTest

@@ -1,0 +1,17 @@
+#include "support/PreferencesWindowServices.h"
+
+namespace LumoraTest {
+
+PreferencesWindowServices::PreferencesWindowServices()
+{
+    using QuorvantixDI::Factory;
+    container().store(Factory::of<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(
+        [r = preferencesRouter](const auto &, auto &) { return r; }));
+    container().store(Factory::of<Lumora::SettingsCaching>([s = settingsCache](const auto &, auto &) { return s; }));
+    settingsCache->store(Lumora::UIParametersInfo().copyToParametersInfo({}, container()));
+    engine->replyParams(Lumora::RequestNum::EXCLTEMPL_GETLIST, R"({"exclusionTemplateList":[]})");
+    engine->replyParams(Lumora::RequestNum::EXCLAPP_GETLIST, R"({"applicationList":[]})");
+    engine->replyParams(Lumora::RequestNum::USER_AVAILABLEDRIVES, R"({"driveAvailableInfoList":[]})");
+}
+
+} // namespace LumoraTest

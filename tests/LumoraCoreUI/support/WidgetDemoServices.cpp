@@ -1,0 +1,6 @@
+#include "support/WidgetDemoServices.h"
+
+WidgetDemoServices::WidgetDemoServices(Lumora::Appearance initial)
+{
+    appearance.setOverride(initial);
+}
