@@ -120,8 +120,9 @@ TEST(JsonDocumentParseTest, AcceptsStrictJsonOnlyAndReadsItAsWritten)
             const JsonDocument document = JsonDocument::parse(row.text);
             ASSERT_NE(row.tree, nullptr) << "accepted";
             EXPECT_EQ(serializeJson(document.root()), QByteArray(row.tree));
-            if (row.type != Json::value_t::discarded)
+            if (row.type != Json::value_t::discarded) {
                 EXPECT_EQ(document.root().type(), row.type);
+            }
         } catch (const DecodingError &error) {
             EXPECT_EQ(row.tree, nullptr) << "refused";
             EXPECT_EQ(error.kind(), DecodingError::Kind::DataCorrupted);
