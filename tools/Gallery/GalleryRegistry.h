@@ -37,6 +37,7 @@ void addFoldersToSynchroEntries(GalleryRegistry &registry);
 void addSearchEntries(GalleryRegistry &registry);
 void addMainViewEntries(GalleryRegistry &registry);
 void addPreferencesWindowEntries(GalleryRegistry &registry);
+void addErrorCellEntries(GalleryRegistry &registry);
 void addActivitiesEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();

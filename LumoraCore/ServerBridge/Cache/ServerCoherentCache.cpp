@@ -295,11 +295,14 @@ void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
     const auto path = findDrive(m_users, synchro.driveDbId);
     if (!path)
         throw logged(CacheError::driveNotFound(synchro.driveDbId), caller);
-    if (storesInPlace(*path) && holdsEqual(at(std::as_const(m_users), *path).synchros, synchro.dbId, synchro)) {
-        notifyUpdate();
+    if (!storesInPlace(*path)) {
+        change(*path, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
         return;
     }
-    change(*path, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
+    // The common case, a synchronisation written back where it sits: placed once, written in place.
+    if (!holdsEqual(at(std::as_const(m_users), *path).synchros, synchro.dbId, synchro))
+        at(m_users, *path).synchros.set(synchro.dbId, std::move(synchro));
+    notifyUpdate();
 }
 
 bool ServerCoherentCache::storesInPlace(const AccountPath &path) const

@@ -136,24 +136,33 @@ const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 userDb
     return found ? (*found)->synchros.findShared(synchroDbId) : nullptr;
 }
 
+// The searches hand back the handle they stop at rather than the path to it: one walk, no
+// second descent by keys.
 const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 accountDbId)
 {
-    const auto path = findAccount(users, accountDbId);
-    return path ? sharedAccount(users, path->user, path->account) : nullptr;
+    for (const auto &[userKey, user] : users)
+        if (const Platform::Shared<Account> *found = user.accounts.findShared(accountDbId))
+            return found;
+    return nullptr;
 }
 
 const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 driveDbId)
 {
-    const auto path = findDrive(users, driveDbId);
-    return path ? sharedDrive(users, path->owner.user, path->owner.account, path->drive) : nullptr;
+    for (const auto &[userKey, user] : users)
+        for (const auto &[accountKey, account] : user.accounts)
+            if (const Platform::Shared<Drive> *found = account.drives.findShared(driveDbId))
+                return found;
+    return nullptr;
 }
 
 const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchroDbId)
 {
-    const auto path = findSynchro(users, synchroDbId);
-    return path ? sharedSynchro(users, path->owner.owner.user, path->owner.owner.account, path->owner.drive,
-                                path->synchro)
-                : nullptr;
+    for (const auto &[userKey, user] : users)
+        for (const auto &[accountKey, account] : user.accounts)
+            for (const auto &[driveKey, drive] : account.drives)
+                if (const Platform::Shared<Synchro> *found = drive.synchros.findShared(synchroDbId))
+                    return found;
+    return nullptr;
 }
 
 namespace {

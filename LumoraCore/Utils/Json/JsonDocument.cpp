@@ -3,13 +3,19 @@
 #include "LumoraCore/Utils/Json/EncodingError.h"
 #include "LumoraCore/Utils/Json/JsonTree.h"
 
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 namespace Lumora {
 
 namespace {
 
-// Brackets opened outside strings, counted before any tree is built: building, copying and
-// walking a tree go one call deeper per level, so a hostile document must not reach them. The
-// count needs no valid JSON; whatever else is wrong is left to the parser.
+// Brackets opened outside strings. The count needs no valid JSON: a document refused for any
+// reason is reported as too deep when it nests deeper than the limit, whatever else is wrong.
 bool nestsDeeperThan(QByteArrayView bytes, int limit)
 {
     int depth = 0;
@@ -47,23 +53,421 @@ bool nestsDeeperThan(QByteArrayView bytes, int limit)
 
 } // namespace
 
+namespace {
+
+// Why the strict parser stopped: where, or a number too large for a double.
+struct ParseFailure {
+    enum class Reason { Malformed, TooDeep, OutOfRange };
+    Reason reason;
+    qsizetype byte;
+};
+
+// A strict JSON reader that builds the tree straight from the bytes. It accepts exactly what
+// the library's own parser accepts (one value, optionally after a UTF-8 byte order mark,
+// well-formed UTF-8 without control characters in strings, paired surrogates, numbers in the
+// JSON grammar; a later duplicate key replaces the earlier value in the earlier place) and
+// classifies numbers the same way, but reads each byte once and allocates only for the tree.
+class StrictJsonParser {
+public:
+    explicit StrictJsonParser(QByteArrayView bytes)
+        : m_begin(bytes.data()), m_at(bytes.data()), m_end(bytes.data() + bytes.size())
+    {
+    }
+
+    Json parseDocument()
+    {
+        if (m_at != m_end && byte() == 0xEF) {
+            if (m_end - m_at < 3 || byteAt(1) != 0xBB || byteAt(2) != 0xBF)
+                fail();
+            m_at += 3;
+        }
+        Json root;
+        skipWhitespace();
+        parseValue(root, 0);
+        skipWhitespace();
+        if (m_at != m_end)
+            fail();
+        return root;
+    }
+
+private:
+    unsigned char byte() const { return static_cast<unsigned char>(*m_at); }
+    unsigned char byteAt(qsizetype offset) const { return static_cast<unsigned char>(m_at[offset]); }
+    [[noreturn]] void fail(ParseFailure::Reason reason = ParseFailure::Reason::Malformed) const
+    {
+        throw ParseFailure{reason, qsizetype(m_at - m_begin) + 1};
+    }
+
+    void skipWhitespace()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+            ++m_at;
+    }
+
+    void expectWord(std::string_view word)
+    {
+        if (m_end - m_at < qsizetype(word.size()) || std::string_view(m_at, word.size()) != word)
+            fail();
+        m_at += word.size();
+    }
+
+    // Recursion is bounded: a container opened deeper than the limit stops the parse.
+    void parseValue(Json &value, int depth)
+    {
+        if (m_at == m_end)
+            fail();
+        switch (*m_at) {
+        case '{':
+            parseObject(value, depth + 1);
+            return;
+        case '[':
+            parseArray(value, depth + 1);
+            return;
+        case '"': {
+            std::string text;
+            parseString(text);
+            value = Json(std::move(text));
+            return;
+        }
+        case 't':
+            expectWord("true");
+            value = true;
+            return;
+        case 'f':
+            expectWord("false");
+            value = false;
+            return;
+        case 'n':
+            expectWord("null");
+            value = nullptr;
+            return;
+        default:
+            parseNumber(value);
+            return;
+        }
+    }
+
+    void parseObject(Json &value, int depth)
+    {
+        if (depth > JsonDocument::kMaximumDepth)
+            fail(ParseFailure::Reason::TooDeep);
+        ++m_at;
+        value = Json::object();
+        Json::object_t &members = value.get_ref<Json::object_t &>();
+        skipWhitespace();
+        if (m_at != m_end && *m_at == '}') {
+            ++m_at;
+            return;
+        }
+        for (;;) {
+            if (m_at == m_end || *m_at != '"')
+                fail();
+            std::string key;
+            parseString(key);
+            skipWhitespace();
+            if (m_at == m_end || *m_at != ':')
+                fail();
+            ++m_at;
+            skipWhitespace();
+            Json *slot = nullptr;
+            for (auto &member : members)
+                if (member.first == key) {
+                    slot = &member.second;
+                    break;
+                }
+            if (!slot) {
+                members.emplace_back(std::move(key), Json());
+                slot = &members.back().second;
+            }
+            parseValue(*slot, depth);
+            skipWhitespace();
+            if (m_at == m_end)
+                fail();
+            if (*m_at == '}') {
+                ++m_at;
+                return;
+            }
+            if (*m_at != ',')
+                fail();
+            ++m_at;
+            skipWhitespace();
+        }
+    }
+
+    void parseArray(Json &value, int depth)
+    {
+        if (depth > JsonDocument::kMaximumDepth)
+            fail(ParseFailure::Reason::TooDeep);
+        ++m_at;
+        value = Json::array();
+        Json::array_t &elements = value.get_ref<Json::array_t &>();
+        skipWhitespace();
+        if (m_at != m_end && *m_at == ']') {
+            ++m_at;
+            return;
+        }
+        for (;;) {
+            elements.emplace_back();
+            parseValue(elements.back(), depth);
+            skipWhitespace();
+            if (m_at == m_end)
+                fail();
+            if (*m_at == ']') {
+                ++m_at;
+                return;
+            }
+            if (*m_at != ',')
+                fail();
+            ++m_at;
+            skipWhitespace();
+        }
+    }
+
+    static int hexDigit(char digit)
+    {
+        if (digit >= '0' && digit <= '9')
+            return digit - '0';
+        if (digit >= 'a' && digit <= 'f')
+            return digit - 'a' + 10;
+        if (digit >= 'A' && digit <= 'F')
+            return digit - 'A' + 10;
+        return -1;
+    }
+
+    // The four hex digits of a Unicode escape.
+    char32_t parseCodeUnit()
+    {
+        if (m_end - m_at < 4)
+            fail();
+        char32_t unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = hexDigit(*m_at);
+            if (digit < 0)
+                fail();
+            unit = (unit << 4) | char32_t(digit);
+            ++m_at;
+        }
+        return unit;
+    }
+
+    static void appendUtf8(std::string &text, char32_t point)
+    {
+        if (point < 0x80) {
+            text.push_back(char(point));
+        } else if (point < 0x800) {
+            text.push_back(char(0xC0 | (point >> 6)));
+            text.push_back(char(0x80 | (point & 0x3F)));
+        } else if (point < 0x10000) {
+            text.push_back(char(0xE0 | (point >> 12)));
+            text.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+            text.push_back(char(0x80 | (point & 0x3F)));
+        } else {
+            text.push_back(char(0xF0 | (point >> 18)));
+            text.push_back(char(0x80 | ((point >> 12) & 0x3F)));
+            text.push_back(char(0x80 | ((point >> 6) & 0x3F)));
+            text.push_back(char(0x80 | (point & 0x3F)));
+        }
+    }
+
+    void parseEscape(std::string &text)
+    {
+        ++m_at; // the backslash
+        if (m_at == m_end)
+            fail();
+        const char escaped = *m_at++;
+        switch (escaped) {
+        case '"':
+        case '\\':
+        case '/':
+            text.push_back(escaped);
+            return;
+        case 'b':
+            text.push_back('\b');
+            return;
+        case 'f':
+            text.push_back('\f');
+            return;
+        case 'n':
+            text.push_back('\n');
+            return;
+        case 'r':
+            text.push_back('\r');
+            return;
+        case 't':
+            text.push_back('\t');
+            return;
+        case 'u':
+            break;
+        default:
+            --m_at;
+            fail();
+        }
+        char32_t point = parseCodeUnit();
+        if (point >= 0xDC00 && point <= 0xDFFF)
+            fail();
+        if (point >= 0xD800 && point <= 0xDBFF) {
+            if (m_end - m_at < 2 || m_at[0] != '\\' || m_at[1] != 'u')
+                fail();
+            m_at += 2;
+            const char32_t low = parseCodeUnit();
+            if (low < 0xDC00 || low > 0xDFFF)
+                fail();
+            point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUtf8(text, point);
+    }
+
+    // One multi-byte UTF-8 sequence, checked as RFC 3629 defines it (no overlong forms, no
+    // surrogates, nothing past U+10FFFF).
+    void copyUtf8Sequence(std::string &text)
+    {
+        const unsigned char lead = byte();
+        int continuations = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            continuations = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            continuations = 2;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            continuations = 3;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            fail();
+        }
+        const char *start = m_at++;
+        for (int i = 0; i < continuations; ++i) {
+            if (m_at == m_end || byte() < low || byte() > high)
+                fail();
+            low = 0x80;
+            high = 0xBF;
+            ++m_at;
+        }
+        text.append(start, std::size_t(m_at - start));
+    }
+
+    void parseString(std::string &text)
+    {
+        ++m_at; // the opening quote
+        for (;;) {
+            const char *run = m_at;
+            while (m_at != m_end) {
+                const unsigned char c = byte();
+                if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+                    break;
+                ++m_at;
+            }
+            text.append(run, std::size_t(m_at - run));
+            if (m_at == m_end)
+                fail();
+            const unsigned char c = byte();
+            if (c == '"') {
+                ++m_at;
+                return;
+            }
+            if (c == '\\')
+                parseEscape(text);
+            else if (c < 0x20)
+                fail();
+            else
+                copyUtf8Sequence(text);
+        }
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // Whole numbers become signed (negative) or unsigned (otherwise) integers when they fit,
+    // every other number a double; a double that overflows is refused.
+    void parseNumber(Json &value)
+    {
+        const char *start = m_at;
+        bool negative = false;
+        bool integral = true;
+        if (*m_at == '-') {
+            negative = true;
+            ++m_at;
+        }
+        if (m_at == m_end || !isDigit(*m_at))
+            fail();
+        if (*m_at == '0') {
+            ++m_at;
+        } else {
+            while (m_at != m_end && isDigit(*m_at))
+                ++m_at;
+        }
+        if (m_at != m_end && *m_at == '.') {
+            integral = false;
+            ++m_at;
+            if (m_at == m_end || !isDigit(*m_at))
+                fail();
+            while (m_at != m_end && isDigit(*m_at))
+                ++m_at;
+        }
+        if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
+            integral = false;
+            ++m_at;
+            if (m_at != m_end && (*m_at == '+' || *m_at == '-'))
+                ++m_at;
+            if (m_at == m_end || !isDigit(*m_at))
+                fail();
+            while (m_at != m_end && isDigit(*m_at))
+                ++m_at;
+        }
+        if (integral) {
+            if (negative) {
+                std::int64_t number = 0;
+                if (std::from_chars(start, m_at, number).ec == std::errc()) {
+                    value = Json(number);
+                    return;
+                }
+            } else {
+                std::uint64_t number = 0;
+                if (std::from_chars(start, m_at, number).ec == std::errc()) {
+                    value = Json(number);
+                    return;
+                }
+            }
+        }
+        // The C locale's reading, whatever the application's locale: the decimal point is a dot.
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        const std::string text(start, std::size_t(m_at - start));
+        const double number = strtod_l(text.c_str(), nullptr, cLocale);
+        if (!std::isfinite(number)) {
+            m_at = start;
+            fail(ParseFailure::Reason::OutOfRange);
+        }
+        value = Json(number);
+    }
+
+    const char *m_begin;
+    const char *m_at;
+    const char *m_end;
+};
+
+} // namespace
+
 JsonDocument JsonDocument::parse(QByteArrayView bytes)
 {
-    if (nestsDeeperThan(bytes, kMaximumDepth))
-        throw DecodingError(
-            DecodingError::Kind::DataCorrupted, {},
-            QStringLiteral("The given data was not valid JSON (nested deeper than %1 levels).").arg(kMaximumDepth));
     try {
-        auto root = std::make_shared<Json>(Json::parse(bytes.begin(), bytes.end()));
-        return JsonDocument(std::move(root));
-    } catch (const Json::parse_error &error) {
-        // The parser's own message quotes the text it choked on; keep only the position.
+        return JsonDocument(std::make_shared<Json>(StrictJsonParser(bytes).parseDocument()));
+    } catch (const ParseFailure &failure) {
+        // Whatever else is wrong, a document nested too deep is reported as such.
+        if (failure.reason == ParseFailure::Reason::TooDeep || nestsDeeperThan(bytes, kMaximumDepth))
+            throw DecodingError(
+                DecodingError::Kind::DataCorrupted, {},
+                QStringLiteral("The given data was not valid JSON (nested deeper than %1 levels).").arg(kMaximumDepth));
+        if (failure.reason == ParseFailure::Reason::OutOfRange)
+            throw DecodingError(DecodingError::Kind::DataCorrupted, {},
+                                QStringLiteral("The given data was not valid JSON (a number out of range)."));
         throw DecodingError(DecodingError::Kind::DataCorrupted, {},
-                            QStringLiteral("The given data was not valid JSON (byte %1).").arg(error.byte));
-    } catch (const Json::exception &) {
-        // A number too large for a double ("1e400") is refused by the parser with another error.
-        throw DecodingError(DecodingError::Kind::DataCorrupted, {},
-                            QStringLiteral("The given data was not valid JSON (a number out of range)."));
+                            QStringLiteral("The given data was not valid JSON (byte %1).").arg(failure.byte));
     }
 }
 

@@ -26,6 +26,7 @@ GalleryRegistry allGalleryEntries()
     addSearchEntries(registry);
     addMainViewEntries(registry);
     addPreferencesWindowEntries(registry);
+    addErrorCellEntries(registry);
     addActivitiesEntries(registry);
     return registry;
 }

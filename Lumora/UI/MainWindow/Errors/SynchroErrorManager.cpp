@@ -1,0 +1,355 @@
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
+
+#include "Lumora/AppDelegating.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/MainWindowRouter.h"
+#include "Lumora/Routers/OnboardingStep.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCore/Constants/SystemPreferencesURL.h"
+#include "LumoraCore/Constants/URLConstants.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/Sentry/SentryDebug.h"
+#include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
+#include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
+#include "Platform/Workspace/FileManagerRevealing.h"
+#include "Platform/Workspace/URLOpening.h"
+
+#include <QDir>
+#include <QPointer>
+
+namespace Lumora {
+
+namespace {
+constexpr char kSyncStartFailedReport[] = "Failed to start synchro";
+constexpr char kRefreshErrorsFailedReport[] = "Failed to refresh synchro errors";
+
+// The engine's database ids are 32-bit; the errors carry them widened.
+qint32 errorSynchroId(qint64 synchroDbId)
+{
+    return static_cast<qint32>(synchroDbId);
+}
+
+QUrl errorItemFolder(const QUrl &item)
+{
+    return item.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+}
+
+QUrl errorDirectoryURL(const QString &path)
+{
+    return QUrl::fromLocalFile(QDir::cleanPath(path));
+}
+} // namespace
+
+SynchroErrorManager::SynchroErrorManager(QuorvantixDI::SimpleResolvable &container, QObject *parent)
+    : QObject(parent), m_container(container)
+{
+}
+
+void SynchroErrorManager::setShowingActivateOfflineSynchroSheet(std::optional<SynchroError> value)
+{
+    m_activateOfflineSynchroSheet = std::move(value);
+    Q_EMIT activateOfflineSynchroSheetChanged();
+}
+
+void SynchroErrorManager::setShowingLocalAccessSheet(std::optional<SynchroError> value)
+{
+    m_localAccessSheet = std::move(value);
+    Q_EMIT localAccessSheetChanged();
+}
+
+void SynchroErrorManager::setShowingResolutionTipsSheet(std::optional<ExplanationsSheetType> value)
+{
+    m_resolutionTipsSheet = std::move(value);
+    Q_EMIT resolutionTipsSheetChanged();
+}
+
+void SynchroErrorManager::setShowingVersionSelectorSheet(std::optional<ConflictsToResolve> value)
+{
+    m_versionSelectorSheet = std::move(value);
+    Q_EMIT versionSelectorSheetChanged();
+}
+
+void SynchroErrorManager::setShowingGenericError(bool value)
+{
+    if (value == m_isShowingGenericError)
+        return;
+    m_isShowingGenericError = value;
+    Q_EMIT genericErrorChanged();
+}
+
+void SynchroErrorManager::handleConflicts(const QList<SynchroError> &errors)
+{
+    if (errors.size() == 1) {
+        setShowingVersionSelectorSheet(ConflictsToResolve{errors});
+        return;
+    }
+    const auto router = m_container.resolve<ViewRouter<MainViewTab>>();
+    router->setCurrentTabIfNecessary(MainViewTab::activities);
+    router->append(MainViewDetail::quickConflictsResolution(errors));
+}
+
+QCoro::Task<> SynchroErrorManager::tryToRestartSynchro(SynchroError error)
+{
+    return sendRequest(Request::startSync, std::move(error));
+}
+
+QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
+{
+    return sendRequest(Request::refreshErrors, std::move(error));
+}
+
+QCoro::Task<> SynchroErrorManager::sendRequest(Request request, SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    QuorvantixDI::SimpleResolvable *container = &m_container;
+    const std::weak_ptr<const void> containerLifetime = m_container.lifetime();
+    const qint32 syncDbId = errorSynchroId(error.metadata.synchroDbId);
+    std::exception_ptr failure;
+    try {
+        if (request == Request::startSync)
+            co_await SyncJobs(container).startSync(syncDbId);
+        else
+            co_await ErrorJobs(container).refreshSyncErrors(syncDbId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    // The request layer logged its own lines and put back the status it showed.
+    if (!containerLifetime.expired())
+        SentryDebug::captureError(
+            QString::fromLatin1(request == Request::startSync ? kSyncStartFailedReport : kRefreshErrorsFailedReport),
+            failure, *container);
+    if (self)
+        self->setShowingGenericError(true);
+}
+
+void SynchroErrorManager::showResolutionTipsSheet(const SynchroError &error)
+{
+    if (auto sheet = ExplanationsSheetType::forError(error))
+        setShowingResolutionTipsSheet(std::move(sheet));
+}
+
+void SynchroErrorManager::showActivateOfflineSynchroSheet(const SynchroError &error)
+{
+    setShowingActivateOfflineSynchroSheet(error);
+}
+
+void SynchroErrorManager::showLocalAccessSheet(const SynchroError &error)
+{
+    setShowingLocalAccessSheet(error);
+}
+
+void SynchroErrorManager::navigateToSynchroCreation()
+{
+    if (const auto app = m_container.resolve<AppDelegating>())
+        app->openPreferencesWindow();
+    m_container.resolve<ViewRouter<PreferencesViewTab>>()->setCurrentTab(PreferencesViewTab::accounts);
+}
+
+void SynchroErrorManager::navigateToExclusionRules()
+{
+    if (const auto app = m_container.resolve<AppDelegating>())
+        app->openPreferencesWindow();
+    const auto router = m_container.resolve<ViewRouter<PreferencesViewTab>>();
+    router->setCurrentTab(PreferencesViewTab::advanced);
+    router->append(PreferencesViewDetail::synchroRules());
+}
+
+void SynchroErrorManager::navigateToLoginPage()
+{
+    m_container.resolve<MainWindowRouter>()->navigate(
+        WindowRoute::onboarding(std::nullopt, std::nullopt, OnboardingStep::login()));
+}
+
+QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroLocalPath(qint64 synchroDbId,
+                                                                          std::shared_ptr<CoherentCache> cache)
+{
+    const std::optional<Synchro> synchro = co_await cache->getSynchro(errorSynchroId(synchroDbId));
+    if (!synchro)
+        co_return std::nullopt;
+    co_return synchro->localPath;
+}
+
+std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinationPath, const QString &synchroPath,
+                                                         const NodeURLGenerator &urls)
+{
+    const std::optional<QUrl> item = QDir::isAbsolutePath(destinationPath)
+                                         ? std::optional(errorDirectoryURL(destinationPath))
+                                         : urls.localURL(destinationPath, errorDirectoryURL(synchroPath));
+    if (!item)
+        return std::nullopt;
+    return errorItemFolder(*item);
+}
+
+QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const Logger logger(Logger::xpcCategory(), m_container);
+    const qint64 synchroDbId = error.metadata.synchroDbId;
+    const std::optional<QString> localPath =
+        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
+    if (!self)
+        co_return;
+    if (!localPath) {
+        logger.error(QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found").arg(synchroDbId));
+        co_return;
+    }
+    const QUrl parent = errorItemFolder(errorDirectoryURL(*localPath));
+    if (!m_container.resolve<Platform::URLOpening>()->open(parent))
+        logger.error(QStringLiteral("[LM] Failed to open sync parent folder: ") + parent.path());
+}
+
+QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const Logger logger(Logger::xpcCategory(), m_container);
+    const QString destinationPath = error.metadata.destinationPath;
+    if (destinationPath.isEmpty()) {
+        logger.error(QStringLiteral("[LM] Cannot open rescue folder: missing rescue destination path"));
+        co_return;
+    }
+    const qint64 synchroDbId = error.metadata.synchroDbId;
+    const std::optional<QString> localPath =
+        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
+    if (!self)
+        co_return;
+    if (!localPath) {
+        logger.error(QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found").arg(synchroDbId));
+        co_return;
+    }
+    const std::optional<QUrl> folder =
+        rescueFolderURL(destinationPath, *localPath, *m_container.resolve<NodeURLGenerator>());
+    if (!folder) {
+        // The destination comes from the engine: ".." must not lead out of the synchronisation.
+        logger.error(
+            QStringLiteral("[LM] Cannot open rescue folder: destination path leaves sync %1").arg(synchroDbId));
+        co_return;
+    }
+    if (!m_container.resolve<Platform::URLOpening>()->open(*folder))
+        logger.error(QStringLiteral("[LM] Failed to open rescue folder: ") + folder->path());
+}
+
+QCoro::Task<std::optional<Drive>> SynchroErrorManager::getDrive(SynchroError error)
+{
+    const std::optional<SynchroContext> context =
+        co_await m_container.resolve<CoherentCache>()->getSynchroContext(errorSynchroId(error.metadata.synchroDbId));
+    if (!context)
+        co_return std::nullopt;
+    co_return context->drive.get();
+}
+
+QCoro::Task<> SynchroErrorManager::openItemRemotely(SynchroError error)
+{
+    const std::optional<QString> remoteId = error.metadata.nodeId.remote;
+    if (!remoteId)
+        co_return;
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<Drive> drive = co_await getDrive(error);
+    if (!self || !drive)
+        co_return;
+    openURL(m_container.resolve<NodeURLGenerator>()->remoteURL(*remoteId, drive->driveId));
+}
+
+QCoro::Task<> SynchroErrorManager::renameItem(SynchroError error)
+{
+    if (error.metadata.nodeId.remote) {
+        co_await openItemRemotely(std::move(error));
+        co_return;
+    }
+    // Launching the file would not let the user rename it: show it selected instead.
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<QUrl> item = co_await itemLocation(std::move(error), Location::item);
+    if (!self || !item)
+        co_return;
+    co_await m_container.resolve<Platform::FileManagerRevealing>()->reveal(item->toLocalFile());
+}
+
+QCoro::Task<> SynchroErrorManager::openFolder(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<QUrl> item = co_await itemLocation(std::move(error), Location::item);
+    if (self && item)
+        openURL(*item);
+}
+
+QCoro::Task<> SynchroErrorManager::openParentFolder(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<QUrl> folder = co_await itemLocation(std::move(error), Location::parent);
+    if (self && folder)
+        openURL(*folder);
+}
+
+QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError error, Location location)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const Logger logger(Logger::xpcCategory(), m_container);
+    const qint64 synchroDbId = error.metadata.synchroDbId;
+    const std::optional<QString> localPath =
+        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
+    if (!self)
+        co_return std::nullopt;
+    if (!localPath) {
+        logger.error(QStringLiteral("[LM] Cannot open item location: sync %1 was not found").arg(synchroDbId));
+        co_return std::nullopt;
+    }
+    const std::optional<QUrl> item =
+        m_container.resolve<NodeURLGenerator>()->localURL(error.metadata.path, errorDirectoryURL(*localPath));
+    if (!item) {
+        logger.error(QStringLiteral("[LM] Cannot open item location: path leaves sync %1").arg(synchroDbId));
+        co_return std::nullopt;
+    }
+    co_return location == Location::item ? *item : errorItemFolder(*item);
+}
+
+QCoro::Task<> SynchroErrorManager::openShopURL(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<Drive> drive = co_await getDrive(std::move(error));
+    if (!self || !drive)
+        co_return;
+    openURL(m_container.resolve<NodeURLGenerator>()->shopURL(drive->driveId));
+}
+
+QCoro::Task<> SynchroErrorManager::openWebPageDrive(SynchroError error)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const std::optional<Drive> drive = co_await getDrive(std::move(error));
+    if (!self || !drive)
+        co_return;
+    openURL(URLConstants::lumora(*m_container.resolve<ServiceHosts>(), drive->driveId));
+}
+
+void SynchroErrorManager::openSupportURL()
+{
+    openURL(URLConstants::help(*m_container.resolve<ServiceHosts>()));
+}
+
+// The desktop's opener only logs these: this system has no such settings pages.
+void SynchroErrorManager::openPreferencesSystemStorage()
+{
+    openURL(SystemPreferencesURL::storage());
+}
+
+void SynchroErrorManager::openPreferencesSystemNimbra()
+{
+    openURL(SystemPreferencesURL::endpointSecurityExtension());
+}
+
+void SynchroErrorManager::closeApp()
+{
+    // The delegate asks the engine to quit, bounds the wait and exits whatever the answer.
+    m_container.resolve<AppDelegating>()->requestTerminate(TerminationCause::userQuit);
+}
+
+void SynchroErrorManager::openURL(const QUrl &url)
+{
+    m_container.resolve<Platform::URLOpening>()->open(url);
+}
+
+} // namespace Lumora

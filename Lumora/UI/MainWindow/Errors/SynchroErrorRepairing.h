@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LumoraCore/SynchroErrors/SynchroError.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+namespace Lumora {
+
+// The repairs that error cells and their sheets offer, as one list's error manager carries them
+// out. None throws or reports back: each shows the generic error alert or logs its own failure.
+// Asynchronous ones take the error by value, so a cell may go while they run. GUI thread only.
+class SynchroErrorRepairing {
+public:
+    virtual ~SynchroErrorRepairing() = default;
+
+    // One conflict opens the version selector; none or several the batch resolution page.
+    virtual void handleConflicts(const QList<SynchroError> &errors) = 0;
+    virtual QCoro::Task<> tryToRestartSynchro(SynchroError error) = 0;
+    virtual QCoro::Task<> refreshErrors(SynchroError error) = 0;
+    virtual void showResolutionTipsSheet(const SynchroError &error) = 0;
+    virtual void showActivateOfflineSynchroSheet(const SynchroError &error) = 0;
+    virtual void showLocalAccessSheet(const SynchroError &error) = 0;
+    virtual void navigateToSynchroCreation() = 0;
+    virtual void navigateToExclusionRules() = 0;
+    virtual void navigateToLoginPage() = 0;
+    virtual QCoro::Task<> openSynchroParentFolder(SynchroError error) = 0;
+    virtual QCoro::Task<> openRescueFolder(SynchroError error) = 0;
+    virtual QCoro::Task<> openItemRemotely(SynchroError error) = 0;
+    // Online when the item has a remote id, else shown selected in the file manager.
+    virtual QCoro::Task<> renameItem(SynchroError error) = 0;
+    virtual QCoro::Task<> openFolder(SynchroError error) = 0;
+    virtual QCoro::Task<> openParentFolder(SynchroError error) = 0;
+    virtual QCoro::Task<> openShopURL(SynchroError error) = 0;
+    virtual QCoro::Task<> openWebPageDrive(SynchroError error) = 0;
+    virtual void openSupportURL() = 0;
+    virtual void openPreferencesSystemStorage() = 0;
+    virtual void openPreferencesSystemNimbra() = 0;
+    virtual void closeApp() = 0;
+};
+
+} // namespace Lumora

@@ -1,0 +1,261 @@
+#include "ErrorCellWorld.h"
+#include "Lumora/Routers/OnboardingStep.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
+#include "LumoraCore/Constants/SystemPreferencesURL.h"
+#include "LumoraCore/Constants/URLConstants.h"
+#include "support/LogCapture.h"
+#include "support/RecordingAppDelegate.h"
+#include "support/TestSupport.h"
+#include "support/UsersTreeValues.h"
+
+#include <gtest/gtest.h>
+
+using namespace Lumora;
+using Kind = SynchroErrorKind;
+
+namespace {
+
+// Synchronisation 5 of drive 40 (web id 3040) in /home/me/Sync 5, and a manager over the fakes.
+struct ManagerWorld {
+    ManagerWorld()
+    {
+        using QuorvantixDI::Factory;
+        auto &container = services.container();
+        container.store(
+            Factory::of<ViewRouter<PreferencesViewTab>>([r = preferences](const auto &, auto &) { return r; }));
+        container.store(Factory::of<AppDelegating>([a = app](const auto &, auto &) { return a; }));
+        services.cache->store(
+            {{1, LumoraTest::withAccounts(
+                     LumoraTest::makeUser(1),
+                     {LumoraTest::withDrives(LumoraTest::makeAccount(2, 1),
+                                             {LumoraTest::withSynchros(LumoraTest::makeDrive(40, 2, 1),
+                                                                       {LumoraTest::makeSynchro(5, 40)})})})}});
+    }
+
+    QList<QUrl> opened() const { return services.opener->opened; }
+    QStringList lines() const { return log.messagesStartingWith(QStringLiteral("[LM]")); }
+
+    LumoraTest::MainContentServices services;
+    LumoraTest::LogCapture log{services.container()};
+    std::shared_ptr<ViewRouter<PreferencesViewTab>> preferences =
+        std::make_shared<ViewRouter<PreferencesViewTab>>(PreferencesViewTab::general);
+    std::shared_ptr<LumoraTest::RecordingAppDelegate> app = std::make_shared<LumoraTest::RecordingAppDelegate>();
+    SynchroErrorManager manager{services.container(), nullptr};
+};
+
+SynchroError errorOf(Kind kind, qint64 dbId, qint64 synchroDbId = 5)
+{
+    SynchroError error = LumoraTest::sampleError(kind, dbId);
+    error.metadata.synchroDbId = synchroDbId;
+    return error;
+}
+
+QList<qint64> idsOf(const QList<SynchroError> &errors)
+{
+    QList<qint64> ids;
+    for (const auto &error : errors)
+        ids << error.id();
+    return ids;
+}
+
+QUrl local(const QString &path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+TEST(SynchroErrorManager, OneConflictOpensTheSelectorOthersThePageOverActivities)
+{
+    for (const int count : {0, 1, 3}) {
+        SCOPED_TRACE(count);
+        ManagerWorld world;
+        QList<SynchroError> errors;
+        for (int index = 0; index < count; ++index)
+            errors << errorOf(Kind::conflict, 10 + index);
+        if (count > 2)
+            errors.swapItemsAt(0, 2);
+        const auto before = world.services.router->currentPath();
+        world.manager.handleConflicts(errors);
+
+        if (count == 1) {
+            ASSERT_TRUE(world.manager.isShowingVersionSelectorSheet());
+            EXPECT_EQ(world.manager.isShowingVersionSelectorSheet()->id(), QStringLiteral("Docs/report.txt"));
+            EXPECT_EQ(world.services.router->currentPath(), before);
+            continue;
+        }
+        EXPECT_FALSE(world.manager.isShowingVersionSelectorSheet());
+        const auto &path = world.services.router->currentPath();
+        EXPECT_EQ(path.mainTab, MainViewTab::activities);
+        ASSERT_FALSE(path.details.isEmpty());
+        EXPECT_EQ(path.details.last().kind(), MainViewDetail::Kind::quickConflictsResolution);
+        EXPECT_EQ(idsOf(path.details.last().conflicts()), idsOf(errors));
+    }
+}
+
+TEST(SynchroErrorManager, ConflictsIdJoinsPathsInOrder)
+{
+    SynchroError first = errorOf(Kind::conflict, 1);
+    first.metadata.path = QStringLiteral("a/x.txt");
+    SynchroError second = errorOf(Kind::conflict, 2);
+    second.metadata.path = QStringLiteral("b/y.txt");
+    EXPECT_EQ((ConflictsToResolve{{first, second}}.id()), QStringLiteral("a/x.txt,b/y.txt"));
+    EXPECT_EQ((ConflictsToResolve{{second, first}}.id()), QStringLiteral("b/y.txt,a/x.txt"));
+    EXPECT_EQ((ConflictsToResolve{{first}}.id()), QStringLiteral("a/x.txt"));
+    EXPECT_EQ(ConflictsToResolve{}.id(), QString());
+}
+
+TEST(SynchroErrorManager, TipsSheetsByKindAndOnlyForTheirKinds)
+{
+    ManagerWorld world;
+    world.manager.showResolutionTipsSheet(errorOf(Kind::localAccess, 1));
+    world.manager.showResolutionTipsSheet(errorOf(Kind::conflict, 2));
+    EXPECT_FALSE(world.manager.isShowingResolutionTipsSheet());
+    world.manager.showResolutionTipsSheet(errorOf(Kind::invalidSyncDirAccess, 42));
+    EXPECT_EQ(world.manager.isShowingResolutionTipsSheet()->id(), QStringLiteral("invalidSyncDirAccess_42"));
+    world.manager.showResolutionTipsSheet(errorOf(Kind::systemSyncDirDiskMissing, 43));
+    EXPECT_EQ(world.manager.isShowingResolutionTipsSheet()->id(), QStringLiteral("systemSyncDirDiskMissing_43"));
+    const auto changed = ExplanationsSheetType::forError(errorOf(Kind::dataSyncDirChanged, 1));
+    EXPECT_EQ(changed, ExplanationsSheetType::forError(errorOf(Kind::dataSyncDirChanged, 2)));
+    EXPECT_EQ(changed->id(), QStringLiteral("dataSyncDirChanged"));
+}
+
+TEST(SynchroErrorManager, RefusedStartOrRefreshRaisesTheAlertOnce)
+{
+    const RequestNum requests[] = {RequestNum::SYNC_START, RequestNum::ERROR_SYNC_REFRESH};
+    for (const RequestNum request : requests) {
+        ManagerWorld world;
+        int alerts = 0;
+        QObject::connect(&world.manager, &SynchroErrorManager::genericErrorChanged, [&alerts] { ++alerts; });
+        world.services.engine->replyEmpty(request);
+        const auto send = [&world, request](const SynchroError &error) {
+            return request == RequestNum::SYNC_START ? world.manager.tryToRestartSynchro(error)
+                                                     : world.manager.refreshErrors(error);
+        };
+        TestSupport::await(send(errorOf(Kind::backErrorDriveAccess, 1)));
+        EXPECT_FALSE(world.manager.isShowingGenericError());
+        world.services.engine->refuse(request, LMC::ExitCode::DataError);
+        TestSupport::await(send(errorOf(Kind::backErrorDriveAccess, 1)));
+        EXPECT_TRUE(world.manager.isShowingGenericError());
+        EXPECT_EQ(alerts, 1);
+        EXPECT_EQ(world.services.engine->sentNumbers(), QList<RequestNum>({request, request}));
+    }
+}
+
+TEST(SynchroErrorManager, RescueFolderResolvesAgainstTheSynchroFolder)
+{
+    struct Case {
+        const char *destination;
+        const char *opened; // nullptr: nothing
+        const char *line;   // nullptr: none
+    };
+    const Case cases[] = {
+        {"Sub/../Rescue/file.txt", "/home/me/Sync 5/Rescue", nullptr},
+        {"/var/rescue/file.txt", "/var/rescue", nullptr},
+        {"../../etc/file.txt", nullptr, "[LM] Cannot open rescue folder: destination path leaves sync 5"},
+        {"", nullptr, "[LM] Cannot open rescue folder: missing rescue destination path"},
+    };
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(entry.destination);
+        ManagerWorld world;
+        SynchroError error = errorOf(Kind::fileRescued, 1);
+        error.metadata.destinationPath = QString::fromUtf8(entry.destination);
+        TestSupport::await(world.manager.openRescueFolder(error));
+        EXPECT_EQ(world.opened(), entry.opened ? QList<QUrl>{local(QString::fromUtf8(entry.opened))} : QList<QUrl>());
+        EXPECT_EQ(world.lines(), entry.line ? QStringList{QString::fromUtf8(entry.line)} : QStringList());
+        if (!*entry.destination) {
+            EXPECT_TRUE(world.services.cache->reads.isEmpty());
+        }
+    }
+}
+
+TEST(SynchroErrorManager, FolderOperationsLogTheirExactLinesForAnUnknownSynchro)
+{
+    ManagerWorld world;
+    SynchroError error = errorOf(Kind::fileRescued, 1, 9);
+    TestSupport::await(world.manager.openRescueFolder(error));
+    TestSupport::await(world.manager.openSynchroParentFolder(error));
+    TestSupport::await(world.manager.openFolder(error));
+    TestSupport::await(world.manager.openParentFolder(error));
+    EXPECT_TRUE(world.opened().isEmpty());
+    EXPECT_EQ(world.lines(), QStringList({
+                                 QStringLiteral("[LM] Cannot open rescue folder: sync 9 was not found"),
+                                 QStringLiteral("[LM] Cannot open sync parent folder: sync 9 was not found"),
+                                 QStringLiteral("[LM] Cannot open item location: sync 9 was not found"),
+                                 QStringLiteral("[LM] Cannot open item location: sync 9 was not found"),
+                             }));
+    EXPECT_EQ(world.log.levelOf(world.lines().first()), LogLevel::error);
+
+    world.services.opener->result = false;
+    TestSupport::await(world.manager.openSynchroParentFolder(errorOf(Kind::systemSyncDirAccess, 2)));
+    EXPECT_EQ(world.opened(), QList<QUrl>{local(QStringLiteral("/home/me"))});
+    EXPECT_EQ(world.lines().last(), QStringLiteral("[LM] Failed to open sync parent folder: /home/me"));
+}
+
+TEST(SynchroErrorManager, ItemPathsAreRelativeToTheSynchroFolder)
+{
+    ManagerWorld world;
+    SynchroError error = errorOf(Kind::pathLength, 1);
+    TestSupport::await(world.manager.openFolder(error));
+    TestSupport::await(world.manager.openParentFolder(error));
+    EXPECT_EQ(world.opened(), QList<QUrl>({local(QStringLiteral("/home/me/Sync 5/Docs/report.txt")),
+                                           local(QStringLiteral("/home/me/Sync 5/Docs"))}));
+
+    error.metadata.path = QStringLiteral("../../outside.txt");
+    TestSupport::await(world.manager.openParentFolder(error));
+    EXPECT_EQ(world.opened().size(), 2);
+    EXPECT_EQ(world.lines(), QStringList{QStringLiteral("[LM] Cannot open item location: path leaves sync 5")});
+}
+
+TEST(SynchroErrorManager, RenameOpensOnlineWithARemoteIdElseShowsTheItem)
+{
+    ManagerWorld world;
+    TestSupport::await(world.manager.renameItem(errorOf(Kind::nameLength, 1)));
+    EXPECT_EQ(world.opened(),
+              QList<QUrl>{QUrl(QStringLiteral("https://app.lumora.example/app/drive/3040/redirect/R-7"))});
+
+    SynchroError local = errorOf(Kind::nameLength, 2);
+    local.metadata.nodeId = ErrorNodeID();
+    TestSupport::await(world.manager.renameItem(local));
+    EXPECT_EQ(world.services.fileManager->revealed, QStringList{QStringLiteral("/home/me/Sync 5/Docs/report.txt")});
+    EXPECT_EQ(world.opened().size(), 1);
+
+    // A remote id whose drive the cache does not know: nothing, and no local fallback.
+    TestSupport::await(world.manager.renameItem(errorOf(Kind::nameLength, 3, 9)));
+    EXPECT_EQ(world.opened().size(), 1);
+    EXPECT_EQ(world.services.fileManager->revealed.size(), 1);
+    EXPECT_TRUE(world.lines().isEmpty());
+}
+
+TEST(SynchroErrorManager, DriveLinksSupportSettingsAndNavigation)
+{
+    ManagerWorld world;
+    TestSupport::await(world.manager.openShopURL(errorOf(Kind::quotaExceeded, 1)));
+    TestSupport::await(world.manager.openWebPageDrive(errorOf(Kind::backErrorDriveAsleep, 1)));
+    TestSupport::await(world.manager.openShopURL(errorOf(Kind::quotaExceeded, 1, 9)));
+    world.manager.openSupportURL();
+    world.manager.openPreferencesSystemStorage();
+    EXPECT_EQ(world.opened(),
+              QList<QUrl>({QUrl(QStringLiteral("https://shop.lumora.example/order/drive/3040")),
+                           QUrl(QStringLiteral("https://app.lumora.example/app/drive/3040")),
+                           URLConstants::help(*world.services.settings.hosts), SystemPreferencesURL::storage()}));
+
+    world.manager.navigateToExclusionRules();
+    EXPECT_EQ(world.preferences->currentPath().mainTab, PreferencesViewTab::advanced);
+    EXPECT_EQ(world.preferences->currentPath().details.last(), PreferencesViewDetail::synchroRules());
+    world.manager.navigateToSynchroCreation();
+    EXPECT_EQ(world.preferences->currentPath().mainTab, PreferencesViewTab::accounts);
+
+    std::optional<WindowRoute> route;
+    const auto routes = world.services.windowRouter->currentRoutePublisher().sink(
+        [&route](const WindowRoute &value) { route = value; });
+    world.manager.navigateToLoginPage();
+    ASSERT_TRUE(route && route->onboardingValues());
+    EXPECT_EQ(route->onboardingValues()->initialStep, OnboardingStep::login());
+
+    world.manager.closeApp();
+    EXPECT_EQ(world.app->calls,
+              QStringList({QStringLiteral("openPreferencesWindow"), QStringLiteral("openPreferencesWindow"),
+                           QStringLiteral("requestTerminate(%1)").arg(int(TerminationCause::userQuit))}));
+}
+
+} // namespace
