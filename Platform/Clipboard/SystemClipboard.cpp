@@ -12,7 +12,8 @@ namespace Platform {
 bool SystemClipboard::copyText(const QString &text)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
+    // One write that replaces everything: no clearing first, so a refused write leaves the
+    // user's clipboard as it was.
     auto *content = new QMimeData;
     content->setText(text);
     clipboard->setMimeData(content);

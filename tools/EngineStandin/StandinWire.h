@@ -28,11 +28,19 @@ constexpr qint32 kSyncStepWorking = 4;
 constexpr qint32 kVirtualFilesOff = 0;
 constexpr qint32 kVirtualFilesOnDemand = 2;
 
-// A completed item of the demo activity: sent up (direction 1), instruction 1, its operation
-// idle (status 5).
+// Items of the activity: directions up 1 and down 2; instructions update 1, remove 3, move 4,
+// get 5, put 6; operation statuses error 1, done 2, in progress 6; no progress value -1.
 constexpr qint32 kDirectionUp = 1;
-constexpr qint32 kActivityInstruction = 1;
-constexpr qint32 kItemStatusIdle = 5;
+constexpr qint32 kDirectionDown = 2;
+constexpr qint32 kInstructionUpdate = 1;
+constexpr qint32 kInstructionRemove = 3;
+constexpr qint32 kInstructionMove = 4;
+constexpr qint32 kInstructionGet = 5;
+constexpr qint32 kInstructionPut = 6;
+constexpr qint32 kItemStatusError = 1;
+constexpr qint32 kItemStatusDone = 2;
+constexpr qint32 kItemStatusInProgress = 6;
+constexpr qint32 kNoProgress = -1;
 
 // Log upload states: 1, 2 and 5 while running; 3 succeeded, 4 failed, 6 cancelled.
 constexpr qint32 kLogUploadRunning = 1;

@@ -20,13 +20,43 @@ using namespace Wire;
 
 namespace {
 
-// The demo activity goes round these files of a synchronisation's folder.
-constexpr qint64 kActivityFiles = 10;
+// The demo activity goes round these kinds of row, on files of a synchronisation's folder that
+// exist (a renamed file under its new name too).
+struct ActivityRowKind {
+    const char *path;
+    const char *newPath;
+    LMC::NodeType type;
+    qint32 direction;
+    qint32 instruction;
+    qint32 status;
+    qint64 size;
+    qint32 progress;
+};
 
-QString activityFile(qint64 number)
-{
-    return QStringLiteral("Demo/file-%1.txt").arg(number);
-}
+constexpr qint64 kActivityFileSize = 4096;
+constexpr ActivityRowKind kActivityRows[] = {
+    {"Demo/file-1.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionUpdate, kItemStatusDone, kActivityFileSize,
+     100},
+    {"Demo/file-2.txt", "", LMC::NodeType::File, kDirectionDown, kInstructionGet, kItemStatusDone, kActivityFileSize,
+     100},
+    {"Demo/file-3.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionPut, kItemStatusInProgress,
+     kActivityFileSize, 42},
+    {"Demo/file-4.txt", "", LMC::NodeType::File, kDirectionDown, kInstructionGet, kItemStatusInProgress,
+     kActivityFileSize, kNoProgress},
+    {"Demo/file-5.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionPut, kItemStatusError, kActivityFileSize, 0},
+    {"Demo/file-6.txt", "Demo/file-6 renamed.txt", LMC::NodeType::File, kDirectionUp, kInstructionMove, kItemStatusDone,
+     kActivityFileSize, 100},
+    {"Demo/file-7.txt", "", LMC::NodeType::File, kDirectionDown, kInstructionRemove, kItemStatusDone, kActivityFileSize,
+     100},
+    {"Demo/Folder 8", "", LMC::NodeType::Directory, kDirectionDown, kInstructionGet, kItemStatusDone, 0, 100},
+    {"file-9.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionUpdate, kItemStatusDone, kActivityFileSize, 100},
+    {"Demo/file-10.txt", "", LMC::NodeType::File, kDirectionUp, kInstructionUpdate, kItemStatusDone, 0, 100},
+};
+constexpr qint64 kActivityFiles = qint64(std::size(kActivityRows));
+// The two rows left in progress until their pass ends.
+constexpr qint64 kFirstTransferRow = 2;
+// Seeded items take ids of their own, apart from the tick's.
+constexpr qint64 kSeededOperationIds = 1000000;
 
 } // namespace
 
@@ -57,8 +87,17 @@ void StandinWorld::placeInSyncRoot()
             else
                 m_syncRoot.createFile(folder + QLatin1Char('/') + path);
         }
-        for (qint64 number = 1; number <= kActivityFiles; ++number)
-            m_syncRoot.createFile(folder + QLatin1Char('/') + activityFile(number));
+        for (const ActivityRowKind &row : kActivityRows) {
+            for (const char *path : {row.path, row.newPath}) {
+                if (*path == '\0')
+                    continue;
+                const QString placed = folder + QLatin1Char('/') + QString::fromLatin1(path);
+                if (row.type == LMC::NodeType::Directory)
+                    m_syncRoot.createFolder(placed);
+                else
+                    m_syncRoot.createFile(placed);
+            }
+        }
         sync.insert(QStringLiteral("localPath"), b64(folder));
         syncs.replace(index, sync);
     }
@@ -415,7 +454,6 @@ std::vector<PendingSignal> StandinWorld::activityTick()
         const qint32 syncDbId = dbIdOf(sync);
         if (statuses.value(QString::number(syncDbId)).toInt(kSyncRunning) == kSyncStopped)
             continue;
-        constexpr qint64 kFileSize = 4096;
         const qint64 done = static_cast<qint64>(m_activityStep++ % (kActivityFiles + 1));
         const bool idle = done == kActivityFiles;
         const QJsonObject progress{{QStringLiteral("syncDbId"), syncDbId},
@@ -424,33 +462,64 @@ std::vector<PendingSignal> StandinWorld::activityTick()
                                    {QStringLiteral("SyncProgress"),
                                     QJsonObject{{QStringLiteral("currentFile"), done},
                                                 {QStringLiteral("totalFiles"), kActivityFiles},
-                                                {QStringLiteral("completedSize"), done * kFileSize},
-                                                {QStringLiteral("totalSize"), kActivityFiles * kFileSize},
+                                                {QStringLiteral("completedSize"), done * kActivityFileSize},
+                                                {QStringLiteral("totalSize"), kActivityFiles * kActivityFileSize},
                                                 {QStringLiteral("estimatedRemainingTime"), kActivityFiles - done}}}};
         std::vector<PendingSignal> tick{signal(SignalNum::SYNC_PROGRESSINFO, progress)};
+        // The pass ends: the transfers it left in progress are done.
+        if (idle) {
+            const qint64 lastOfPass = qint64(m_activityStep) - 1;
+            for (const qint64 kind : {kFirstTransferRow, kFirstTransferRow + 1}) {
+                QJsonObject item = activityItem(kind, lastOfPass - kActivityFiles + 1 + kind);
+                item.insert(QStringLiteral("status"), kItemStatusDone);
+                item.insert(QStringLiteral("progress"), 100);
+                tick.push_back(signal(SignalNum::SYNC_COMPLETEDITEM,
+                                      {{QStringLiteral("syncDbId"), syncDbId}, {QStringLiteral("itemInfo"), item}}));
+            }
+        }
         if (!idle) {
-            const QString path = activityFile(done + 1);
-            const QJsonObject item{{QStringLiteral("operationId"), static_cast<qint64>(m_activityStep)},
-                                   {QStringLiteral("type"), qint32(LMC::NodeType::File)},
-                                   {QStringLiteral("path"), b64(path)},
-                                   {QStringLiteral("newPath"), QString()},
-                                   {QStringLiteral("localNodeId"), b64(QStringLiteral("L-%1").arg(done))},
-                                   {QStringLiteral("remoteNodeId"), b64(QStringLiteral("R-%1").arg(done))},
-                                   {QStringLiteral("direction"), kDirectionUp},
-                                   {QStringLiteral("instruction"), kActivityInstruction},
-                                   {QStringLiteral("status"), kItemStatusIdle},
-                                   {QStringLiteral("conflict"), 0},
-                                   {QStringLiteral("inconsistency"), 0},
-                                   {QStringLiteral("cancelType"), 0},
-                                   {QStringLiteral("size"), kFileSize},
-                                   {QStringLiteral("progress"), kFileSize},
-                                   {QStringLiteral("error"), QString()}};
             tick.push_back(signal(SignalNum::SYNC_COMPLETEDITEM,
-                                  {{QStringLiteral("syncDbId"), syncDbId}, {QStringLiteral("itemInfo"), item}}));
+                                  {{QStringLiteral("syncDbId"), syncDbId},
+                                   {QStringLiteral("itemInfo"), activityItem(done, qint64(m_activityStep))}}));
         }
         return tick;
     }
     return {};
+}
+
+QJsonObject StandinWorld::activityItem(qint64 kind, qint64 operationId)
+{
+    const ActivityRowKind &row = kActivityRows[kind % kActivityFiles];
+    return {{QStringLiteral("operationId"), operationId},
+            {QStringLiteral("type"), qint32(row.type)},
+            {QStringLiteral("path"), b64(QString::fromLatin1(row.path))},
+            {QStringLiteral("newPath"), b64(QString::fromLatin1(row.newPath))},
+            {QStringLiteral("localNodeId"), b64(QStringLiteral("L-%1").arg(kind))},
+            {QStringLiteral("remoteNodeId"), b64(QStringLiteral("R-%1").arg(kind))},
+            {QStringLiteral("direction"), row.direction},
+            {QStringLiteral("instruction"), row.instruction},
+            {QStringLiteral("status"), row.status},
+            {QStringLiteral("conflict"), 0},
+            {QStringLiteral("inconsistency"), 0},
+            {QStringLiteral("cancelType"), 0},
+            {QStringLiteral("size"), row.size},
+            {QStringLiteral("progress"), row.progress},
+            {QStringLiteral("error"), QString()}};
+}
+
+std::vector<PendingSignal> StandinWorld::seededActivity() const
+{
+    const QJsonArray syncs = list(QStringLiteral("syncs"));
+    if (m_seededRows <= 0 || syncs.isEmpty())
+        return {};
+    const qint32 syncDbId = dbIdOf(syncs.first());
+    std::vector<PendingSignal> items;
+    items.reserve(std::size_t(m_seededRows));
+    for (qint64 index = 0; index < m_seededRows; ++index)
+        items.push_back(signal(SignalNum::SYNC_COMPLETEDITEM,
+                               {{QStringLiteral("syncDbId"), syncDbId},
+                                {QStringLiteral("itemInfo"), activityItem(index, kSeededOperationIds + index)}}));
+    return items;
 }
 
 } // namespace LumoraStandin

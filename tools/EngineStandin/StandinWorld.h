@@ -43,7 +43,12 @@ public:
     WorldAnswer answer(qint32 num, const QJsonObject &params);
 
     // Demo activity: the next progress and completed-item signals of a running synchronisation.
+    // The items go round ten kinds of row: up, down, in progress with and without a progress
+    // value, failed, renamed, removed, a folder, an item at the folder's root, an empty file.
     std::vector<PendingSignal> activityTick();
+    // Items of the first synchronisation sent after each answer of its list, so that a front end
+    // starts with that many rows (of the same kinds, on the same files).
+    void seedActivity(qint64 rows) { m_seededRows = rows; }
 
     // The request numbers answered from the world; any other number is refused with a code.
     static const std::vector<qint32> &answeredRequests();
@@ -89,7 +94,12 @@ private:
     QJsonObject m_state;
     StandinSyncRoot m_syncRoot;
     SignInCheck m_signInCheck;
+    // The item of one kind of row for a synchronisation, under its operation id.
+    static QJsonObject activityItem(qint64 kind, qint64 operationId);
+    std::vector<PendingSignal> seededActivity() const;
+
     quint64 m_activityStep = 0;
+    qint64 m_seededRows = 0;
 };
 
 } // namespace LumoraStandin

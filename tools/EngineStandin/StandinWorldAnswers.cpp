@@ -124,7 +124,7 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
                      {QStringLiteral("cursor"), QString()}});
     }
     case RequestNum::SYNC_INFOLIST:
-        return with({{QStringLiteral("syncInfoList"), list(QStringLiteral("syncs"))}});
+        return with({{QStringLiteral("syncInfoList"), list(QStringLiteral("syncs"))}}, seededActivity());
     case RequestNum::SYNC_OFFLINE_FILES_SIZE:
         if (find(QStringLiteral("syncs"), id("syncDbId")).isEmpty())
             return notFound();

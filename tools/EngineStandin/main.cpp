@@ -99,6 +99,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption activity(QStringLiteral("activity-interval"),
                                       QStringLiteral("Milliseconds between demo progress signals; 0: none."),
                                       QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption activityRows(QStringLiteral("activity-rows"),
+                                          QStringLiteral("Activity items of the first synchronisation a front end "
+                                                         "gets with the synchronisations' list."),
+                                          QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption frontEnd(QStringLiteral("front-end"),
                                       QStringLiteral("The front end to start after a hand-off, instead of the "
                                                      "program of its desktop entry."),
@@ -107,8 +111,8 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Hand-off: start the front end and show its synthesis."));
     const QCommandLineOption settings(QStringLiteral("settings"),
                                       QStringLiteral("Hand-off: start the front end and show its settings."));
-    parser.addOptions(
-        {runtimeDir, agentName, world, syncRoot, signInPage, faults, activity, frontEnd, synthesis, settings});
+    parser.addOptions({runtimeDir, agentName, world, syncRoot, signInPage, faults, activity, activityRows, frontEnd,
+                       synthesis, settings});
     parser.process(app);
 
     try {
@@ -137,6 +141,7 @@ int main(int argc, char *argv[])
             LumoraStandin::StandinSyncRoot(parser.isSet(syncRoot) ? parser.value(syncRoot)
                                                                   : directory.path() + QLatin1Char('/') +
                                                                         QLatin1String(kDefaultSyncRoot)));
+        standinWorld.seedActivity(parser.value(activityRows).toLongLong());
         // A person signs in on the page; the engine then takes the page's code, once.
         std::optional<LumoraStandin::StandinSignIn> signIn;
         std::optional<LumoraStandin::StandinSignInServer> signInServer;

@@ -38,6 +38,7 @@ void addSearchEntries(GalleryRegistry &registry);
 void addMainViewEntries(GalleryRegistry &registry);
 void addPreferencesWindowEntries(GalleryRegistry &registry);
 void addErrorCellEntries(GalleryRegistry &registry);
+void addActivitiesEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

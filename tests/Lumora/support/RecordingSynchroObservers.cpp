@@ -8,6 +8,12 @@ void RecordingSynchroObservers::State::publish(Lumora::UISynchroState next)
     subject.send(state);
 }
 
+void RecordingSynchroObservers::Nodes::publish(QList<Lumora::UISynchroNodeContext> next)
+{
+    nodes = std::move(next);
+    subject.send(nodes);
+}
+
 void RecordingSynchroObservers::registerIn(QuorvantixDI::SimpleResolver &container) const
 {
     using QuorvantixDI::Factory;

@@ -13,8 +13,8 @@
 namespace LumoraTest {
 
 // The three observers of the shown synchronisation, recording every re-target into one shared log
-// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. The state observer's value is
-// set by the test and published on request.
+// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. The state and activity
+// observers' values are set by the test and published on request.
 struct RecordingSynchroObservers {
     class State final : public Lumora::UISynchroStateObserving {
     public:
@@ -37,9 +37,16 @@ struct RecordingSynchroObservers {
     class Nodes final : public Lumora::UISynchroNodesObserving {
     public:
         explicit Nodes(std::shared_ptr<QStringList> log) : m_log(std::move(log)) {}
-        QList<Lumora::UISynchroNodeContext> synchroNodes() const override { return {}; }
-        Platform::Publisher<QList<Lumora::UISynchroNodeContext>> synchroNodesPublisher() const override { return {}; }
+        QList<Lumora::UISynchroNodeContext> synchroNodes() const override { return nodes; }
+        Platform::Publisher<QList<Lumora::UISynchroNodeContext>> synchroNodesPublisher() const override
+        {
+            return subject.publisher();
+        }
         void observeSynchro(qint32 syncDbId) override { m_log->append(QStringLiteral("nodes(%1)").arg(syncDbId)); }
+        void publish(QList<Lumora::UISynchroNodeContext> next);
+
+        QList<Lumora::UISynchroNodeContext> nodes;
+        Platform::PassthroughSubject<QList<Lumora::UISynchroNodeContext>> subject;
 
     private:
         std::shared_ptr<QStringList> m_log;

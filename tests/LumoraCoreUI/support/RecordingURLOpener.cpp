@@ -3,5 +3,7 @@
 bool RecordingURLOpener::open(const QUrl &url)
 {
     opened.append(url);
+    if (onOpen)
+        onOpen(url);
     return result;
 }

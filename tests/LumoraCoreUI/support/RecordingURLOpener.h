@@ -5,11 +5,15 @@
 #include <QList>
 #include <QUrl>
 
-// Records every address it is asked to open and answers with `result`.
+#include <functional>
+
+// Records every address it is asked to open and answers with `result`; onOpen, when set, hears
+// of each as it is opened.
 class RecordingURLOpener final : public Platform::URLOpening {
 public:
     bool open(const QUrl &url) override;
 
     QList<QUrl> opened;
+    std::function<void(const QUrl &)> onOpen;
     bool result = true;
 };

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -50,4 +51,16 @@ TEST(SystemClipboardTest, AnAddressIsCopiedAsItsEncodedTextAndOnlyWhenAbsolute)
     EXPECT_FALSE(clipboard.copyURL(QUrl(QStringLiteral("s/relative"))));
     EXPECT_FALSE(clipboard.copyURL(QUrl()));
     EXPECT_EQ(heldNow()->html(), QStringLiteral("<p>earlier</p>")) << "a refused address leaves the clipboard alone";
+}
+
+TEST(SystemClipboardTest, ACopyIsOneReplacingWriteWithNoClearingFirst)
+{
+    holdRichContent();
+    SystemClipboard clipboard;
+    QSignalSpy changes(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+
+    EXPECT_TRUE(clipboard.copyText(QStringLiteral("https://drive.example.invalid/s/1")));
+
+    EXPECT_EQ(changes.count(), 1) << "the clipboard is never seen empty between the user's copy and ours";
+    EXPECT_EQ(heldNow()->text(), QStringLiteral("https://drive.example.invalid/s/1"));
 }

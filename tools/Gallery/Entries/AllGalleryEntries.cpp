@@ -27,6 +27,7 @@ GalleryRegistry allGalleryEntries()
     addMainViewEntries(registry);
     addPreferencesWindowEntries(registry);
     addErrorCellEntries(registry);
+    addActivitiesEntries(registry);
     return registry;
 }
 

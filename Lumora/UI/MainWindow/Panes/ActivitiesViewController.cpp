@@ -2,20 +2,19 @@
 
 #include "QuorvantixDI/SimpleResolver.h"
 
+#include "Lumora/UI/MainWindow/Activities/ActivitiesView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 
 namespace Lumora {
 
 ActivitiesViewController::ActivitiesViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : ActivitiesViewController(MainPaneServices(container), parent)
+    : ActivitiesViewController(MainPaneServices(container), new ActivitiesView(container, nullptr), parent)
 {
 }
 
-ActivitiesViewController::ActivitiesViewController(const MainPaneServices &services, QWidget *parent)
-    : TitledViewController(
-          services.items.activities().title(), services.router,
-          new PanePlaceholderView(QStringLiteral("ActivitiesView"), services.items.activities().title()), parent)
+ActivitiesViewController::ActivitiesViewController(const MainPaneServices &services, QWidget *contentView,
+                                                   QWidget *parent)
+    : TitledViewController(services.items.activities().title(), services.router, contentView, parent)
 {
 }
 

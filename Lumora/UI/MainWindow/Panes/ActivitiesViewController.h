@@ -18,7 +18,7 @@ public:
     explicit ActivitiesViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
 
 private:
-    ActivitiesViewController(const MainPaneServices &services, QWidget *parent);
+    ActivitiesViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -4,7 +4,10 @@
 #include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
 #include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
 
+#include "Platform/Async/VirtualClock.h"
+
 #include "support/EnglishTexts.h"
+#include "support/RecordingSynchroObservers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +18,8 @@ using namespace Lumora;
 
 namespace MainPaneHostsTests {
 
-// The container the hosts resolve from: the main router and the built-in English texts.
+// The container the hosts resolve from: the main router, the built-in English texts, and what
+// the activity pane observes and dates its rows by.
 struct MainPaneContainer {
     MainPaneContainer()
     {
@@ -24,10 +28,14 @@ struct MainPaneContainer {
         container.store(QuorvantixDI::Factory::of<LocalizedTextLookup>([this](const auto &, auto &) {
             return std::shared_ptr<LocalizedTextLookup>(std::shared_ptr<void>(), &english.lookup);
         }));
+        container.store(QuorvantixDI::Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
+        observers.registerIn(container);
     }
 
     LumoraTest::EnglishTexts english;
     std::shared_ptr<ViewRouter<MainViewTab>> router = std::make_shared<ViewRouter<MainViewTab>>(MainViewTab::home);
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    LumoraTest::RecordingSynchroObservers observers;
     QuorvantixDI::SimpleResolver container;
 };
 

@@ -1,0 +1,129 @@
+#include "Lumora/UI/MainWindow/Activities/Table/ActivityRowActions.h"
+
+#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
+#include "LumoraCore/Logging/Logger.h"
+#include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Utils/SidebarNotification/SidebarNotificationPresenting.h"
+#include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Async/FailureText.h"
+#include "Platform/Async/Spawn.h"
+#include "Platform/Clipboard/ClipboardWriting.h"
+#include "Platform/Paths/FileUrl.h"
+#include "Platform/Workspace/URLOpening.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+namespace Lumora {
+
+namespace {
+
+using ShareLinkNotification = SidebarNotificationState;
+
+// Everything the copy needs, taken when it starts: the row may be gone by the time it ends.
+struct ShareLinkCopy {
+    QString nodeId;
+    qint64 driveDbId;
+    std::shared_ptr<NodeURLGenerator> urls;
+    std::shared_ptr<Platform::ClipboardWriting> clipboard;
+    std::shared_ptr<SidebarNotificationPresenting> presenter;
+    Logger logger;
+    ShareLinkNotification copied;
+    ShareLinkNotification failed;
+};
+
+QCoro::Task<> runShareLinkCopy(ShareLinkCopy copy)
+{
+    std::exception_ptr failure;
+    try {
+        const QUrl link = co_await copy.urls->shareURL(copy.nodeId, copy.driveDbId);
+        // One write that replaces what the clipboard held: refused, the user's copy stays.
+        if (!copy.clipboard->copyURL(link))
+            throw ShareLinkCopyError();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure) {
+        copy.presenter->show(copy.copied);
+        co_return;
+    }
+    copy.logger.error(QString::fromLatin1(kShareLinkFailedLog) + Platform::failureText(failure));
+    copy.presenter->show(copy.failed);
+}
+
+} // namespace
+
+ActivityRowActions::ActivityRowActions(QuorvantixDI::SimpleResolvable &container) : m_container(container)
+{
+}
+
+void ActivityRowActions::track(const QString &name) const
+{
+    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::activityPage(),
+                                              MatomoUtils::UserAction::click, name);
+}
+
+void ActivityRowActions::openLocalFolder(const QUrl &relativePath, const UISynchroNodeContext &context) const
+{
+    const auto url = m_container.resolve<NodeURLGenerator>()->localURL(Platform::FileUrl::path(relativePath),
+                                                                       context.synchro.localPath);
+    if (url)
+        m_container.resolve<Platform::URLOpening>()->open(*url);
+}
+
+void ActivityRowActions::openParentFolder(const UISynchroNodeContext &context) const
+{
+    track(QStringLiteral("openItemFolder"));
+    openLocalFolder(context.node.parentFolder(), context);
+}
+
+void ActivityRowActions::openInFinder(const UISynchroNodeContext &context) const
+{
+    track(QStringLiteral("openItem"));
+    // A moved or renamed folder is opened where it is now: its former path may be gone.
+    const bool isFolder = context.node.type == UINodeType::directory;
+    openLocalFolder(isFolder ? context.node.relevantPath() : context.node.parentFolder(), context);
+}
+
+void ActivityRowActions::openInBrowser(const UISynchroNodeContext &context) const
+{
+    track(QStringLiteral("openItemWeb"));
+    m_container.resolve<Platform::URLOpening>()->open(
+        m_container.resolve<NodeURLGenerator>()->remoteURL(context.node.remoteID, context.drive.driveId));
+}
+
+void ActivityRowActions::copyShareLink(const UISynchroNodeContext &context) const
+{
+    track(QStringLiteral("copyItemWebLink"));
+    const auto lookup = m_container.resolve<LocalizedTextLookup>();
+    const LumoraLocalizable texts(*lookup);
+    auto presenter = m_container.resolve<SidebarNotificationPresenting>();
+    presenter->show(ShareLinkNotification(
+        std::nullopt, ShareLinkNotification::NotificationText(texts.copyingLink(), std::nullopt), true, std::nullopt));
+    ShareLinkCopy copy{
+        context.node.remoteID,
+        context.drive.dbId,
+        m_container.resolve<NodeURLGenerator>(),
+        m_container.resolve<Platform::ClipboardWriting>(),
+        presenter,
+        Logger(Logger::generalCategory(), m_container),
+        ShareLinkNotification(ShareLinkNotification::NotificationIcon(LumoraResources::checkmarkCircle(),
+                                                                      asColor(ColorToken::statusMediumSuccess)),
+                              ShareLinkNotification::NotificationText(texts.linkCopiedToClipboardTitle(), std::nullopt),
+                              false, ShareLinkNotification::defaultDuration),
+        ShareLinkNotification(ShareLinkNotification::NotificationIcon(LumoraResources::warning(),
+                                                                      asColor(ColorToken::statusMediumWarning)),
+                              ShareLinkNotification::NotificationText(texts.errorCopyingShareLink(), std::nullopt),
+                              false, ShareLinkNotification::defaultDuration)};
+    Platform::runDetached(runShareLinkCopy(std::move(copy)), QStringLiteral("copy share link"));
+}
+
+void ActivityRowActions::navigateToErrorsView() const
+{
+    track(QStringLiteral("openErrors"));
+    SynchroErrorsInformationBlockView::navigateToErrors(m_container);
+}
+
+} // namespace Lumora
