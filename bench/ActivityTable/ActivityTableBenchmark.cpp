@@ -34,12 +34,13 @@ QList<UISynchroNodeContext> contexts(int rows, int newest)
     result.reserve(rows);
     for (int index = 0; index < rows; ++index) {
         const int id = newest - index;
-        const bool syncing = index % 50 == 0;
-        UISynchroNode node(id, QStringLiteral("node-%1").arg(id), UINodeType::file,
-                           Platform::FileUrl::fromPath(QStringLiteral("/Folder %1/file %2.pdf").arg(id % 97).arg(id)),
-                           std::nullopt, UISynchroDirection::up,
-                           syncing ? UISynchroFileStatus::syncing : UISynchroFileStatus::done,
-                           UISynchroFileInstruction::update, 1000 + id, syncing ? id % 100 : -1, start.addSecs(-index));
+        // Derived from the id, so a refresh that moves on by one row changes only that row.
+        const bool syncing = id % 50 == 0;
+        UISynchroNode node(
+            id, QStringLiteral("node-%1").arg(id), UINodeType::file,
+            Platform::FileUrl::fromPath(QStringLiteral("/Folder %1/file %2.pdf").arg(id % 97).arg(id)), std::nullopt,
+            UISynchroDirection::up, syncing ? UISynchroFileStatus::syncing : UISynchroFileStatus::done,
+            UISynchroFileInstruction::update, 1000 + id, syncing ? id % 100 : -1, start.addSecs(id - kRows));
         result.append(UISynchroNodeContext({}, {}, drive, synchro, std::move(node)));
     }
     return result;

@@ -223,6 +223,8 @@ TEST(ActivitiesViewTest, ARefreshKeepsTheScrollPosition)
     const int scrolled = table->verticalScrollBar()->value();
     ASSERT_GT(scrolled, 0);
 
+    // A current cell on the row that goes would make the view jump to its neighbour.
+    table->setCurrentIndex(table->model()->index(3, 0));
     rows[150].status = UISynchroFileStatus::syncing;
     rows.removeAt(3);
     w.publish(rows);
