@@ -265,7 +265,9 @@ TEST_F(StandinTest, SignalFaultsLeaveTheMirrorFollowingTheEngine)
     startStandin(R"({"signals": [
         {"kind": "malformed", "afterMs": 300},
         {"kind": "unknown", "afterMs": 300},
-        {"kind": "burst", "afterMs": 300, "count": 50}]})");
+        {"kind": "burst", "afterMs": 300, "count": 50}]})",
+                 // No paced activity: a tick landing with the burst would move past its last step.
+                 {QStringLiteral("--activity-interval"), QStringLiteral("0")});
     ASSERT_TRUE(connect());
 
     // The burst's last progress of the first synchronisation: its fiftieth step, five files of ten.

@@ -74,19 +74,7 @@ void ActivitiesView::refreshState()
 
 void ActivitiesView::updateErrorsBlock(qint64 errorCount)
 {
-    if (errorCount == m_shownErrorCount && (errorCount > 0) == (m_errorsBlock != nullptr))
-        return;
-    m_shownErrorCount = errorCount;
-    if (auto *old = std::exchange(m_errorsBlock, nullptr)) {
-        // Later: its own button may be the one whose click is being handled.
-        old->hide();
-        m_layout->removeWidget(old);
-        old->deleteLater();
-    }
-    if (errorCount < 1)
-        return;
-    m_errorsBlock = new SynchroErrorsInformationBlockView(errorCount, m_texts, m_container, this);
-    m_layout->insertWidget(1, m_errorsBlock);
+    SynchroErrorsInformationBlockView::update(m_errorsBlock, errorCount, {m_layout, 1, false}, m_texts, m_container);
 }
 
 } // namespace Lumora

@@ -60,7 +60,6 @@ private:
     ActivitiesTable *m_table;
     ContentUnavailableView *m_empty;
     SynchroErrorsInformationBlockView *m_errorsBlock = nullptr;
-    qint64 m_shownErrorCount = 0;
     bool m_hasAnyActivity = false;
 };
 

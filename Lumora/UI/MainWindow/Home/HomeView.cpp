@@ -115,16 +115,8 @@ void HomeView::refreshAvatar()
 
 void HomeView::updateErrorsBlock(qint64 errorCount)
 {
-    if (errorCount == m_shownErrorCount && (errorCount > 0) == (m_errorsBlock != nullptr))
-        return;
-    discard(std::exchange(m_errorsBlock, nullptr));
-    m_shownErrorCount = errorCount;
-    if (errorCount < 1)
-        return;
-    m_errorsBlock = new SynchroErrorsInformationBlockView(errorCount, m_texts, m_container, this);
     // Its texts line up with the welcome block's, which has an icon.
-    m_errorsBlock->content()->reserveIconPlace();
-    m_layout->insertWidget(1, m_errorsBlock);
+    SynchroErrorsInformationBlockView::update(m_errorsBlock, errorCount, {m_layout, 1, true}, m_texts, m_container);
 }
 
 void HomeView::updateWelcomeBlock(bool shown)

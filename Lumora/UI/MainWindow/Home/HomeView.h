@@ -89,7 +89,6 @@ private:
     QHBoxLayout *m_cards = nullptr;
     GreetingStatusView *m_greeting = nullptr;
     SynchroErrorsInformationBlockView *m_errorsBlock = nullptr;
-    qint64 m_shownErrorCount = 0;
     InformationBlockView *m_welcomeBlock = nullptr;
     SynchroStatusView *m_statusCard = nullptr;
     DriveWebShortcutsView *m_shortcuts = nullptr;

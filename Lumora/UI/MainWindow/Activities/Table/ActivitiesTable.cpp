@@ -66,7 +66,12 @@ ActivitiesTable::ActivitiesTable(QuorvantixDI::SimpleResolvable &container, QWid
     setItemDelegateForColumn(ActivitiesTableModel::sizeColumn,
                              new ActivityTextDelegate(ActivityTextDelegate::Style::plain, this));
     setItemDelegateForColumn(ActivitiesTableModel::statusColumn, m_status);
-    connect(m_status->progressIndicator(), &ProgressIndicatorView::changed, viewport(), qOverload<>(&QWidget::update));
+    // Only the easing row's ring is drawn again, not the whole page.
+    connect(m_status->progressIndicator(), &ProgressIndicatorView::changed, this, [this](qint32 rowId) {
+        const int row = m_model->indexOf(rowId);
+        if (row >= 0)
+            update(m_model->index(row, ActivitiesTableModel::statusColumn));
+    });
 
     setSelectionMode(QAbstractItemView::NoSelection);
     setSortingEnabled(false);

@@ -1,6 +1,7 @@
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTableModel.h"
 
 #include "Lumora/UI/MainWindow/Activities/Table/ActivityRowStatus.h"
+#include "Lumora/UI/MainWindow/Activities/Table/ProgressIndicatorView.h"
 #include "LumoraCoreUI/Utils/Formatter/FormatStyle.h"
 #include "Platform/Paths/FileUrl.h"
 
@@ -105,7 +106,7 @@ QVariant ActivitiesTableModel::cellData(const ActivityRowRef &row, int column, i
         if (role == Qt::ToolTipRole)
             return {};
         if (status.progress())
-            return QStringLiteral("%1%").arg(*status.progress());
+            return ProgressIndicatorView::tooltip(*status.progress());
         return StateIndicator::of(status.state(), m_texts).hint;
     }
     default:

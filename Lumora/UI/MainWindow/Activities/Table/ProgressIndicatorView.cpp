@@ -25,7 +25,7 @@ qreal ProgressIndicatorView::fraction(qint32 rowId, qint64 progress)
     auto found = m_rings.find(rowId);
     if (found == m_rings.end()) {
         if (m_rings.size() >= kKeptRings)
-            m_rings.clear();
+            forgetIdleRings();
         m_rings.insert(rowId, Ring{target, nullptr});
         return target;
     }
@@ -39,12 +39,18 @@ qreal ProgressIndicatorView::fraction(qint32 rowId, qint64 progress)
         animation->setEndValue(target);
         animation->setDuration(kEasingMs);
         animation->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(animation, &QVariantAnimation::valueChanged, this, &ProgressIndicatorView::changed);
+        connect(animation, &QVariantAnimation::valueChanged, this, [this, rowId] { Q_EMIT changed(rowId); });
         animation->start(QAbstractAnimation::DeleteWhenStopped);
         ring.target = target;
         ring.animation = animation;
     }
     return ring.animation ? ring.animation->currentValue().toReal() : ring.target;
+}
+
+void ProgressIndicatorView::forgetIdleRings()
+{
+    // A ring still easing keeps its place, or it would jump to its target.
+    m_rings.removeIf([](const auto &entry) { return entry.value().animation.isNull(); });
 }
 
 const QVariantAnimation *ProgressIndicatorView::animation(qint32 rowId) const

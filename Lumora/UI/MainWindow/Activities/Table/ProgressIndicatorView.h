@@ -15,7 +15,7 @@ namespace Lumora {
 // The progress ring of a transfer: a full circle in the quaternary surface colour and, over
 // it, the done part as an arc from 12 o'clock, clockwise, in the primary action colour; both
 // strokes 2 wide, the circle inset 1 in a 12 × 12 frame. Each row's ring eases (in and out)
-// from the fraction it showed to its new one; changed() asks for a repaint meanwhile.
+// from the fraction it showed to its new one; changed(rowId) asks for that row's repaint meanwhile.
 class ProgressIndicatorView : public QObject {
     Q_OBJECT
 
@@ -34,9 +34,11 @@ public:
     static void paint(QPainter &painter, const QRect &frame, qreal fraction, Appearance appearance);
 
 Q_SIGNALS:
-    void changed();
+    void changed(qint32 rowId);
 
 private:
+    void forgetIdleRings();
+
     struct Ring {
         qreal target = 0;
         QPointer<QVariantAnimation> animation;

@@ -219,12 +219,12 @@ TEST(ActivitiesViewTest, ARefreshKeepsTheScrollPosition)
         rows.append({.id = id, .date = start.addSecs(-id)});
     w.publish(rows);
     auto *table = w.child<ActivitiesTable>("ActivitiesTable");
+    // A current cell on the row that goes would make the view jump to its neighbour.
+    table->setCurrentIndex(table->model()->index(3, 0));
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum() / 2);
     const int scrolled = table->verticalScrollBar()->value();
     ASSERT_GT(scrolled, 0);
 
-    // A current cell on the row that goes would make the view jump to its neighbour.
-    table->setCurrentIndex(table->model()->index(3, 0));
     rows[150].status = UISynchroFileStatus::syncing;
     rows.removeAt(3);
     w.publish(rows);

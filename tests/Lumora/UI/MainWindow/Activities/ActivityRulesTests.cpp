@@ -299,6 +299,23 @@ TEST(ProgressIndicatorTest, TooltipAndEasedChanges)
     EXPECT_EQ(easing->state(), QAbstractAnimation::Running);
 }
 
+TEST(ProgressIndicatorTest, AnEasingNamesItsRowAndOutlivesTheForgettingOfIdleRings)
+{
+    ProgressIndicatorView rings(nullptr);
+    rings.fraction(7, 40);
+    QSignalSpy changes(&rings, &ProgressIndicatorView::changed);
+    rings.fraction(7, 90);
+    ASSERT_TRUE(changes.wait());
+    EXPECT_EQ(changes.first().first().value<qint32>(), 7);
+
+    // Enough other rows to make the indicator forget the idle ones.
+    for (qint32 row = 100; row < 100 + 600; ++row)
+        rings.fraction(row, 10);
+    ASSERT_NE(rings.animation(7), nullptr) << "the easing row keeps its animation";
+    EXPECT_GT(rings.fraction(7, 90), 0.4 - 1e-9);
+    EXPECT_LT(rings.fraction(7, 90), 0.9) << "it goes on from where it was";
+}
+
 TEST(ActivitiesTableModelTest, RefreshesAreRowChangesAndTheTesterAgrees)
 {
     LumoraTest::EnglishTexts english;
