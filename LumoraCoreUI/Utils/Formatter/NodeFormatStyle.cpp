@@ -13,7 +13,8 @@ constexpr std::string_view kDriveFolderNameKey = "driveFolderName";
 QString NodeFormatStyle::format(const QUrl &url) const
 {
     QString name = Platform::FileUrl::lastPathComponent(url);
-    if ((name.isEmpty() || name == QLatin1String("/")) && m_driveFolderName)
+    // "." is the folder of a relative path at the root: the root too, not a folder named ".".
+    if ((name.isEmpty() || name == QLatin1String("/") || name == QLatin1String(".")) && m_driveFolderName)
         return *m_driveFolderName;
     return name;
 }

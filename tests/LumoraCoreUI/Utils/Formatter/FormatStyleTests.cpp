@@ -102,6 +102,8 @@ TEST(NodeFormatStyleTest, ShowsTheLastComponentOrTheDriveFolderNameForTheRoot)
     const auto url = [](const char *path) { return Platform::FileUrl::fromPath(QString::fromUtf8(path)); };
     EXPECT_EQ(named.format(url("/")), QStringLiteral("Lumora"));
     EXPECT_EQ(named.format(QUrl()), QStringLiteral("Lumora"));
+    EXPECT_EQ(named.format(Platform::FileUrl::deletingLastPathComponent(url("file-9.txt"))), QStringLiteral("Lumora"))
+        << "the folder of a relative path at the root";
     EXPECT_EQ(named.format(url("/Photos/Vacation 2024")), QStringLiteral("Vacation 2024"));
     EXPECT_EQ(named.format(url("/Photos/Vacation 2024/")), QStringLiteral("Vacation 2024"));
     EXPECT_EQ(FormatStyle::node().format(url("/")), QStringLiteral("/"));
