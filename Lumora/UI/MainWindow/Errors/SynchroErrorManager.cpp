@@ -6,6 +6,7 @@
 #include "Lumora/Routers/OnboardingStep.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActing.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
@@ -13,7 +14,6 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -24,7 +24,6 @@
 namespace Lumora {
 
 namespace {
-constexpr char kSyncStartFailedReport[] = "Failed to start synchro";
 constexpr char kRefreshErrorsFailedReport[] = "Failed to refresh synchro errors";
 
 // The engine's database ids are 32-bit; the errors carry them widened.
@@ -94,26 +93,23 @@ void SynchroErrorManager::handleConflicts(const QList<SynchroError> &errors)
 
 QCoro::Task<> SynchroErrorManager::tryToRestartSynchro(SynchroError error)
 {
-    return sendRequest(Request::startSync, std::move(error));
+    QPointer<SynchroErrorManager> self(this);
+    // The cell's button recorded the error's event; the service reports a failure once.
+    const std::shared_ptr<SynchroActing> actions = m_container.resolve<SynchroActing>();
+    const SynchroActionResult result =
+        co_await actions->start(errorSynchroId(error.metadata.synchroDbId), SynchroActionOrigin::errorCell());
+    if (self && result == SynchroActionResult::failed)
+        self->setShowingGenericError(true);
 }
 
 QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
 {
-    return sendRequest(Request::refreshErrors, std::move(error));
-}
-
-QCoro::Task<> SynchroErrorManager::sendRequest(Request request, SynchroError error)
-{
     QPointer<SynchroErrorManager> self(this);
     QuorvantixDI::SimpleResolvable *container = &m_container;
     const std::weak_ptr<const void> containerLifetime = m_container.lifetime();
-    const qint32 syncDbId = errorSynchroId(error.metadata.synchroDbId);
     std::exception_ptr failure;
     try {
-        if (request == Request::startSync)
-            co_await SyncJobs(container).startSync(syncDbId);
-        else
-            co_await ErrorJobs(container).refreshSyncErrors(syncDbId);
+        co_await ErrorJobs(container).refreshSyncErrors(errorSynchroId(error.metadata.synchroDbId));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -121,9 +117,7 @@ QCoro::Task<> SynchroErrorManager::sendRequest(Request request, SynchroError err
         co_return;
     // The request layer logged its own lines and put back the status it showed.
     if (!containerLifetime.expired())
-        SentryDebug::captureError(
-            QString::fromLatin1(request == Request::startSync ? kSyncStartFailedReport : kRefreshErrorsFailedReport),
-            failure, *container);
+        SentryDebug::captureError(QString::fromLatin1(kRefreshErrorsFailedReport), failure, *container);
     if (self)
         self->setShowingGenericError(true);
 }

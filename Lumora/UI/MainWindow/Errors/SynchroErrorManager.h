@@ -85,10 +85,8 @@ Q_SIGNALS:
     void genericErrorChanged();
 
 private:
-    enum class Request { startSync, refreshErrors };
     enum class Location { item, parent };
 
-    QCoro::Task<> sendRequest(Request request, SynchroError error);
     QCoro::Task<std::optional<Drive>> getDrive(SynchroError error);
     // The item's local URL (or its folder's) under the synchronisation's folder; logs and gives
     // none when the synchronisation is unknown or the path leaves its folder.
