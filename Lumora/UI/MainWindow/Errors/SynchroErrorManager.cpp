@@ -44,7 +44,7 @@ QUrl errorDirectoryURL(const QString &path)
 } // namespace
 
 SynchroErrorManager::SynchroErrorManager(QuorvantixDI::SimpleResolvable &container, QObject *parent)
-    : QObject(parent), m_container(container)
+    : SynchroErrorRepairing(parent), m_container(container)
 {
 }
 

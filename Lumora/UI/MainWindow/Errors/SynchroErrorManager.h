@@ -25,7 +25,7 @@ class NodeURLGenerator;
 // cells and sheets offer. Services are resolved from the container at each call and every engine
 // request uses fresh jobs. An item's path is relative to its synchronisation's folder: every
 // location is joined to that folder and refused when it would leave it. GUI thread only.
-class SynchroErrorManager final : public QObject, public SynchroErrorRepairing {
+class SynchroErrorManager final : public SynchroErrorRepairing {
     Q_OBJECT
 
 public:
