@@ -180,19 +180,26 @@ std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinat
     return errorItemFolder(*item);
 }
 
+QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroFolder(qint64 synchroDbId, QString notFoundLine)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const Logger logger(Logger::xpcCategory(), m_container);
+    std::optional<QString> localPath = co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
+    if (!self)
+        co_return std::nullopt;
+    if (!localPath)
+        logger.error(notFoundLine.arg(synchroDbId));
+    co_return localPath;
+}
+
 QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
 {
     QPointer<SynchroErrorManager> self(this);
     const Logger logger(Logger::xpcCategory(), m_container);
-    const qint64 synchroDbId = error.metadata.synchroDbId;
-    const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+    const std::optional<QString> localPath = co_await synchroFolder(
+        error.metadata.synchroDbId, QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found"));
+    if (!self || !localPath)
         co_return;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found").arg(synchroDbId));
-        co_return;
-    }
     const QUrl parent = errorItemFolder(errorDirectoryURL(*localPath));
     if (!m_container.resolve<Platform::URLOpening>()->open(parent))
         logger.error(QStringLiteral("[LM] Failed to open sync parent folder: ") + parent.path());
@@ -209,13 +216,9 @@ QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
     }
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+        co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found"));
+    if (!self || !localPath)
         co_return;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found").arg(synchroDbId));
-        co_return;
-    }
     const std::optional<QUrl> folder =
         rescueFolderURL(destinationPath, *localPath, *m_container.resolve<NodeURLGenerator>());
     if (!folder) {
@@ -285,13 +288,9 @@ QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError 
     const Logger logger(Logger::xpcCategory(), m_container);
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+        co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open item location: sync %1 was not found"));
+    if (!self || !localPath)
         co_return std::nullopt;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open item location: sync %1 was not found").arg(synchroDbId));
-        co_return std::nullopt;
-    }
     const std::optional<QUrl> item =
         m_container.resolve<NodeURLGenerator>()->localURL(error.metadata.path, errorDirectoryURL(*localPath));
     if (!item) {

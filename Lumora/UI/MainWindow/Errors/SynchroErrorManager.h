@@ -88,6 +88,9 @@ private:
     enum class Location { item, parent };
 
     QCoro::Task<std::optional<Drive>> getDrive(SynchroError error);
+    // The synchronisation's folder; none, logged with the line (%1: the id), when the cache does
+    // not know the synchronisation, and none without a line once the manager has gone.
+    QCoro::Task<std::optional<QString>> synchroFolder(qint64 synchroDbId, QString notFoundLine);
     // The item's local URL (or its folder's) under the synchronisation's folder; logs and gives
     // none when the synchronisation is unknown or the path leaves its folder.
     QCoro::Task<std::optional<QUrl>> itemLocation(SynchroError error, Location location);
