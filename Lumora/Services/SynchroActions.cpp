@@ -24,8 +24,9 @@ QCoro::Task<SynchroActionResult> SynchroActions::perform(Action action, std::opt
                                                          SynchroActionOrigin origin)
 {
     const bool starts = action == Action::start;
-    m_matomo->track(origin.category(), MatomoUtils::UserAction::click,
-                    starts ? QStringLiteral("startSync") : QStringLiteral("pauseSync"));
+    if (const MatomoUtils::EventCategory *category = origin.category())
+        m_matomo->track(*category, MatomoUtils::UserAction::click,
+                        starts ? QStringLiteral("startSync") : QStringLiteral("pauseSync"));
     if (!syncDbId)
         co_return SynchroActionResult::done;
 

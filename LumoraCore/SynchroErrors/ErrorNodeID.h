@@ -21,6 +21,8 @@ struct ErrorNodeID {
     }
     // Both absent when the error's remote id is empty, whatever its local id holds.
     explicit ErrorNodeID(const ErrorInfo &errorInfo);
+
+    bool operator==(const ErrorNodeID &) const = default;
 };
 
 } // namespace Lumora

@@ -31,6 +31,8 @@ struct SynchroErrorMetadata {
                          std::optional<NodeType> nodeType, ErrorNodeID nodeId, bool isAutoResolved,
                          LMC::ErrorLevel level, LMC::ExitCode exitCode, LMC::ExitCause exitCause);
     explicit SynchroErrorMetadata(const ErrorInfo &errorInfo);
+
+    bool operator==(const SynchroErrorMetadata &) const = default;
 };
 
 } // namespace Lumora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LumoraResources/Assets/Appearance.h"
-
 #include <QPalette>
 #include <QProxyStyle>
 
@@ -32,10 +30,5 @@ public:
 // Puts the application's style over the one the desktop chose. Called once at start-up, after the
 // application object, by the application and by every program that pictures its screens.
 void setUpApplicationStyle();
-
-// The palette the Fusion style runs with when the desktop gives none: in light Qt's own, with its
-// disabled and inactive colours; in dark the same palette built on Fusion's dark window and text
-// colours. Pictures and tests take it in place of a desktop.
-QPalette fusionPalette(Appearance appearance);
 
 } // namespace Lumora

@@ -30,13 +30,19 @@ void setForeground(QWidget *widget, ColorToken token)
 {
     QPalette palette = widget->palette();
     const QColor color = asColor(token).resolved(PaletteAppearanceProvider::appearanceOf(palette));
-    // The active and inactive text only: a disabled widget keeps the palette's disabled text.
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::Text, color);
-        palette.setColor(group, QPalette::ButtonText, color);
-    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        setRoleColor(palette, role, color);
     widget->setPalette(palette);
+}
+
+void setRoleColor(QPalette &palette, QPalette::ColorRole role, const QColor &color)
+{
+    if (role != QPalette::WindowText && role != QPalette::Text && role != QPalette::ButtonText) {
+        palette.setColor(role, color);
+        return;
+    }
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
 }
 
 QRectF resizableAt(QSizeF imageSize, const QRectF &frame)

@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QRectF>
 
@@ -20,6 +21,9 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
 // Draws the widget's text in a colour token, in the appearance of its palette now; disabled, it
 // keeps the palette's disabled text colour.
 void setForeground(QWidget *widget, ColorToken token);
+// Gives a palette role a colour; a text role (window, widget or button text) only in the active
+// and inactive groups, so that a disabled widget keeps the palette's disabled text and looks it.
+void setRoleColor(QPalette &palette, QPalette::ColorRole role, const QColor &color);
 
 // Where an image of imageSize is drawn when made resizable at a frame: scaled to fit (aspect
 // kept) and centred in it. A square image in a 20 × 10 frame is drawn 10 × 10.

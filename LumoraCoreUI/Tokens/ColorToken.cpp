@@ -10,6 +10,9 @@ namespace {
 struct AssetPair {
     const ColorAsset &light;
     const ColorAsset &dark;
+    // For one asset on both sides: its dark value is drawn in the dark too, rather than its
+    // light value everywhere.
+    bool followsAppearance = false;
 };
 
 // The pairs are looked up once, on the first use of any token (thread-safe), in declaration
@@ -17,7 +20,9 @@ struct AssetPair {
 const AssetPair &assetsOf(ColorToken token)
 {
     using C = LumoraColors;
-    static const AssetPair accentPrimary{C::blue600(), C::blue600()};
+    // Links, borderless buttons and the titles on prominent bezels are text in or on the main
+    // accent, and they read in the dark only on its dark value.
+    static const AssetPair accentPrimary{C::blue600(), C::blue600(), true};
     static const AssetPair pairs[] = {
         accentPrimary,
         {C::Lumora500(), C::Lumora500()},
@@ -101,19 +106,15 @@ DynamicColor dynamicColor(const ColorAsset &light, const ColorAsset &dark)
 
 DynamicColor asNSColor(ColorToken token)
 {
-    const ColorAsset &light = lightAsset(token);
-    const ColorAsset &dark = darkAsset(token);
+    const AssetPair &pair = assetsOf(token);
     // A token that names one asset for both appearances is one colour, the asset's own (light)
-    // value: the asset's dark value is tuned for the roles that pair it with another asset. The
-    // main accent (and the primary action, its copy) is the exception: links, borderless buttons
-    // and the titles on prominent bezels are text in or on it, and they read in the dark only on
-    // its dark value.
-    const bool isAccent = token == ColorToken::accentPrimary || token == ColorToken::actionPrimary;
-    if (&light == &dark && !isAccent) {
-        const QColor color = light.color().light;
+    // value: the asset's dark value is tuned for the roles that pair it with another asset. A
+    // pair that follows the appearance is the exception.
+    if (&pair.light == &pair.dark && !pair.followsAppearance) {
+        const QColor color = pair.light.color().light;
         return DynamicColor{color, color};
     }
-    return dynamicColor(light, dark);
+    return dynamicColor(pair.light, pair.dark);
 }
 
 DynamicColor asColor(ColorToken token)

@@ -1,6 +1,6 @@
 #include "tools/Gallery/GalleryRenderer.h"
 
-#include "LumoraCoreUI/Painting/ApplicationStyle.h"
+#include "support/AppearancePalette.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/IconRects.h"
 #include "tools/Gallery/PictureChecks.h"
@@ -13,7 +13,7 @@ namespace Gallery {
 
 QImage renderEntry(const GalleryEntry &entry, Lumora::Appearance appearance)
 {
-    QApplication::setPalette(Lumora::fusionPalette(appearance));
+    QApplication::setPalette(LumoraTest::fusionPalette(appearance));
     WidgetDemoServices services(appearance);
     QWidget host;
     host.setAutoFillBackground(true);

@@ -18,10 +18,6 @@ PreferencesSidebarViewController::PreferencesSidebarViewController(QuorvantixDI:
     m_outlineView->setObjectName(QStringLiteral("outlineView"));
     m_outlineView->setModel(&m_model.rows());
     m_outlineView->setItemDelegate(new SidebarTableCellView(container.resolve<AppearanceProviding>(), m_outlineView));
-    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_outlineView->setFrameShape(QFrame::NoFrame);
-    m_outlineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_outlineView->setAttribute(Qt::WA_MacShowFocusRect, false);
     // Tab moves on to the page rather than through the rows.
     m_outlineView->setTabKeyNavigation(false);
 

@@ -83,8 +83,14 @@ void PreferencesSplitViewController::bindViewModel()
 
 void PreferencesSplitViewController::viewWillAppear()
 {
+    m_viewModel->startFollowing();
     const QPointer<PreferencesSplitViewController> self(this);
     Platform::spawnNextTurn([self] { return loadData(self); }, QStringLiteral("Preferences data loads"));
+}
+
+void PreferencesSplitViewController::viewDidDisappear()
+{
+    m_viewModel->stopFollowing();
 }
 
 QCoro::Task<> PreferencesSplitViewController::loadData(QPointer<PreferencesSplitViewController> self)

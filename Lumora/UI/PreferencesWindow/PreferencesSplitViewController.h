@@ -41,6 +41,8 @@ public:
     // exclusion rules are reloaded and the view model fetches its data, errors dropped. Never
     // on a page change.
     void viewWillAppear();
+    // The window was hidden or minimised: the view model stops following the mirror.
+    void viewDidDisappear();
     // Shows the page of the path's last detail (General when there is none).
     void onPathChange(const Path<PreferencesViewTab> &path);
 

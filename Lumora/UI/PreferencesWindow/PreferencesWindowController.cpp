@@ -40,7 +40,7 @@ void PreferencesWindowController::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
     // A spontaneous hide is the system's (another desktop, minimising), not the window closing.
     if (!event->spontaneous())
-        m_appeared = false;
+        disappearIfNeeded();
 }
 
 void PreferencesWindowController::changeEvent(QEvent *event)
@@ -49,7 +49,7 @@ void PreferencesWindowController::changeEvent(QEvent *event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized())
-        m_appeared = false;
+        disappearIfNeeded();
     else if (isVisible())
         appearIfNeeded();
 }
@@ -60,6 +60,14 @@ void PreferencesWindowController::appearIfNeeded()
         return;
     m_appeared = true;
     m_preferencesViewController->viewWillAppear();
+}
+
+void PreferencesWindowController::disappearIfNeeded()
+{
+    if (!m_appeared)
+        return;
+    m_appeared = false;
+    m_preferencesViewController->viewDidDisappear();
 }
 
 } // namespace Lumora

@@ -37,6 +37,7 @@ protected:
 
 private:
     void appearIfNeeded();
+    void disappearIfNeeded();
 
     PreferencesSplitViewController *m_preferencesViewController;
     // Whether the window was last seen on screen: a show or restore after that is no new appearance.

@@ -3,11 +3,10 @@
 #include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
+#include "Platform/Async/FailureText.h"
 #include "Platform/Async/Spawn.h"
 
 #include <QPointer>
-
-#include <stdexcept>
 
 namespace Lumora {
 
@@ -62,17 +61,8 @@ void UpdateModalModel::finish(Request request, const std::exception_ptr &failure
     if (failure) {
         const QString prefix =
             QString::fromLatin1(request == Request::skipVersion ? kFailedToSkipVersion : kFailedToStartInstaller);
-        QString reason;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception &error) {
-            reason = QString::fromUtf8(error.what());
-            SentryDebug::captureError(prefix.trimmed(), error, m_container);
-        } catch (...) {
-            reason = QStringLiteral("unknown error");
-            SentryDebug::captureError(prefix.trimmed(), std::runtime_error("unknown error"), m_container);
-        }
-        Logger(Logger::generalCategory(), m_container).error(prefix + reason);
+        SentryDebug::captureError(prefix.trimmed(), failure, m_container);
+        Logger(Logger::generalCategory(), m_container).error(prefix + Platform::failureText(failure));
     }
     m_requestRunning = false;
     Q_EMIT requestRunningChanged(false);

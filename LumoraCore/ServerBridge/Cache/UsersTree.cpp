@@ -1,5 +1,7 @@
 #include "LumoraCore/ServerBridge/Cache/UsersTree.h"
 
+#include <type_traits>
+
 namespace Lumora::UsersTree {
 
 namespace {
@@ -27,6 +29,34 @@ std::optional<SynchroPath> firstSynchro(const Users &users, Visit visit)
                         return path;
                 }
     return std::nullopt;
+}
+
+const auto &childrenOf(const User &user)
+{
+    return user.accounts;
+}
+const auto &childrenOf(const Account &account)
+{
+    return account.drives;
+}
+const auto &childrenOf(const Drive &drive)
+{
+    return drive.synchros;
+}
+
+// The first handle of a Value with that id, descending from the dictionary level by level in
+// stored order. A search on every call (a hot path): no allocation, no type erasure.
+template <class Value, class Dictionary>
+const Platform::Shared<Value> *firstShared(const Dictionary &dictionary, qint32 id)
+{
+    if constexpr (std::is_same_v<decltype(dictionary.findShared(id)), const Platform::Shared<Value> *>) {
+        return dictionary.findShared(id);
+    } else {
+        for (const auto &[key, value] : dictionary)
+            if (const Platform::Shared<Value> *found = firstShared<Value>(childrenOf(value), id))
+                return found;
+        return nullptr;
+    }
 }
 
 // One record per node of the synchronisation's activity, in stored order.
@@ -140,29 +170,17 @@ const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 userDb
 // second descent by keys.
 const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 accountDbId)
 {
-    for (const auto &[userKey, user] : users)
-        if (const Platform::Shared<Account> *found = user.accounts.findShared(accountDbId))
-            return found;
-    return nullptr;
+    return firstShared<Account>(users, accountDbId);
 }
 
 const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 driveDbId)
 {
-    for (const auto &[userKey, user] : users)
-        for (const auto &[accountKey, account] : user.accounts)
-            if (const Platform::Shared<Drive> *found = account.drives.findShared(driveDbId))
-                return found;
-    return nullptr;
+    return firstShared<Drive>(users, driveDbId);
 }
 
 const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchroDbId)
 {
-    for (const auto &[userKey, user] : users)
-        for (const auto &[accountKey, account] : user.accounts)
-            for (const auto &[driveKey, drive] : account.drives)
-                if (const Platform::Shared<Synchro> *found = drive.synchros.findShared(synchroDbId))
-                    return found;
-    return nullptr;
+    return firstShared<Synchro>(users, synchroDbId);
 }
 
 namespace {

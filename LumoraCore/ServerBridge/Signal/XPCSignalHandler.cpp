@@ -131,14 +131,7 @@ QCoro::Task<> XPCSignalHandler::dispatch(SignalNum num, SignalDocument signal)
 
 void XPCSignalHandler::report(std::exception_ptr failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &error) {
-        SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal), error, *m_container);
-    } catch (...) {
-        SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal), std::runtime_error("unknown error"),
-                                  *m_container);
-    }
+    SentryDebug::captureError(QString::fromLatin1(kErrorProcessingSignal), failure, *m_container);
 }
 
 } // namespace Lumora

@@ -169,17 +169,11 @@ private:
                 fail();
             ++m_at;
             skipWhitespace();
-            Json *slot = nullptr;
-            for (auto &member : members)
-                if (member.first == key) {
-                    slot = &member.second;
-                    break;
-                }
-            if (!slot) {
-                members.emplace_back(std::move(key), Json());
-                slot = &members.back().second;
-            }
-            parseValue(*slot, depth);
+            // A later duplicate is parsed into the earlier member. The map's own find, then a
+            // moved key: its emplace would copy the key.
+            const auto member = members.find(key);
+            Json &slot = member != members.end() ? member->second : members.emplace_back(std::move(key), Json()).second;
+            parseValue(slot, depth);
             skipWhitespace();
             if (m_at == m_end)
                 fail();

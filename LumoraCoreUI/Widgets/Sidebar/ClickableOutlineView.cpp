@@ -34,6 +34,11 @@ ClickableOutlineView::ClickableOutlineView(QWidget *parent) : QTreeView(parent)
     setObjectName(QStringLiteral("ClickableOutlineView"));
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    // A sidebar's source list: one row selected at a time, no frame, no focus ring.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
     auto *style = new SourceListStyle;
     style->setParent(this);
     setStyle(style);

@@ -35,7 +35,7 @@ struct FailureCase {
     const char *name;
     SynchroActionOrigin origin;
     bool pauses;
-    const char *event;
+    const char *event; // nullptr: the caller records its own
     // The one report: the origin's error line, else the action's own capture.
     QString report;
 };
@@ -53,6 +53,8 @@ TEST(SynchroActionsTest, EachOriginsFailureIsLoggedItsWayReportedOnceAndFailsFor
          QStringLiteral("Failed to toggle sync pause/resume: ")},
         {"blocking pane", SynchroActionOrigin::blockingErrorPane(MatomoUtils::EventCategory::asleepErrorPage()), false,
          "asleepErrorPage/startSync", QString::fromLatin1(kSynchroStartFailedReport)},
+        {"error cell", SynchroActionOrigin::errorCell(), false, nullptr,
+         QString::fromLatin1(kSynchroStartFailedReport)},
     };
     for (const FailureCase &failure : cases) {
         SCOPED_TRACE(failure.name);
@@ -64,7 +66,7 @@ TEST(SynchroActionsTest, EachOriginsFailureIsLoggedItsWayReportedOnceAndFailsFor
             settled(failure.pauses ? world.actions->pause(5, failure.origin) : world.actions->start(5, failure.origin));
 
         EXPECT_EQ(result, SynchroActionResult::failed);
-        EXPECT_EQ(world.events(), QStringList{QString::fromLatin1(failure.event)});
+        EXPECT_EQ(world.events(), failure.event ? QStringList{QString::fromLatin1(failure.event)} : QStringList());
         EXPECT_EQ(world.services.engine->sentNumbers(), QList<RequestNum>{request});
         EXPECT_EQ(world.services.engine->last().params(), QStringLiteral(R"({"syncDbId":5})"));
         const QStringList captures = world.captures();

@@ -11,6 +11,8 @@ namespace LumoraTest {
 // Records each repair asked of it as "name(error ids)" (or "name()"), in order. With
 // eventsSoFar set, each record ends with " after N" events, so a test sees what came first.
 class RecordingErrorManager final : public Lumora::SynchroErrorRepairing {
+    Q_OBJECT
+
 public:
     QStringList calls;
     std::function<qsizetype()> eventsSoFar;

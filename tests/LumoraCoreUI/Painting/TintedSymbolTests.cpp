@@ -77,11 +77,11 @@ TEST(SymbolViewTest, DrawsItsSymbolInItsTokenInTheAppearanceOfItsPalette)
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         SCOPED_TRACE(int(appearance));
         SymbolView view(LumoraResources::squareArrowDiagonalUp().swiftUIImage(), ColorToken::textTertiary, 12, nullptr);
-        view.setPalette(LumoraTest::appearancePalette(appearance));
+        view.setPalette(LumoraTest::fusionPalette(appearance));
         view.setAutoFillBackground(true);
         const QImage drawn = view.grab().toImage();
         ASSERT_EQ(drawn.size(), QSize(12, 12));
-        const QColor background = LumoraTest::appearancePalette(appearance).color(QPalette::Window);
+        const QColor background = LumoraTest::fusionPalette(appearance).color(QPalette::Window);
         const QColor expected = asColor(ColorToken::textTertiary).resolved(appearance);
         EXPECT_EQ(view.tint(), expected);
         EXPECT_TRUE(sameColor(strongestInk(drawn, drawn.rect(), background), expected, 12));

@@ -14,18 +14,17 @@
 
 namespace LumoraTest {
 
-// What the application runs with in this appearance when the desktop gives no palette (the
-// gallery draws on it too).
-inline QPalette appearancePalette(Lumora::Appearance appearance)
-{
-    return Lumora::fusionPalette(appearance);
-}
+// The palette the Fusion style runs with when the desktop gives none, which the application then
+// runs with: in light Qt's own, with its disabled and inactive colours; in dark the same palette
+// built on Fusion's dark window and text colours. Pictures and tests take it in place of a
+// desktop.
+QPalette fusionPalette(Lumora::Appearance appearance);
 
 // The application in an appearance for as long as it lives.
 struct ScopedAppearance {
     explicit ScopedAppearance(Lumora::Appearance appearance) : previous(QApplication::palette())
     {
-        QApplication::setPalette(appearancePalette(appearance));
+        QApplication::setPalette(fusionPalette(appearance));
     }
     ~ScopedAppearance() { QApplication::setPalette(previous); }
     ScopedAppearance(const ScopedAppearance &) = delete;
@@ -47,4 +46,5 @@ double inkContrast(const QImage &image, const QRect &area, const QColor &backgro
 } // namespace LumoraTest
 
 using Lumora::contrastRatio;
+using LumoraTest::fusionPalette;
 using LumoraTest::inkContrast;

@@ -7,21 +7,26 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
+#include <QPointer>
+
 namespace Lumora {
 
-namespace {
-ErrorCellView::Action errorCellAction(const ErrorCellButton &button, const QString &title, const SynchroError &error,
-                                      SynchroErrorRepairing &manager, std::shared_ptr<MatomoUtils> matomo)
+ErrorCellView::Action ErrorCellFactory::repairAction(const QString &title, const char *event,
+                                                     SynchroErrorRepairing &manager, const ErrorCellServices &services,
+                                                     Repair repair)
 {
-    const QString event = button.event ? QString::fromLatin1(button.event) : QString();
-    return {title, [event, repair = button.repair, error, manager = &manager, matomo = std::move(matomo)] {
-                // Recorded even when the repair then fails.
+    return {title,
+            [event = event ? QString::fromLatin1(event) : QString(), manager = QPointer(&manager),
+             matomo = services.matomo, repair = std::move(repair)]() -> QCoro::Task<> {
+                if (!manager)
+                    co_return;
                 if (!event.isEmpty())
                     matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click, event);
-                return perform(repair, error, *manager);
+                // The captures are read before the first suspension only: the button, and this
+                // function with it, may go while the repair runs.
+                co_await repair(*manager);
             }};
 }
-} // namespace
 
 QString ErrorCellFactory::nodeLabel(const SynchroError &error, const LumoraLocalizable &texts)
 {
@@ -46,9 +51,11 @@ QWidget *ErrorCellFactory::make(const SynchroError &error, bool isAdmin, Synchro
     const QString title = presentation->title.text(label, lookup);
     const QString description = presentation->description.text(label, lookup);
     std::optional<ErrorCellView::Action> action;
-    if (presentation->button)
-        action = errorCellAction(*presentation->button, presentation->button->title.text(label, lookup), error, manager,
-                                 m_services.matomo);
+    if (const std::optional<ErrorCellButton> &button = presentation->button)
+        action = repairAction(button->title.text(label, lookup), button->event, manager, m_services,
+                              [repair = button->repair, error](SynchroErrorRepairing &repairing) {
+                                  return perform(repair, error, repairing);
+                              });
     const auto pathInfo = ErrorCellView::PathInfo::fromMetadata(error.metadata);
 
     switch (presentation->shape) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Errors/ErrorCellServices.h"
+#include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
-class QWidget;
+#include <functional>
 
 namespace Lumora {
 
@@ -24,6 +25,14 @@ public:
 
     // "folder" for a directory, "file" for a file, empty without a node type.
     static QString nodeLabel(const SynchroError &error, const LumoraLocalizable &texts);
+
+    // What a button asks of the list's manager.
+    using Repair = std::function<QCoro::Task<>(SynchroErrorRepairing &)>;
+    // Every error cell's button: it records its usage event first (none for null), even when the
+    // repair then fails, then runs its repair on the manager. A click after the manager has gone
+    // does nothing.
+    static ErrorCellView::Action repairAction(const QString &title, const char *event, SynchroErrorRepairing &manager,
+                                              const ErrorCellServices &services, Repair repair);
 
 private:
     ErrorCellServices m_services;

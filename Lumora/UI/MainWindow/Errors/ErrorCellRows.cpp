@@ -6,15 +6,6 @@
 namespace Lumora {
 
 namespace {
-bool sameErrorMetadata(const SynchroErrorMetadata &lhs, const SynchroErrorMetadata &rhs)
-{
-    return lhs.dbId == rhs.dbId && lhs.synchroDbId == rhs.synchroDbId && lhs.date == rhs.date && lhs.path == rhs.path &&
-           lhs.destinationPath == rhs.destinationPath && lhs.nodeType == rhs.nodeType &&
-           lhs.nodeId.local == rhs.nodeId.local && lhs.nodeId.remote == rhs.nodeId.remote &&
-           lhs.isAutoResolved == rhs.isAutoResolved && lhs.level == rhs.level && lhs.exitCode == rhs.exitCode &&
-           lhs.exitCause == rhs.exitCause;
-}
-
 QWidget *errorCellIn(const QWidget &row)
 {
     const auto *layout = row.layout();
@@ -24,8 +15,7 @@ QWidget *errorCellIn(const QWidget &row)
 
 bool operator==(const ErrorCellRow &lhs, const ErrorCellRow &rhs)
 {
-    return lhs.error.kind == rhs.error.kind && lhs.isAdmin == rhs.isAdmin &&
-           sameErrorMetadata(lhs.error.metadata, rhs.error.metadata);
+    return lhs.error.kind == rhs.error.kind && lhs.isAdmin == rhs.isAdmin && lhs.error.metadata == rhs.error.metadata;
 }
 
 ErrorCellRows::ErrorCellRows(QBoxLayout *layout, ErrorCellFactory factory, SynchroErrorRepairing &manager)
@@ -42,7 +32,13 @@ ErrorCellRows::ErrorCellRows(QBoxLayout *layout, ErrorCellFactory factory, Synch
               return frame;
           },
           [this](QWidget &frame, const ErrorCellRow &row) {
-              delete errorCellIn(frame);
+              // The old cell may be inside its own signal (its button's click): it goes once
+              // control is back in the event loop.
+              if (QWidget *replaced = errorCellIn(frame)) {
+                  replaced->hide();
+                  frame.layout()->removeWidget(replaced);
+                  replaced->deleteLater();
+              }
               frame.layout()->addWidget(m_factory.make(row.error, row.isAdmin, m_manager, &frame));
           })
 {

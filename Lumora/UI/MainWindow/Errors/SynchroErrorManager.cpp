@@ -6,6 +6,7 @@
 #include "Lumora/Routers/OnboardingStep.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/SynchroActing.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
@@ -13,7 +14,6 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -24,7 +24,6 @@
 namespace Lumora {
 
 namespace {
-constexpr char kSyncStartFailedReport[] = "Failed to start synchro";
 constexpr char kRefreshErrorsFailedReport[] = "Failed to refresh synchro errors";
 
 // The engine's database ids are 32-bit; the errors carry them widened.
@@ -45,7 +44,7 @@ QUrl errorDirectoryURL(const QString &path)
 } // namespace
 
 SynchroErrorManager::SynchroErrorManager(QuorvantixDI::SimpleResolvable &container, QObject *parent)
-    : QObject(parent), m_container(container)
+    : SynchroErrorRepairing(parent), m_container(container)
 {
 }
 
@@ -94,26 +93,23 @@ void SynchroErrorManager::handleConflicts(const QList<SynchroError> &errors)
 
 QCoro::Task<> SynchroErrorManager::tryToRestartSynchro(SynchroError error)
 {
-    return sendRequest(Request::startSync, std::move(error));
+    QPointer<SynchroErrorManager> self(this);
+    // The cell's button recorded the error's event; the service reports a failure once.
+    const std::shared_ptr<SynchroActing> actions = m_container.resolve<SynchroActing>();
+    const SynchroActionResult result =
+        co_await actions->start(errorSynchroId(error.metadata.synchroDbId), SynchroActionOrigin::errorCell());
+    if (self && result == SynchroActionResult::failed)
+        self->setShowingGenericError(true);
 }
 
 QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
 {
-    return sendRequest(Request::refreshErrors, std::move(error));
-}
-
-QCoro::Task<> SynchroErrorManager::sendRequest(Request request, SynchroError error)
-{
     QPointer<SynchroErrorManager> self(this);
     QuorvantixDI::SimpleResolvable *container = &m_container;
     const std::weak_ptr<const void> containerLifetime = m_container.lifetime();
-    const qint32 syncDbId = errorSynchroId(error.metadata.synchroDbId);
     std::exception_ptr failure;
     try {
-        if (request == Request::startSync)
-            co_await SyncJobs(container).startSync(syncDbId);
-        else
-            co_await ErrorJobs(container).refreshSyncErrors(syncDbId);
+        co_await ErrorJobs(container).refreshSyncErrors(errorSynchroId(error.metadata.synchroDbId));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -121,9 +117,7 @@ QCoro::Task<> SynchroErrorManager::sendRequest(Request request, SynchroError err
         co_return;
     // The request layer logged its own lines and put back the status it showed.
     if (!containerLifetime.expired())
-        SentryDebug::captureError(
-            QString::fromLatin1(request == Request::startSync ? kSyncStartFailedReport : kRefreshErrorsFailedReport),
-            failure, *container);
+        SentryDebug::captureError(QString::fromLatin1(kRefreshErrorsFailedReport), failure, *container);
     if (self)
         self->setShowingGenericError(true);
 }
@@ -186,19 +180,26 @@ std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinat
     return errorItemFolder(*item);
 }
 
+QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroFolder(qint64 synchroDbId, QString notFoundLine)
+{
+    QPointer<SynchroErrorManager> self(this);
+    const Logger logger(Logger::xpcCategory(), m_container);
+    std::optional<QString> localPath = co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
+    if (!self)
+        co_return std::nullopt;
+    if (!localPath)
+        logger.error(notFoundLine.arg(synchroDbId));
+    co_return localPath;
+}
+
 QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
 {
     QPointer<SynchroErrorManager> self(this);
     const Logger logger(Logger::xpcCategory(), m_container);
-    const qint64 synchroDbId = error.metadata.synchroDbId;
-    const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+    const std::optional<QString> localPath = co_await synchroFolder(
+        error.metadata.synchroDbId, QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found"));
+    if (!self || !localPath)
         co_return;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found").arg(synchroDbId));
-        co_return;
-    }
     const QUrl parent = errorItemFolder(errorDirectoryURL(*localPath));
     if (!m_container.resolve<Platform::URLOpening>()->open(parent))
         logger.error(QStringLiteral("[LM] Failed to open sync parent folder: ") + parent.path());
@@ -215,13 +216,9 @@ QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
     }
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+        co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found"));
+    if (!self || !localPath)
         co_return;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found").arg(synchroDbId));
-        co_return;
-    }
     const std::optional<QUrl> folder =
         rescueFolderURL(destinationPath, *localPath, *m_container.resolve<NodeURLGenerator>());
     if (!folder) {
@@ -291,13 +288,9 @@ QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError 
     const Logger logger(Logger::xpcCategory(), m_container);
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
-        co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+        co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open item location: sync %1 was not found"));
+    if (!self || !localPath)
         co_return std::nullopt;
-    if (!localPath) {
-        logger.error(QStringLiteral("[LM] Cannot open item location: sync %1 was not found").arg(synchroDbId));
-        co_return std::nullopt;
-    }
     const std::optional<QUrl> item =
         m_container.resolve<NodeURLGenerator>()->localURL(error.metadata.path, errorDirectoryURL(*localPath));
     if (!item) {

@@ -25,7 +25,7 @@ class NodeURLGenerator;
 // cells and sheets offer. Services are resolved from the container at each call and every engine
 // request uses fresh jobs. An item's path is relative to its synchronisation's folder: every
 // location is joined to that folder and refused when it would leave it. GUI thread only.
-class SynchroErrorManager final : public QObject, public SynchroErrorRepairing {
+class SynchroErrorManager final : public SynchroErrorRepairing {
     Q_OBJECT
 
 public:
@@ -85,11 +85,12 @@ Q_SIGNALS:
     void genericErrorChanged();
 
 private:
-    enum class Request { startSync, refreshErrors };
     enum class Location { item, parent };
 
-    QCoro::Task<> sendRequest(Request request, SynchroError error);
     QCoro::Task<std::optional<Drive>> getDrive(SynchroError error);
+    // The synchronisation's folder; none, logged with the line (%1: the id), when the cache does
+    // not know the synchronisation, and none without a line once the manager has gone.
+    QCoro::Task<std::optional<QString>> synchroFolder(qint64 synchroDbId, QString notFoundLine);
     // The item's local URL (or its folder's) under the synchronisation's folder; logs and gives
     // none when the synchronisation is unknown or the path leaves its folder.
     QCoro::Task<std::optional<QUrl>> itemLocation(SynchroError error, Location location);

@@ -4,15 +4,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 
 namespace Lumora {
 
 // The repairs that error cells and their sheets offer, as one list's error manager carries them
 // out. None throws or reports back: each shows the generic error alert or logs its own failure.
-// Asynchronous ones take the error by value, so a cell may go while they run. GUI thread only.
-class SynchroErrorRepairing {
+// Asynchronous ones take the error by value, so a cell may go while they run. A QObject, so
+// that a cell's button can tell when its list's manager has gone. GUI thread only.
+class SynchroErrorRepairing : public QObject {
+    Q_OBJECT
+
 public:
-    virtual ~SynchroErrorRepairing() = default;
+    using QObject::QObject;
 
     // One conflict opens the version selector; none or several the batch resolution page.
     virtual void handleConflicts(const QList<SynchroError> &errors) = 0;

@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Errors/UnknownErrorCellView.h"
 
+#include "Lumora/UI/MainWindow/Errors/ErrorCellFactory.h"
 #include "Lumora/UI/MainWindow/Errors/ErrorCellServices.h"
 #include "Lumora/UI/MainWindow/Errors/MetadataItemView.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
@@ -7,7 +8,6 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QLabel>
@@ -28,17 +28,6 @@ std::optional<QString> metadataNodeType(const std::optional<NodeType> &type)
     if (!type)
         return std::nullopt;
     return *type == NodeType::directory ? QStringLiteral("directory") : QStringLiteral("file");
-}
-
-ErrorCellView::Action contactSupportAction(SynchroErrorRepairing &manager, std::shared_ptr<MatomoUtils> matomo,
-                                           const QString &title)
-{
-    return {title, [manager = &manager, matomo = std::move(matomo)]() -> QCoro::Task<> {
-                matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
-                              QStringLiteral("manageUnexpectedError"));
-                manager->openSupportURL();
-                return []() -> QCoro::Task<> { co_return; }();
-            }};
 }
 
 QString metadataRowName(const QString &label)
@@ -86,7 +75,12 @@ UnknownErrorCellView::UnknownErrorCellView(SynchroError error, SynchroErrorRepai
     setObjectName(QStringLiteral("UnknownErrorCellView"));
     const LumoraLocalizable texts(*services.lookup);
     m_cell = new ErrorCellView(texts.defaultErrorTitle(), texts.unexpectedErrorTeachingTipContent(), std::nullopt,
-                               contactSupportAction(manager, services.matomo, texts.buttonContactSupport()),
+                               ErrorCellFactory::repairAction(texts.buttonContactSupport(), "manageUnexpectedError",
+                                                              manager, services,
+                                                              [](SynchroErrorRepairing &repairing) -> QCoro::Task<> {
+                                                                  repairing.openSupportURL();
+                                                                  co_return;
+                                                              }),
                                services.clock, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

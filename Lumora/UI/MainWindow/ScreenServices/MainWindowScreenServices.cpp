@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
@@ -22,17 +23,9 @@ MainWindowScreenServices MainWindowScreenServices::from(QuorvantixDI::SimpleReso
 void MainWindowScreenServices::follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const
 {
     QPointer<AppearanceProviding> provider(appearance);
-    // A text colour leaves the disabled text to the palette, so that a disabled widget looks it.
-    const bool isText = role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
-    auto apply = [widget, role, token, provider, isText] {
+    auto apply = [widget, role, token, provider] {
         QPalette palette = widget->palette();
-        const QColor colour = asColor(token).resolved(provider ? provider->appearance() : Appearance::light);
-        if (isText) {
-            palette.setColor(QPalette::Active, role, colour);
-            palette.setColor(QPalette::Inactive, role, colour);
-        } else {
-            palette.setColor(role, colour);
-        }
+        setRoleColor(palette, role, asColor(token).resolved(provider ? provider->appearance() : Appearance::light));
         widget->setPalette(palette);
     };
     apply();

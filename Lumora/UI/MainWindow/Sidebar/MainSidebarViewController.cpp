@@ -30,10 +30,6 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     m_outlineView->setModel(&m_model.rows());
     m_outlineView->setItemDelegate(new SidebarTableCellView(appearance, m_outlineView));
     m_outlineView->setClickDelegate(this);
-    m_outlineView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_outlineView->setFrameShape(QFrame::NoFrame);
-    m_outlineView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_outlineView->setAttribute(Qt::WA_MacShowFocusRect, false);
     // The rows stand on the sidebar's own background.
     m_outlineView->setAutoFillBackground(false);
     m_outlineView->viewport()->setAutoFillBackground(false);

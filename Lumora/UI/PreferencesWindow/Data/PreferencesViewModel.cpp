@@ -28,20 +28,21 @@ void sortByName(QList<T> &list, Name name)
         list.append(std::move(entry.second));
 }
 
+template <class T>
+void assignIfChanged(Platform::Published<T> &published, T value)
+{
+    if (value != published.value())
+        published = std::move(value);
+}
+
 } // namespace
 
 PreferencesViewModel::PreferencesViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent)
     : QObject(parent), m_container(container), m_cache(&container), m_cacheObservable(&container)
 {
     // What the mirror holds now is shown before anything else arrives.
-    updateUsers(m_cacheObservable->usersSnapshot());
-    const QPointer<PreferencesViewModel> self(this);
-    m_usersSubscription = m_cacheObservable->usersPublisher().receiveOnMain().sink([self](const Users &users) {
-        if (!self)
-            return;
-        self->m_hasLiveUsers = true;
-        self->updateUsers(users);
-    });
+    m_followedUsers = m_cacheObservable->usersSnapshot();
+    updateUsers(m_followedUsers);
 }
 
 PreferencesViewModel::~PreferencesViewModel() = default;
@@ -84,12 +85,37 @@ PreferencesViewModel::Lists PreferencesViewModel::lists(const Users &users)
     return result;
 }
 
+void PreferencesViewModel::startFollowing()
+{
+    if (m_usersSubscription.isActive())
+        return;
+    const Users snapshot = m_cacheObservable->usersSnapshot();
+    if (!snapshot.isSharedWith(m_followedUsers)) {
+        m_hasLiveUsers = true;
+        m_followedUsers = snapshot;
+        updateUsers(snapshot);
+    }
+    const QPointer<PreferencesViewModel> self(this);
+    m_usersSubscription = m_cacheObservable->usersPublisher().receiveOnMain().sink([self](const Users &users) {
+        if (!self)
+            return;
+        self->m_hasLiveUsers = true;
+        self->m_followedUsers = users;
+        self->updateUsers(users);
+    });
+}
+
+void PreferencesViewModel::stopFollowing()
+{
+    m_usersSubscription.cancel();
+}
+
 void PreferencesViewModel::updateUsers(const Users &users)
 {
     Lists rebuilt = lists(users);
-    m_users = std::move(rebuilt.users);
-    m_availableDrive = std::move(rebuilt.availableDrive);
-    m_synchronizedDrive = std::move(rebuilt.synchronizedDrive);
+    assignIfChanged(m_users, std::move(rebuilt.users));
+    assignIfChanged(m_availableDrive, std::move(rebuilt.availableDrive));
+    assignIfChanged(m_synchronizedDrive, std::move(rebuilt.synchronizedDrive));
 }
 
 void PreferencesViewModel::fetchInitialData()
@@ -111,6 +137,11 @@ QCoro::Task<> PreferencesViewModel::runFetchInitialData(QPointer<PreferencesView
 {
     if (!self)
         co_return;
+    if (self->m_hasLiveUsers) {
+        // The lists already show the mirror's users: a cache read would be dropped anyway.
+        co_await self->refreshData();
+        co_return;
+    }
     const std::shared_ptr<CoherentCache> cache = self->m_cache.wrappedValue();
     const Users users = co_await cache->getUsers();
     if (!self)

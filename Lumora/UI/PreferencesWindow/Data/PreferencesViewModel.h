@@ -21,9 +21,10 @@ namespace Lumora {
 // The preferences window's picture of the signed-in users: for each user, the drives already
 // synchronised (every drive under the user's accounts) and the drives still available (those
 // the engine offers, minus the remote drive ids already synchronised), each list sorted by name.
-// It starts from the mirror's snapshot, follows every users tree the mirror publishes, and only
-// asks the engine to refresh each user's available drives; the answers come back through the
-// mirror. GUI thread only.
+// It starts from the mirror's snapshot, follows every users tree the mirror publishes while the
+// window is on screen, and only asks the engine to refresh each user's available drives; the
+// answers come back through the mirror. A list is assigned only when its value changed. GUI
+// thread only.
 class PreferencesViewModel final : public QObject {
     Q_OBJECT
 
@@ -53,8 +54,14 @@ public:
         return m_synchronizedDrive.publisher();
     }
 
+    // The window came on screen: the lists catch up with the mirror's snapshot at once, then
+    // follow every tree it publishes until the window goes.
+    void startFollowing();
+    void stopFollowing();
+
     // Returns at once. On the next turn: reads the cache's users (shown only when no publication
-    // came first), then asks for each of those users' available drives, one at a time.
+    // came first), then asks for each of those users' available drives, one at a time; once a
+    // publication has come, only refreshes.
     void fetchInitialData();
     // Asks for the available drives of each user listed, one at a time; failures are dropped.
     QCoro::Task<> refreshData();
@@ -80,6 +87,9 @@ private:
     Platform::Published<SynchronizedDrives> m_synchronizedDrive;
     // A publication is newer than any cache read still under way.
     bool m_hasLiveUsers = false;
+    // The mirror's tree the lists were last built from: another one at the next start means
+    // trees were published while nobody followed.
+    Users m_followedUsers;
     Platform::Cancellable m_usersSubscription;
 };
 

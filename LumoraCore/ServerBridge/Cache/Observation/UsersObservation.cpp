@@ -48,6 +48,20 @@ struct SearchMemo {
     const Platform::Shared<T> *found = nullptr;
 };
 
+// The memo the publishers of one id share, made for the first of them. An entry lives only as
+// long as a publisher holds its memo: the expired ones go whenever a memo is asked for.
+template <class Memo, class Make>
+std::shared_ptr<Memo> sharedMemo(QHash<qint32, std::weak_ptr<Memo>> &memos, qint32 id, Make make)
+{
+    memos.removeIf([](const auto &entry) { return entry.value().expired(); });
+    std::shared_ptr<Memo> memo = memos.value(id).lock();
+    if (!memo) {
+        memo = make();
+        memos.insert(id, memo);
+    }
+    return memo;
+}
+
 } // namespace
 
 struct UsersObservation::ListMemos {
@@ -60,8 +74,8 @@ struct UsersObservation::ListMemos {
     std::shared_ptr<UsersListMemo<AvailableDriveContext>> availableDrives = make<AvailableDriveContext>();
     std::shared_ptr<UsersListMemo<DriveContext>> drives = make<DriveContext>();
     std::shared_ptr<UsersListMemo<SynchroContext>> synchros = make<SynchroContext>();
-    QHash<qint32, std::shared_ptr<UsersListMemo<SynchroNodeContext>>> nodes;
-    QHash<qint32, std::shared_ptr<SearchMemo<Synchro>>> synchroSearches;
+    QHash<qint32, std::weak_ptr<UsersListMemo<SynchroNodeContext>>> nodes;
+    QHash<qint32, std::weak_ptr<SearchMemo<Synchro>>> synchroSearches;
 };
 
 UsersObservation::UsersObservation(Platform::Publisher<Users> users)
@@ -172,9 +186,8 @@ UsersObservation::synchroHandles(qint32 userDbId, qint32 accountDbId, qint32 dri
 
 Platform::Publisher<UsersObservation::Handle<Synchro>> UsersObservation::synchroHandles(qint32 synchroDbId) const
 {
-    auto &memo = m_memos->synchroSearches[synchroDbId];
-    if (!memo)
-        memo = std::make_shared<SearchMemo<Synchro>>();
+    const auto memo =
+        sharedMemo(m_memos->synchroSearches, synchroDbId, [] { return std::make_shared<SearchMemo<Synchro>>(); });
     return handles<Synchro>([memo, synchroDbId](const Users &users) {
         if (!memo->input || !memo->input->isSharedWith(users)) {
             memo->found = UsersTree::sharedSynchro(users, synchroDbId);
@@ -278,9 +291,7 @@ Platform::Publisher<SynchroContexts> UsersObservation::allSynchrosPublisher() co
 
 Platform::Publisher<SynchroNodeContexts> UsersObservation::synchroNodesPublisher(qint32 synchroDbId) const
 {
-    auto &memo = m_memos->nodes[synchroDbId];
-    if (!memo)
-        memo = ListMemos::make<SynchroNodeContext>();
+    const auto memo = sharedMemo(m_memos->nodes, synchroDbId, &ListMemos::make<SynchroNodeContext>);
     return listPublisher(
         memo,
         [synchroDbId](const Platform::Shared<User> &user, QList<SynchroNodeContext> &records) {

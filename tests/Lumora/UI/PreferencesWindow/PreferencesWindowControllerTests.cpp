@@ -1,3 +1,4 @@
+#include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesSidebarViewController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
@@ -7,6 +8,7 @@
 #include "Platform/Settings/SettingsKeys.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
+#include "support/UsersTreeValues.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -277,6 +279,28 @@ TEST_F(PreferencesWindowFixture, TheDataLoadsEachTimeTheWindowComesBackButNotWhi
     EXPECT_EQ(settingsRefreshes(), 3);
     EXPECT_EQ(exclusionLoads(), 3);
     EXPECT_EQ(services.cache->reads.count(QStringLiteral("getUsers()")), 3);
+}
+
+TEST_F(PreferencesWindowFixture, TheUsersAreFollowedOnlyWhileTheWindowIsOnScreen)
+{
+    const auto users = [](std::initializer_list<qint32> dbIds) {
+        LumoraTest::FakeSynchroCache::Users tree;
+        for (const qint32 dbId : dbIds)
+            tree.set(dbId, LumoraTest::makeUser(dbId));
+        return tree;
+    };
+    open();
+    services.cache->publish(users({1}));
+    TestSupport::drainEvents();
+    EXPECT_EQ(split().viewModel().users().size(), 1);
+
+    window->close();
+    services.cache->publish(users({1, 2}));
+    TestSupport::drainEvents();
+    EXPECT_EQ(split().viewModel().users().size(), 1) << "not followed while closed";
+    window->show();
+    TestSupport::drainEvents();
+    EXPECT_EQ(split().viewModel().users().size(), 2);
 }
 
 TEST_F(PreferencesWindowFixture, TheFrameAndTheSplitRoundTripThroughTheirKeys)

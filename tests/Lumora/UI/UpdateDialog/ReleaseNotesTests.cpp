@@ -4,7 +4,6 @@
 #include "Lumora/UI/UpdateDialog/UpdateModalView.h"
 #include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
-#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/VirtualClock.h"

@@ -1,4 +1,3 @@
-#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
@@ -134,7 +133,7 @@ TEST(BorderlessButtonTest, NoBorderAndThePrimaryTintDimmedWhenDisabled)
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         SCOPED_TRACE(int(appearance));
         QWidget host;
-        host.setPalette(LumoraTest::appearancePalette(appearance));
+        host.setPalette(LumoraTest::fusionPalette(appearance));
         host.setAutoFillBackground(true);
         auto *button = new BorderlessButton(QStringLiteral("Later"), &host);
         EXPECT_EQ(button->objectName(), QStringLiteral("BorderlessButton"));

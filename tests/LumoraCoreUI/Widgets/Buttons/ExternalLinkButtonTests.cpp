@@ -14,7 +14,7 @@ TEST(ExternalLinkButtonTest, TheRowDimsWhileHeldAndRunsItsActionOnRelease)
 {
     int runs = 0;
     QWidget host;
-    host.setPalette(LumoraTest::appearancePalette(Appearance::light));
+    host.setPalette(LumoraTest::fusionPalette(Appearance::light));
     host.setAutoFillBackground(true);
     auto *button = new ExternalLinkButton(
         SystemSymbols::image(SystemSymbols::chevronForward), QStringLiteral("Open <b>the</b> web app & more"),
@@ -46,7 +46,7 @@ TEST(ExternalLinkButtonTest, ItsSymbolsTakeTheirTokensInEachAppearance)
         SCOPED_TRACE(int(appearance));
         ExternalLinkButton button(SystemSymbols::image(SystemSymbols::chevronForward), QStringLiteral("Shared"),
                                   nullptr, nullptr);
-        button.setPalette(LumoraTest::appearancePalette(appearance));
+        button.setPalette(LumoraTest::fusionPalette(appearance));
         button.resize(240, button.sizeHint().height());
         const QImage drawn = button.grab().toImage();
         const QColor surface = asColor(ColorToken::surfacePrimary).resolved(appearance);

@@ -1,4 +1,3 @@
-#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
@@ -123,7 +122,7 @@ TEST(LabelContainerViewTest, BothTextsShowTheDescriptionDrawnInTheSecondaryColou
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         SCOPED_TRACE(int(appearance));
         QWidget host;
-        host.setPalette(LumoraTest::appearancePalette(appearance));
+        host.setPalette(LumoraTest::fusionPalette(appearance));
         host.setAutoFillBackground(true);
         auto *view = new LabelContainerView(QStringLiteral("Title"), QStringLiteral("Description"), &host);
         EXPECT_EQ(view->objectName(), QStringLiteral("LabelContainerView"));

@@ -1,5 +1,6 @@
 #include "ErrorCellWorld.h"
 #include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
+#include "Lumora/UI/MainWindow/Errors/ManyConflictsCellView.h"
 #include "Lumora/UI/MainWindow/Errors/PathInfoChipView.h"
 #include "LumoraCore/Extensions/StringExtensions.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
@@ -397,6 +398,28 @@ TEST(ErrorCellFactory, UnknownKindGetsTheTechnicalDetailsCellForEitherFlag)
         EXPECT_EQ(world.events(), QStringList{QStringLiteral("errors/click/manageUnexpectedError")});
         EXPECT_EQ(world.manager.calls, QStringList{QStringLiteral("openSupportURL() after 1")});
     }
+}
+
+// The list's manager may go before its cells: a late click then records and asks nothing.
+TEST(ErrorCellFactory, EveryButtonDoesNothingOnceTheManagerHasGone)
+{
+    LumoraTest::ErrorCellWorld world;
+    auto manager = std::make_unique<LumoraTest::RecordingErrorManager>();
+    std::vector<std::unique_ptr<QWidget>> cells;
+    cells.emplace_back(world.factory.make(LumoraTest::sampleError(Kind::conflict), false, *manager, nullptr));
+    cells.emplace_back(world.factory.make(LumoraTest::sampleError(Kind::unknown), false, *manager, nullptr));
+    cells.emplace_back(new ManyConflictsCellView({LumoraTest::sampleError(Kind::conflict)}, *manager,
+                                                 world.factory.services(), nullptr));
+    manager.reset();
+    for (const std::unique_ptr<QWidget> &outer : cells) {
+        auto *cell = qobject_cast<ErrorCellView *>(outer.get());
+        if (!cell)
+            cell = outer->findChild<ErrorCellView *>();
+        ASSERT_TRUE(cell && cell->actionButton()) << outer->objectName().toStdString();
+        cell->actionButton()->click();
+    }
+    TestSupport::drainEvents();
+    EXPECT_TRUE(world.events().isEmpty()) << world.events().join(u' ').toStdString();
 }
 
 TEST(ErrorCellFactory, WithoutNodeTypeTheLabelIsEmptyAndThereIsNoChip)

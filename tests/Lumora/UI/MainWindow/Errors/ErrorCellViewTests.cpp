@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -234,7 +235,7 @@ TEST(ErrorCellRows, KeepsTheSameCellWhenTheListChangesAroundIt)
         return ErrorCellRow{LumoraTest::sampleError(kind, id), isAdmin};
     };
     rows.setRows({row(Kind::fileLocked, 1), row(Kind::fileTooBig, 2)});
-    QWidget *kept = rows.cell(2);
+    const QPointer<QWidget> kept = rows.cell(2);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->objectName(), QStringLiteral("ErrorCellView_2"));
 
@@ -252,6 +253,12 @@ TEST(ErrorCellRows, KeepsTheSameCellWhenTheListChangesAroundIt)
     EXPECT_NE(rows.cell(2), kept);
     EXPECT_EQ(qobject_cast<ErrorCellView *>(rows.cell(2))->descriptionLabel()->text(),
               LumoraLocalizable(*world.lookup).errFileTooBigAdminDescription());
+    // The replaced cell is hidden at once and deleted once the event loop runs.
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(list.findChildren<ErrorCellView *>().size(), 1);
 }
 
 } // namespace

@@ -138,6 +138,14 @@ TEST(SynchroErrorManager, RefusedStartOrRefreshRaisesTheAlertOnce)
         EXPECT_TRUE(world.manager.isShowingGenericError());
         EXPECT_EQ(alerts, 1);
         EXPECT_EQ(world.services.engine->sentNumbers(), QList<RequestNum>({request, request}));
+        // The cell's button records the error's event: the manager records none of its own.
+        EXPECT_TRUE(world.services.tracker->tracked.empty());
+        QStringList captures;
+        for (const auto &capture : world.services.reporting.client->captures)
+            captures << capture.message;
+        EXPECT_EQ(captures, QStringList{QString::fromLatin1(request == RequestNum::SYNC_START
+                                                                ? "Failed to start synchro"
+                                                                : "Failed to refresh synchro errors")});
     }
 }
 

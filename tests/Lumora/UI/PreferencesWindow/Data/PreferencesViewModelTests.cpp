@@ -68,6 +68,22 @@ QStringList availableNames(const QList<UIAvailableDrive> &list)
     return namesOf(list, [](const UIAvailableDrive &drive) { return drive.name; });
 }
 
+// The names of the lists the model assigns from now on, in order.
+struct Assignments {
+    explicit Assignments(const PreferencesViewModel &model)
+    {
+        subscriptions.push_back(model.usersPublisher().sink([this](const auto &) { names << "users"; }));
+        subscriptions.push_back(
+            model.availableDrivePublisher().sink([this](const auto &) { names << "availableDrive"; }));
+        subscriptions.push_back(
+            model.synchronizedDrivePublisher().sink([this](const auto &) { names << "synchronizedDrive"; }));
+        names.clear();
+    }
+
+    QStringList names;
+    std::vector<Platform::Cancellable> subscriptions;
+};
+
 struct ViewModelWorld {
     // Every request for available drives answers an empty list.
     void answerAvailableDrives() { services.engine->reply(RequestNum::USER_AVAILABLEDRIVES, DriveListResponse{}); }
@@ -105,6 +121,7 @@ TEST(PreferencesViewModelTest, TheSnapshotShowsFirstAndACacheReadEndingAfterAPub
     PreferencesViewModel &model = w.make();
     EXPECT_EQ(userNames(model.users()), QStringList{"user 1"}) << "before any event";
 
+    model.startFollowing();
     model.fetchInitialData();
     TestSupport::drainEvents();
     ASSERT_EQ(w.services.cache->reads, QStringList{"getUsers()"});
@@ -189,17 +206,12 @@ TEST(PreferencesViewModelTest, PublicationsRebuildTheListsInOrderAndARemovedUser
 {
     ViewModelWorld w;
     PreferencesViewModel &model = w.make();
-    QStringList assigned;
-    const Platform::Cancellable users = model.usersPublisher().sink([&](const auto &) { assigned << "users"; });
-    const Platform::Cancellable available =
-        model.availableDrivePublisher().sink([&](const auto &) { assigned << "availableDrive"; });
-    const Platform::Cancellable synchronized =
-        model.synchronizedDrivePublisher().sink([&](const auto &) { assigned << "synchronizedDrive"; });
-    assigned.clear();
+    model.startFollowing();
+    Assignments assigned(model);
 
     w.services.cache->publish(usersNamed({1, 2}));
     TestSupport::drainEvents();
-    EXPECT_EQ(assigned, (QStringList{"users", "availableDrive", "synchronizedDrive"}));
+    EXPECT_EQ(assigned.names, (QStringList{"users", "availableDrive", "synchronizedDrive"}));
     w.services.cache->publish(usersNamed({2}));
     TestSupport::drainEvents();
     EXPECT_EQ(userNames(model.users()), QStringList{"user 2"});
@@ -223,4 +235,59 @@ TEST(PreferencesViewModelTest, ARefreshAsksForEachUserInTurnAndAFailureLetsTheNe
     firstAnswer.resolve();
     TestSupport::await(std::move(refresh));
     EXPECT_EQ(w.askedUsers(), (QList<qint64>{1, 2, 3}));
+}
+
+// The mirror is followed only while the window is on screen; a tree published meanwhile shows at
+// the next start, and a tree that changes nothing the lists show assigns nothing.
+TEST(PreferencesViewModelTest, ListsFollowOnlyWhileFollowingAndAssignOnlyWhatChanged)
+{
+    ViewModelWorld w;
+    PreferencesViewModel &model = w.make();
+    Assignments assigned(model);
+
+    w.services.cache->publish(usersNamed({1}));
+    TestSupport::drainEvents();
+    EXPECT_TRUE(model.users().isEmpty()) << "not followed before the window shows";
+
+    model.startFollowing();
+    EXPECT_EQ(userNames(model.users()), QStringList{"user 1"}) << "caught up at once";
+    EXPECT_EQ(assigned.names, (QStringList{"users", "availableDrive", "synchronizedDrive"}));
+    assigned.names.clear();
+    w.services.cache->publish(usersNamed({1}));
+    TestSupport::drainEvents();
+    EXPECT_TRUE(assigned.names.isEmpty()) << "an equal tree";
+    Users renamed = usersNamed({1});
+    User user = LumoraTest::makeUser(1);
+    user.name = QStringLiteral("Renamed");
+    renamed.set(1, user);
+    w.services.cache->publish(renamed);
+    TestSupport::drainEvents();
+    EXPECT_EQ(assigned.names, QStringList{"users"}) << "only the list that changed";
+
+    model.stopFollowing();
+    assigned.names.clear();
+    w.services.cache->publish(usersNamed({1, 2}));
+    TestSupport::drainEvents();
+    EXPECT_TRUE(assigned.names.isEmpty());
+    model.startFollowing();
+    EXPECT_EQ(userNames(model.users()), (QStringList{"user 1", "user 2"}));
+}
+
+// Once the mirror has published, an appearance asks for the listed users' drives without
+// reading the cache again.
+TEST(PreferencesViewModelTest, AfterAPublicationTheInitialFetchOnlyRefreshes)
+{
+    ViewModelWorld w;
+    w.answerAvailableDrives();
+    PreferencesViewModel &model = w.make();
+    model.startFollowing();
+    w.services.cache->publish(usersNamed({2, 1}));
+    TestSupport::drainEvents();
+    w.services.cache->store(usersNamed({3}));
+
+    model.fetchInitialData();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(w.services.cache->reads.isEmpty());
+    EXPECT_EQ(w.askedUsers(), (QList<qint64>{2, 1}));
+    EXPECT_EQ(userNames(model.users()), (QStringList{"user 2", "user 1"}));
 }
