@@ -26,15 +26,11 @@ constexpr int footerPadding = 8;
 SearchSheetView::SearchSheetView(SearchViewModel &model, const LumoraLocalizable &texts,
                                  std::shared_ptr<Platform::Clock> clock, QWidget *parent)
     : QWidget(parent), m_model(model), m_texts(texts), m_searchBar(new SearchBarView(m_texts, this)),
-      m_results(new SearchResultsModel(m_texts, this)), m_list(new QListView(this)),
-      m_empty(new ContentUnavailableView(LumoraResources::mountainsTreesSun().image(), emptyImageMaxWidth,
-                                         m_texts.searchYourFiles(), m_texts.typeToStartSearching(), std::nullopt,
-                                         this)),
-      m_footer(new QWidget(this)), m_spinner(new Spinner(std::move(clock), Spinner::kSmall, m_footer))
+      m_results(new SearchResultsModel(m_texts, this)), m_list(new QListView(this)), m_footer(new QWidget(this)),
+      m_spinner(new Spinner(std::move(clock), Spinner::kSmall, m_footer))
 {
     setObjectName(QStringLiteral("SearchSheetView"));
     setAccessibleName(m_texts.accessibilitySearchSheetLabel());
-    m_empty->setObjectName(QStringLiteral("QXContentUnavailableView"));
     m_spinner->setObjectName(QStringLiteral("nextPageSpinner"));
     m_footer->setObjectName(QStringLiteral("nextPageFooter"));
 
@@ -61,16 +57,15 @@ SearchSheetView::SearchSheetView(SearchViewModel &model, const LumoraLocalizable
     footerLayout->addWidget(m_spinner);
     footerLayout->addStretch(1);
 
-    auto *content = new QGridLayout;
-    content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(m_list, 0, 0);
-    content->addWidget(m_empty, 0, 0, Qt::AlignCenter);
+    m_content = new QGridLayout;
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_content->addWidget(m_list, 0, 0);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_searchBar);
-    layout->addLayout(content, 1);
+    layout->addLayout(m_content, 1);
     layout->addWidget(m_footer);
 
     m_searchBar->setSearchText(m_model.searchText());
@@ -100,9 +95,9 @@ void SearchSheetView::refresh()
     m_list->setEnabled(!redacted);
     m_list->setAccessibleName(redacted ? m_texts.accessibilitySearching() : QString());
     m_list->setVisible(!shown.isEmpty());
+    refreshEmptyState();
     m_empty->setVisible(shown.isEmpty());
     m_footer->setVisible(m_model.isLoadingNextPage());
-    refreshEmptyState();
     if (m_model.canLoadNextPage()) {
         const QPointer<SearchSheetView> self(this);
         QMetaObject::invokeMethod(
@@ -117,17 +112,34 @@ void SearchSheetView::refresh()
 
 void SearchSheetView::refreshEmptyState()
 {
+    const EmptyState state = m_model.searchFailed()     ? EmptyState::failed
+                             : m_model.hasSearchQuery() ? EmptyState::noResults
+                                                        : EmptyState::prompt;
+    if (m_empty && state == m_emptyState)
+        return;
+    m_emptyState = state;
     QString title = m_texts.searchYourFiles();
     QString subtitle = m_texts.typeToStartSearching();
-    if (m_model.searchFailed()) {
+    if (state == EmptyState::failed) {
         title = m_texts.unexpectedErrorTeachingTipTitle();
         subtitle = m_texts.unexpectedErrorTeachingTipContent();
-    } else if (m_model.hasSearchQuery()) {
+    } else if (state == EmptyState::noResults) {
         title = m_texts.noResultsFound();
         subtitle = m_texts.tryDifferentSearchTerm();
     }
-    m_empty->titleLabel()->setText(title);
-    m_empty->subtitleLabel()->setText(subtitle);
+    // Made anew for other texts: the view sizes itself once, for the texts it is given.
+    if (m_empty) {
+        m_empty->setObjectName(QString());
+        m_empty->hide();
+        m_content->removeWidget(m_empty);
+        m_empty->deleteLater();
+    }
+    m_empty = new ContentUnavailableView(LumoraResources::mountainsTreesSun().image(), emptyImageMaxWidth, title,
+                                         subtitle, std::nullopt, this);
+    m_empty->setObjectName(QStringLiteral("QXContentUnavailableView"));
+    // One line: a wrapped title would not fit the sheet's least height under the picture.
+    m_empty->titleLabel()->setWordWrap(false);
+    m_content->addWidget(m_empty, 0, 0);
 }
 
 void SearchSheetView::loadNextPageIfLastRowShows()

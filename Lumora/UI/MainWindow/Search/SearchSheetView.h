@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QGridLayout;
 class QListView;
 
 namespace Lumora {
@@ -41,6 +42,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class EmptyState { prompt, noResults, failed };
+
     void refresh();
     void refreshEmptyState();
     void openRow(int row);
@@ -57,7 +60,9 @@ private:
     SearchBarView *m_searchBar;
     SearchResultsModel *m_results;
     QListView *m_list;
-    ContentUnavailableView *m_empty;
+    QGridLayout *m_content;
+    ContentUnavailableView *m_empty = nullptr;
+    EmptyState m_emptyState = EmptyState::prompt;
     QWidget *m_footer;
     Spinner *m_spinner;
 };
