@@ -98,6 +98,7 @@ void StandinWorld::placeInSyncRoot()
                     m_syncRoot.createFile(placed);
             }
         }
+        placeSearchItems(dbIdOf(sync), folder);
         sync.insert(QStringLiteral("localPath"), b64(folder));
         syncs.replace(index, sync);
     }

@@ -90,6 +90,11 @@ private:
     QString nodeIdOrRoot(const QString &nodeId) const;
     WorldAnswer nodeAnswer(const QString &nodeId, bool subfolders);
     WorldAnswer conflictDetails(const QJsonObject &params) const;
+    // DRIVE_SEARCH: the synchronisation's search items whose name holds the text, a page at a
+    // time ("searchPaging": "pageSize", and "emptyPagesBefore" each page).
+    WorldAnswer driveSearch(const QJsonObject &params) const;
+    // The synchronisation's search items that are on this computer, made in its folder.
+    void placeSearchItems(qint32 syncDbId, const QString &folder) const;
 
     QJsonObject m_state;
     StandinSyncRoot m_syncRoot;

@@ -102,27 +102,8 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         changes.push_back(removal(SignalNum::DRIVE_REMOVED, QStringLiteral("driveDbId"), driveDbId));
         return with({}, std::move(changes));
     }
-    case RequestNum::DRIVE_SEARCH: {
-        const QString wanted = fromB64(value("searchString"));
-        QJsonArray found;
-        for (const QJsonValue &node : list(QStringLiteral("nodes"))) {
-            const QJsonObject item = node.toObject();
-            if (wanted.isEmpty() || !fromB64(item.value(QStringLiteral("name"))).contains(wanted, Qt::CaseInsensitive))
-                continue;
-            found.append(
-                QJsonObject{{QStringLiteral("id"), item.value(QStringLiteral("nodeId"))},
-                            {QStringLiteral("name"), item.value(QStringLiteral("name"))},
-                            {QStringLiteral("type"), item.value(QStringLiteral("size")).toInteger() > 0 ? 2 : 1},
-                            {QStringLiteral("path"), item.value(QStringLiteral("path"))},
-                            {QStringLiteral("modifiedTime"), item.value(QStringLiteral("modtime")).toInteger()},
-                            {QStringLiteral("size"), item.value(QStringLiteral("size"))},
-                            {QStringLiteral("isAvailableLocally"), true},
-                            {QStringLiteral("isHydrated"), false}});
-        }
-        return with({{QStringLiteral("searchInfoList"), found},
-                     {QStringLiteral("hasMore"), false},
-                     {QStringLiteral("cursor"), QString()}});
-    }
+    case RequestNum::DRIVE_SEARCH:
+        return driveSearch(params);
     case RequestNum::SYNC_INFOLIST:
         return with({{QStringLiteral("syncInfoList"), list(QStringLiteral("syncs"))}}, seededActivity());
     case RequestNum::SYNC_OFFLINE_FILES_SIZE:

@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -42,20 +43,24 @@ namespace Lumora {
 
 namespace {
 
-// Closing the sheet's window by any means ends its monitor too.
-class SearchSheetWindow final : public QWidget {
+// The search sheet's window: a dialog transient for the main window and centred over it, without
+// minimise or maximise. It is not modal: the host's monitor closes it on a click elsewhere, which
+// a modal sheet would never hear. Closing it by any means ends its monitor too.
+class SearchSheetWindow final : public QDialog {
 public:
     SearchSheetWindow(QWidget *parent, std::function<void()> onClose)
-        : QWidget(parent, Qt::Dialog), m_onClose(std::move(onClose))
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+          m_onClose(std::move(onClose))
     {
         setObjectName(QStringLiteral("searchSheet"));
         setAttribute(Qt::WA_DeleteOnClose);
+        setModal(false);
     }
 
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        QWidget::closeEvent(event);
+        QDialog::closeEvent(event);
         if (m_onClose)
             std::exchange(m_onClose, nullptr)();
     }
@@ -289,11 +294,13 @@ void MainViewController::showSearchSheet()
     const auto lookup = m_container.resolve<LocalizedTextLookup>();
     auto *texts = new LumoraLocalizable(*lookup);
     connect(sheet, &QObject::destroyed, [texts, lookup] { delete texts; });
-    auto *view = new SearchSheetView(*model, *texts, *m_container.resolve<AppearanceProviding>(), sheet);
+    auto *view = new SearchSheetView(*model, *texts, m_container.resolve<Platform::Clock>(), sheet);
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    sheet->resize(520, 420);
+    sheet->setWindowTitle(texts->accessibilitySearchSheetLabel());
+    sheet->setMinimumSize(searchSheetMinimumSize);
+    sheet->resize(searchSheetMinimumSize);
     m_searchSheet = sheet;
     unregisterSheetClickMonitor();
     m_sheetClickMonitor = new SearchSheetMonitor(

@@ -11,6 +11,7 @@
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     static constexpr int sidebarMinimumWidth = 220;
     static constexpr int sidebarMaximumWidth = 320;
     static constexpr int dividerPosition = 200;
+    static constexpr QSize searchSheetMinimumSize{600, 368};
 
     static QString supportGroup() { return QStringLiteral("SupportGroup"); }
     static QString syncControlsGroup() { return QStringLiteral("SyncControlsGroup"); }

@@ -23,6 +23,7 @@ public:
     void setSearchText(const QString &text);
     // Gives the field the keyboard focus.
     void focusSearchField();
+    QLineEdit *field() const { return m_field; }
 
 Q_SIGNALS:
     void searchTextChanged(const QString &text);

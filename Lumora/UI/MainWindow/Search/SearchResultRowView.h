@@ -7,27 +7,24 @@
 
 #include <optional>
 
-class QLabel;
-
 namespace Lumora {
 
 class AppearanceProviding;
 class LumoraLocalizable;
 
-// One search result: the file-type icon, the name over its folder, date and size, and an
-// arrow when choosing it opens the browser. It has no action: the sheet makes the row a button.
+// One search result on its own: the row the results list paints, as a widget that shows its
+// hover. It has no action: the sheet makes the row a button.
 class SearchResultRowView final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int iconSize = 16;
-
     SearchResultRowView(const UISearchResponse &file, bool opensLocally, std::optional<bool> isSynchroPaused,
                         const LumoraLocalizable &texts, const AppearanceProviding &appearance,
                         QWidget *parent = nullptr);
 
     bool isHovered() const { return m_isHovered; }
     const SearchResultRowContent &content() const { return m_content; }
+    QSize sizeHint() const override;
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -38,6 +35,7 @@ private:
     void setHovered(bool hovered);
 
     const AppearanceProviding &m_appearance;
+    UISearchResponse m_file;
     SearchResultRowContent m_content;
     bool m_isHovered = false;
 };

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QDataStream>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -233,6 +234,25 @@ TEST(MainViewControllerTest, TheSearchSheetClosesOnEscapeAndLeavesNoMonitor)
     controller.searchSheet()->close();
     TestSupport::drainEvents();
     EXPECT_FALSE(controller.hasSearchSheetMonitor());
+}
+
+TEST(MainViewControllerTest, TheSearchSheetIsADialogOverTheWindowWithItsFieldFocused)
+{
+    MainViewWorld w;
+    MainViewController &controller = w.open();
+    controller.showSearchSheet();
+    TestSupport::drainEvents();
+    auto *sheet = qobject_cast<QDialog *>(controller.searchSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget()->window(), &w.window);
+    EXPECT_EQ(sheet->minimumSize(), QSize(600, 368));
+    EXPECT_FALSE(sheet->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(sheet->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(sheet->windowModality(), Qt::NonModal);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Search your files"));
+    EXPECT_EQ(sheet->focusWidget(), sheet->findChild<QLineEdit *>(QStringLiteral("searchText")));
+    EXPECT_EQ(sheet->findChild<QWidget *>(QStringLiteral("SearchSheetView"))->minimumSize(), QSize(0, 0))
+        << "the host sets the size, not the view";
 }
 
 TEST(MainViewControllerTest, ClicksInTheSearchFieldsOwnMenuStayWithTheSheet)

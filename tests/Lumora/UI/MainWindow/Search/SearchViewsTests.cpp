@@ -53,10 +53,10 @@ TEST(SearchResultRowViewTest, ABrowserResultShowsTheArrowAndItsTooltipAndTracksH
     SearchResultRowView row(file, false, false, english.texts, appearance);
 
     EXPECT_EQ(row.objectName(), QStringLiteral("SearchResultRowView_42"));
-    EXPECT_NE(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_TRUE(row.content().showsBrowserArrow);
     EXPECT_EQ(row.toolTip(), english.texts.searchResultOpenInBrowserTooltip());
     EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in browser"));
-    EXPECT_TRUE(row.findChild<QLabel *>(QStringLiteral("subtitle"))->text().startsWith(QStringLiteral("Reports - ")));
+    EXPECT_TRUE(row.content().subtitle.startsWith(QStringLiteral("Reports - ")));
 
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&row, &enter);
@@ -74,7 +74,7 @@ TEST(SearchResultRowViewTest, ALocalResultHasNoArrowAndNoTooltip)
                                 QDateTime::currentDateTime(), 0, true, true);
     SearchResultRowView row(file, true, false, english.texts, appearance);
 
-    EXPECT_EQ(row.findChild<QWidget *>(QStringLiteral("browserArrow")), nullptr);
+    EXPECT_FALSE(row.content().showsBrowserArrow);
     EXPECT_TRUE(row.toolTip().isEmpty());
     EXPECT_EQ(row.accessibleDescription(), QStringLiteral("Open in file manager"));
 }
