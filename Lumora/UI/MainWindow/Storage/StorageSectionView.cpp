@@ -22,6 +22,8 @@ StorageSectionView::StorageSectionView(const QString &title, const StorageData &
 {
     setObjectName(QStringLiteral("StorageSectionView"));
     m_title->setObjectName(QStringLiteral("title"));
+    // As tall as the spinner, so the bar stays put when the sizes come.
+    m_title->setMinimumHeight(Spinner::kSmall);
     setForeground(m_title, ColorToken::textPrimary);
     m_spinner->setObjectName(QStringLiteral("spinner"));
     m_usage->setObjectName(QStringLiteral("storageUsageLabel"));

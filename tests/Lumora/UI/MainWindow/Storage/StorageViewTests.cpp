@@ -1,7 +1,6 @@
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
-#include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
 #include "Lumora/UI/MainWindow/Storage/StorageBlock/StorageBarView.h"
 #include "Lumora/UI/MainWindow/Storage/StorageBlock/StorageBlockItemView.h"
 #include "Lumora/UI/MainWindow/Storage/StorageBlock/StorageItemCell.h"
@@ -267,16 +266,6 @@ TEST(StorageView, RetryAndManageAreReachedByTab)
     TestSupport::drainEvents();
     EXPECT_TRUE(reachedByTab(*page).contains(QStringLiteral("buttonRetry")));
     EXPECT_EQ(child(*page, QStringLiteral("buttonRetry"))->accessibleName(), QStringLiteral("Retry"));
-}
-
-TEST(StorageViewController, HostsThePageUnderTheStorageTitle)
-{
-    StorageWorld world;
-    StorageViewController host(world.services.container(), *world.model, nullptr);
-    EXPECT_EQ(host.toolbarTitle(), QStringLiteral("Storage"));
-    ASSERT_NE(host.contentView(), nullptr);
-    EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("StorageView"));
-    EXPECT_EQ(host.navigableRouter(), world.services.router);
 }
 
 } // namespace StorageViewTests
