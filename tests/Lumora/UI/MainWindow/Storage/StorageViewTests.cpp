@@ -99,9 +99,17 @@ TEST(StorageView, TheFirstFetchGoesFromLoadingThroughPartialToLoaded)
     };
     world.services.storage->fetchFailure = std::make_exception_ptr(std::runtime_error("no answer yet"));
 
-    auto page = world.showPage();
+    // Loading until shown: the device's default name and a spinner.
+    auto page = std::make_unique<StorageView>(*world.model, world.services.container(), nullptr);
     auto *section = child<StorageSectionView>(*page, QStringLiteral("StorageSectionView"));
     ASSERT_TRUE(section);
+    EXPECT_EQ(section->titleLabel()->text(), QStringLiteral("This computer"));
+    EXPECT_FALSE(section->spinner()->isHidden());
+    EXPECT_TRUE(section->usageLabel()->isHidden());
+    EXPECT_TRUE(world.services.storage->fetched.isEmpty());
+    page->resize(640, 480);
+    page->show();
+    TestSupport::drainEvents();
     EXPECT_EQ(world.services.storage->fetched, QList<qint32>{current});
     // Partial: the volume is named and two parts are sized, the synchronised files still load.
     EXPECT_EQ(section->titleLabel()->text(), QStringLiteral("/data"));
