@@ -1,4 +1,5 @@
 #include "LumoraCore/Models/Engine/ExitCode.h"
+#include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "tools/EngineStandin/FaultScript.h"
 
 #include <QFile>
@@ -68,4 +69,16 @@ TEST(StandinScenario, AgentLinkClosesWithoutACrash)
     ASSERT_TRUE(script.agentDropAfterMs.has_value());
     EXPECT_FALSE(script.crashAfterMs.has_value());
     EXPECT_FALSE(script.dropAfterMs.has_value());
+}
+
+TEST(StandinScenario, TheLocalFilesSizeComesLateEveryTime)
+{
+    FaultScript script = FaultScript::fromJson(scenarioFile("storage-size-slow.json"));
+    for (int request = 0; request < 3; ++request) {
+        const auto fault = script.takeFault(qint32(Lumora::RequestNum::SYNC_OFFLINE_FILES_SIZE));
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_GT(fault->delayMs, 0);
+        EXPECT_FALSE(fault->noReply);
+    }
+    EXPECT_FALSE(script.takeFault(qint32(Lumora::RequestNum::SYNC_START)).has_value());
 }

@@ -70,7 +70,9 @@ ContentUnavailableView::ContentUnavailableView(const QIcon &image, qreal imageMa
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(kTextSpacing);
-    texts->addWidget(m_title, 0, Qt::AlignHCenter);
+    // The whole width, centring its own lines: held to its hint's width, a title of a few words
+    // would wrap there and lose its second line.
+    texts->addWidget(m_title);
     if (subtitle) {
         // Its own size: explicit line breaks make lines, nothing else wraps or cuts it.
         m_subtitle = plainLabel(*subtitle, Font::Tokens::body(), this);

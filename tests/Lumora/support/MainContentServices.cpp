@@ -17,6 +17,7 @@ MainContentServices::MainContentServices()
     container.store(Factory::of<Lumora::MainWindowRouter>([r = windowRouter](const auto &, auto &) { return r; }));
     container.store(
         Factory::of<Lumora::SettingsCacheObservable>([s = settingsCache](const auto &, auto &) { return s; }));
+    container.store(Factory::of<Lumora::StorageDataProviding>([s = storage](const auto &, auto &) { return s; }));
     container.store(Factory::of<Lumora::MatomoUtils>([t = tracker, s = settings.settings](const auto &, auto &c) {
         return std::make_shared<Lumora::MatomoUtils>(t, *s, c);
     }));

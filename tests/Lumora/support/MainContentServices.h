@@ -14,6 +14,7 @@
 #include "Platform/Async/VirtualClock.h"
 #include "support/FakeConversionCacheObservable.h"
 #include "support/FakeSettingsCache.h"
+#include "support/FakeStorageDataProvider.h"
 #include "support/FakeSynchroCache.h"
 #include "support/RecordingAnalyticsTracker.h"
 #include "support/RecordingClipboard.h"
@@ -29,7 +30,7 @@
 namespace LumoraTest {
 
 // Everything the main window's content resolves, as fakes in one container: the synchronisation
-// cache and its observers, the conversion set, both routers, analytics that record, an opener, a
+// cache and its observers, the conversion set, the storage figures, both routers, analytics that record, an opener, a
 // clipboard and a file manager that record, the scripted engine, the shared users observation,
 // the synchronisation actions over that engine, the animation services on a virtual clock and
 // the English texts. The widget tests and the gallery build their screens on it.
@@ -46,6 +47,7 @@ struct MainContentServices {
         std::make_shared<Lumora::ViewRouter<Lumora::MainViewTab>>(Lumora::MainViewTab::home);
     std::shared_ptr<Lumora::MainWindowRouter> windowRouter = std::make_shared<Lumora::MainWindowRouter>();
     std::shared_ptr<FakeSettingsCache> settingsCache = std::make_shared<FakeSettingsCache>();
+    std::shared_ptr<FakeStorageDataProvider> storage = std::make_shared<FakeStorageDataProvider>();
     std::shared_ptr<RecordingAnalyticsTracker> tracker = std::make_shared<RecordingAnalyticsTracker>();
     std::shared_ptr<RecordingURLOpener> opener = std::make_shared<RecordingURLOpener>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();

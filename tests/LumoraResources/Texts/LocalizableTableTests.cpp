@@ -126,6 +126,8 @@ TEST_F(LumoraLocalizableTest, TextsNamingTheDesktopsFacilitiesCarryItsWording)
         {texts.onboardingAuthorizationExtensionDescription(), u"Authorize Lumora in your desktop\u2019s settings:"},
         {texts.storageMissingDiskMacOSDescription(),
          u"Lumora can\u2019t access the volume\nMake sure it is connected,\nunlocked and mounted on your computer."},
+        {texts.storageDeviceNameMac(), u"This computer"},
+        {texts.storageSyncBlockMacDescription(), u"Manage synchronized folders to free up space on your computer."},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.actual, english(c.expected));

@@ -3,21 +3,18 @@
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/MainWindow/Storage/StorageView.h"
 
 namespace Lumora {
 
 StorageViewController::StorageViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
                                              QWidget *parent)
-    : StorageViewController(MainPaneServices(container), parent)
+    : StorageViewController(MainPaneServices(container), new StorageView(mainViewModel, container, nullptr), parent)
 {
-    Q_UNUSED(mainViewModel);
 }
 
-StorageViewController::StorageViewController(const MainPaneServices &services, QWidget *parent)
-    : TitledViewController(services.items.storage().title(), services.router,
-                           new PanePlaceholderView(QStringLiteral("StorageView"), services.items.storage().title()),
-                           parent)
+StorageViewController::StorageViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent)
+    : TitledViewController(services.items.storage().title(), services.router, contentView, parent)
 {
 }
 

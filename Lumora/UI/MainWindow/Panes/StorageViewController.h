@@ -21,7 +21,7 @@ public:
                           QWidget *parent = nullptr);
 
 private:
-    StorageViewController(const MainPaneServices &services, QWidget *parent);
+    StorageViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora

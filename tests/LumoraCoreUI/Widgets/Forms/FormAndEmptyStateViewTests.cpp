@@ -300,3 +300,17 @@ TEST(AssetLabelTest, ShowsItsTitleBesideItsAssetsIcon)
     EXPECT_NE(LumoraTest::strongestInk(drawn, icon, background), background);
     EXPECT_NE(LumoraTest::strongestInk(drawn, title, background), background);
 }
+
+TEST(ContentUnavailableViewTest, ATitleOfSeveralWordsIsShownWhole)
+{
+    ContentUnavailableView view(LumoraResources::mountainsTreesSun().swiftUIImage(), 100,
+                                QStringLiteral("The volume is not accessible"), QStringLiteral("Check the disk"),
+                                std::nullopt, nullptr);
+    view.resize(720, 460);
+    view.show();
+    QLabel *title = view.titleLabel();
+    // On one line where there is room, and never shorter than its lines need.
+    EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    EXPECT_EQ(title->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+}

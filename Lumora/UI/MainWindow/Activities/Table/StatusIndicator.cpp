@@ -1,6 +1,7 @@
 #include "Lumora/UI/MainWindow/Activities/Table/StatusIndicator.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/StandardColor.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -22,7 +23,7 @@ StateIndicator StateIndicator::of(Case state, const LumoraLocalizable &texts)
 
 DynamicColor StateIndicator::systemBlue()
 {
-    return {QColor(0x1f, 0x6f, 0xeb), QColor(0x4c, 0x9a, 0xff)};
+    return asColor(StandardColor::blue);
 }
 
 DirectionIndicator DirectionIndicator::of(Case direction, const LumoraLocalizable &texts)

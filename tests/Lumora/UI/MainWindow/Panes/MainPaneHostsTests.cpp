@@ -1,12 +1,15 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/Panes/ActivitiesViewController.h"
 #include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
 #include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
+#include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
 
 #include "Platform/Async/VirtualClock.h"
 
 #include "support/EnglishTexts.h"
+#include "support/MainContentServices.h"
 #include "support/RecordingSynchroObservers.h"
 
 #include <gtest/gtest.h>
@@ -82,3 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto &container) { return new QuickConflictsResolutionViewController(container, {}); },
                  "Version conflicts", "QuickConflictsResolutionView"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
+
+// The hosts given the main window's model hand it to their page.
+TEST(MainPaneHostTest, TheStorageHostShowsItsPageOverTheMainModel)
+{
+    LumoraTest::MainContentServices services;
+    MainViewModel model(services.container(), nullptr);
+    StorageViewController host(services.container(), model, nullptr);
+    EXPECT_EQ(host.toolbarTitle(), QStringLiteral("Storage"));
+    EXPECT_EQ(host.navigableRouter(), services.router);
+    ASSERT_NE(host.contentView(), nullptr);
+    EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("StorageView"));
+}

@@ -1,0 +1,136 @@
+#include "ApplicationEndToEnd.h"
+#include "Lumora/AppDelegate.h"
+#include "Lumora/Routers/MainViewTab.h"
+#include "Lumora/Routers/PreferencesViewTab.h"
+#include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/MainWindowScreens.h"
+#include "Lumora/UI/MainWindow/Storage/StorageSectionView.h"
+#include "Lumora/UI/MainWindow/Storage/StorageView.h"
+#include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
+#include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStorageInfo>
+
+namespace {
+
+using namespace Lumora;
+
+// The storage tab of the main window in front of the stand-in, whose synchronisations' folders
+// are made under a root of the test's own; the application's delegate is the real one.
+class StorageEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
+protected:
+    ~StorageEndToEnd() override
+    {
+        window.reset();
+        delegate.reset();
+        TestSupport::drainEvents();
+    }
+
+    void openMainContent()
+    {
+        delegate = std::make_unique<AppDelegate>(core->container, AppDelegate::Launch{}, AppDelegate::Steps{});
+        core->container.store(QuorvantixDI::Factory::of<AppDelegating>([d = delegate.get()](const auto &, auto &) {
+            return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), d);
+        }));
+        window = std::make_unique<QMainWindow>();
+        std::unique_ptr<QWidget> content = MainWindowScreens::makeMainContent(*container());
+        controller = qobject_cast<MainViewController *>(content.get());
+        window->setCentralWidget(content.release());
+        window->resize(1000, 700);
+        window->show();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return controller->viewModel().currentSynchro().has_value(); }));
+    }
+
+    StorageView *showStorageTab()
+    {
+        container()->resolve<ViewRouter<MainViewTab>>()->setCurrentTab(MainViewTab::storage);
+        StorageView *page = nullptr;
+        waitUntil([&] { return (page = window->findChild<StorageView *>(QStringLiteral("StorageView"))); });
+        return page;
+    }
+
+    void select(qint64 synchroDbId)
+    {
+        controller->viewModel().setCurrentSynchro(UISynchro(*core->synchro(qint32(synchroDbId))));
+        ASSERT_TRUE(waitUntil([&] {
+            const auto current = controller->viewModel().currentSynchro();
+            return current && current->dbId == synchroDbId;
+        }));
+    }
+
+    std::unique_ptr<AppDelegate> delegate;
+    std::unique_ptr<QMainWindow> window;
+    MainViewController *controller = nullptr;
+};
+
+QByteArray scenario(const char *name)
+{
+    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST_F(StorageEndToEnd, TheVolumeOfTheSyncRootThenAnotherSynchronisationAMissingVolumeAndManage)
+{
+    const QString root = temporary.filePath(QStringLiteral("synchronised"));
+    startStandin(scenario("storage-size-slow.json"),
+                 {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/MissingVolume.json"),
+                  QStringLiteral("--sync-root"), root});
+    ASSERT_TRUE(connect());
+    openMainContent();
+    ASSERT_FALSE(HasFatalFailure());
+    select(1);
+    StorageView *page = showStorageTab();
+    ASSERT_NE(page, nullptr);
+    StorageSectionView *section = page->section();
+
+    // The volume that holds the root is named at once; the synchronised files' size comes late.
+    const QString volume = QStorageInfo(root).displayName();
+    ASSERT_FALSE(volume.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return section->titleLabel()->text() == volume; }))
+        << section->titleLabel()->text().toStdString();
+    EXPECT_TRUE(section->spinner()->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return section->usageLabel()->isVisible(); }));
+    EXPECT_FALSE(section->spinner()->isVisible());
+    EXPECT_TRUE(section->usageLabel()->text().endsWith(QStringLiteral(" used")));
+
+    // Another synchronisation fetches again.
+    const qsizetype sizeRequests = requestCount(RequestNum::SYNC_OFFLINE_FILES_SIZE);
+    select(2);
+    EXPECT_TRUE(waitUntil([&] { return requestCount(RequestNum::SYNC_OFFLINE_FILES_SIZE) > sizeRequests; }));
+
+    // The synchronisation whose folder no volume holds: the message with "Retry".
+    select(3);
+    ASSERT_TRUE(waitUntil([&] { return page->missingVolume()->isVisible(); }));
+    EXPECT_FALSE(page->form()->isVisible());
+    auto *retry = page->findChild<QPushButton *>(QStringLiteral("buttonRetry"));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->isVisible());
+    retry->click();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(page->missingVolume()->isVisible());
+
+    // Back on a real volume, "Manage" leaves the preferences on the drive's page, once.
+    select(1);
+    ASSERT_TRUE(waitUntil([&] { return page->form()->isVisible(); }));
+    auto *manage = page->findChild<QPushButton *>(QStringLiteral("buttonManage"));
+    ASSERT_NE(manage, nullptr);
+    manage->click();
+    manage->click();
+    const auto router = container()->resolve<ViewRouter<PreferencesViewTab>>();
+    const auto &path = router->currentPath();
+    EXPECT_EQ(path.mainTab, PreferencesViewTab::accounts);
+    ASSERT_EQ(path.details.size(), 2);
+    ASSERT_NE(path.details.last().syncedDrive(), nullptr);
+    EXPECT_EQ(path.details.last().syncedDrive()->drive.dbId, 1);
+    EXPECT_EQ(path.details.last().syncedDrive()->userDbId, controller->viewModel().currentUser()->dbId);
+}
+
+} // namespace
