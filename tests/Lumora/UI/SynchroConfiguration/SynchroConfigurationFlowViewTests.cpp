@@ -300,6 +300,31 @@ TEST_F(SynchroConfigurationFlowTest, ADefaultArrivingAfterAnAcceptedChoiceIsDrop
     EXPECT_EQ(stored(1)->localFolder, (SynchroConfiguration::LocalFolder{QUrl::fromLocalFile(kDefaultPath), true}));
 }
 
+TEST_F(SynchroConfigurationFlowTest, TheRowLoadsUntilTheLatestOperationEnds)
+{
+    const QString chosen = QStringLiteral("/home/ada/Work");
+    const Platform::OneShot<> defaultGate = engine().holdNext(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC);
+    engine().reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC, UtilityGoodPathNewSyncResponse{kDefaultPath, {}});
+    const Platform::OneShot<> checkGate = engine().holdNext(RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC);
+    engine().reply(RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC, UtilityIsPathValidForNewSyncResponse{true});
+    openFlow({configuration(1)});
+    chooseFolder(chosen);
+    settle();
+    auto *path = find<RedactableLabel>(QStringLiteral("synchroLocationPath"));
+
+    // The default ends first: it is stored, but the check of the choice still runs.
+    defaultGate.resolve();
+    settle();
+    EXPECT_TRUE(path->isRedacted());
+    EXPECT_EQ(stored(1)->localFolder, (SynchroConfiguration::LocalFolder{QUrl::fromLocalFile(kDefaultPath), true}));
+
+    checkGate.resolve();
+    settle();
+    EXPECT_FALSE(path->isRedacted());
+    EXPECT_EQ(path->toolTip(), chosen);
+    EXPECT_EQ(stored(1)->localFolder, (SynchroConfiguration::LocalFolder{QUrl::fromLocalFile(chosen), false}));
+}
+
 namespace {
 struct SwitchCase {
     const char *name;
