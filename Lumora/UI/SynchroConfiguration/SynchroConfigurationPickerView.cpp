@@ -5,9 +5,9 @@
 #include "Lumora/UI/SynchroConfiguration/ConfigurableSynchroView.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
-#include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -27,9 +27,8 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
     auto *form = new SynchroConfigurationScroll(this);
     content()->addWidget(form);
     QWidget *body = form->column()->parentWidget();
-    auto *title = new SectionTitle(texts.onboardingAdvancedSettingsDriveSelectionTitle(),
+    auto *title = makeSectionTitle(texts.onboardingAdvancedSettingsDriveSelectionTitle(),
                                    texts.onboardingAdvancedSettingsDriveSelectionDescription(), body);
-    title->title()->setFont(Font::Tokens::headline());
     form->column()->addWidget(title);
     // The rows never change while the picker shows: every edit happens in a form, and the flow
     // builds a new picker when it comes back.

@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Images/SymbolView.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -31,7 +32,7 @@ FolderFoldersSelectionSection::FolderFoldersSelectionSection(SynchroConfiguratio
     setObjectName(QStringLiteral("FolderFoldersSelectionSection"));
     rows()->setSpacing(kFoldersSectionSpacing);
     rows()->addWidget(
-        new SectionTitle(texts.labelSyncFolder(), texts.onboardingAdvancedSettingsDriveExclusionDescription(), this));
+        makeSectionTitle(texts.labelSyncFolder(), texts.onboardingAdvancedSettingsDriveExclusionDescription(), this));
 
     const bool custom = showsCustomSelection();
     auto *row = new QHBoxLayout;

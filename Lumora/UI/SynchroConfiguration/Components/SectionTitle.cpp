@@ -3,27 +3,27 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace Lumora {
 
-SectionTitle::SectionTitle(const QString &title, const QString &description, QWidget *parent)
-    : QWidget(parent), m_title(plainLabel(title, Font::Tokens::headline(), this)),
-      m_description(plainLabel(description, Font::Tokens::body(), this))
+namespace {
+constexpr int kSectionTitleSpacing = 8;
+}
+
+LabelContainerView *makeSectionTitle(const QString &title, const QString &description, QWidget *parent)
 {
-    setObjectName(QStringLiteral("sectionTitle"));
-    m_title->setObjectName(QStringLiteral("title"));
-    m_description->setObjectName(QStringLiteral("description"));
-    m_description->setWordWrap(true);
-    setForeground(m_title, ColorToken::textPrimary);
-    setForeground(m_description, ColorToken::textPrimary);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kSpacing);
-    column->addWidget(m_title);
-    column->addWidget(m_description);
+    auto *view = new LabelContainerView(title, description, parent);
+    view->setObjectName(QStringLiteral("sectionTitle"));
+    view->layout()->setSpacing(kSectionTitleSpacing);
+    view->titleLabel()->setFont(Font::Tokens::headline());
+    view->descriptionLabel()->setFont(Font::Tokens::body());
+    setForeground(view->titleLabel(), ColorToken::textPrimary);
+    setForeground(view->descriptionLabel(), ColorToken::textPrimary);
+    return view;
 }
 
 } // namespace Lumora

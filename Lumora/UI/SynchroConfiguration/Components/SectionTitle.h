@@ -1,27 +1,15 @@
 #pragma once
 
-#include <QWidget>
-
-class QLabel;
+class QString;
+class QWidget;
 
 namespace Lumora {
 
-// The top of a configuration section: its title in the headline font above a description in the
-// body font, both in the primary text colour.
-class SectionTitle : public QWidget {
-    Q_OBJECT
+class LabelContainerView;
 
-public:
-    static constexpr int kSpacing = 8;
-
-    SectionTitle(const QString &title, const QString &description, QWidget *parent);
-
-    QLabel *title() const { return m_title; }
-    QLabel *description() const { return m_description; }
-
-private:
-    QLabel *m_title;
-    QLabel *m_description;
-};
+// The top of a configuration section: the shared title-and-description container, its title in
+// the headline font above the description in the body font, both in the primary text colour,
+// 8 points apart.
+LabelContainerView *makeSectionTitle(const QString &title, const QString &description, QWidget *parent);
 
 } // namespace Lumora

@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
@@ -70,7 +71,7 @@ SynchroFolderSelectionSection::SynchroFolderSelectionSection(SynchroConfiguratio
     setObjectName(QStringLiteral("SynchroFolderSelectionSection"));
     rows()->setSpacing(kLocationSectionSpacing);
     rows()->addWidget(
-        new SectionTitle(texts.labelSyncLocation(), texts.onboardingAdvancedSettingsDriveCustomizeLocation(), this));
+        makeSectionTitle(texts.labelSyncLocation(), texts.onboardingAdvancedSettingsDriveCustomizeLocation(), this));
 
     auto *locationRow = new QHBoxLayout;
     m_path->setObjectName(QStringLiteral("synchroLocationPath"));
