@@ -138,6 +138,18 @@ void addSynchroConfigurationEntries(GalleryRegistry &registry)
                  nullptr, nullptr);
          }});
 
+    // More drives than the sheet holds: the list scrolls between the title and the buttons.
+    registry.add(
+        {QStringLiteral("synchro-configuration-picker"), QStringLiteral("many"), sheet, [studio](WidgetDemoServices &) {
+             return new ConfigurationGalleryScene(
+                 {sample(1, QStringLiteral("Family"), std::nullopt, std::nullopt, true),
+                  studio(kCustomPath, false, {QStringLiteral("n1")}),
+                  sample(3, QStringLiteral("Archives"), Lumora::UIHexColor{0x2e, 0x9e, 0x6b}, kDefaultPath, true),
+                  sample(4, QStringLiteral("Clients"), Lumora::UIHexColor{0xd8, 0x6a, 0x2b}, std::nullopt, true,
+                         {QStringLiteral("n2"), QStringLiteral("n3")})},
+                 nullptr, nullptr);
+         }});
+
     const FormState states[] = {
         // The default folder never arrives: the location row stays redacted.
         {"loading", studio(std::nullopt, true),
