@@ -135,6 +135,21 @@ TEST_F(StandinTest, WorldFoldersInTheSyncRootAndTheSharedAnswers)
     EXPECT_LT(local.lastModificationDate, remote.lastModificationDate);
     EXPECT_ANY_THROW(run(NodeJobs(container()).getNodeConflictInfo(kFamilySynchro, conflicted, LMC::ReplicaSide{1})));
 
+    // Folders under a path the world lists (relative ones in the root) cannot keep their files
+    // online; every other folder can.
+    const struct {
+        QString folder;
+        int mode;
+    } modes[] = {
+        {root + QStringLiteral("/Removable"), 0}, {root + QStringLiteral("/Removable/Photos"), 0},
+        {QStringLiteral("/media/usb/Lumora"), 0}, {root + QStringLiteral("/Removable copy"), 2},
+        {root + QStringLiteral("/Missing"), 2},   {QStringLiteral("/mediathek"), 2},
+    };
+    for (const auto &row : modes) {
+        SCOPED_TRACE(row.folder.toStdString());
+        EXPECT_EQ(int(run(UtilityJobs(container()).getBestVirtualFileSystemMode(row.folder))), row.mode);
+    }
+
     // Switching files on demand changes the mode only: whether the folder may hold them is the
     // engine's to say.
     run(SyncJobs(container()).setSupportsVirtualFiles(kStudioSynchro, true));

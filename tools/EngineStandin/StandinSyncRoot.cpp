@@ -13,14 +13,14 @@ namespace {
 // Far more numbered folders than anyone makes by hand.
 constexpr int kHighestFolderNumber = 999;
 
-bool isWithin(const QString &path, const QString &folder)
+} // namespace
+
+bool StandinSyncRoot::isWithin(const QString &path, const QString &folder)
 {
     if (folder == QStringLiteral("/"))
         return true;
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
-
-} // namespace
 
 StandinSyncRoot::StandinSyncRoot(const QString &path) : m_path(QDir::cleanPath(QDir(path).absolutePath()))
 {

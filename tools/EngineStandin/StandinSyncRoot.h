@@ -18,6 +18,9 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // Whether the cleaned path is the folder or lies in it.
+    static bool isWithin(const QString &path, const QString &folder);
+
     // A relative path placed in the root; an absolute one as it stands, cleaned.
     QString resolve(const QString &path) const;
     bool contains(const QString &absolutePath) const;

@@ -113,6 +113,16 @@ QStringList StandinWorld::synchronisedFolders() const
     return folders;
 }
 
+qint32 StandinWorld::bestVirtualFileMode(const QString &path) const
+{
+    const QString cleaned = QDir::cleanPath(path);
+    for (const QJsonValue &prefix : list(QStringLiteral("onDemandUnsupportedPaths"))) {
+        if (StandinSyncRoot::isWithin(cleaned, m_syncRoot.resolve(prefix.toString())))
+            return kVirtualFilesOff;
+    }
+    return kVirtualFilesOnDemand;
+}
+
 QJsonObject StandinWorld::signInUser() const
 {
     const QJsonObject named = m_state.value(QStringLiteral("signInUser")).toObject();

@@ -73,6 +73,9 @@ private:
     // with the files the errors and the demo activity name in them.
     void placeInSyncRoot();
     QStringList synchronisedFolders() const;
+    // Off for a folder under one of the paths the world lists as unable to keep files online
+    // ("onDemandUnsupportedPaths", relative ones in the root), else on demand.
+    qint32 bestVirtualFileMode(const QString &path) const;
 
     WorldAnswer signIn(const QJsonObject &params);
     WorldAnswer addSync(const QJsonObject &params, qint32 driveDbId);

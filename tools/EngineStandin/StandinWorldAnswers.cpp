@@ -258,7 +258,7 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         m_state.insert(QStringLiteral("parameters"), value("parametersInfo"));
         return with({});
     case RequestNum::UTILITY_BESTVFSAVAILABLEMODE:
-        return with({{QStringLiteral("bestMode"), kVirtualFilesOnDemand}});
+        return with({{QStringLiteral("bestMode"), bestVirtualFileMode(fromB64(value("path")))}});
     case RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC: {
         const std::optional<QString> free = m_syncRoot.freeFolderFor(fromB64(value("basePath")), synchronisedFolders());
         return with({{QStringLiteral("goodPath"), b64(free.value_or(QString()))},

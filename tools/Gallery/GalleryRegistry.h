@@ -40,6 +40,7 @@ void addPreferencesWindowEntries(GalleryRegistry &registry);
 void addErrorCellEntries(GalleryRegistry &registry);
 void addActivitiesEntries(GalleryRegistry &registry);
 void addStorageEntries(GalleryRegistry &registry);
+void addSynchroConfigurationEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -29,6 +29,7 @@ GalleryRegistry allGalleryEntries()
     addErrorCellEntries(registry);
     addActivitiesEntries(registry);
     addStorageEntries(registry);
+    addSynchroConfigurationEntries(registry);
     return registry;
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowState.h"
+#include "Platform/Collections/OrderedDictionary.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace Lumora {
+
+// The configuration flow's state machine: the configurations being edited, by drive id in the
+// order they were first given, and the screen shown. Every edit is stored at once; the flow ends
+// through the caller's callbacks, which close it.
+class SynchroConfigurationFlowViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    using Configurations = Platform::OrderedDictionary<qint64, SynchroConfiguration>;
+    using OnConfirm = std::function<QCoro::Task<>(QList<SynchroConfiguration>)>;
+    using OnCancel = std::function<void()>;
+
+    SynchroConfigurationFlowViewModel(OnConfirm onConfirm, OnCancel onCancel, QObject *parent);
+
+    const SynchroConfigurationFlowState &state() const { return m_state; }
+    const Configurations &configurations() const { return m_configurations; }
+    // The stored configurations in their order.
+    QList<SynchroConfiguration> configurationList() const;
+    const OnConfirm &onConfirm() const { return m_onConfirm; }
+    const OnCancel &onCancel() const { return m_onCancel; }
+
+    // Stores the caller's configurations (a later one of the same drive replaces an earlier one in
+    // place); a single configuration opens straight on its form.
+    void setupInitialConfigurations(const QList<SynchroConfiguration> &configurations);
+    // Shows the stored configuration of the state's drive; a drive not stored changes nothing.
+    void navigate(const SynchroConfigurationFlowState &to);
+    // Replaces the given fields of the drive's stored configuration, keeping those given as none.
+    void updateConfiguration(qint64 driveId, std::optional<SynchroConfiguration::LocalFolder> localFolder,
+                             std::optional<QStringList> blackList, std::optional<bool> useNimbra);
+    // The form's Confirm: one configuration ends the flow, several go back to the picker.
+    QCoro::Task<> saveConfiguration();
+    // The form's Cancel: one configuration ends the flow, several go back to the picker.
+    void cancelConfiguration();
+
+Q_SIGNALS:
+    // Every assignment, also of an equal state.
+    void stateChanged();
+    void configurationsChanged();
+
+private:
+    void setState(SynchroConfigurationFlowState state);
+
+    SynchroConfigurationFlowState m_state = SynchroConfigurationFlowState::driveSelector();
+    Configurations m_configurations;
+    OnConfirm m_onConfirm;
+    OnCancel m_onCancel;
+};
+
+} // namespace Lumora
