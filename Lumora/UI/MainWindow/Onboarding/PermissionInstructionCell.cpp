@@ -34,7 +34,6 @@ PermissionInstructionCell::PermissionInstructionCell(int step, StyledText title,
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     m_titleLabel->setFont(Font::Tokens::body());
     services.follow(m_titleLabel, QPalette::WindowText, ColorToken::textSecondary);
-    services.follow(m_titleLabel, QPalette::Link, ColorToken::actionPrimary);
 
     m_hintLabel->setObjectName(QStringLiteral("hintLabel"));
     m_hintLabel->setTextFormat(Qt::PlainText);
