@@ -58,6 +58,8 @@ void OnboardingAnimationsView::play(const ThemedAnimation &animation)
 QCoro::Task<> OnboardingAnimationsView::load(QPointer<OnboardingAnimationsView> self, ThemedAnimation animation,
                                              quint64 load)
 {
+    if (!self)
+        co_return;
     try {
         co_await self->m_animationView->loadAnimation(std::move(animation));
     } catch (...) {

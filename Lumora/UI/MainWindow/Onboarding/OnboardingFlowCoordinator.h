@@ -48,7 +48,6 @@ public:
     const QList<OnboardingStep> &steps() const { return m_steps; }
     const QList<NewSyncCandidate> &synchronizations() const { return m_synchronizations; }
     void setSynchronizations(QList<NewSyncCandidate> candidates) { m_synchronizations = std::move(candidates); }
-    bool hasOnFinish() const { return static_cast<bool>(m_onFinish); }
     bool didFinish() const { return m_didFinish; }
 
     // Shows the step, with no check.

@@ -82,11 +82,6 @@ OnboardingStepViewController::OnboardingStepViewController(MainWindowScreenServi
     m_stackView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-bool OnboardingStepViewController::isShowingLoadingButtonsLabel() const
-{
-    return m_buttonsPlace->currentWidget() == m_loadingButtonsLabel;
-}
-
 void OnboardingStepViewController::showLoadingButtonsLabel(const QString &text)
 {
     m_loadingButtonsLabel->setStringValue(text);

@@ -38,7 +38,6 @@ public:
     QWidget *buttonsStack() const { return m_buttonsStack; }
     BorderedProminentButton *primaryButton() const { return m_primaryButton; }
     BorderlessButton *secondaryButton() const { return m_secondaryButton; }
-    bool isShowingLoadingButtonsLabel() const;
 
     virtual void showLoadingButtonsLabel(const QString &text);
     virtual void hideLoadingButtonsLabel();

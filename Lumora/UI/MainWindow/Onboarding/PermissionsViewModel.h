@@ -38,7 +38,6 @@ public:
 
     bool isRefreshing() const { return m_isRefreshing; }
     bool isChecking() const { return m_checkInFlight.has_value(); }
-    bool didRequestExtensionInstall() const { return m_didRequestExtensionInstall; }
 
     // Does nothing while polling is on.
     void startRefreshing();

@@ -15,8 +15,18 @@ SynchronizationViewModel::SynchronizationViewModel(std::shared_ptr<OnboardingFlo
 void SynchronizationViewModel::setShowingError(bool value)
 {
     m_isShowingError = value;
-    if (!value && m_errorDismissed)
-        std::exchange(m_errorDismissed, std::nullopt)->resolve();
+    if (value || !m_errorDismissed)
+        return;
+    // The run goes on at the next turn, out of the alert's handler or the screen's destructor
+    // that wrote false.
+    Platform::spawnNextTurn([dismissed = *std::exchange(m_errorDismissed, std::nullopt)] { return resolve(dismissed); },
+                            QStringLiteral("SynchronizationViewModel.errorDismissed"));
+}
+
+QCoro::Task<> SynchronizationViewModel::resolve(Platform::OneShot<> dismissed)
+{
+    dismissed.resolve();
+    co_return;
 }
 
 void SynchronizationViewModel::createSynchronizations()

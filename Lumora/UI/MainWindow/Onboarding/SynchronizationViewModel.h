@@ -34,14 +34,13 @@ public:
     void setShowingError(bool value);
     Platform::Publisher<bool> isShowingErrorPublisher() const { return m_isShowingError.publisher(); }
 
-    const std::shared_ptr<OnboardingFlowCoordinator> &flowCoordinator() const { return m_flowCoordinator; }
-
     // Starts the run and returns at once; a later call does nothing, so showing the screen
     // again creates nothing twice.
     void createSynchronizations();
 
 private:
     static QCoro::Task<> run(std::shared_ptr<SynchronizationViewModel> self);
+    static QCoro::Task<> resolve(Platform::OneShot<> dismissed);
 
     QuorvantixDI::LazyInjectService<SyncCreator> m_syncCreator;
     Platform::Published<bool> m_isShowingError{false};
