@@ -7,6 +7,7 @@
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedAnimationView.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
@@ -14,6 +15,7 @@
 #include "LumoraCoreUI/Widgets/Images/StepCircleView.h"
 #include "LumoraCoreUI/Widgets/Labels/LoadingLabelView.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledTextLabel.h"
+#include "LumoraResources/Assets/AppearanceProviding.h"
 #include "support/OnboardingFakes.h"
 #include "support/ScriptedPlatformFeatures.h"
 #include "support/TestSupport.h"
@@ -283,4 +285,39 @@ TEST_F(OnboardingStepViewsFixture, TheAnimationColumnLoopsTheAnimationOfEachStep
     TestSupport::drainEvents();
     EXPECT_EQ(view->themedAnimation(), ThemedAnimation::LumoraLoader());
     EXPECT_TRUE(view->isAnimationPlaying());
+}
+
+TEST_F(OnboardingStepViewsFixture, ACellSwapsItsNumberForTheCheckMarkWhenDoneAndItsHintOnlyChangesText)
+{
+    const MainWindowScreenServices services = MainWindowScreenServices::from(world.container);
+    QWidget host;
+    auto *cell = new PermissionInstructionCell(3, StyledText().text(QStringLiteral("Activate")), services,
+                                               std::make_shared<SystemPlatformFeatures>(), &host);
+    host.show();
+    TestSupport::drainEvents();
+    const auto colorOf = [&services](MacOSPermissionState state) {
+        return asColor(colorToken(state)).resolved(services.appearance->appearance());
+    };
+    EXPECT_EQ(cell->objectName(), QStringLiteral("PermissionInstructionCell_3"));
+    EXPECT_EQ(cell->stepCircleView()->stepLabel()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(cell->stepCircleView()->isVisible());
+    EXPECT_FALSE(cell->iconCircleView()->isVisible());
+    EXPECT_FALSE(cell->hintLabel()->isVisible());
+    EXPECT_EQ(cell->stepCircleView()->color(), colorOf(MacOSPermissionState::neutral));
+
+    for (const MacOSPermissionState state :
+         {MacOSPermissionState::done, MacOSPermissionState::warning, MacOSPermissionState::done}) {
+        cell->setState(state);
+        const bool done = state == MacOSPermissionState::done;
+        EXPECT_EQ(cell->stepCircleView()->isVisible(), !done);
+        EXPECT_EQ(cell->iconCircleView()->isVisible(), done);
+        EXPECT_EQ(cell->stepCircleView()->color(), colorOf(state));
+        EXPECT_EQ(cell->iconCircleView()->color(), colorOf(state));
+    }
+
+    cell->setHint(QStringLiteral("Do it first"));
+    EXPECT_EQ(cell->hintLabel()->text(), QStringLiteral("Do it first"));
+    EXPECT_FALSE(cell->hintLabel()->isVisible());
+    cell->setHint(std::nullopt);
+    EXPECT_TRUE(cell->hintLabel()->text().isEmpty());
 }
