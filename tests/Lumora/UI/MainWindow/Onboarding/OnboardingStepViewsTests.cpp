@@ -235,6 +235,8 @@ TEST_F(OnboardingStepViewsFixture, ACreationFailureOpensTheAlertAndTheClosingPag
     QMessageBox *alert = nullptr;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return (alert = findNamed<QMessageBox>(screen, "genericErrorAlert")); }));
     EXPECT_EQ(alert->text(), QStringLiteral("An unexpected error occurred"));
+    EXPECT_EQ(alert->icon(), QMessageBox::Critical);
+    EXPECT_TRUE(alert->informativeText().startsWith(QStringLiteral("Please try again in a few moments.")));
     EXPECT_TRUE(coordinator->currentStep() == OnboardingStep::synchronization());
     // Shown again while the alert is up: no second run.
     screen.hide();
