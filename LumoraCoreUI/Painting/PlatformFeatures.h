@@ -9,6 +9,9 @@ public:
     virtual ~PlatformFeatures() = default;
     // Forms drawn in grouped sections; without them a form is only padded.
     virtual bool hasGroupedForms() const { return true; }
+    // The major version of the system whose settings pages the permission instructions name;
+    // 0 on this one, where the oldest wording is kept.
+    virtual int macOSMajorVersion() const { return 0; }
 };
 
 // The running system.

@@ -355,6 +355,47 @@ WorldAnswer StandinWorld::removeErrors(const QJsonArray &errorDbIds)
     return with({}, std::move(removed));
 }
 
+namespace {
+
+const QString kPermissions = QStringLiteral("permissions");
+const QString kGrantDelay = QStringLiteral("permissionGrantDelayMs");
+const QString kExtensionEnabled = QStringLiteral("nimbraExtEnabled");
+const QString kFullDiskAccess = QStringLiteral("fullDiskAccess");
+const QString kExtensionFullDiskAccess = QStringLiteral("nimbraExtFullDiskAccess");
+
+} // namespace
+
+WorldAnswer StandinWorld::installNimbraExtension()
+{
+    const QJsonValue delay = m_state.value(kGrantDelay);
+    if (delay.isDouble() && !m_extensionGrantAt &&
+        !m_state.value(kPermissions).toObject().value(kExtensionEnabled).toBool())
+        m_extensionGrantAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay.toInteger());
+    return with({});
+}
+
+WorldAnswer StandinWorld::checkPermissions()
+{
+    QJsonObject permissions = m_state.value(kPermissions).toObject();
+    const auto now = std::chrono::steady_clock::now();
+    if (m_extensionGrantAt && *m_extensionGrantAt <= now) {
+        permissions.insert(kExtensionEnabled, true);
+        m_extensionGrantAt.reset();
+    }
+    if (m_fullDiskGrantAt && *m_fullDiskGrantAt <= now) {
+        permissions.insert(kFullDiskAccess, true);
+        permissions.insert(kExtensionFullDiskAccess, true);
+        m_fullDiskGrantAt.reset();
+    }
+    const QJsonValue delay = m_state.value(kGrantDelay);
+    const bool fullDiskMissing =
+        !permissions.value(kFullDiskAccess).toBool() || !permissions.value(kExtensionFullDiskAccess).toBool();
+    if (delay.isDouble() && fullDiskMissing && !m_fullDiskGrantAt)
+        m_fullDiskGrantAt = now + std::chrono::milliseconds(delay.toInteger());
+    m_state.insert(kPermissions, permissions);
+    return with(permissions);
+}
+
 WorldAnswer StandinWorld::uploadLog()
 {
     auto status = [](qint32 state, qint32 percentage) {

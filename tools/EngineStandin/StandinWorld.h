@@ -6,7 +6,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace LumoraStandin {
@@ -89,6 +91,11 @@ private:
     WorldAnswer startSync(qint32 syncDbId);
     WorldAnswer removeErrors(const QJsonArray &errorDbIds);
     WorldAnswer uploadLog();
+    // With "permissionGrantDelayMs" in the world, the extension becomes enabled that long after
+    // its install is asked for, and full disk access that long after a check found it missing;
+    // a grant is applied by the first check after its time. Without it nothing is ever granted.
+    WorldAnswer installNimbraExtension();
+    WorldAnswer checkPermissions();
     // An empty node id stands for the drive's root folder.
     QString nodeIdOrRoot(const QString &nodeId) const;
     WorldAnswer nodeAnswer(const QString &nodeId, bool subfolders);
@@ -105,6 +112,10 @@ private:
     // The item of one kind of row for a synchronisation, under its operation id.
     static QJsonObject activityItem(qint64 kind, qint64 operationId);
     std::vector<PendingSignal> seededActivity() const;
+
+    using Instant = std::chrono::steady_clock::time_point;
+    std::optional<Instant> m_extensionGrantAt;
+    std::optional<Instant> m_fullDiskGrantAt;
 
     quint64 m_activityStep = 0;
     qint64 m_seededRows = 0;

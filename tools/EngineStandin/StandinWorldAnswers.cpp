@@ -159,7 +159,6 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     case RequestNum::UTILITY_ACTIVATELOADINFO:
     case RequestNum::UTILITY_CHECKCOMMSTATUS:
     case RequestNum::UTILITY_SEND_APP_START_TRACE:
-    case RequestNum::UTILITY_INSTALL_MAC_NIMBRA_EXT:
     case RequestNum::UPDATER_START_INSTALLER:
     case RequestNum::UPDATER_SKIP_VERSION:
         return with({});
@@ -299,8 +298,10 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         quit.then = WorldAnswer::Then::Quit;
         return quit;
     }
+    case RequestNum::UTILITY_INSTALL_MAC_NIMBRA_EXT:
+        return installNimbraExtension();
     case RequestNum::UTILITY_CHECK_MACOS_PERMISSIONS:
-        return with(m_state.value(QStringLiteral("permissions")).toObject());
+        return checkPermissions();
     case RequestNum::UPDATER_VERSION_INFO:
         return with({{QStringLiteral("versionInfo"), m_state.value(QStringLiteral("versionInfo"))}});
     case RequestNum::UPDATER_STATE:

@@ -41,6 +41,7 @@ void addErrorCellEntries(GalleryRegistry &registry);
 void addActivitiesEntries(GalleryRegistry &registry);
 void addStorageEntries(GalleryRegistry &registry);
 void addSynchroConfigurationEntries(GalleryRegistry &registry);
+void addOnboardingStepEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -23,7 +23,7 @@ void GenericErrorAlert::refresh()
 {
     const bool presented = m_isPresented.get();
     if (presented && !m_box) {
-        m_box = new QMessageBox(QMessageBox::Warning, m_title, m_title, QMessageBox::Ok, m_host);
+        m_box = new QMessageBox(m_icon, m_title, m_title, QMessageBox::Ok, m_host);
         m_box->setObjectName(QStringLiteral("genericErrorAlert"));
         m_box->setTextFormat(Qt::PlainText);
         m_box->setInformativeText(m_message);

@@ -24,12 +24,15 @@ public:
 
     void refresh();
     QMessageBox *alert() const { return m_box; }
+    // A warning unless the screen asks for another style; used by the next alert opened.
+    void setIcon(QMessageBox::Icon icon) { m_icon = icon; }
 
 private:
     Binding<bool> m_isPresented;
     QString m_title;
     QString m_message;
     QPointer<QWidget> m_host;
+    QMessageBox::Icon m_icon = QMessageBox::Warning;
     QPointer<QMessageBox> m_box;
 };
 

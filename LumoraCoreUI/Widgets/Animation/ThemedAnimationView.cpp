@@ -19,13 +19,15 @@ ThemedAnimationView::ThemedAnimationView(std::shared_ptr<Platform::Clock> clock,
 QCoro::Task<> ThemedAnimationView::loadAnimation(ThemedAnimation themedAnimation)
 {
     m_themedAnimation = themedAnimation;
+    const quint64 load = ++m_loadSequence;
     std::optional<Appearance> appearance;
     if (m_appearance)
         appearance = m_appearance->appearance();
     const QString name = themedAnimation.animation(appearance);
     QPointer<ThemedAnimationView> self(this);
     auto file = co_await loadedFromBundle(name, LumoraResourcesBundle::bundle(), *m_cache);
-    if (self)
+    // A load overtaken by a newer one leaves the newer artwork in place.
+    if (self && load == m_loadSequence)
         setAnimation(std::move(file));
 }
 

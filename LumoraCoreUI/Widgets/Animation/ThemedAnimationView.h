@@ -23,7 +23,8 @@ public:
                         AppearanceProviding *appearance, QWidget *parent);
 
     // Remembers the pair first, then shows the first frame of its artwork for the appearance in
-    // force; does not play. Throws AnimationLoadError, leaving the animation shown before.
+    // force, unless another load began meanwhile; does not play. Throws AnimationLoadError,
+    // leaving the animation shown before.
     QCoro::Task<> loadAnimation(ThemedAnimation themedAnimation);
 
     const std::optional<ThemedAnimation> &themedAnimation() const { return m_themedAnimation; }
@@ -35,6 +36,7 @@ private:
     std::shared_ptr<LottieAnimationCache> m_cache;
     QPointer<AppearanceProviding> m_appearance;
     std::optional<ThemedAnimation> m_themedAnimation;
+    quint64 m_loadSequence = 0;
 };
 
 } // namespace Lumora

@@ -20,6 +20,12 @@ public:
     mutable QStringList asked;
 
     void release(std::size_t index) { m_held.at(index).resolve(); }
+    // Answers every question still held, so none is left waiting when the test ends.
+    void releaseAll()
+    {
+        for (const auto &turn : m_held)
+            turn.resolve();
+    }
     std::size_t heldCount() const { return m_held.size(); }
 
     QCoro::Task<bool> isAuthorized(Lumora::MacOSPermission permission) const override;

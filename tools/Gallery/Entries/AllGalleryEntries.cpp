@@ -30,6 +30,7 @@ GalleryRegistry allGalleryEntries()
     addActivitiesEntries(registry);
     addStorageEntries(registry);
     addSynchroConfigurationEntries(registry);
+    addOnboardingStepEntries(registry);
     return registry;
 }
 

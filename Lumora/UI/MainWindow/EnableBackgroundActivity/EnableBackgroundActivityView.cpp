@@ -2,6 +2,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/InstructionView.h"
+#include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieLoopMode.h"
@@ -70,9 +71,11 @@ EnableBackgroundActivityView::EnableBackgroundActivityView(const MainWindowScree
 
     auto *steps = new QVBoxLayout;
     steps->setSpacing(0);
+    // None of these lines changes with the system's version.
+    const SystemPlatformFeatures features;
     for (std::size_t position = 0; position < instructions.size(); ++position)
         steps->addWidget(new InstructionView(
-            int(position) + 1, attributedString(instructions[position], services.texts), services, content));
+            int(position) + 1, attributedString(instructions[position], services.texts, features), services, content));
 
     m_activatedButton->setObjectName(QStringLiteral("buttonLumoraIsActivated"));
     m_activatedButton->setDefault(true);

@@ -13,6 +13,7 @@
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "support/AppearancePalette.h"
+#include "support/ScriptedPlatformFeatures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,12 +26,6 @@
 using namespace Lumora;
 
 namespace {
-
-// Forms of an older system: padded, not grouped.
-class UngroupedFormPlatformFeatures final : public PlatformFeatures {
-public:
-    bool hasGroupedForms() const override { return false; }
-};
 
 QPalette formTestPalette(Appearance appearance)
 {
@@ -255,7 +250,7 @@ TEST(ViewExtensionsTest, GroupedFormStyleWhereTheSystemHasItElsePaddedBy24)
         int margin;
     };
     const std::vector<FormCase> cases{{std::make_shared<SystemPlatformFeatures>(), true, kGroupedFormInset},
-                                      {std::make_shared<UngroupedFormPlatformFeatures>(), false, 24}};
+                                      {std::make_shared<ScriptedPlatformFeatures>(false, 0), false, 24}};
     for (const FormCase &formCase : cases) {
         SCOPED_TRACE(formCase.grouped);
         QWidget form;
