@@ -124,6 +124,7 @@ TEST_F(LumoraLocalizableTest, TextsNamingTheDesktopsFacilitiesCarryItsWording)
          u"Nimbra does not have the necessary permissions to function.\nOpen your desktop\u2019s settings to enable "
          u"them."},
         {texts.onboardingAuthorizationExtensionDescription(), u"Authorize Lumora in your desktop\u2019s settings:"},
+        {texts.onboardingAuthorizationExtensionTitle(), u"Activate Lumora on your computer"},
         {texts.storageMissingDiskMacOSDescription(),
          u"Lumora can\u2019t access the volume\nMake sure it is connected,\nunlocked and mounted on your computer."},
         {texts.storageDeviceNameMac(), u"This computer"},
