@@ -51,8 +51,10 @@ protected:
     {
         int found = -1;
         waitUntil([&] {
+            // Asked once more after it held: moving the clock again could change the rows.
+            if (found >= 0)
+                return true;
             core->clock->advance(UISynchroNodesObserver::kThrottleInterval);
-            found = -1;
             const auto *model = table.activities();
             for (int row = 0; row < model->rowCount() && found < 0; ++row)
                 if (model->contextAt(row).node.path.path().endsWith(pathEnd))
