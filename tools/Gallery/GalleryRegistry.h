@@ -39,6 +39,7 @@ void addMainViewEntries(GalleryRegistry &registry);
 void addPreferencesWindowEntries(GalleryRegistry &registry);
 void addErrorCellEntries(GalleryRegistry &registry);
 void addActivitiesEntries(GalleryRegistry &registry);
+void addAdvancedPaneEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

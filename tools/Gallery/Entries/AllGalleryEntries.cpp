@@ -28,6 +28,7 @@ GalleryRegistry allGalleryEntries()
     addPreferencesWindowEntries(registry);
     addErrorCellEntries(registry);
     addActivitiesEntries(registry);
+    addAdvancedPaneEntries(registry);
     return registry;
 }
 

@@ -9,7 +9,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,12 +61,11 @@ SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &contain
         texts.buttonSend(), services.clock, this);
     m_sendButton->setObjectName(QStringLiteral("buttonSend"));
     m_sendButton->setDefault(true);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(m_cancelButton, QDialogButtonBox::RejectRole);
-    buttons->addButton(m_sendButton, QDialogButtonBox::AcceptRole);
-    // The Send button runs its own action; the box must not accept the dialog on its click.
-    disconnect(buttons, &QDialogButtonBox::accepted, nullptr, nullptr);
-    disconnect(buttons, &QDialogButtonBox::rejected, nullptr, nullptr);
+    // Cancel, then the confirmation at the trailing end.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_sendButton);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
@@ -78,7 +77,7 @@ SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &contain
     column->addSpacing(AppPadding::padding8);
     column->addWidget(m_progressBar);
     column->addStretch(1);
-    column->addWidget(buttons);
+    column->addLayout(buttons);
     setMinimumWidth(420);
 
     connect(m_viewModel, &SendDebugFolderViewModel::changed, this, &SendDebugFolderView::refresh);
