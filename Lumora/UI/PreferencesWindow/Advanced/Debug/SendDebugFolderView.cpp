@@ -20,7 +20,7 @@
 namespace Lumora {
 
 SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &container, QWidget *window)
-    : QDialog(window, Qt::Sheet | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_viewModel(new SendDebugFolderViewModel(container, this)), m_lastSessionOnly(new QCheckBox(this)),
       m_progressBar(new QProgressBar(this))
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -73,7 +74,9 @@ TEST(SendDebugFolderViewTest, ProgressIsShownAndTheSheetClosesWhenTheUploadSucce
 {
     SheetWorld w;
     w.open();
-    EXPECT_TRUE(w.sheet->isModal());
+    EXPECT_EQ(w.sheet->windowModality(), Qt::WindowModal);
+    EXPECT_FALSE(w.sheet->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), "buttonSend");
     EXPECT_TRUE(w.bar()->isHidden());
     const Platform::OneShot<> gate = w.page.services.engine->holdNext(RequestNum::UTILITY_SEND_LOG_TO_SUPPORT);
 
