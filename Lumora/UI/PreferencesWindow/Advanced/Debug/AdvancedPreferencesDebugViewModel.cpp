@@ -105,12 +105,14 @@ void AdvancedPreferencesDebugViewModel::setDebugLevel(UILogLevel value)
         return;
     m_debugLevel = value;
     Q_EMIT changed();
-    updateRepositoryValue(Binding<UILogLevel>([this] { return m_debugLevel; },
-                                              [self = QPointer(this)](const UILogLevel &level) {
-                                                  if (self)
-                                                      self->setDebugLevel(level);
-                                              }),
-                          &UIParametersInfo::logLevel, value, m_repository);
+    // A level has no default to read once the page is gone: both sides check for it.
+    updateRepositoryValue(
+        Binding<UILogLevel>([self = QPointer(this)] { return self ? self->m_debugLevel : UILogLevel::debug; },
+                            [self = QPointer(this)](const UILogLevel &level) {
+                                if (self)
+                                    self->setDebugLevel(level);
+                            }),
+        &UIParametersInfo::logLevel, value, m_repository);
     if (value != m_stored.logLevel)
         m_matomo->track(MatomoUtils::EventCategory::advancedSettingsPage(), MatomoUtils::UserAction::click,
                         QStringLiteral("changeLogVerbosity"));
