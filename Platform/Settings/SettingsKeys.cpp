@@ -34,6 +34,7 @@ std::vector<Row> table()
         row(shopHost),
         row(supportHost),
         row(feedbackFormsHost),
+        row(sourceCodeURL),
         row(loginServiceURL),
         row(errorReportingDsn),
     };

@@ -48,6 +48,9 @@ inline const SettingsKey<QString> supportHost{"hosts/support", QStringLiteral("s
                                               SettingsStorage::Configuration};
 inline const SettingsKey<QString> feedbackFormsHost{"hosts/feedbackForms", QStringLiteral("forms.lumora.example"),
                                                     SettingsStorage::Configuration};
+// The web address of the application's public source code, linked from the data-sharing page.
+inline const SettingsKey<QString> sourceCodeURL{"links/sourceCode", QStringLiteral("https://source.lumora.example/"),
+                                                SettingsStorage::Configuration};
 // The root of the account login service that the browser sign-in opens; it ends in "/".
 inline const SettingsKey<QString> loginServiceURL{"login/serviceURL", QStringLiteral("https://login.lumora.example/"),
                                                   SettingsStorage::Configuration};

@@ -1,11 +1,20 @@
 #include "ApplicationEndToEnd.h"
 #include "Lumora/AppDelegate.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesDetailView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesDetailViewModel.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/Debug/SendDebugFolderView.h"
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -97,6 +106,77 @@ TEST_F(PreferencesWindowEndToEnd, OpeningFillsTheWindowFromTheEngineASettingRoun
                requestCount(RequestNum::EXCLTEMPL_GETLIST) >= ruleReads + 2 &&
                requestCount(RequestNum::USER_AVAILABLEDRIVES) > driveReads;
     }));
+}
+
+TEST_F(PreferencesWindowEndToEnd, TheDebugPageSendsAndCancelsLogUploadsAndTheDataSharingSwitchRoundTrips)
+{
+    using Lumora::RequestNum;
+    startStandin();
+    ASSERT_TRUE(connect());
+    app().openPreferencesWindow();
+    ASSERT_NE(window(), nullptr);
+    const auto router = core->container.resolve<Lumora::ViewRouter<Lumora::PreferencesViewTab>>();
+    const auto click = [&](const char *name) {
+        QAbstractButton *button = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            button = window()->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            return button && button->isEnabled();
+        })) << name;
+        if (button)
+            button->click();
+    };
+
+    // Settings, Advanced, Debug logs, then the support section's button.
+    router->setCurrentTab(Lumora::PreferencesViewTab::advanced);
+    click("FormNavigationCell_debugLogs");
+    const auto openSheet = [&]() -> Lumora::SendDebugFolderView * {
+        click("buttonSendLog");
+        return window()->findChild<Lumora::SendDebugFolderView *>(QStringLiteral("SendDebugFolderView"));
+    };
+
+    // An upload shows its progress and closes the sheet when the engine is done.
+    QPointer<Lumora::SendDebugFolderView> sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return sheet && sheet->progressBar()->value() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(requestCount(RequestNum::UTILITY_SEND_LOG_TO_SUPPORT), 1);
+
+    // A second one, cancelled while it runs, closes once the engine has answered the cancel.
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->progressBar()->isHidden()) << "the last upload's end is not this one's";
+    sheet->sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return sheet && sheet->progressBar()->value() > 0; }));
+    sheet->cancelButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !sheet || !sheet->isVisible(); }));
+    EXPECT_EQ(requestCount(RequestNum::UTILITY_CANCEL_LOG_TO_SUPPORT), 1);
+
+    // The analytics switch of the data-sharing page reaches the engine and back.
+    router->removeLast(1);
+    click("FormNavigationCell_dataManagement");
+    click("FormNavigationCell_matomo");
+    QCheckBox *allow = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        allow = window()->findChild<QCheckBox *>(QStringLiteral("labelAllowTracking"));
+        return allow != nullptr;
+    }));
+    const Lumora::ParametersJobs parameters(container());
+    // The switch follows the settings observer, which may read the engine after the page is built.
+    const bool before = run(parameters.parametersInfo()).matomoEnabled;
+    ASSERT_TRUE(waitUntil([&] { return allow->isChecked() == before; }));
+    allow->click();
+    ASSERT_TRUE(waitUntil([&] { return run(parameters.parametersInfo()).matomoEnabled != before; }));
+    ASSERT_TRUE(waitUntil([&] { return split().repository().parametersInfo().isMatomoEnabled != before; }));
+    // The page compares with the settings observer's copy: the next change waits for it.
+    const auto *page = window()->findChild<Lumora::DataManagementPreferencesDetailView *>(
+        QStringLiteral("DataManagementPreferencesDetailView"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->viewModel()->storedValue() != before; }));
+    EXPECT_NE(allow->isChecked(), before);
+    allow->click();
+    ASSERT_TRUE(waitUntil([&] { return run(parameters.parametersInfo()).matomoEnabled == before; }));
+    EXPECT_EQ(allow->isChecked(), before);
 }
 
 } // namespace

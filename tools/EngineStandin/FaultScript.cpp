@@ -83,6 +83,7 @@ FaultScript FaultScript::fromJson(const QByteArray &script)
     const QJsonObject &root = *document;
     FaultScript faults;
     faults.registerDelayMs = root.value(QStringLiteral("registerDelayMs")).toInteger();
+    faults.logUploadFails = root.value(QStringLiteral("logUploadFails")).toBool();
     if (root.contains(QStringLiteral("dropAfterMs")))
         faults.dropAfterMs = root.value(QStringLiteral("dropAfterMs")).toInteger();
     if (root.contains(QStringLiteral("crashAfterMs")))

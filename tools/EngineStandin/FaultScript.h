@@ -45,7 +45,7 @@ struct SignalFault {
 //  "requests": {"13": {"delayMs": 200, "code": 4, "cause": 3}, "*": {"noReply": true, "times": 1},
 //               "60": {"push": [{"num": 28, "params": {"errorInfo": {"dbId": 9, "syncDbId": 99}}}]}},
 //  "signals": [{"kind": "burst", "afterMs": 100, "count": 200}],
-//  "dropAfterMs": 1000, "crashAfterMs": 2000, "agentDropAfterMs": 3000}
+//  "dropAfterMs": 1000, "crashAfterMs": 2000, "agentDropAfterMs": 3000, "logUploadFails": true}
 // Request fault keys: delayMs, noReply, code, cause, malformed, empty, missingParams, drop,
 // crash, push, times. Signal kinds: malformed, unknown, burst; an entry with a "signal" number
 // instead of a kind is scripted: {"signal": 28, "params": {...}, "afterMs": 500}.
@@ -64,6 +64,8 @@ public:
     // Closes the agent's links to the front ends while the engine keeps running.
     std::optional<qint64> agentDropAfterMs;
     std::vector<SignalFault> signalFaults;
+    // Every log upload ends in failure (state 4) instead of success.
+    bool logUploadFails = false;
 
 private:
     std::map<QString, RequestFault> m_requests;

@@ -47,6 +47,8 @@ StandinEngine::StandinEngine(const QString &socketPath, StandinWorld world, Faul
       })
 {
     qCInfo(standinLog) << "engine listening on" << socketPath;
+    if (m_faults.logUploadFails)
+        m_world.failLogUploads();
     if (m_options.activityIntervalMs > 0) {
         m_activity.setInterval(static_cast<int>(m_options.activityIntervalMs));
         connect(&m_activity, &QTimer::timeout, this, [this] {
@@ -111,8 +113,7 @@ void StandinEngine::processQuery(const QByteArray &data, Callback callback)
         if (fault)
             signalsAfter.insert(signalsAfter.end(), fault->push.begin(), fault->push.end());
         QTimer::singleShot(0, this, [this, outcome = std::move(outcome), signalsAfter = std::move(signalsAfter)] {
-            for (const PendingSignal &signal : signalsAfter)
-                pushSignal(signal.num, signal.params);
+            pushAnswerSignals(outcome, signalsAfter);
             if (outcome.then == WorldAnswer::Then::Quit)
                 QTimer::singleShot(100, this, [this] { Q_EMIT quitRequested(); });
             else if (outcome.then == WorldAnswer::Then::Crash)
@@ -124,6 +125,26 @@ void StandinEngine::processQuery(const QByteArray &data, Callback callback)
         QTimer::singleShot(static_cast<int>(delay), this, std::move(answer));
     else
         answer();
+}
+
+void StandinEngine::pushAnswerSignals(const WorldAnswer &outcome, std::vector<PendingSignal> signalsAfter)
+{
+    if (!outcome.stopsSequence.isEmpty())
+        ++m_sequenceGenerations[outcome.stopsSequence];
+    if (outcome.sequence.isEmpty() || outcome.signalSpacingMs <= 0) {
+        for (const PendingSignal &signal : signalsAfter)
+            pushSignal(signal.num, signal.params);
+        return;
+    }
+    // A new run of the sequence supersedes what is left of the previous one.
+    const quint64 generation = ++m_sequenceGenerations[outcome.sequence];
+    for (std::size_t index = 0; index < signalsAfter.size(); ++index) {
+        const auto due = static_cast<int>(outcome.signalSpacingMs * qint64(index + 1));
+        QTimer::singleShot(due, this, [this, signal = signalsAfter[index], sequence = outcome.sequence, generation] {
+            if (m_sequenceGenerations[sequence] == generation)
+                pushSignal(signal.num, signal.params);
+        });
+    }
 }
 
 void StandinEngine::pushSignal(qint32 num, const QJsonObject &params)

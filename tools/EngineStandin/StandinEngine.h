@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <map>
 #include <optional>
 
 namespace LumoraStandin {
@@ -40,6 +41,7 @@ private:
     void reply(qint32 id, qint32 num, Callback callback, std::optional<RequestFault> fault);
     void scheduleSignalFaults();
     void sendRaw(const QByteArray &payload);
+    void pushAnswerSignals(const WorldAnswer &outcome, std::vector<PendingSignal> signalsAfter);
 
     StandinWorld m_world;
     FaultScript m_faults;
@@ -49,6 +51,8 @@ private:
     QTimer m_activity;
     qint32 m_nextSignalId = 1;
     bool m_signalFaultsScheduled = false;
+    // Per sequence, the generation its pending signals must still belong to when they are due.
+    std::map<QString, quint64> m_sequenceGenerations;
     // Requests a fault keeps unanswered: holding the callbacks keeps their callers waiting.
     std::vector<Callback> m_unanswered;
 };

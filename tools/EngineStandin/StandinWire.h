@@ -44,8 +44,15 @@ constexpr qint32 kNoProgress = -1;
 
 // Log upload states: 1, 2 and 5 while running; 3 succeeded, 4 failed, 6 cancelled.
 constexpr qint32 kLogUploadRunning = 1;
+constexpr qint32 kLogUploadCompressing = 2;
+constexpr qint32 kLogUploadUploading = 5;
 constexpr qint32 kLogUploadDone = 3;
+constexpr qint32 kLogUploadFailed = 4;
 constexpr qint32 kLogUploadCancelled = 6;
+// The sequence of an upload's statuses, and the world's delay between two of them when it names
+// none ("logUploadStepMs").
+inline const QString kLogUploadSequence = QStringLiteral("logUpload");
+constexpr qint64 kDefaultLogUploadStepMs = 700;
 
 inline QString b64(const QString &text)
 {

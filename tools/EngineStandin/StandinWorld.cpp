@@ -402,7 +402,13 @@ WorldAnswer StandinWorld::uploadLog()
         return signal(SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED,
                       {{QStringLiteral("state"), state}, {QStringLiteral("percentage"), percentage}});
     };
-    return with({}, {status(kLogUploadRunning, 0), status(kLogUploadRunning, 50), status(kLogUploadDone, 100)});
+    WorldAnswer answer =
+        with({}, {status(kLogUploadRunning, 10), status(kLogUploadCompressing, 40), status(kLogUploadUploading, 70),
+                  m_logUploadsFail ? status(kLogUploadFailed, 70) : status(kLogUploadDone, 100)});
+    answer.sequence = kLogUploadSequence;
+    const QJsonValue step = m_state.value(QStringLiteral("logUploadStepMs"));
+    answer.signalSpacingMs = step.isDouble() ? step.toInteger() : kDefaultLogUploadStepMs;
+    return answer;
 }
 
 QString StandinWorld::nodeIdOrRoot(const QString &nodeId) const

@@ -29,6 +29,12 @@ struct WorldAnswer {
     QJsonObject params;
     std::vector<PendingSignal> signalsAfter;
     Then then = Then::KeepRunning;
+    // A sequence the signals belong to: paced by the world's own delay between them (none: all at
+    // once), each superseding the sequence's earlier signals still pending.
+    QString sequence;
+    qint64 signalSpacingMs = 0;
+    // A sequence whose pending signals this answer stops before its own are sent.
+    QString stopsSequence;
 };
 
 // The engine's state, held in its wire form (texts Base64-coded as on the channel), seeded from
@@ -51,6 +57,8 @@ public:
     // Items of the first synchronisation sent after each answer of its list, so that a front end
     // starts with that many rows (of the same kinds, on the same files).
     void seedActivity(qint64 rows) { m_seededRows = rows; }
+    // From now on every log upload ends in failure.
+    void failLogUploads() { m_logUploadsFail = true; }
 
     // The request numbers answered from the world; any other number is refused with a code.
     static const std::vector<qint32> &answeredRequests();
@@ -119,6 +127,7 @@ private:
 
     quint64 m_activityStep = 0;
     qint64 m_seededRows = 0;
+    bool m_logUploadsFail = false;
 };
 
 } // namespace LumoraStandin

@@ -285,9 +285,13 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
               m_state.value(QStringLiteral("appState")).toObject().value(QString::number(id("key"))).toString()}});
     case RequestNum::UTILITY_SEND_LOG_TO_SUPPORT:
         return uploadLog();
-    case RequestNum::UTILITY_CANCEL_LOG_TO_SUPPORT:
-        return with({}, {signal(SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED,
-                                {{QStringLiteral("state"), kLogUploadCancelled}, {QStringLiteral("percentage"), 0}})});
+    case RequestNum::UTILITY_CANCEL_LOG_TO_SUPPORT: {
+        WorldAnswer cancelled =
+            with({}, {signal(SignalNum::UTILITY_LOG_UPLOAD_STATUS_UPDATED,
+                             {{QStringLiteral("state"), kLogUploadCancelled}, {QStringLiteral("percentage"), 0}})});
+        cancelled.stopsSequence = kLogUploadSequence;
+        return cancelled;
+    }
     case RequestNum::UTILITY_CRASH: {
         WorldAnswer crash = with({});
         crash.then = WorldAnswer::Then::Crash;

@@ -1,7 +1,6 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationPickerView.h"
 
 #include "Lumora/UI/SynchroConfiguration/Components/SectionTitle.h"
-#include "Lumora/UI/SynchroConfiguration/Components/SynchroConfigurationScroll.h"
 #include "Lumora/UI/SynchroConfiguration/ConfigurableSynchroView.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
@@ -24,7 +23,7 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
     : SynchroConfigurationScreen(QStringLiteral("SynchroConfigurationPickerView"), parent), m_flow(&flow),
       m_container(container)
 {
-    auto *form = new SynchroConfigurationScroll(this);
+    auto *form = new ScrollingForm(this);
     content()->addWidget(form);
     QWidget *body = form->column()->parentWidget();
     auto *title = makeSectionTitle(texts.onboardingAdvancedSettingsDriveSelectionTitle(),
@@ -33,7 +32,7 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
     // The rows never change while the picker shows: every edit happens in a form, and the flow
     // builds a new picker when it comes back.
     for (const SynchroConfiguration &configuration : flow.configurationList()) {
-        auto *section = new FormSection(nullptr, body);
+        auto *section = new FormSection(body);
         section->rows()->addWidget(new ConfigurableSynchroView(configuration, flow, texts, container, section));
         form->column()->addWidget(section);
     }

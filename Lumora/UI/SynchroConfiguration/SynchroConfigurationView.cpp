@@ -3,13 +3,13 @@
 #include "Lumora/UI/SynchroConfiguration/Components/DriveBadge.h"
 #include "Lumora/UI/SynchroConfiguration/Components/FolderFoldersSelectionSection.h"
 #include "Lumora/UI/SynchroConfiguration/Components/NimbraSelectionSection.h"
-#include "Lumora/UI/SynchroConfiguration/Components/SynchroConfigurationScroll.h"
 #include "Lumora/UI/SynchroConfiguration/Components/SynchroFolderSelectionSection.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -28,13 +28,14 @@ SynchroConfigurationView::SynchroConfigurationView(SynchroConfiguration configur
     : SynchroConfigurationScreen(QStringLiteral("SynchroConfigurationView"), parent),
       m_configuration(std::move(configuration)), m_flow(&flow)
 {
-    auto *form = new SynchroConfigurationScroll(this);
+    auto *form = new ScrollingForm(this);
     content()->addWidget(form);
 
     auto *header = plainLabel(texts.onBoardingAdvancedSettingsDriveTitle(), Font::Tokens::headline(), nullptr);
     header->setObjectName(QStringLiteral("header"));
     setForeground(header, ColorToken::textPrimary);
-    auto *driveSection = new FormSection(header, form->column()->parentWidget());
+    auto *driveSection = new FormSection(form->column()->parentWidget());
+    driveSection->setHeader(header);
     driveSection->setObjectName(QStringLiteral("driveSection"));
     auto *driveRow = new QHBoxLayout;
     driveRow->addWidget(makeDriveBadge(m_configuration.drive, driveSection), 0, Qt::AlignVCenter);

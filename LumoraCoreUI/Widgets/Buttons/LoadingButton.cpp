@@ -85,7 +85,13 @@ void LoadingButton::refresh()
     const bool loading = m_isLoading.get();
     m_spinner->setVisible(loading);
     m_label->setVisible(!loading);
-    setEnabled(!loading);
+    setEnabled(!loading && m_actionEnabled);
+}
+
+void LoadingButton::setActionEnabled(bool enabled)
+{
+    m_actionEnabled = enabled;
+    refresh();
 }
 
 QSize LoadingButton::sizeHint() const

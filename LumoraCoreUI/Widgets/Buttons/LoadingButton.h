@@ -33,6 +33,9 @@ public:
     void tap();
     // Shows the bound Boolean: spinner or label, disabled while loading.
     void refresh();
+    // Whether the host allows the action at all; the button is enabled only while it does and
+    // nothing loads. Stays as set across refreshes.
+    void setActionEnabled(bool enabled);
 
     QLabel *labelView() const { return m_label; }
     Spinner *progressIndicator() const { return m_spinner; }
@@ -45,6 +48,7 @@ private:
 
     Binding<bool> m_isLoading;
     Action m_action;
+    bool m_actionEnabled = true;
     QLabel *m_label;
     Spinner *m_spinner;
 };

@@ -1,5 +1,7 @@
 #include "support/PreferencesWindowServices.h"
 
+#include "Lumora/Observers/SettingsObserver.h"
+
 namespace LumoraTest {
 
 PreferencesWindowServices::PreferencesWindowServices()
@@ -8,6 +10,10 @@ PreferencesWindowServices::PreferencesWindowServices()
     container().store(Factory::of<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(
         [r = preferencesRouter](const auto &, auto &) { return r; }));
     container().store(Factory::of<Lumora::SettingsCaching>([s = settingsCache](const auto &, auto &) { return s; }));
+    container().store(Factory::of<Lumora::SettingsObserving>(
+        [s = settingsCache](const auto &, auto &c) { return std::make_shared<Lumora::SettingsObserver>(s, s, c); }));
+    container().store(Factory::of<Lumora::LogUploadStatusCacheObservable>(
+        [l = logUploadStatuses](const auto &, auto &) { return l; }));
     settingsCache->store(Lumora::UIParametersInfo().copyToParametersInfo({}, container()));
     engine->replyParams(Lumora::RequestNum::EXCLTEMPL_GETLIST, R"({"exclusionTemplateList":[]})");
     engine->replyParams(Lumora::RequestNum::EXCLAPP_GETLIST, R"({"applicationList":[]})");

@@ -55,6 +55,7 @@ TEST(SettingsKeysTest, TheTableHoldsEveryKeyOnceWithItsTypeAndDefault)
         {"hosts/shop", QStringLiteral("shop.lumora.example"), configuration},
         {"hosts/support", QStringLiteral("support.lumora.example"), configuration},
         {"hosts/feedbackForms", QStringLiteral("forms.lumora.example"), configuration},
+        {"links/sourceCode", QStringLiteral("https://source.lumora.example/"), configuration},
         {"login/serviceURL", QStringLiteral("https://login.lumora.example/"), configuration},
         {"errorReporting/dsn", QString(), configuration},
     };

@@ -16,7 +16,7 @@ namespace Lumora {
 StorageSectionView::StorageSectionView(const QString &title, const StorageData &storageData,
                                        const QList<StorageItem> &items, const LumoraLocalizable &texts,
                                        std::shared_ptr<Platform::Clock> clock, QWidget *parent)
-    : FormSection(nullptr, parent), m_texts(texts), m_title(plainLabel(title, Font::Tokens::bodyEmphasized(), this)),
+    : FormSection(parent), m_texts(texts), m_title(plainLabel(title, Font::Tokens::bodyEmphasized(), this)),
       m_spinner(new Spinner(std::move(clock), Spinner::kSmall, this)),
       m_usage(plainLabel(QString(), Font::Tokens::body(), this)), m_bar(new StorageBarView(items, texts, this))
 {

@@ -31,7 +31,7 @@ StorageView::StorageView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResol
                                        container.resolve<Platform::Clock>(), m_form);
     formRows->addWidget(m_section);
 
-    m_syncBlock = new FormSection(nullptr, m_form);
+    m_syncBlock = new FormSection(m_form);
     m_syncBlock->setObjectName(QStringLiteral("storageSyncBlock"));
     auto *block = new InformationBlockContentView(
         std::nullopt, texts.storageSyncBlockTitle(), texts.storageSyncBlockMacDescription(),

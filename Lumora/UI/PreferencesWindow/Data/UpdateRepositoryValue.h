@@ -6,42 +6,56 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace Lumora {
 
 namespace UpdateRepositoryValueDetail {
 
 template <class T>
 QCoro::Task<> run(Binding<T> binding, T UIParametersInfo::*setting, T newValue,
-                  QPointer<PreferencesRepository> repository)
+                  QPointer<PreferencesRepository> repository, std::function<T()> stored)
 {
-    // A control filled from the mirror, following it or put back to it holds the mirror's value:
+    // A control filled from the stored value, following it or put back to it holds that value:
     // nothing is written, which also ends the change a rollback reports.
-    if (!repository || repository->parametersInfo().*setting == newValue)
+    if (!repository || stored() == newValue)
         co_return;
     try {
         co_await repository->update(setting, newValue);
     } catch (...) {
-        // The repository has logged it; the control goes back to what the engine last confirmed.
+        // The repository has logged it (a skipped write too); the control goes back to the stored
+        // value.
         if (repository)
-            binding.set(repository->parametersInfo().*setting);
+            binding.set(stored());
     }
 }
 
 } // namespace UpdateRepositoryValueDetail
 
-// How a page writes the value one of its controls now holds: on the next turn, unless the mirror
-// holds it already; when the write fails, the control's binding gets the mirror's value back.
-// Returns at once. The binding must stay safe to set after its control is gone.
+// How a page writes the value one of its controls now holds: on the next turn, unless the stored
+// value is that value already; when the write fails or is skipped, the control's binding gets the
+// stored value back. The stored value is the repository's mirror, or what `stored` reads (a page
+// that compares with the settings observer's copy). Returns at once. The binding must stay safe
+// to set after its control is gone, and `stored` safe to call while the repository lives.
+template <class T>
+void updateRepositoryValue(Binding<T> binding, T UIParametersInfo::*setting, T newValue,
+                           PreferencesRepository &repository, std::function<T()> stored)
+{
+    Platform::spawnNextTurn(
+        [binding = std::move(binding), setting, newValue = std::move(newValue),
+         repository = QPointer<PreferencesRepository>(&repository), stored = std::move(stored)] {
+            return UpdateRepositoryValueDetail::run(binding, setting, newValue, repository, stored);
+        },
+        QStringLiteral("updateRepositoryValue"));
+}
+
 template <class T>
 void updateRepositoryValue(Binding<T> binding, T UIParametersInfo::*setting, T newValue,
                            PreferencesRepository &repository)
 {
-    Platform::spawnNextTurn(
-        [binding = std::move(binding), setting, newValue = std::move(newValue),
-         repository = QPointer<PreferencesRepository>(&repository)] {
-            return UpdateRepositoryValueDetail::run(binding, setting, newValue, repository);
-        },
-        QStringLiteral("updateRepositoryValue"));
+    QPointer<PreferencesRepository> mirror(&repository);
+    updateRepositoryValue(std::move(binding), setting, std::move(newValue), repository,
+                          std::function<T()>([mirror, setting] { return mirror->parametersInfo().*setting; }));
 }
 
 } // namespace Lumora

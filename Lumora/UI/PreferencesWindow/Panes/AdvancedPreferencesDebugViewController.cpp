@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesDebugViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/Debug/AdvancedPreferencesDebugView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,18 +8,14 @@ namespace Lumora {
 
 AdvancedPreferencesDebugViewController::AdvancedPreferencesDebugViewController(
     QuorvantixDI::SimpleResolvable &container, PreferencesRepository &repository, QWidget *parent)
-    : AdvancedPreferencesDebugViewController(PreferencesPaneServices(container), parent)
+    : AdvancedPreferencesDebugViewController(PreferencesPaneServices(container),
+                                             new AdvancedPreferencesDebugView(container, repository, nullptr), parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(repository);
 }
 
 AdvancedPreferencesDebugViewController::AdvancedPreferencesDebugViewController(const PreferencesPaneServices &services,
-                                                                               QWidget *parent)
-    : TitledViewController(
-          services.texts.logLevelDebug(), services.router,
-          new PanePlaceholderView(QStringLiteral("AdvancedPreferencesDebugView"), services.texts.logLevelDebug()),
-          parent)
+                                                                               QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.logLevelDebug(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("AdvancedPreferencesDebugViewController"));
 }

@@ -20,7 +20,7 @@ public:
                                            QWidget *parent = nullptr);
 
 private:
-    AdvancedPreferencesDebugViewController(const PreferencesPaneServices &services, QWidget *parent);
+    AdvancedPreferencesDebugViewController(const PreferencesPaneServices &services, QWidget *content, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/AdvancedPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,16 +8,14 @@ namespace Lumora {
 
 AdvancedPreferencesViewController::AdvancedPreferencesViewController(QuorvantixDI::SimpleResolvable &container,
                                                                      QWidget *parent)
-    : AdvancedPreferencesViewController(PreferencesPaneServices(container), parent)
+    : AdvancedPreferencesViewController(PreferencesPaneServices(container),
+                                        new AdvancedPreferencesView(container, nullptr), parent)
 {
 }
 
 AdvancedPreferencesViewController::AdvancedPreferencesViewController(const PreferencesPaneServices &services,
-                                                                     QWidget *parent)
-    : TitledViewController(
-          services.texts.sidebarItemAdvanced(), services.router,
-          new PanePlaceholderView(QStringLiteral("AdvancedPreferencesView"), services.texts.sidebarItemAdvanced()),
-          parent)
+                                                                     QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.sidebarItemAdvanced(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("AdvancedPreferencesViewController"));
 }

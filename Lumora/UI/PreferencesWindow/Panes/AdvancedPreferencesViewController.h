@@ -18,7 +18,7 @@ public:
     explicit AdvancedPreferencesViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
 
 private:
-    AdvancedPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    AdvancedPreferencesViewController(const PreferencesPaneServices &services, QWidget *content, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/DataManagementPreferencesDetailViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesDetailView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -9,19 +9,15 @@ namespace Lumora {
 DataManagementPreferencesDetailViewController::DataManagementPreferencesDetailViewController(
     QuorvantixDI::SimpleResolvable &container, DataManagementItem dataManagementItem, PreferencesRepository &repository,
     QWidget *parent)
-    : DataManagementPreferencesDetailViewController(PreferencesPaneServices(container), parent)
+    : DataManagementPreferencesDetailViewController(
+          PreferencesPaneServices(container),
+          new DataManagementPreferencesDetailView(container, dataManagementItem, repository, nullptr), parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(dataManagementItem);
-    Q_UNUSED(repository);
 }
 
 DataManagementPreferencesDetailViewController::DataManagementPreferencesDetailViewController(
-    const PreferencesPaneServices &services, QWidget *parent)
-    : TitledViewController(services.texts.dataManagementSettings(), services.router,
-                           new PanePlaceholderView(QStringLiteral("DataManagementPreferencesDetailView"),
-                                                   services.texts.dataManagementSettings()),
-                           parent)
+    const PreferencesPaneServices &services, QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.dataManagementSettings(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("DataManagementPreferencesDetailViewController"));
 }

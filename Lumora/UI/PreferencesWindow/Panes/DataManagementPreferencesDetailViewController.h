@@ -22,7 +22,8 @@ public:
                                                   PreferencesRepository &repository, QWidget *parent = nullptr);
 
 private:
-    DataManagementPreferencesDetailViewController(const PreferencesPaneServices &services, QWidget *parent);
+    DataManagementPreferencesDetailViewController(const PreferencesPaneServices &services, QWidget *content,
+                                                  QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/DataManagementPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,16 +8,14 @@ namespace Lumora {
 
 DataManagementPreferencesViewController::DataManagementPreferencesViewController(
     QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : DataManagementPreferencesViewController(PreferencesPaneServices(container), parent)
+    : DataManagementPreferencesViewController(PreferencesPaneServices(container),
+                                              new DataManagementPreferencesView(container, nullptr), parent)
 {
 }
 
 DataManagementPreferencesViewController::DataManagementPreferencesViewController(
-    const PreferencesPaneServices &services, QWidget *parent)
-    : TitledViewController(services.texts.dataManagementSettings(), services.router,
-                           new PanePlaceholderView(QStringLiteral("DataManagementPreferencesView"),
-                                                   services.texts.dataManagementSettings()),
-                           parent)
+    const PreferencesPaneServices &services, QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.dataManagementSettings(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("DataManagementPreferencesViewController"));
 }

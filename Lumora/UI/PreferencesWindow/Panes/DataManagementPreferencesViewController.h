@@ -19,7 +19,7 @@ public:
                                                      QWidget *parent = nullptr);
 
 private:
-    DataManagementPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    DataManagementPreferencesViewController(const PreferencesPaneServices &services, QWidget *content, QWidget *parent);
 };
 
 } // namespace Lumora

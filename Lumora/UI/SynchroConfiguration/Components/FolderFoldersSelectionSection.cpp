@@ -27,7 +27,7 @@ FolderFoldersSelectionSection::FolderFoldersSelectionSection(SynchroConfiguratio
                                                              SynchroConfigurationFlowViewModel &flow,
                                                              const LumoraLocalizable &texts,
                                                              QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : FormSection(nullptr, parent), m_configuration(std::move(configuration)), m_flow(&flow), m_container(container)
+    : FormSection(parent), m_configuration(std::move(configuration)), m_flow(&flow), m_container(container)
 {
     setObjectName(QStringLiteral("FolderFoldersSelectionSection"));
     rows()->setSpacing(kFoldersSectionSpacing);

@@ -20,7 +20,7 @@ constexpr int kNimbraRowSpacing = 16;
 NimbraSelectionSection::NimbraSelectionSection(SynchroConfiguration configuration,
                                                SynchroConfigurationFlowViewModel &flow, const LumoraLocalizable &texts,
                                                QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : FormSection(nullptr, parent), m_model(new NimbraSelectionModel(std::move(configuration), flow, container, this)),
+    : FormSection(parent), m_model(new NimbraSelectionModel(std::move(configuration), flow, container, this)),
       m_toggle(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("NimbraSelectionSection"));

@@ -60,8 +60,7 @@ SynchroFolderSelectionSection::SynchroFolderSelectionSection(SynchroConfiguratio
                                                              SynchroConfigurationFlowViewModel &flow,
                                                              const LumoraLocalizable &texts,
                                                              QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : FormSection(nullptr, parent),
-      m_model(new SynchroFolderSelectionModel(std::move(configuration), flow, container, this)),
+    : FormSection(parent), m_model(new SynchroFolderSelectionModel(std::move(configuration), flow, container, this)),
       m_defaultText(texts.syncFolderDefaultLocation()), m_customText(texts.syncFolderCustomLocation()),
       m_typeLabel(new SynchroFolderTypeLabel(m_customText, this)), m_path(new LocationPathLabel(this)),
       m_changeFolder(new BorderedProminentButton(texts.buttonChangeFolder(), this)),

@@ -219,3 +219,30 @@ TEST(LoadingButtonTest, TheButtonKeepsTheSizeOfTheLargerLayerInBothStates)
         EXPECT_GE(idle.width(), button.labelView()->sizeHint().width());
     }
 }
+
+TEST(LoadingButtonTest, AHostThatDisallowsTheActionKeepsItDisabledOnceTheActionEnds)
+{
+    LoadingButtonHost host;
+    LoadingButton *buttonRef = nullptr;
+    LoadingButton button(
+        host.binding(),
+        [&host, &buttonRef]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            // The action's own work leaves the host busy past its end.
+            buttonRef->setActionEnabled(false);
+            co_return;
+        },
+        QStringLiteral("Send"), std::make_shared<Platform::VirtualClock>(), nullptr);
+    buttonRef = &button;
+
+    button.click();
+    settleEventLoop();
+    EXPECT_FALSE(host.isLoading);
+    EXPECT_FALSE(button.isEnabled());
+    button.click();
+    settleEventLoop();
+    EXPECT_EQ(host.actionRuns, 1);
+
+    button.setActionEnabled(true);
+    EXPECT_TRUE(button.isEnabled());
+}

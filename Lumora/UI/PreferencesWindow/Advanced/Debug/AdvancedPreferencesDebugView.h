@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+
+class QPushButton;
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+class AdvancedPreferencesDebugSendView;
+class AdvancedPreferencesDebugViewModel;
+class FormSection;
+class PreferencesRepository;
+class ToggleView;
+
+// The debug-log page: switching file logging on and opening the log folder; while the stored
+// setting says logging is on, cleanup, extended log and level; then the support section.
+class AdvancedPreferencesDebugView final : public QWidget {
+    Q_OBJECT
+
+public:
+    AdvancedPreferencesDebugView(QuorvantixDI::SimpleResolvable &container, PreferencesRepository &repository,
+                                 QWidget *parent);
+
+    AdvancedPreferencesDebugViewModel *viewModel() const { return m_viewModel; }
+    ToggleView *enableToggle() const { return m_enable; }
+    QPushButton *openDebugFolderButton() const { return m_openDebugFolder; }
+    FormSection *optionsSection() const { return m_options; }
+    ToggleView *automaticCleaningToggle() const { return m_automaticCleaning; }
+    ToggleView *extendedLogToggle() const { return m_extendedLog; }
+    QComboBox *levelMenu() const { return m_level; }
+    AdvancedPreferencesDebugSendView *sendSection() const { return m_send; }
+    QMessageBox *openURLErrorAlert() const { return m_openURLError; }
+
+private:
+    void refresh();
+    void refreshOpenURLError();
+
+    AdvancedPreferencesDebugViewModel *m_viewModel;
+    QString m_alertTitle;
+    QString m_alertMessage;
+    ToggleView *m_enable;
+    QPushButton *m_openDebugFolder;
+    FormSection *m_options;
+    ToggleView *m_automaticCleaning;
+    ToggleView *m_extendedLog;
+    QComboBox *m_level;
+    AdvancedPreferencesDebugSendView *m_send;
+    QPointer<QMessageBox> m_openURLError;
+};
+
+} // namespace Lumora

@@ -1,0 +1,104 @@
+#include "Lumora/UI/PreferencesWindow/Advanced/Debug/SendDebugFolderView.h"
+
+#include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/Debug/SendDebugFolderViewModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Lumora {
+
+SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &container, QWidget *window)
+    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_viewModel(new SendDebugFolderViewModel(container, this)), m_lastSessionOnly(new QCheckBox(this)),
+      m_progressBar(new QProgressBar(this))
+{
+    const MainWindowScreenServices services = MainWindowScreenServices::from(container);
+    const LumoraLocalizable &texts = services.texts;
+    setObjectName(QStringLiteral("SendDebugFolderView"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(texts.logUploadPopupTitle());
+    setAccessibleName(texts.logUploadPopupTitle());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *title = plainLabel(texts.logUploadPopupTitle(), Font::Tokens::headline(), this);
+    title->setObjectName(QStringLiteral("logUploadPopupTitle"));
+    setForeground(title, ColorToken::textPrimary);
+    auto *recommendation = plainLabel(texts.largeFolderRecommendation(), Font::Tokens::body(), this);
+    recommendation->setObjectName(QStringLiteral("largeFolderRecommendation"));
+    recommendation->setWordWrap(true);
+    setForeground(recommendation, ColorToken::textTertiary);
+
+    m_lastSessionOnly->setObjectName(QStringLiteral("sendLastSessionOnly"));
+    m_lastSessionOnly->setText(texts.sendLastSessionOnly());
+    m_lastSessionOnly->setAccessibleName(texts.sendLastSessionOnly());
+    connect(m_lastSessionOnly, &QCheckBox::toggled, m_viewModel,
+            &SendDebugFolderViewModel::setShouldOnlySendLastSession);
+
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setAccessibleName(texts.logUploadPopupTitle());
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setTextVisible(false);
+
+    m_cancelButton = new QPushButton(texts.buttonCancel(), this);
+    m_cancelButton->setObjectName(QStringLiteral("buttonCancel"));
+    m_cancelButton->setAccessibleName(texts.buttonCancel());
+    m_cancelButton->setAutoDefault(false);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SendDebugFolderView::reject);
+    m_sendButton = new LoadingButton(
+        m_viewModel->isStartingDebugFolderUploadBinding(), [model = m_viewModel] { return model->send(); },
+        texts.buttonSend(), services.clock, this);
+    m_sendButton->setObjectName(QStringLiteral("buttonSend"));
+    m_sendButton->setDefault(true);
+    // Cancel, then the confirmation at the trailing end.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_sendButton);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
+                               AppPadding::padding16);
+    column->addWidget(title);
+    column->addSpacing(AppPadding::padding4);
+    column->addWidget(recommendation);
+    column->addWidget(m_lastSessionOnly);
+    column->addSpacing(AppPadding::padding8);
+    column->addWidget(m_progressBar);
+    column->addStretch(1);
+    column->addLayout(buttons);
+    setMinimumWidth(420);
+
+    connect(m_viewModel, &SendDebugFolderViewModel::changed, this, &SendDebugFolderView::refresh);
+    connect(m_viewModel, &SendDebugFolderViewModel::errorRaised, this, &SendDebugFolderView::errorRaised);
+    connect(m_viewModel, &SendDebugFolderViewModel::dismissRequested, this, [this] { QDialog::reject(); });
+    refresh();
+    m_sendButton->setFocus();
+}
+
+void SendDebugFolderView::reject()
+{
+    // Escape and the close button cancel as the Cancel button does.
+    m_viewModel->cancel();
+}
+
+void SendDebugFolderView::refresh()
+{
+    // Disabled while starting (its own loading flag) and while an upload runs.
+    m_sendButton->setActionEnabled(!m_viewModel->isSendingDebugFolder());
+    m_progressBar->setVisible(m_viewModel->isSendingDebugFolder());
+    m_progressBar->setValue(int(std::lround(m_viewModel->progressValue())));
+}
+
+} // namespace Lumora
