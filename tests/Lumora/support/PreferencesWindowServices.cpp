@@ -8,6 +8,11 @@ PreferencesWindowServices::PreferencesWindowServices()
     container().store(Factory::of<Lumora::ViewRouter<Lumora::PreferencesViewTab>>(
         [r = preferencesRouter](const auto &, auto &) { return r; }));
     container().store(Factory::of<Lumora::SettingsCaching>([s = settingsCache](const auto &, auto &) { return s; }));
+    container().store(Factory::of<Lumora::UpdaterRequesting>([u = updater](const auto &, auto &) { return u; }));
+    container().store(
+        Factory::of<Lumora::UpdaterCacheObservable>([u = updaterCache](const auto &, auto &) { return u; }));
+    container().store(Factory::of<Lumora::AppDelegating>([a = app](const auto &, auto &) { return a; }));
+    container().store(Factory::of<Lumora::ServiceHosts>([h = settings.hosts](const auto &, auto &) { return h; }));
     settingsCache->store(Lumora::UIParametersInfo().copyToParametersInfo({}, container()));
     engine->replyParams(Lumora::RequestNum::EXCLTEMPL_GETLIST, R"({"exclusionTemplateList":[]})");
     engine->replyParams(Lumora::RequestNum::EXCLAPP_GETLIST, R"({"applicationList":[]})");
