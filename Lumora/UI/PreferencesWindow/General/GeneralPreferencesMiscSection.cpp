@@ -45,9 +45,9 @@ GeneralPreferencesMiscSection::GeneralPreferencesMiscSection(PreferencesReposito
 
     // Gives the mirror at once, then each change, whoever made it.
     QPointer<GeneralPreferencesMiscSection> self(this);
-    m_parametersSubscription = repository.parametersInfoPublisher().sink([self](const UIParametersInfo &) {
+    m_parametersSubscription = repository.parametersInfoPublisher().sink([self](const UIParametersInfo &info) {
         if (self)
-            self->updatePropertiesFromParametersInfo();
+            self->updatePropertiesFromParametersInfo(info);
     });
 }
 
@@ -85,9 +85,8 @@ ToggleView *GeneralPreferencesMiscSection::settingSwitch(const QString &name, co
     return row;
 }
 
-void GeneralPreferencesMiscSection::updatePropertiesFromParametersInfo()
+void GeneralPreferencesMiscSection::updatePropertiesFromParametersInfo(const UIParametersInfo &info)
 {
-    const UIParametersInfo &info = m_repository.parametersInfo();
     m_areNotificationsEnabled = NotificationSwitch::isOn(info.notificationsState);
     m_launchOnStartup = info.launchOnStartup;
     m_moveDeletedFilesToTrash = info.moveDeletedFilesToTrash;

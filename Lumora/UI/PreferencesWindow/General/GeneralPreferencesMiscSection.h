@@ -37,7 +37,8 @@ private:
                               const QString &event);
     // The binding a switch shows and a rollback writes.
     Binding<bool> shown(const QString &name, bool GeneralPreferencesMiscSection::*state);
-    void updatePropertiesFromParametersInfo();
+    // Published values reach receivers before the mirror holds them: read the one given.
+    void updatePropertiesFromParametersInfo(const UIParametersInfo &info);
     void updateNotificationsState(bool areNotificationsEnabled);
     void record(const QString &name) const;
     static QCoro::Task<> writeNotifications(QPointer<GeneralPreferencesMiscSection> self,

@@ -57,15 +57,15 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRe
 
     // Gives the mirror at once, then each change, whoever made it.
     QPointer<GeneralPreferencesVersionSection> self(this);
-    m_parametersSubscription = repository.parametersInfoPublisher().sink([self](const UIParametersInfo &) {
+    m_parametersSubscription = repository.parametersInfoPublisher().sink([self](const UIParametersInfo &info) {
         if (self)
-            self->updatePropertiesFromParametersInfo();
+            self->updatePropertiesFromParametersInfo(info);
     });
 }
 
-void GeneralPreferencesVersionSection::updatePropertiesFromParametersInfo()
+void GeneralPreferencesVersionSection::updatePropertiesFromParametersInfo(const UIParametersInfo &info)
 {
-    m_betaOption = BetaOption::fromChannel(m_repository.parametersInfo().distributionChannel);
+    m_betaOption = BetaOption::fromChannel(info.distributionChannel);
     m_betaLabel->setText(m_betaOption.rowText(m_texts));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/PreferencesWindow/General/BetaOption.h"
+#include "LumoraCoreUI/DisplayValues/Parameters/UIParametersInfo.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Reactive/Cancellable.h"
@@ -45,7 +46,8 @@ public:
     void showDistributionChannelSheet();
 
 private:
-    void updatePropertiesFromParametersInfo();
+    // Published values reach receivers before the mirror holds them: read the one given.
+    void updatePropertiesFromParametersInfo(const UIParametersInfo &info);
 
     PreferencesRepository &m_repository;
     LumoraLocalizable m_texts;
