@@ -17,7 +17,8 @@ namespace Lumora {
 DistributionChannelView::DistributionChannelView(PreferencesRepository &repository, bool containsStaffUser,
                                                  const LumoraLocalizable &texts, std::function<void()> recordConfirm,
                                                  QWidget *parent)
-    : QDialog(parent, Qt::Sheet), m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
       m_betaOption(BetaOption::fromChannel(repository.parametersInfo().distributionChannel))
 {
     setObjectName(QStringLiteral("DistributionChannelView"));
