@@ -6,15 +6,23 @@
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
+#include "Lumora/UI/PreferencesWindow/General/DistributionChannelView.h"
+#include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesVersionSection.h"
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+#include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -177,6 +185,45 @@ TEST_F(PreferencesWindowEndToEnd, TheDebugPageSendsAndCancelsLogUploadsAndTheDat
     allow->click();
     ASSERT_TRUE(waitUntil([&] { return run(parameters.parametersInfo()).matomoEnabled == before; }));
     EXPECT_EQ(allow->isChecked(), before);
+}
+
+TEST_F(PreferencesWindowEndToEnd, JoiningTheBetaWritesTheChannelThenTheGeneralPaneOffersItsVersionToInstall)
+{
+    using Lumora::RequestNum;
+    startStandin();
+    ASSERT_TRUE(connect());
+    app().openPreferencesWindow();
+    ASSERT_NE(window(), nullptr);
+    Lumora::GeneralPreferencesVersionSection *section = nullptr;
+    waitUntil([&] {
+        section = window()->findChild<Lumora::GeneralPreferencesVersionSection *>(
+            QStringLiteral("GeneralPreferencesVersionSection"));
+        return section != nullptr;
+    });
+    ASSERT_NE(section, nullptr) << "the General pane shows first, not "
+                                << (split().currentContentViewController()
+                                        ? split().currentContentViewController()->objectName().toStdString()
+                                        : std::string("nothing"));
+    ASSERT_TRUE(waitUntil([&] { return requestCount(RequestNum::UPDATER_STATE) >= 1; }));
+
+    section->findChild<Lumora::InformationButton *>(QStringLiteral("isShowingDistributionChannelSheet"))->click();
+    Lumora::DistributionChannelView *sheet = section->distributionChannelSheet();
+    ASSERT_NE(sheet, nullptr);
+    QTest::keyClick(sheet->picker()->comboBox(), Qt::Key_Down);
+    ASSERT_EQ(sheet->betaOption(), Lumora::BetaOption::beta);
+    sheet->confirmButton()->click();
+
+    const Lumora::ParametersJobs parameters(container());
+    EXPECT_TRUE(waitUntil([&] { return qint32(run(parameters.parametersInfo()).distributionChannel) == 2; }));
+    QPushButton *update = section->findChild<QPushButton *>(QStringLiteral("buttonUpdate"));
+    ASSERT_TRUE(waitUntil([&] { return !update->isHidden(); })) << "the beta channel offers its version";
+    EXPECT_EQ(section->findChild<QLabel *>(QStringLiteral("updateSubtitle"))->text(), "Lumora 2.0.0-beta available");
+    EXPECT_EQ(section->findChild<QLabel *>(QStringLiteral("betaOption"))->text(), "Beta");
+
+    update->click();
+    EXPECT_TRUE(waitUntil(
+        [&] { return section->versionManagementView()->model().updateState() == Lumora::UIUpdateState::ready; }));
+    EXPECT_EQ(requestCount(RequestNum::UPDATER_START_INSTALLER), 1);
 }
 
 } // namespace

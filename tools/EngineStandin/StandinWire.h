@@ -42,6 +42,14 @@ constexpr qint32 kItemStatusDone = 2;
 constexpr qint32 kItemStatusInProgress = 6;
 constexpr qint32 kNoProgress = -1;
 
+// Updater states and the production channel.
+constexpr qint32 kUpdateUpToDate = 0;
+constexpr qint32 kUpdateChecking = 1;
+constexpr qint32 kUpdateAvailable = 2;
+constexpr qint32 kUpdateDownloading = 4;
+constexpr qint32 kUpdateReady = 5;
+constexpr qint32 kChannelProd = 0;
+
 // Log upload states: 1, 2 and 5 while running; 3 succeeded, 4 failed, 6 cancelled.
 constexpr qint32 kLogUploadRunning = 1;
 constexpr qint32 kLogUploadCompressing = 2;

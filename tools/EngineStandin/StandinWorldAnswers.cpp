@@ -21,6 +21,11 @@ using namespace Wire;
 
 namespace {
 
+PendingSignal updaterStateSignal(qint32 state)
+{
+    return signal(SignalNum::UPDATER_STATE_CHANGED, {{QStringLiteral("updateState"), state}});
+}
+
 PendingSignal removal(SignalNum num, const QString &key, qint32 dbId)
 {
     return {static_cast<qint32>(num), {{key, dbId}}};
@@ -160,6 +165,9 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     case RequestNum::UTILITY_CHECKCOMMSTATUS:
     case RequestNum::UTILITY_SEND_APP_START_TRACE:
     case RequestNum::UPDATER_START_INSTALLER:
+        // The download runs, then the installer waits for the application to quit.
+        m_state.insert(QStringLiteral("updateState"), kUpdateReady);
+        return with({}, {updaterStateSignal(kUpdateDownloading), updaterStateSignal(kUpdateReady)});
     case RequestNum::UPDATER_SKIP_VERSION:
         return with({});
     case RequestNum::BLACKLISTED_NODE_LIST:
@@ -253,9 +261,18 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         return with({{QStringLiteral("applicationTable"), m_state.value(QStringLiteral("fetchingApps")).toObject()}});
     case RequestNum::PARAMETERS_INFO:
         return with({{QStringLiteral("parametersInfo"), m_state.value(QStringLiteral("parameters"))}});
-    case RequestNum::PARAMETERS_UPDATE:
+    case RequestNum::PARAMETERS_UPDATE: {
+        const QJsonValue channelBefore =
+            m_state.value(QStringLiteral("parameters")).toObject().value(QStringLiteral("distributionChannel"));
         m_state.insert(QStringLiteral("parameters"), value("parametersInfo"));
-        return with({});
+        const QJsonValue channel = value("parametersInfo").toObject().value(QStringLiteral("distributionChannel"));
+        if (channel == channelBefore)
+            return with({});
+        // A new channel is checked at once: another channel offers its version, prod none.
+        const qint32 found = channel.toInt() == kChannelProd ? kUpdateUpToDate : kUpdateAvailable;
+        m_state.insert(QStringLiteral("updateState"), found);
+        return with({}, {updaterStateSignal(kUpdateChecking), updaterStateSignal(found)});
+    }
     case RequestNum::UTILITY_BESTVFSAVAILABLEMODE:
         return with({{QStringLiteral("bestMode"), bestVirtualFileMode(fromB64(value("path")))}});
     case RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC: {
@@ -306,8 +323,15 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
         return installNimbraExtension();
     case RequestNum::UTILITY_CHECK_MACOS_PERMISSIONS:
         return checkPermissions();
-    case RequestNum::UPDATER_VERSION_INFO:
-        return with({{QStringLiteral("versionInfo"), m_state.value(QStringLiteral("versionInfo"))}});
+    case RequestNum::UPDATER_VERSION_INFO: {
+        // One version per channel where the world names them, else the one version for all.
+        const QJsonValue channel = value("channel");
+        const QJsonObject perChannel = m_state.value(QStringLiteral("versionInfos")).toObject();
+        QJsonObject version = perChannel.value(QString::number(channel.toInt()))
+                                  .toObject(m_state.value(QStringLiteral("versionInfo")).toObject());
+        version.insert(QStringLiteral("channel"), channel);
+        return with({{QStringLiteral("versionInfo"), version}});
+    }
     case RequestNum::UPDATER_STATE:
         return with({{QStringLiteral("updateState"), m_state.value(QStringLiteral("updateState")).toInt()}});
     default:

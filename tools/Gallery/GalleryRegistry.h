@@ -43,6 +43,7 @@ void addStorageEntries(GalleryRegistry &registry);
 void addSynchroConfigurationEntries(GalleryRegistry &registry);
 void addOnboardingStepEntries(GalleryRegistry &registry);
 void addAdvancedPaneEntries(GalleryRegistry &registry);
+void addGeneralPaneEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -13,6 +13,10 @@ public:
     QCoro::Task<> skipVersion(QString version) override { return m_jobs.skipVersion(std::move(version)); }
     QCoro::Task<> startInstaller() override { return m_jobs.startInstaller(); }
     QCoro::Task<LMC::UpdateState> updaterState() override { return m_jobs.updaterState(); }
+    QCoro::Task<VersionInfo> versionInfo(LMC::DistributionChannel channel) override
+    {
+        return m_jobs.versionInfo(channel);
+    }
 
 private:
     UpdaterJobs m_jobs;

@@ -15,11 +15,13 @@
 #include "LumoraCore/Constants/Constants.h"
 #include "LumoraCore/Extensions/NotificationHub.h"
 #include "LumoraCore/Sentry/SentryService.h"
+#include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeSettingsCache.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/LogCapture.h"
 #include "support/MainWindowFakes.h"
 #include "support/ManyDeletesFakes.h"
@@ -128,6 +130,11 @@ struct AppDelegateFixture : testing::Test {
             return std::make_shared<Lumora::MatomoUtils>(tracker, *settings.settings, resolver);
         }));
         mainWindowFakes.registerIn(container, settings.settings);
+        // The preferences window's General page asks the updater for its state.
+        container.store(Factory::of<Lumora::UpdaterRequesting>(
+            [](const auto &, auto &) { return std::make_shared<LumoraTest::FakeUpdaterRequests>(); }));
+        container.store(Factory::of<Lumora::UpdaterCacheObservable>(
+            [](const auto &, auto &) { return std::make_shared<Lumora::UpdaterStateCache>(); }));
     }
 
     ~AppDelegateFixture() override

@@ -14,6 +14,11 @@ PreferencesWindowServices::PreferencesWindowServices()
         [s = settingsCache](const auto &, auto &c) { return std::make_shared<Lumora::SettingsObserver>(s, s, c); }));
     container().store(Factory::of<Lumora::LogUploadStatusCacheObservable>(
         [l = logUploadStatuses](const auto &, auto &) { return l; }));
+    container().store(Factory::of<Lumora::UpdaterRequesting>([u = updater](const auto &, auto &) { return u; }));
+    container().store(
+        Factory::of<Lumora::UpdaterCacheObservable>([u = updaterCache](const auto &, auto &) { return u; }));
+    container().store(Factory::of<Lumora::AppDelegating>([a = app](const auto &, auto &) { return a; }));
+    container().store(Factory::of<Lumora::ServiceHosts>([h = settings.hosts](const auto &, auto &) { return h; }));
     settingsCache->store(Lumora::UIParametersInfo().copyToParametersInfo({}, container()));
     engine->replyParams(Lumora::RequestNum::EXCLTEMPL_GETLIST, R"({"exclusionTemplateList":[]})");
     engine->replyParams(Lumora::RequestNum::EXCLAPP_GETLIST, R"({"applicationList":[]})");

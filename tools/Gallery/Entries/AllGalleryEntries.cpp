@@ -32,6 +32,7 @@ GalleryRegistry allGalleryEntries()
     addSynchroConfigurationEntries(registry);
     addOnboardingStepEntries(registry);
     addAdvancedPaneEntries(registry);
+    addGeneralPaneEntries(registry);
     return registry;
 }
 

@@ -4,11 +4,10 @@
 #include "Lumora/UI/MainWindow/Preloading/PreloadingViewController.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredViewController.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
-#include "Platform/Async/OneShot.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
@@ -20,28 +19,6 @@
 namespace Gallery {
 
 namespace {
-
-// The engine's updater as the screens meet it: the state it answers with, and an installer that
-// answers only when its screen goes.
-class GalleryUpdateRequiredRequests final : public Lumora::UpdaterRequesting {
-public:
-    explicit GalleryUpdateRequiredRequests(qint32 rawState) : m_rawState(rawState) {}
-
-    QCoro::Task<> skipVersion(QString) override { co_return; }
-    QCoro::Task<> startInstaller() override
-    {
-        // Unanswered while the picture is taken, so the button stays disabled; answered when the
-        // screen goes, so no request outlives it.
-        const Platform::OneShot<> answer = m_installAnswer;
-        co_await answer;
-    }
-    void answerInstall() const { m_installAnswer.resolve(); }
-    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState(m_rawState); }
-
-private:
-    qint32 m_rawState;
-    Platform::OneShot<> m_installAnswer;
-};
 
 Lumora::MainWindowScreenServices galleryScreenServices(WidgetDemoServices &services)
 {
@@ -57,7 +34,10 @@ QWidget *updateRequiredScreen(WidgetDemoServices &services, qint32 rawState, Upd
 {
     static QuorvantixDI::SimpleResolver container;
     static const auto updaterCache = std::make_shared<Lumora::UpdaterStateCache>();
-    auto requests = std::make_shared<GalleryUpdateRequiredRequests>(rawState);
+    // The install request stays unanswered while the picture is taken, so the button stays
+    // disabled, and is answered when the screen goes, so no request outlives it.
+    auto requests = std::make_shared<LumoraTest::FakeUpdaterRequests>();
+    requests->state = LMC::UpdateState(rawState);
     auto model =
         std::make_unique<Lumora::UpdateRequiredModel>(requests, *updaterCache, services.opener, QString(), container);
     Lumora::UpdateRequiredModel &state = *model;
@@ -65,7 +45,7 @@ QWidget *updateRequiredScreen(WidgetDemoServices &services, qint32 rawState, Upd
     state.loadInitialState();
     if (picture == UpdateRequiredPicture::installing)
         state.updateApp();
-    QObject::connect(screen, &QObject::destroyed, [requests] { requests->answerInstall(); });
+    QObject::connect(screen, &QObject::destroyed, [requests] { requests->releaseRequests(); });
     return screen;
 }
 

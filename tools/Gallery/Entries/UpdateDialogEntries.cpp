@@ -1,21 +1,14 @@
 #include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalView.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
 namespace Gallery {
 
 namespace {
-
-class GalleryUpdaterRequests final : public Lumora::UpdaterRequesting {
-public:
-    QCoro::Task<> skipVersion(QString) override { co_return; }
-    QCoro::Task<> startInstaller() override { co_return; }
-    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
-};
 
 const QString galleryReleaseNotes =
     QStringLiteral("<h3>What's new</h3><ul><li>Faster start-up</li><li>Clearer synchronisation errors</li>"
@@ -28,7 +21,7 @@ QWidget *updateDialog(std::optional<QString> notes, bool expanded)
     static QuorvantixDI::SimpleResolver container;
     Lumora::VersionInfo offered;
     offered.tag = QStringLiteral("3.7.0");
-    auto *model = new Lumora::UpdateModalModel(offered, std::make_shared<GalleryUpdaterRequests>(), container);
+    auto *model = new Lumora::UpdateModalModel(offered, std::make_shared<LumoraTest::FakeUpdaterRequests>(), container);
     auto *view = new Lumora::UpdateModalView(*model, english.texts, QStringLiteral("3.6.1"), nullptr);
     model->setParent(view);
     view->setReleaseNotes(std::move(notes));

@@ -21,7 +21,7 @@ public:
                                      PreferencesViewModel &viewModel, QWidget *parent = nullptr);
 
 private:
-    GeneralPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    GeneralPreferencesViewController(const PreferencesPaneServices &services, QWidget *page, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -9,6 +9,7 @@
 #include "Platform/Async/VirtualClock.h"
 #include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ReportingContainer.h"
 
@@ -57,13 +58,6 @@ std::optional<QString> loadNotesFrom(TestSupport::LoopbackHttpServer &server, co
     EXPECT_TRUE(TestSupport::waitUntil([&] { return result.has_value(); }));
     return result.value_or(std::nullopt);
 }
-
-class NoUpdaterRequests final : public UpdaterRequesting {
-public:
-    QCoro::Task<> skipVersion(QString) override { co_return; }
-    QCoro::Task<> startInstaller() override { co_return; }
-    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
-};
 
 } // namespace
 
@@ -195,7 +189,7 @@ TEST(UpdateModalViewTest, TheBoxShowsOnlyWithNotesAndEachExpansionMakesANewView)
 {
     LumoraTest::EnglishTexts english;
     LumoraTest::ReportingContainer reporting;
-    UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+    UpdateModalModel model(VersionInfo{}, std::make_shared<LumoraTest::FakeUpdaterRequests>(), reporting.container);
     UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
     view.show();
     auto *box = view.findChild<QFrame *>(QStringLiteral("releaseNotesBox"));
@@ -218,34 +212,11 @@ TEST(UpdateModalViewTest, TheBoxShowsOnlyWithNotesAndEachExpansionMakesANewView)
     EXPECT_EQ(view.releaseNotesView()->loadCount(), 1) << "a new view loads the notes once";
 }
 
-namespace {
-
-// Keeps every request open until released.
-class HeldUpdaterRequests final : public UpdaterRequesting {
-public:
-    int sent = 0;
-    Platform::OneShot<> release;
-
-    QCoro::Task<> skipVersion(QString) override
-    {
-        ++sent;
-        co_await release;
-    }
-    QCoro::Task<> startInstaller() override
-    {
-        ++sent;
-        co_await release;
-    }
-    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
-};
-
-} // namespace
-
 TEST(UpdateModalViewTest, IgnoreAndInstallAreDisabledWhileTheirRequestRuns)
 {
     LumoraTest::EnglishTexts english;
     LumoraTest::ReportingContainer reporting;
-    auto updater = std::make_shared<HeldUpdaterRequests>();
+    auto updater = std::make_shared<LumoraTest::FakeUpdaterRequests>();
     UpdateModalModel model(VersionInfo{}, updater, reporting.container);
     UpdateModalView view(model, english.texts, QString(), nullptr);
     auto *ignore = view.findChild<QPushButton *>(QStringLiteral("updateIgnoreVersion"));
@@ -256,7 +227,7 @@ TEST(UpdateModalViewTest, IgnoreAndInstallAreDisabledWhileTheirRequestRuns)
     EXPECT_FALSE(install->isEnabled());
     install->click();
     ignore->click();
-    EXPECT_EQ(updater->sent, 1) << "a double click sends one request";
+    EXPECT_EQ(updater->sent.size(), 1) << "a double click sends one request";
     updater->release.resolve();
     Platform::VirtualClock::drainEvents();
     EXPECT_TRUE(install->isEnabled());
@@ -268,7 +239,7 @@ TEST(UpdateModalViewTest, TheToggleKeepsTheCardsMarginAndTheButtonsShareOneHeigh
 {
     LumoraTest::EnglishTexts english;
     LumoraTest::ReportingContainer reporting;
-    UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+    UpdateModalModel model(VersionInfo{}, std::make_shared<LumoraTest::FakeUpdaterRequests>(), reporting.container);
     UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
     view.setReleaseNotes(QStringLiteral("<p>notes</p>"));
     view.setShowingReleaseNotes(true);
@@ -294,7 +265,7 @@ TEST(UpdateModalViewTest, LinksInTheNotesTakeTheAccentOfTheirAppearance)
     LumoraTest::EnglishTexts english;
     LumoraTest::ReportingContainer reporting;
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
-        UpdateModalModel model(VersionInfo{}, std::make_shared<NoUpdaterRequests>(), reporting.container);
+        UpdateModalModel model(VersionInfo{}, std::make_shared<LumoraTest::FakeUpdaterRequests>(), reporting.container);
         UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
         view.setPalette(fusionPalette(appearance));
         view.setReleaseNotes(QStringLiteral("<p><a href='https://www.lumora.example/notes'>All changes</a></p>"));

@@ -2,6 +2,7 @@
 #include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/VirtualClock.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/ReportingContainer.h"
 
 #include <gtest/gtest.h>
@@ -14,28 +15,9 @@ using namespace Lumora;
 
 namespace {
 
-// Holds each request open until the test settles it.
-class PendingUpdaterRequests final : public UpdaterRequesting {
-public:
-    QStringList sent;
-    Platform::OneShot<> pending;
-
-    QCoro::Task<> skipVersion(QString version) override
-    {
-        sent << QStringLiteral("skipVersion(%1)").arg(version);
-        co_await pending;
-    }
-    QCoro::Task<> startInstaller() override
-    {
-        sent << QStringLiteral("startInstaller");
-        co_await pending;
-    }
-    QCoro::Task<LMC::UpdateState> updaterState() override { co_return LMC::UpdateState{}; }
-};
-
 struct UpdateModelFixture : ::testing::Test {
     LumoraTest::ReportingContainer reporting;
-    std::shared_ptr<PendingUpdaterRequests> updater = std::make_shared<PendingUpdaterRequests>();
+    std::shared_ptr<LumoraTest::FakeUpdaterRequests> updater = std::make_shared<LumoraTest::FakeUpdaterRequests>();
     UpdateModalModel model{[] {
                                VersionInfo info;
                                info.tag = QStringLiteral("3.6.1");
@@ -56,7 +38,7 @@ TEST_F(UpdateModelFixture, ADoubleClickSendsOneRequestAndDismissesAfterIt)
     EXPECT_TRUE(model.isRequestRunning());
     EXPECT_EQ(dismissals.count(), 0) << "dismissed only once the request has returned";
 
-    updater->pending.resolve();
+    updater->release.resolve();
     Platform::VirtualClock::drainEvents();
     EXPECT_EQ(dismissals.count(), 1);
     EXPECT_FALSE(model.isRequestRunning());
@@ -79,9 +61,9 @@ TEST_F(UpdateModelFixture, AFailureIsReportedLoggedOnceAndStillDismisses)
     for (const auto &row : rows) {
         reporting.clear();
         dismissals.clear();
-        updater->pending = Platform::OneShot<>();
+        updater->release = Platform::OneShot<>();
         (model.*row.action)();
-        updater->pending.fail(std::make_exception_ptr(std::runtime_error("engine unreachable")));
+        updater->release.fail(std::make_exception_ptr(std::runtime_error("engine unreachable")));
         Platform::VirtualClock::drainEvents();
         EXPECT_EQ(reporting.logMessages().filter(QStringLiteral("[LM] Failed")),
                   QStringList{QString::fromUtf8(row.line)});

@@ -6,6 +6,7 @@
 #include "Platform/Async/OneShot.h"
 #include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
+#include "support/FakeUpdaterRequests.h"
 #include "support/LogCapture.h"
 #include "support/TestSupport.h"
 #include "support/WidgetDemoServices.h"
@@ -36,31 +37,6 @@ constexpr qint32 kDownloadErrorRaw = 7;
 constexpr qint32 kUpdateErrorRaw = 8;
 constexpr qint32 kUpToDateRaw = 0;
 
-// Answers the state request with `initialState` (or fails it), and keeps the install request
-// open until the test settles it.
-class InstallRecordingUpdater final : public UpdaterRequesting {
-public:
-    std::optional<LMC::UpdateState> initialState;
-    int installs = 0;
-    int stateRequests = 0;
-    Platform::OneShot<> installAnswer;
-
-    QCoro::Task<> skipVersion(QString) override { co_return; }
-    QCoro::Task<> startInstaller() override
-    {
-        ++installs;
-        const Platform::OneShot<> answer = installAnswer;
-        co_await answer;
-    }
-    QCoro::Task<LMC::UpdateState> updaterState() override
-    {
-        ++stateRequests;
-        if (!initialState)
-            throw std::runtime_error("engine unreachable");
-        co_return *initialState;
-    }
-};
-
 struct UpdateRequiredFixture : ::testing::Test {
     UpdateRequiredModel &makeModel(QString downloadAddress = QStringLiteral("https://www.lumora.example/en/download"))
     {
@@ -78,7 +54,11 @@ struct UpdateRequiredFixture : ::testing::Test {
     LumoraTest::LogCapture logs{container};
     LumoraTest::EnglishTexts english;
     WidgetDemoServices demo{Appearance::light};
-    std::shared_ptr<InstallRecordingUpdater> updater = std::make_shared<InstallRecordingUpdater>();
+    std::shared_ptr<LumoraTest::FakeUpdaterRequests> updater = [] {
+        auto fake = std::make_shared<LumoraTest::FakeUpdaterRequests>();
+        fake->state.reset();
+        return fake;
+    }();
     std::shared_ptr<UpdaterStateCache> updaterCache = std::make_shared<UpdaterStateCache>();
     std::unique_ptr<UpdateRequiredModel> model;
 };
@@ -115,7 +95,7 @@ TEST_P(UpdateRequiredActionRowTest, TheStateAndAnEarlierFailureChooseTheAction)
     UpdateRequiredModel &subject = makeModel();
     if (GetParam().failedBefore) {
         subject.updateApp();
-        updater->installAnswer.fail(std::make_exception_ptr(std::runtime_error("refused")));
+        updater->release.fail(std::make_exception_ptr(std::runtime_error("refused")));
         TestSupport::drainEvents();
         ASSERT_TRUE(subject.failedToStartInstaller());
     }
@@ -128,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(States, UpdateRequiredActionRowTest, ::testing::ValuesI
 
 TEST_F(UpdateRequiredFixture, TheInitialAnswerIsShownAtOnceAndAFailedOneLeavesUpdateNow)
 {
-    updater->initialState = engineUpdateState(kDownloadingRaw);
+    updater->state = engineUpdateState(kDownloadingRaw);
     UpdateRequiredModel &subject = makeModel();
     EXPECT_EQ(subject.updateState(), UIUpdateState::checking);
     subject.loadInitialState();
     TestSupport::drainEvents();
     EXPECT_EQ(subject.actionRow(), UpdateRow::downloadInProgress);
 
-    updater->initialState.reset();
+    updater->state.reset();
     UpdateRequiredModel &silent = makeModel();
     silent.loadInitialState();
     TestSupport::drainEvents();
@@ -153,9 +133,10 @@ TEST_F(UpdateRequiredFixture, UpdateNowIsDisabledWhileItsRequestRunsAndARefusalI
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(updater->installs, 1) << "the second click falls on a disabled button";
+    EXPECT_EQ(updater->sent.count(QStringLiteral("startInstaller")), 1)
+        << "the second click falls on a disabled button";
 
-    updater->installAnswer.fail(std::make_exception_ptr(std::runtime_error("refused")));
+    updater->release.fail(std::make_exception_ptr(std::runtime_error("refused")));
     TestSupport::drainEvents();
     EXPECT_TRUE(button->isHidden());
     auto *manual = view.findChild<QPushButton *>(QStringLiteral("buttonDownloadManually"));
@@ -206,7 +187,7 @@ TEST_F(UpdateRequiredFixture, TheDownloadPageOpensOnlyForAWebAddress)
 
 TEST_F(UpdateRequiredFixture, TheScreenAsksTheEngineOnceWhenFirstShown)
 {
-    updater->initialState = engineUpdateState(kAvailableRaw);
+    updater->state = engineUpdateState(kAvailableRaw);
     UpdateRequiredViewController screen(
         nullptr, std::make_unique<UpdateRequiredModel>(updater, *updaterCache, demo.opener, QString(), container),
         {english.texts, demo.clock, demo.cache, &demo.appearance, demo.opener});

@@ -1,0 +1,95 @@
+#include "Lumora/UI/PreferencesWindow/General/DistributionChannelView.h"
+
+#include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+DistributionChannelView::DistributionChannelView(PreferencesRepository &repository, bool containsStaffUser,
+                                                 const LumoraLocalizable &texts, std::function<void()> recordConfirm,
+                                                 QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
+      m_betaOption(BetaOption::fromChannel(repository.parametersInfo().distributionChannel))
+{
+    setObjectName(QStringLiteral("DistributionChannelView"));
+    setWindowTitle(texts.betaProgramTitle());
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *title = plainLabel(texts.betaProgramTitle(), Font::Tokens::headline(), this);
+    title->setObjectName(QStringLiteral("betaProgramTitle"));
+    setForeground(title, ColorToken::textPrimary);
+    auto *description = plainLabel(texts.betaProgramDescription(), Font::Tokens::body(), this);
+    description->setObjectName(QStringLiteral("betaProgramDescription"));
+    description->setWordWrap(true);
+    setForeground(description, ColorToken::textTertiary);
+
+    m_picker = new OptionPicker<BetaOption>(
+        texts.accessibilityBetaProgramPicker(), BetaOption::availableOptions(containsStaffUser),
+        Binding<BetaOption>([this] { return m_betaOption; },
+                            [this](const BetaOption &option) { m_betaOption = option; }),
+        texts, this);
+    m_picker->setObjectName(QStringLiteral("accessibilityBetaProgramPicker"));
+    m_picker->setLabelHidden(true);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_confirm = buttons->addButton(texts.buttonValidate(), QDialogButtonBox::AcceptRole);
+    m_confirm->setObjectName(QStringLiteral("buttonValidate"));
+    m_confirm->setAccessibleName(texts.buttonValidate());
+    m_confirm->setDefault(true);
+    m_cancel = buttons->addButton(texts.buttonCancel(), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
+    m_cancel->setAccessibleName(texts.buttonCancel());
+    connect(buttons, &QDialogButtonBox::accepted, this, &DistributionChannelView::confirm);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
+                               AppPadding::padding16);
+    column->setSpacing(0);
+    column->addWidget(title);
+    column->addSpacing(4);
+    column->addWidget(description);
+    column->addSpacing(AppPadding::padding16);
+    column->addWidget(m_picker);
+    column->addSpacing(AppPadding::padding16);
+    column->addWidget(buttons);
+    m_picker->setFocus();
+}
+
+void DistributionChannelView::confirm()
+{
+    if (m_recordConfirm)
+        m_recordConfirm();
+    // The sheet closes at once; the write goes on without it.
+    Platform::runDetached(updateDistributionChannel(m_repository, m_betaOption),
+                          QStringLiteral("DistributionChannelView.updateDistributionChannel"));
+    accept();
+}
+
+QCoro::Task<> DistributionChannelView::updateDistributionChannel(QPointer<PreferencesRepository> repository,
+                                                                 BetaOption selected)
+{
+    if (!repository)
+        co_return;
+    const auto channel = BetaOption::channelToWrite(selected, repository->parametersInfo().distributionChannel);
+    if (!channel)
+        co_return;
+    try {
+        co_await repository->update(&UIParametersInfo::distributionChannel, *channel);
+    } catch (...) {
+        // The repository has logged it and kept the previous channel, which the row still shows.
+    }
+}
+
+} // namespace Lumora

@@ -1,0 +1,72 @@
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
+
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
+#include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
+#include "LumoraResources/Symbols/TextArgument.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace Lumora {
+
+VersionManagementView::VersionManagementView(std::shared_ptr<UpdaterRequesting> updater,
+                                             PreferencesRepository &repository, const LumoraLocalizable &texts,
+                                             QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : QWidget(parent), m_texts(texts),
+      m_model(new VersionManagementModel(std::move(updater), repository, container, this)),
+      m_labels(new LabelContainerView(texts.updateSettings(), texts.appUpToDate(), this)),
+      m_updateButton(new QPushButton(texts.buttonUpdate(), this))
+{
+    setObjectName(QStringLiteral("VersionManagementView"));
+    m_labels->descriptionLabel()->setObjectName(QStringLiteral("updateSubtitle"));
+    m_updateButton->setObjectName(QStringLiteral("buttonUpdate"));
+    m_updateButton->setAccessibleName(texts.buttonUpdate());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_labels, 1);
+    row->addWidget(m_updateButton, 0, Qt::AlignVCenter);
+
+    connect(m_updateButton, &QPushButton::clicked, m_model, &VersionManagementModel::updateApp);
+    connect(m_model, &VersionManagementModel::changed, this, &VersionManagementView::refresh);
+    connect(m_model, &VersionManagementModel::installerFailed, this, &VersionManagementView::showInstallerError);
+    refresh();
+}
+
+void VersionManagementView::refresh()
+{
+    const bool showsUpdate = m_model->showsUpdate();
+    m_labels->descriptionLabel()->setText(showsUpdate ? m_texts.updateAvailable(m_model->newVersionInfo()->tag())
+                                                      : m_texts.appUpToDate());
+    m_updateButton->setVisible(showsUpdate);
+}
+
+void VersionManagementView::showInstallerError()
+{
+    if (m_errorAlert)
+        return;
+    m_errorAlert = new QMessageBox(QMessageBox::Warning, m_texts.errorStartingInstaller(),
+                                   m_texts.errorStartingInstaller(), QMessageBox::Ok, this);
+    m_errorAlert->setObjectName(QStringLiteral("errorStartingInstaller"));
+    m_errorAlert->setTextFormat(Qt::PlainText);
+    m_errorAlert->setWindowModality(Qt::WindowModal);
+    m_errorAlert->setAttribute(Qt::WA_DeleteOnClose);
+    m_errorAlert->open();
+}
+
+void VersionManagementView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        m_model->appear();
+}
+
+void VersionManagementView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_model->disappear();
+}
+
+} // namespace Lumora
