@@ -6,6 +6,7 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
+#include "Lumora/UI/MainWindow/SynchroSelector/SynchroLabelView.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,7 +88,15 @@ protected:
         });
     }
 
-    QComboBox *synchroSelector() const { return window->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView")); }
+    QWidget *synchroSelector() const { return window->findChild<QWidget *>(QStringLiteral("SynchroSelectorView")); }
+    // The synchronisation the selector's button shows, if it is a button.
+    std::optional<qint64> selectorShows() const
+    {
+        auto *button = synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("selectorButton"));
+        auto *label =
+            button ? button->findChild<Lumora::SynchroLabelView *>(QStringLiteral("SynchroLabelView")) : nullptr;
+        return label ? std::optional(label->synchroId()) : std::nullopt;
+    }
 
     QWidget *welcomeBlock() const { return window->findChild<QWidget *>(QStringLiteral("welcomeBlock")); }
 
@@ -166,21 +174,22 @@ TEST_F(MainWindowEndToEnd, TheSelectedSynchronisationIsShownAgainByANewWindow)
     ASSERT_TRUE(connect());
     openMainContent();
     ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 1; }));
-    QComboBox *selector = synchroSelector();
-    ASSERT_NE(selector, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return selector->findData(qint64(2)) >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == 1; }));
 
-    // As a click on the other entry does.
-    Q_EMIT selector->activated(selector->findData(qint64(2)));
+    auto *button = synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("selectorButton"));
+    button->click();
+    auto *row = synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("SynchroLabelView_2"));
+    ASSERT_NE(row, nullptr);
+    row->click();
     ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return selector->currentData().toLongLong() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == 2; }));
     EXPECT_EQ(container()->resolve<Platform::Settings>()->value(Platform::SettingsKeys::selectedSynchroDbId), 2);
 
     closeMainContent();
     openMainContent();
     ASSERT_TRUE(waitUntil([&] { return shownSynchro().has_value(); }));
     EXPECT_EQ(shownSynchro().value_or(0), 2);
-    ASSERT_TRUE(waitUntil([&] { return synchroSelector()->currentData().toLongLong() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == 2; }));
 }
 
 TEST_F(MainWindowEndToEnd, DismissingTheWelcomeBlockStoresTheFlagAtTheEngine)
