@@ -25,15 +25,16 @@ SidebarNotificationView::SidebarNotificationView(const AppearanceProviding &appe
     m_textField->setAlignment(Qt::AlignCenter);
     // Long notices wrap within the sidebar rather than widen it.
     m_textField->setWordWrap(true);
-    m_textField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_textField->setMinimumWidth(0);
     setForeground(m_textField, ColorToken::textTertiary);
     m_labelRow->setObjectName(QStringLiteral("labelRow"));
     auto *row = new QHBoxLayout(m_labelRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
+    // Centred: the stretches give way as a longer text needs the room.
+    row->addStretch(1);
     row->addWidget(m_imageView, 0, Qt::AlignVCenter);
-    row->addWidget(m_textField, 1, Qt::AlignVCenter);
+    row->addWidget(m_textField, 0, Qt::AlignVCenter);
+    row->addStretch(1);
     m_progressIndicator->setObjectName(QStringLiteral("progressIndicator"));
     m_progressIndicator->setRange(0, 0);
     m_progressIndicator->setTextVisible(false);
@@ -42,7 +43,7 @@ SidebarNotificationView::SidebarNotificationView(const AppearanceProviding &appe
     auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(8);
-    stack->addWidget(m_labelRow, 0, Qt::AlignHCenter);
+    stack->addWidget(m_labelRow);
     stack->addWidget(m_progressIndicator);
     configure(std::nullopt);
 }

@@ -44,7 +44,8 @@ protected:
         shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
         painter.fillPath(
             shape, asColor(ColorToken::surfaceSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
-        if (hasFocus()) {
+        // The ring only when the keyboard brought the focus here.
+        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
             painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
         }

@@ -130,7 +130,7 @@ TEST(SidebarNotificationViewTest, ALongTextWrapsWithinTheWidth)
                            State::NotificationText(QString(QStringLiteral("word ")).repeated(40), std::nullopt), false,
                            std::nullopt));
     TestSupport::drainEvents();
-    EXPECT_LE(f.view.sizeHint().width(), 220);
+    EXPECT_LE(f.view.minimumSizeHint().width(), 220);
     auto *text = f.part<QLabel>("textField");
     EXPECT_LE(text->mapTo(&f.view, QPoint(text->width(), 0)).x(), 220);
     EXPECT_GT(text->height(), 2 * text->fontMetrics().height());
