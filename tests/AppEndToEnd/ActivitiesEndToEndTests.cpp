@@ -80,7 +80,8 @@ protected:
 TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
 {
     const QString root = temporary.filePath(QStringLiteral("synchronised"));
-    startStandin({},
+    // The link comes late enough for the copying notice to be seen before it.
+    startStandin(R"({"requests": {"20": {"delayMs": 400}}})",
                  {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/SyncRoot.json"),
                   QStringLiteral("--sync-root"), root, QStringLiteral("--activity-interval"), QStringLiteral("20")});
     ASSERT_TRUE(connect());
