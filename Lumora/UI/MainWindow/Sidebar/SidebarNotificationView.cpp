@@ -12,8 +12,22 @@
 
 namespace Lumora {
 
+namespace {
+
+// A wrapping label that asks for its text on one line and wraps only when the row is narrower.
+class NotificationTextField final : public QLabel {
+public:
+    QSize sizeHint() const override
+    {
+        const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 1;
+        return {oneLine, heightForWidth(oneLine)};
+    }
+};
+
+} // namespace
+
 SidebarNotificationView::SidebarNotificationView(const AppearanceProviding &appearance, QWidget *parent)
-    : QWidget(parent), m_appearance(appearance), m_imageView(new QLabel), m_textField(new QLabel),
+    : QWidget(parent), m_appearance(appearance), m_imageView(new QLabel), m_textField(new NotificationTextField),
       m_labelRow(new QWidget), m_progressIndicator(new QProgressBar)
 {
     setObjectName(QStringLiteral("SidebarNotificationView"));
