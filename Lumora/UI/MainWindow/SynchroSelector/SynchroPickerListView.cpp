@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lumora {
 
 namespace {
