@@ -15,6 +15,7 @@ struct SystemSymbols {
     static inline const QString xmarkCircleFill = QStringLiteral("xmark.circle.fill");
     static inline const QString arrowUpForwardSquare = QStringLiteral("arrow.up.forward.square");
     static inline const QString magnifyingglass = QStringLiteral("magnifyingglass");
+    static inline const QString chevronUpChevronDown = QStringLiteral("chevron.up.chevron.down");
 
     static QString resourcePath(const QString &name);
     static QIcon image(const QString &name);

@@ -5,11 +5,13 @@
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTable.h"
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTableModel.h"
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
+#include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 #include "LumoraCoreUI/Utils/SidebarNotification/SidebarNotificationPresenting.h"
 #include "support/RecordingClipboard.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -80,7 +82,8 @@ protected:
 TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
 {
     const QString root = temporary.filePath(QStringLiteral("synchronised"));
-    startStandin({},
+    // The link comes late enough for the copying notice to be seen before it.
+    startStandin(R"({"requests": {"20": {"delayMs": 400}}})",
                  {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/SyncRoot.json"),
                   QStringLiteral("--sync-root"), root, QStringLiteral("--activity-interval"), QStringLiteral("20")});
     ASSERT_TRUE(connect());
@@ -114,9 +117,21 @@ TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
     ASSERT_NE(menu, nullptr);
     menu->findChild<QAction *>(QStringLiteral("buttonCopyShareLink"))->trigger();
     delete menu;
-    ASSERT_TRUE(waitUntil([&] { return shown.size() >= 2; }));
+    // The sidebar's notice shows both in turn, through its throttle on the virtual clock.
+    auto *notice = window->findChild<QLabel *>(QStringLiteral("textField"));
+    ASSERT_NE(notice, nullptr);
+    QStringList noticed;
+    ASSERT_TRUE(waitUntil([&] {
+        if (notice->isVisibleTo(window.get()) && noticed.value(noticed.size() - 1) != notice->text())
+            noticed << notice->text();
+        if (shown.size() >= 2 && noticed.contains(shown.constLast()))
+            return true;
+        core->clock->advance(MainSidebarModel::notificationInterval);
+        return false;
+    }));
     EXPECT_EQ(shown.mid(shown.size() - 2),
               (QStringList{QStringLiteral("Copying Link…"), QStringLiteral("Link copied to clipboard")}));
+    EXPECT_EQ(noticed, shown.mid(shown.size() - 2));
     ASSERT_EQ(clipboard->copied.size(), 1);
     EXPECT_TRUE(clipboard->copied.first().contains(QStringLiteral("/share/")))
         << clipboard->copied.first().toStdString();

@@ -6,6 +6,7 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
+#include "Lumora/UI/MainWindow/SynchroSelector/SynchroLabelView.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -15,7 +16,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,7 +88,15 @@ protected:
         });
     }
 
-    QComboBox *synchroSelector() const { return window->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView")); }
+    QWidget *synchroSelector() const { return window->findChild<QWidget *>(QStringLiteral("SynchroSelectorView")); }
+    // The synchronisation the selector's button shows, if it is a button.
+    std::optional<qint64> selectorShows() const
+    {
+        auto *button = synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("selectorButton"));
+        auto *label =
+            button ? button->findChild<Lumora::SynchroLabelView *>(QStringLiteral("SynchroLabelView")) : nullptr;
+        return label ? std::optional(label->synchroId()) : std::nullopt;
+    }
 
     QWidget *welcomeBlock() const { return window->findChild<QWidget *>(QStringLiteral("welcomeBlock")); }
 
@@ -160,27 +168,42 @@ TEST_F(MainWindowEndToEnd, PauseThenStartReachTheEngineAndTurnTheToolbarButton)
     EXPECT_EQ(requestCount(Lumora::RequestNum::SYNC_STOP), 1);
 }
 
+// Over a world of the selector's shapes: the list names each synchronisation as its drive needs,
+// a pick switches the panes once the main view model publishes, and a new window keeps it.
 TEST_F(MainWindowEndToEnd, TheSelectedSynchronisationIsShownAgainByANewWindow)
 {
-    startStandin();
+    startStandin({}, {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/SidebarSelector.json")});
     ASSERT_TRUE(connect());
     openMainContent();
-    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 1; }));
-    QComboBox *selector = synchroSelector();
-    ASSERT_NE(selector, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return selector->findData(qint64(2)) >= 0; }));
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro().has_value(); }));
+    const qint64 first = *shownSynchro();
+    ASSERT_NE(first, 5);
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == first; }));
 
-    // As a click on the other entry does.
-    Q_EMIT selector->activated(selector->findData(qint64(2)));
-    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 2; }));
-    ASSERT_TRUE(waitUntil([&] { return selector->currentData().toLongLong() == 2; }));
-    EXPECT_EQ(container()->resolve<Platform::Settings>()->value(Platform::SettingsKeys::selectedSynchroDbId), 2);
+    auto *button = synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("selectorButton"));
+    button->click();
+    const auto row = [&](qint64 id) {
+        return synchroSelector()->findChild<QAbstractButton *>(QStringLiteral("SynchroLabelView_%1").arg(id));
+    };
+    ASSERT_TRUE(waitUntil([&] { return row(5) != nullptr; }));
+    const auto spoken = [&](qint64 id) { return row(id)->accessibleName().toStdString(); };
+    const auto lookup = core->container.resolve<Lumora::LocalizedTextLookup>();
+    const std::string syncError = Lumora::LumoraLocalizable(*lookup).syncErrorTooltip().toStdString();
+    EXPECT_EQ(spoken(1), "Lumora, Family drive, " + syncError) << "two main synchronisations: named by folder";
+    EXPECT_EQ(spoken(4), "Family photos, Family drive");
+    EXPECT_EQ(spoken(5), "Shared drive") << "its drive's only one: named by the drive";
+    EXPECT_EQ(spoken(2), "Studio Projects, Studio drive, " + syncError);
+    EXPECT_NE(row(2)->findChild<QWidget *>(QStringLiteral("warning")), nullptr);
+    row(5)->click();
+    ASSERT_TRUE(waitUntil([&] { return shownSynchro() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == 5; }));
+    EXPECT_EQ(container()->resolve<Platform::Settings>()->value(Platform::SettingsKeys::selectedSynchroDbId), 5);
 
     closeMainContent();
     openMainContent();
     ASSERT_TRUE(waitUntil([&] { return shownSynchro().has_value(); }));
-    EXPECT_EQ(shownSynchro().value_or(0), 2);
-    ASSERT_TRUE(waitUntil([&] { return synchroSelector()->currentData().toLongLong() == 2; }));
+    EXPECT_EQ(shownSynchro().value_or(0), 5);
+    ASSERT_TRUE(waitUntil([&] { return selectorShows() == 5; }));
 }
 
 TEST_F(MainWindowEndToEnd, DismissingTheWelcomeBlockStoresTheFlagAtTheEngine)

@@ -44,6 +44,7 @@ void addSynchroConfigurationEntries(GalleryRegistry &registry);
 void addOnboardingStepEntries(GalleryRegistry &registry);
 void addAdvancedPaneEntries(GalleryRegistry &registry);
 void addGeneralPaneEntries(GalleryRegistry &registry);
+void addSidebarSelectorEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -8,9 +8,10 @@ using namespace Lumora;
 
 TEST(SystemSymbolsTest, EveryNamedSymbolIsAnSvgOfTheBundleAndDraws)
 {
-    for (const QString &name : {SystemSymbols::folderBadgePlus, SystemSymbols::infoCircle, SystemSymbols::xmark,
-                                SystemSymbols::chevronForward, SystemSymbols::xmarkCircleFill,
-                                SystemSymbols::arrowUpForwardSquare, SystemSymbols::magnifyingglass}) {
+    for (const QString &name :
+         {SystemSymbols::folderBadgePlus, SystemSymbols::infoCircle, SystemSymbols::xmark,
+          SystemSymbols::chevronForward, SystemSymbols::xmarkCircleFill, SystemSymbols::arrowUpForwardSquare,
+          SystemSymbols::magnifyingglass, SystemSymbols::chevronUpChevronDown}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(QFile::exists(SystemSymbols::resourcePath(name)));
         const QIcon icon = SystemSymbols::image(name);

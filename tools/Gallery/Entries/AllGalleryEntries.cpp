@@ -33,6 +33,7 @@ GalleryRegistry allGalleryEntries()
     addOnboardingStepEntries(registry);
     addAdvancedPaneEntries(registry);
     addGeneralPaneEntries(registry);
+    addSidebarSelectorEntries(registry);
     return registry;
 }
 

@@ -54,6 +54,7 @@ public:
 
     SidebarListModel &rows() { return m_rows; }
     SynchroSelectorViewModel &selector() { return m_selector; }
+    const LumoraLocalizable &texts() const { return m_texts; }
     const UISynchroInfos &synchroInfos() const { return m_synchroInfos; }
     std::optional<int> selectedRow() const { return m_selectedRow; }
     bool hasBlockingError() const { return m_hasBlockingError; }

@@ -7,7 +7,6 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
-#include "Platform/Async/Clock.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -25,7 +24,7 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     const std::shared_ptr<AppearanceProviding> appearance = container.resolve<AppearanceProviding>();
 
     auto *header = new SidebarHeaderView;
-    auto *selector = new SynchroSelectorView(m_model.selector());
+    auto *selector = new SynchroSelectorView(m_model.selector(), m_model.texts(), nullptr);
     m_outlineView->setObjectName(QStringLiteral("outlineView"));
     m_outlineView->setModel(&m_model.rows());
     m_outlineView->setItemDelegate(new SidebarTableCellView(appearance, m_outlineView));
@@ -36,7 +35,7 @@ MainSidebarViewController::MainSidebarViewController(MainSidebarModel::Selection
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     m_outlineView->installEventFilter(this);
-    m_notificationView = new SidebarNotificationView(*appearance, container.resolve<Platform::Clock>());
+    m_notificationView = new SidebarNotificationView(*appearance);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 16);

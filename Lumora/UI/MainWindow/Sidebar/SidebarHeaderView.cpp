@@ -1,30 +1,42 @@
 #include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
 
 #include "LumoraCore/Constants/Constants.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 
 namespace Lumora {
 
-SidebarHeaderView::SidebarHeaderView(QWidget *parent) : QWidget(parent)
+SidebarHeaderView::SidebarHeaderView(QWidget *parent)
+    : QWidget(parent), m_icon(new QLabel(this)),
+      m_name(plainLabel(Constants::appName(), Font::Tokens::title3Emphasized(), this))
 {
     setObjectName(QStringLiteral("SidebarHeaderView"));
-    auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("appIcon"));
-    icon->setPixmap(LumoraResources::lumoraAppIcon().swiftUIImage().pixmap(iconWidth, iconWidth));
-    auto *name = new QLabel(this);
-    name->setObjectName(QStringLiteral("appName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setText(Constants::appName());
-    name->setFont(Font::Tokens::title3Emphasized());
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(icon);
-    layout->addWidget(name, 1);
+    m_icon->setObjectName(QStringLiteral("appIcon"));
+    m_icon->setPixmap(LumoraResources::lumoraAppIcon().swiftUIImage().pixmap(iconWidth, iconWidth));
+    m_icon->setScaledContents(true);
+    m_name->setObjectName(QStringLiteral("appName"));
+    setForeground(m_name, ColorToken::textPrimary);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFixedHeight(iconWidth);
+}
+
+QSize SidebarHeaderView::sizeHint() const
+{
+    return {iconWidth + nameSpacing + m_name->sizeHint().width(), iconWidth};
+}
+
+void SidebarHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_icon->setGeometry(0, 0, iconWidth, iconWidth);
+    // At least to the trailing edge, and never less than the whole name.
+    const int nameX = iconWidth + nameSpacing;
+    const QSize name = m_name->sizeHint();
+    m_name->setGeometry(nameX, (iconWidth - name.height()) / 2, std::max(name.width(), width() - nameX), name.height());
 }
 
 } // namespace Lumora

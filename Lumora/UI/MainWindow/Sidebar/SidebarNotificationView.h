@@ -4,36 +4,33 @@
 
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QLabel;
-
-namespace Platform {
-class Clock;
-}
+class QProgressBar;
 
 namespace Lumora {
 
 class AppearanceProviding;
-class Spinner;
 
-// The sidebar's short notice: an icon, a text and a loader, each shown only when the state has
-// it; no state shows nothing.
+// The sidebar's short notice: an icon and a text in one row over a progress bar, each shown only
+// when the state has it; no state shows nothing. A hidden part keeps what it showed.
 class SidebarNotificationView final : public QWidget {
     Q_OBJECT
 
 public:
-    SidebarNotificationView(const AppearanceProviding &appearance, std::shared_ptr<Platform::Clock> clock,
-                            QWidget *parent = nullptr);
+    static constexpr int imageSide = 12;
+
+    SidebarNotificationView(const AppearanceProviding &appearance, QWidget *parent = nullptr);
 
     void configure(const std::optional<SidebarNotificationState> &state);
 
 private:
     const AppearanceProviding &m_appearance;
-    QLabel *m_icon;
-    QLabel *m_text;
-    Spinner *m_loader;
+    QLabel *m_imageView;
+    QLabel *m_textField;
+    QWidget *m_labelRow;
+    QProgressBar *m_progressIndicator;
 };
 
 } // namespace Lumora

@@ -1,5 +1,7 @@
 #include "Lumora/UI/MainWindow/SynchroSelector/SynchroSelectorViewModel.h"
 
+#include <algorithm>
+
 namespace Lumora {
 
 SynchroSelectorViewModel::SynchroSelectorViewModel(QObject *parent) : QObject(parent)
@@ -12,13 +14,31 @@ void SynchroSelectorViewModel::setSelectedSynchroId(std::optional<qint64> synchr
     Q_EMIT selectedSynchroIdChanged();
 }
 
+std::optional<SynchroSelectorItem> SynchroSelectorViewModel::selectedItem() const
+{
+    if (m_items.isEmpty())
+        return std::nullopt;
+    if (m_selectedSynchroId) {
+        const auto match = std::find_if(m_items.cbegin(), m_items.cend(), [this](const SynchroSelectorItem &item) {
+            return item.id() == *m_selectedSynchroId;
+        });
+        if (match != m_items.cend())
+            return *match;
+    }
+    return m_items.first();
+}
+
+bool SynchroSelectorViewModel::hasOtherSynchroWithError() const
+{
+    const std::optional<SynchroSelectorItem> selected = selectedItem();
+    return selected && std::any_of(m_items.cbegin(), m_items.cend(), [&selected](const SynchroSelectorItem &item) {
+               return item.id() != selected->id() && item.notification;
+           });
+}
+
 void SynchroSelectorViewModel::update(const QList<UISynchroInfo> &infos)
 {
-    QList<SynchroSelectorItem> items;
-    items.reserve(infos.size());
-    for (const UISynchroInfo &info : infos)
-        items.append({info.context.synchro, info.context.drive.name});
-    m_items = std::move(items);
+    m_items = selectorItems(infos);
     Q_EMIT itemsChanged();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/SynchroSelector/UISynchroInfo.h"
+#include "Lumora/UI/MainWindow/SynchroSelector/SynchroSelectorItem.h"
 
 #include <QList>
 #include <QObject>
@@ -10,15 +10,8 @@
 
 namespace Lumora {
 
-// One entry of the synchronisation selector.
-struct SynchroSelectorItem {
-    UISynchro synchro;
-    QString driveName;
-
-    friend bool operator==(const SynchroSelectorItem &, const SynchroSelectorItem &) = default;
-};
-
-// What the synchronisation selector lists, which entry is current, and whom a pick goes to.
+// What the synchronisation selector lists, which entry is current, and whom a pick goes to. It
+// only reshapes what its owner hands it: the current id changes through the owner alone.
 class SynchroSelectorViewModel final : public QObject {
     Q_OBJECT
 
@@ -32,7 +25,12 @@ public:
     void setSelectedSynchroId(std::optional<qint64> synchroId);
     void setOnSelect(OnSelect onSelect) { m_onSelect = std::move(onSelect); }
 
-    // One item per synchronisation, in the given order.
+    // The item of the current id, else the first; none without items.
+    std::optional<SynchroSelectorItem> selectedItem() const;
+    // Another synchronisation than the selected one has errors.
+    bool hasOtherSynchroWithError() const;
+
+    // Replaces the items whole.
     void update(const QList<UISynchroInfo> &infos);
     // The user picked an item.
     void select(const UISynchro &synchro);

@@ -9,7 +9,6 @@
 #include "support/MainFrameWorld.h"
 #include "support/TestSupport.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTest>
@@ -67,17 +66,19 @@ TEST(MainSidebarViewControllerTest, ArrowsMoveTheSelectionAndTheRouterAndReturnO
     EXPECT_TRUE(w.world.opener->opened.at(0).isLocalFile());
 }
 
-TEST(MainSidebarViewControllerTest, TheSelectorListsTheSynchronisationsAndSendsAPick)
+// The world's one synchronisation pairs a folder with a remote folder: its folder over its drive.
+TEST(MainSidebarViewControllerTest, OneSynchronisationIsAPlainLabel)
 {
     SidebarWidgetWorld w;
-    auto *selector = w.sidebar->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView"));
+    auto *selector = w.sidebar->findChild<QWidget *>(QStringLiteral("SynchroSelectorView"));
     ASSERT_NE(selector, nullptr);
-    ASSERT_EQ(selector->count(), 1);
-    EXPECT_EQ(selector->itemText(0), QStringLiteral("Family"));
-    EXPECT_EQ(selector->currentIndex(), 0);
-
-    Q_EMIT selector->activated(0);
-    EXPECT_EQ(w.picked, QList<qint64>{5});
+    EXPECT_EQ(selector->findChild<QWidget *>(QStringLiteral("selectorButton")), nullptr);
+    auto *title = selector->findChild<QLabel *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), QStringLiteral("Sync 5"));
+    auto *subtitle = selector->findChild<QLabel *>(QStringLiteral("subtitle"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_EQ(subtitle->text(), QStringLiteral("Family"));
 }
 
 // The logo, the picker and the rows' icons start at one inset; the sidebar has a background of
@@ -87,7 +88,7 @@ TEST(MainSidebarViewControllerTest, OneInsetItsOwnBackgroundAndARoundedSelection
     SidebarWidgetWorld w;
     auto *sidebar = w.sidebar.get();
     auto *outline = sidebar->findChild<ClickableOutlineView *>(QStringLiteral("outlineView"));
-    auto *selector = sidebar->findChild<QComboBox *>(QStringLiteral("SynchroSelectorView"));
+    auto *selector = sidebar->findChild<QWidget *>(QStringLiteral("SynchroSelectorView"));
     auto *header = sidebar->findChild<QWidget *>(QStringLiteral("SidebarHeaderView"));
     ASSERT_TRUE(outline && selector && header);
     const int inset = MainSidebarViewController::kInset;
@@ -107,8 +108,8 @@ TEST(MainSidebarViewControllerTest, OneInsetItsOwnBackgroundAndARoundedSelection
         << "inside the selection";
 }
 
-// Without a synchronisation the picker has nothing to offer and is not shown.
-TEST(MainSidebarViewControllerTest, ThePickerHidesWithoutASynchronisation)
+// Without a synchronisation the selector has nothing to show.
+TEST(MainSidebarViewControllerTest, TheSelectorIsEmptyWithoutASynchronisation)
 {
     LumoraTest::MainFrameWorld world;
     Platform::CurrentValueSubject<std::optional<UISynchroContext>> current{std::nullopt};
@@ -117,13 +118,13 @@ TEST(MainSidebarViewControllerTest, ThePickerHidesWithoutASynchronisation)
     sidebar.resize(260, 500);
     sidebar.show();
     TestSupport::drainEvents();
-    auto *selector = sidebar.findChild<QComboBox *>(QStringLiteral("SynchroSelectorView"));
+    auto *selector = sidebar.findChild<QWidget *>(QStringLiteral("SynchroSelectorView"));
     ASSERT_NE(selector, nullptr);
-    EXPECT_FALSE(selector->isVisible());
+    EXPECT_EQ(selector->findChild<QWidget *>(QStringLiteral("SynchroLabelView")), nullptr);
 
     world.cache->publish(LumoraTest::familyDriveUsers());
     TestSupport::drainEvents();
-    EXPECT_TRUE(selector->isVisible());
+    EXPECT_NE(selector->findChild<QWidget *>(QStringLiteral("SynchroLabelView")), nullptr);
 }
 
 TEST(SidebarHeaderView, NamesTheApplicationWhateverTheProgramIsCalled)
