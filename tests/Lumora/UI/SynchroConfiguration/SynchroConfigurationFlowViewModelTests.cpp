@@ -9,7 +9,7 @@ using Kind = SynchroConfigurationFlowState::Kind;
 
 namespace {
 
-SynchroConfiguration configuration(qint64 driveId, QStringList blackList = {})
+SynchroConfiguration flowConfiguration(qint64 driveId, QStringList blackList = {})
 {
     return SynchroConfiguration(
         UIAvailableDrive(driveId, 7, QStringLiteral("Account"), QStringLiteral("Drive %1").arg(driveId), std::nullopt),
@@ -53,7 +53,7 @@ TEST_P(FlowTableTest, EachActionByNumberOfConfigurations)
         [&] { ++cancels; }, nullptr);
     QList<SynchroConfiguration> given;
     for (int drive = 1; drive <= c.count; ++drive)
-        given.append(configuration(drive));
+        given.append(flowConfiguration(drive));
     model.setupInitialConfigurations(given);
     const auto before = model.configurationList();
 
@@ -66,10 +66,11 @@ TEST_P(FlowTableTest, EachActionByNumberOfConfigurations)
         break;
     case Action::navigateToStored:
         // The passed copy differs from the stored one: the stored one is shown.
-        model.navigate(SynchroConfigurationFlowState::selectFolders(configuration(c.count, {QStringLiteral("copy")})));
+        model.navigate(
+            SynchroConfigurationFlowState::selectFolders(flowConfiguration(c.count, {QStringLiteral("copy")})));
         break;
     case Action::navigateToUnknown:
-        model.navigate(SynchroConfigurationFlowState::configureSynchro(configuration(99)));
+        model.navigate(SynchroConfigurationFlowState::configureSynchro(flowConfiguration(99)));
         break;
     case Action::update:
         model.updateConfiguration(1, std::nullopt, QStringList{QStringLiteral("n1")}, std::nullopt);
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SynchroConfigurationFlowViewModelTest, AReplacementKeepsItsPlaceAndAnUpdateKeepsFieldsGivenAsNone)
 {
     SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr);
-    auto replaced = configuration(1, {QStringLiteral("late")});
-    model.setupInitialConfigurations({configuration(1), configuration(2), replaced});
+    auto replaced = flowConfiguration(1, {QStringLiteral("late")});
+    model.setupInitialConfigurations({flowConfiguration(1), flowConfiguration(2), replaced});
     EXPECT_EQ(idsOf(model.configurationList()), (QList<qint64>{1, 2}));
     EXPECT_EQ(model.configurationList().first(), replaced);
     EXPECT_EQ(model.state().kind(), Kind::driveSelector);
@@ -140,7 +141,7 @@ TEST(SynchroConfigurationFlowViewModelTest, AReplacementKeepsItsPlaceAndAnUpdate
 TEST(SynchroConfigurationFlowViewModelTest, UnsetCallbacksMakeTheSingleConfigurationActionsDoNothing)
 {
     SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr);
-    model.setupInitialConfigurations({configuration(1)});
+    model.setupInitialConfigurations({flowConfiguration(1)});
     int stateChanges = 0;
     QObject::connect(&model, &SynchroConfigurationFlowViewModel::stateChanged, [&] { ++stateChanges; });
     settled(model.saveConfiguration());
@@ -158,11 +159,11 @@ TEST(SynchroConfigurationFlowViewModelTest, TwoConfigurationsAreConfirmedWithThe
             co_return;
         },
         nullptr, nullptr);
-    model.setupInitialConfigurations({configuration(1), configuration(2)});
-    model.navigate(SynchroConfigurationFlowState::configureSynchro(configuration(2)));
+    model.setupInitialConfigurations({flowConfiguration(1), flowConfiguration(2)});
+    model.navigate(SynchroConfigurationFlowState::configureSynchro(flowConfiguration(2)));
     model.updateConfiguration(2, std::nullopt, QStringList{QStringLiteral("n7")}, std::nullopt);
-    model.navigate(SynchroConfigurationFlowState::selectFolders(configuration(2)));
-    model.navigate(SynchroConfigurationFlowState::configureSynchro(configuration(2)));
+    model.navigate(SynchroConfigurationFlowState::selectFolders(flowConfiguration(2)));
+    model.navigate(SynchroConfigurationFlowState::configureSynchro(flowConfiguration(2)));
     // Back from the folder selection, the form shows the stored excluded folders.
     EXPECT_EQ(model.state().configuration()->blackList, QStringList{QStringLiteral("n7")});
     settled(model.saveConfiguration());
