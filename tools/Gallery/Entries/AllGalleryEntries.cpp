@@ -31,6 +31,7 @@ GalleryRegistry allGalleryEntries()
     addStorageEntries(registry);
     addSynchroConfigurationEntries(registry);
     addOnboardingStepEntries(registry);
+    addDriveSelectionEntries(registry);
     return registry;
 }
 

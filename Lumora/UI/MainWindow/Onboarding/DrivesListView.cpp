@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Lumora {
@@ -58,6 +59,8 @@ DrivesListView::DrivesListView(const MainWindowScreenServices &services,
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollView->setWidgetResizable(true);
     m_scrollView->setFixedHeight(kScrollHeight);
+    // As wide as a cell and its scroller: the scroller sits by the cells, not at the far edge.
+    m_scrollView->setFixedWidth(DriveCellView::kWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // No background of its own: the step's shows through.
     m_scrollView->viewport()->setAutoFillBackground(false);
     m_drivesStackView->setAutoFillBackground(false);
