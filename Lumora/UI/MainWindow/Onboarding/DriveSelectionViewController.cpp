@@ -253,8 +253,9 @@ void DriveSelectionViewController::handleUpdateConfigurations(const QList<Synchr
 
 void DriveSelectionViewController::dismissPresentedViewController()
 {
+    // Not close(): the sheet takes a close as its current screen's Cancel.
     if (m_sheet)
-        m_sheet->close();
+        m_sheet->done(QDialog::Accepted);
 }
 
 } // namespace Lumora

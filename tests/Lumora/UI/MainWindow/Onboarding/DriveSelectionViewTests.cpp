@@ -5,6 +5,8 @@
 #include "Lumora/UI/MainWindow/Onboarding/LabeledAvatarView.h"
 #include "Lumora/UI/MainWindow/Onboarding/NoDriveAvailableView.h"
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingFlowCoordinator.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowView.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/AvailableDriveResponse.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
@@ -267,4 +269,37 @@ TEST_F(DriveSelectionViewFixture, WhilePreparingTheCellsAreLockedAndAFailureGive
     step->errorAlert()->alert()->accept();
     TestSupport::drainEvents();
     EXPECT_FALSE(step->viewModel()->isShowingError());
+}
+
+TEST_F(DriveSelectionViewFixture, AdvancedSettingsShowsTheTickedDrivesByNameStoresWhatIsConfirmedAndNeedsAUser)
+{
+    show(driveTree({availableDrive(1, "beta"), availableDrive(2, "Alpha"), availableDrive(3, "gamma")}));
+    click(*cell(1));
+    click(*cell(2));
+    button("secondaryButton")->click();
+    TestSupport::drainEvents();
+    QPointer<SynchroConfigurationFlowViewController> sheet = step->presentedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(eventNames().last(), "openAdvancedSettings");
+    SynchroConfigurationFlowViewModel &flow = sheet->flowView()->viewModel();
+    QList<qint64> ids;
+    for (const SynchroConfiguration &configuration : flow.configurationList())
+        ids.append(configuration.id());
+    EXPECT_EQ(ids, (QList<qint64>{2, 1}));
+
+    const QUrl custom = QUrl::fromLocalFile(QStringLiteral("/home/ada/Beta"));
+    flow.updateConfiguration(1, SynchroConfiguration::LocalFolder{custom, false}, std::nullopt, false);
+    flow.onConfirm()(flow.configurationList());
+    TestSupport::drainEvents();
+    EXPECT_TRUE(!sheet || !sheet->isVisible());
+    EXPECT_EQ(step->viewModel()->synchroConfigurations().constFind(1)->localFolder.url, custom);
+    EXPECT_FALSE(step->viewModel()->synchroConfigurations().constFind(1)->useNimbra);
+
+    const std::size_t events = world.tracker->tracked.size();
+    coordinator->setCurrentUser(std::nullopt);
+    button("secondaryButton")->click();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(!step->presentedSheet() || !step->presentedSheet()->isVisible());
+    EXPECT_EQ(world.tracker->tracked.size(), events);
 }
