@@ -150,7 +150,8 @@ TEST_F(DriveSelectionViewFixture, SpaceOnAFocusedCellActsAsAClickAndTheCellStays
     EXPECT_TRUE(alpha->hasFocus());
     EXPECT_TRUE(alpha->isTicked());
     EXPECT_EQ(alpha->findChild<QLabel *>(QStringLiteral("titleLabel"))->text(), "alpha renamed");
-    EXPECT_EQ(cell(2), nullptr);
+    // The removed drive's cell leaves the list at once; its widget is deleted later.
+    EXPECT_EQ(step->drivesListView()->cell(2), nullptr);
     EXPECT_EQ(step->drivesListView()->cells().size(), 2);
 }
 
