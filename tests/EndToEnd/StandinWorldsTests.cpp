@@ -117,6 +117,10 @@ TEST_F(StandinTest, WorldFoldersInTheSyncRootAndTheSharedAnswers)
     EXPECT_TRUE(QFileInfo(proposed).isDir());
     EXPECT_FALSE(run(UtilityJobs(container()).isPathValidFor(proposed, LMC::SyncConfiguration{0})))
         << "now synchronised";
+    // A synchronised folder is stepped aside from even when it is gone from the disk.
+    QDir(proposed).removeRecursively();
+    EXPECT_EQ(run(UtilityJobs(container()).getGoodPathForNewSynchro(base)),
+              root + QStringLiteral("/Lumora Old photos (3)"));
 
     // The Studio drive's synchronisation holds one conflict, whose two sides each have their own
     // details; a path without a conflict has none.

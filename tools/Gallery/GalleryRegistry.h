@@ -45,6 +45,7 @@ void addOnboardingStepEntries(GalleryRegistry &registry);
 void addAdvancedPaneEntries(GalleryRegistry &registry);
 void addGeneralPaneEntries(GalleryRegistry &registry);
 void addSidebarSelectorEntries(GalleryRegistry &registry);
+void addDriveSelectionEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

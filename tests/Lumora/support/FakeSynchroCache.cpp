@@ -55,6 +55,17 @@ QCoro::Task<QList<Lumora::SynchroNodeContext>> FakeSynchroCache::getSynchroNodeC
     co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId).toList();
 }
 
+QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailableDrive(qint32 driveId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1)").arg(driveId));
+    co_await turn;
+    for (const auto &context : Lumora::UsersObservation::allAvailableDrives(users)) {
+        if (context.availableDrive->driveId == driveId)
+            co_return context.availableDrive.get();
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<std::optional<Lumora::User>> FakeSynchroCache::getFirstAvailableUser()
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getFirstAvailableUser()"));

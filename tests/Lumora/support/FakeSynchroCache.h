@@ -21,7 +21,8 @@ public:
 
     bool holdAnswers = false;
     // One per read, in call order: "getUsers()", "getSynchroContexts()", "getSynchroContext(2)",
-    // "getSynchro(2)", "getSynchroNodeContexts(2)".
+    // "getSynchro(2)", "getSynchroNodeContexts(2)",
+    // "getAvailableDrive(7)".
     QStringList reads;
 
     void publish(Users tree);
@@ -36,6 +37,7 @@ public:
     QCoro::Task<std::optional<Lumora::SynchroContext>> getSynchroContext(qint32 synchroDbId) override;
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override;
     QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override;
+    QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32 driveId) override;
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
     QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override;

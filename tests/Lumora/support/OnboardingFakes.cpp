@@ -1,6 +1,42 @@
 #include "support/OnboardingFakes.h"
 
+#include "support/UsersTreeValues.h"
+
+#include "LumoraCore/Constants/ServiceHosts.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+
 namespace LumoraTest {
+
+FakeSynchroCache::Users usersWithDrives(qint32 userDbId, const QList<Lumora::AvailableDrive> &drives,
+                                        const QList<qint32> &synchronized)
+{
+    Lumora::User user = makeUser(userDbId);
+    for (const Lumora::AvailableDrive &drive : drives)
+        user.availableDrives.set(drive.driveId, drive);
+    if (!synchronized.isEmpty()) {
+        constexpr qint32 kAccountDbId = 2;
+        Lumora::Account account = makeAccount(kAccountDbId, userDbId);
+        qint32 dbId = 50;
+        for (const qint32 driveId : synchronized) {
+            Lumora::Drive drive = makeDrive(dbId, kAccountDbId, userDbId);
+            drive.driveId = driveId;
+            account.drives.set(dbId, withSynchros(drive, {makeSynchro(dbId + 100, dbId)}));
+            ++dbId;
+        }
+        user.accounts.set(kAccountDbId, account);
+    }
+    FakeSynchroCache::Users users;
+    users.set(userDbId, user);
+    return users;
+}
+
+Lumora::AvailableDrive namedAvailableDrive(qint32 driveId, qint32 userDbId, const QString &name)
+{
+    Lumora::AvailableDrive drive = makeAvailableDrive(driveId, userDbId);
+    drive.name = name;
+    drive.accountName = QStringLiteral("Ada's account");
+    return drive;
+}
 
 OnboardingFakes::OnboardingFakes()
 {
@@ -11,6 +47,15 @@ OnboardingFakes::OnboardingFakes()
     container.store(Factory::of<Lumora::SyncCreator>([c = syncCreator](const auto &, auto &) { return c; }));
     container.store(Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
     storeScriptedEngine(container, engine);
+    container.store(Factory::of<Lumora::ServiceHosts>(
+        [s = settings.settings](const auto &, auto &) { return std::make_shared<Lumora::SettingsServiceHosts>(s); }));
+    container.store(
+        Factory::of<Platform::ErrorReportingClient>([c = errorReporting](const auto &, auto &) { return c; }));
+    container.store(
+        Factory::of<Lumora::SettingsCacheObservable>([s = settingsCache](const auto &, auto &) { return s; }));
+    container.store(Factory::of<Lumora::MatomoUtils>([t = tracker, s = settings.settings](const auto &, auto &c) {
+        return std::make_shared<Lumora::MatomoUtils>(t, *s, c);
+    }));
 }
 
 OnboardingFakes::~OnboardingFakes()

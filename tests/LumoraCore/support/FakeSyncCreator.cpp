@@ -20,6 +20,7 @@ QCoro::Task<Lumora::SyncInfo> FakeSyncCreator::create(Lumora::NewSyncCandidate c
 QCoro::Task<QUrl> FakeSyncCreator::preferredLocalPath(QString driveName) const
 {
     askedDriveNames.append(driveName);
+    co_await pathOutcomes.run();
     co_return preferredPath;
 }
 

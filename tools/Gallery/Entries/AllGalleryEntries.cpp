@@ -34,6 +34,7 @@ GalleryRegistry allGalleryEntries()
     addAdvancedPaneEntries(registry);
     addGeneralPaneEntries(registry);
     addSidebarSelectorEntries(registry);
+    addDriveSelectionEntries(registry);
     return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "support/OnboardingFakes.h"
 #include "support/WidgetDemoServices.h"
+#include "tools/Gallery/Entries/OnboardingStepScene.h"
 #include "tools/Gallery/GalleryRegistry.h"
 
 #include <QFrame>
@@ -24,33 +25,7 @@ namespace {
 using Lumora::MacOSPermission;
 using Lumora::OnboardingStep;
 
-const QSize kStepSize(720, 520);
-
-// One onboarding step over its own fakes, which outlive it.
-class OnboardingStepScene : public QWidget {
-public:
-    OnboardingStepScene()
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    ~OnboardingStepScene() override { delete m_step; }
-
-    LumoraTest::OnboardingFakes &world() { return m_world; }
-    std::shared_ptr<Lumora::OnboardingFlowCoordinator> coordinator(OnboardingStep step)
-    {
-        return m_world.makeCoordinator(std::nullopt, step, {});
-    }
-    void setStep(QWidget *step)
-    {
-        m_step = step;
-        layout()->addWidget(step);
-    }
-
-private:
-    LumoraTest::OnboardingFakes m_world;
-    QWidget *m_step = nullptr;
-};
+const QSize kStepSize = kOnboardingStepSize;
 
 QWidget *stepBase(bool loading)
 {
@@ -92,21 +67,9 @@ QWidget *synchronizationStep(bool alert)
                                                            scene->world().container, scene);
     scene->setStep(step);
     if (alert) {
-        // The alert the screen opens over itself, drawn in the picture rather than as a window.
         step->viewModel()->setShowingError(true);
         step->errorAlert()->refresh();
-        auto *frame = new QFrame(scene);
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->setAutoFillBackground(true);
-        auto *inFrame = new QVBoxLayout(frame);
-        inFrame->setContentsMargins(1, 1, 1, 1);
-        QMessageBox *box = step->errorAlert()->alert();
-        box->setParent(frame, Qt::Widget);
-        box->setAutoFillBackground(true);
-        inFrame->addWidget(box);
-        frame->adjustSize();
-        frame->move((kStepSize.width() - frame->width()) / 2, (kStepSize.height() - frame->height()) / 2);
-        frame->show();
+        scene->showAlert(step->errorAlert()->alert());
     }
     return scene;
 }
