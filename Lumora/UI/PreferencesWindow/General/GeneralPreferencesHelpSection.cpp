@@ -25,7 +25,7 @@ GeneralPreferencesHelpSection::GeneralPreferencesHelpSection(std::shared_ptr<Mat
                                                              QString feedbackURL,
                                                              std::function<void(const QString &)> logWarning,
                                                              const LumoraLocalizable &texts, QWidget *parent)
-    : FormSection(nullptr, parent), m_matomo(std::move(matomo)), m_opener(std::move(opener)),
+    : FormSection(parent), m_matomo(std::move(matomo)), m_opener(std::move(opener)),
       m_helpdesk(new QPushButton(texts.buttonHelpdesk(), this)),
       m_feedback(new QPushButton(texts.buttonFeedback(), this))
 {

@@ -16,7 +16,7 @@ namespace Lumora {
 GeneralPreferencesMiscSection::GeneralPreferencesMiscSection(PreferencesRepository &repository,
                                                              std::shared_ptr<MatomoUtils> matomo,
                                                              const LumoraLocalizable &texts, QWidget *parent)
-    : FormSection(nullptr, parent), m_repository(repository), m_matomo(std::move(matomo))
+    : FormSection(parent), m_repository(repository), m_matomo(std::move(matomo))
 {
     setObjectName(QStringLiteral("GeneralPreferencesMiscSection"));
     m_notificationsRow = new ToggleView(texts.labelNotifications(), QString(), std::nullopt,

@@ -22,7 +22,7 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRe
                                                                    const LumoraLocalizable &texts,
                                                                    QuorvantixDI::SimpleResolvable &container,
                                                                    QWidget *parent)
-    : FormSection(nullptr, parent), m_repository(repository), m_texts(texts), m_container(container),
+    : FormSection(parent), m_repository(repository), m_texts(texts), m_container(container),
       m_versionManagement(new VersionManagementView(std::move(updater), repository, texts, container, this))
 {
     setObjectName(QStringLiteral("GeneralPreferencesVersionSection"));
