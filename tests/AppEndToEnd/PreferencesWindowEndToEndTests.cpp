@@ -217,7 +217,10 @@ TEST_F(PreferencesWindowEndToEnd, JoiningTheBetaWritesTheChannelThenTheGeneralPa
     EXPECT_TRUE(waitUntil([&] { return qint32(run(parameters.parametersInfo()).distributionChannel) == 2; }));
     QPushButton *update = section->findChild<QPushButton *>(QStringLiteral("buttonUpdate"));
     ASSERT_TRUE(waitUntil([&] { return !update->isHidden(); })) << "the beta channel offers its version";
-    EXPECT_EQ(section->findChild<QLabel *>(QStringLiteral("updateSubtitle"))->text(), "Lumora 2.0.0-beta available");
+    // The beta's version answer may come after the state that shows the button.
+    const QLabel *subtitle = section->findChild<QLabel *>(QStringLiteral("updateSubtitle"));
+    EXPECT_TRUE(waitUntil([&] { return subtitle->text() == QStringLiteral("Lumora 2.0.0-beta available"); }))
+        << subtitle->text().toStdString();
     EXPECT_EQ(section->findChild<QLabel *>(QStringLiteral("betaOption"))->text(), "Beta");
 
     update->click();
