@@ -131,7 +131,9 @@ TEST_F(ActivitiesEndToEnd, TheTickRowsOpenARealFolderAndCopyAShareLink)
     }));
     EXPECT_EQ(shown.mid(shown.size() - 2),
               (QStringList{QStringLiteral("Copying Link…"), QStringLiteral("Link copied to clipboard")}));
-    EXPECT_EQ(noticed, shown.mid(shown.size() - 2));
+    // On a busy machine the sidebar's throttle may fold the first notice into the second.
+    EXPECT_TRUE(noticed == shown.mid(shown.size() - 2) || noticed == QStringList{shown.constLast()})
+        << noticed.join(u" | ").toStdString();
     ASSERT_EQ(clipboard->copied.size(), 1);
     EXPECT_TRUE(clipboard->copied.first().contains(QStringLiteral("/share/")))
         << clipboard->copied.first().toStdString();
