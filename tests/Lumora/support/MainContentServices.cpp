@@ -12,6 +12,7 @@ MainContentServices::MainContentServices()
     container.store(Factory::of<Lumora::CoherentCacheObservable>([c = cache](const auto &, auto &) { return c; }));
     container.store(
         Factory::of<Lumora::VFSConversionCacheObservable>([c = conversions](const auto &, auto &) { return c; }));
+    container.store(Factory::of<Lumora::VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
     container.store(
         Factory::of<Lumora::ViewRouter<Lumora::MainViewTab>>([r = router](const auto &, auto &) { return r; }));
     container.store(Factory::of<Lumora::MainWindowRouter>([r = windowRouter](const auto &, auto &) { return r; }));

@@ -1,7 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/Panes/BlacklistPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/BlacklistPreferencesView.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
@@ -11,21 +11,18 @@ BlacklistPreferencesViewController::BlacklistPreferencesViewController(Quorvanti
                                                                        qint64 synchroDbId,
                                                                        std::optional<QString> rootNodeId,
                                                                        QWidget *parent)
-    : BlacklistPreferencesViewController(PreferencesPaneServices(container), parent)
+    : BlacklistPreferencesViewController(
+          PreferencesPaneServices(container),
+          new BlacklistPreferencesView(
+              container, synchroDbId,
+              BlacklistPreferencesView::engineFetcher(userId, driveId, std::move(rootNodeId), container), nullptr),
+          parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(userId);
-    Q_UNUSED(driveId);
-    Q_UNUSED(synchroDbId);
-    Q_UNUSED(rootNodeId);
 }
 
 BlacklistPreferencesViewController::BlacklistPreferencesViewController(const PreferencesPaneServices &services,
-                                                                       QWidget *parent)
-    : TitledViewController(services.texts.titleManageSynchronization(), services.router,
-                           new PanePlaceholderView(QStringLiteral("BlacklistPreferencesView"),
-                                                   services.texts.titleManageSynchronization()),
-                           parent)
+                                                                       BlacklistPreferencesView *page, QWidget *parent)
+    : TitledViewController(services.texts.titleManageSynchronization(), services.router, page, parent)
 {
     setObjectName(QStringLiteral("BlacklistPreferencesViewController"));
 }

@@ -11,6 +11,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 struct PreferencesPaneServices;
+class BlacklistPreferencesView;
 
 // The folders one synchronisation leaves out.
 class BlacklistPreferencesViewController final : public TitledViewController {
@@ -22,7 +23,8 @@ public:
                                        QWidget *parent = nullptr);
 
 private:
-    BlacklistPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    BlacklistPreferencesViewController(const PreferencesPaneServices &services, BlacklistPreferencesView *page,
+                                       QWidget *parent);
 };
 
 } // namespace Lumora

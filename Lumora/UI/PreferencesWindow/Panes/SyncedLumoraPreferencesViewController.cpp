@@ -1,7 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/Panes/SyncedLumoraPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
@@ -9,18 +9,16 @@ namespace Lumora {
 SyncedLumoraPreferencesViewController::SyncedLumoraPreferencesViewController(QuorvantixDI::SimpleResolvable &container,
                                                                              UIDrive drive, qint64 userDbId,
                                                                              QWidget *parent)
-    : SyncedLumoraPreferencesViewController(PreferencesPaneServices(container), parent)
+    : SyncedLumoraPreferencesViewController(
+          PreferencesPaneServices(container),
+          new SyncedLumoraView(container, std::move(drive), userDbId, defaultSyncCreatorFactory(&container), nullptr),
+          parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(drive);
-    Q_UNUSED(userDbId);
 }
 
 SyncedLumoraPreferencesViewController::SyncedLumoraPreferencesViewController(const PreferencesPaneServices &services,
-                                                                             QWidget *parent)
-    : TitledViewController(
-          services.texts.labelLumoraManagement(), services.router,
-          new PanePlaceholderView(QStringLiteral("SyncedLumoraView"), services.texts.labelLumoraManagement()), parent)
+                                                                             SyncedLumoraView *page, QWidget *parent)
+    : TitledViewController(services.texts.labelLumoraManagement(), services.router, page, parent)
 {
     setObjectName(QStringLiteral("SyncedLumoraPreferencesViewController"));
 }

@@ -10,6 +10,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 struct PreferencesPaneServices;
+class SyncedLumoraView;
 
 // The page of one synchronised drive of one user.
 class SyncedLumoraPreferencesViewController final : public TitledViewController {
@@ -20,7 +21,8 @@ public:
                                           QWidget *parent = nullptr);
 
 private:
-    SyncedLumoraPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    SyncedLumoraPreferencesViewController(const PreferencesPaneServices &services, SyncedLumoraView *page,
+                                          QWidget *parent);
 };
 
 } // namespace Lumora

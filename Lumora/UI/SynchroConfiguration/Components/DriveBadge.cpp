@@ -10,7 +10,11 @@ namespace Lumora {
 
 BadgeView *makeDriveBadge(const AnyDriveRepresentation &drive, QWidget *parent)
 {
-    const BadgeView::Style style{12, 20, 4};
+    return makeDriveBadge(drive, BadgeView::Style{12, 20, 4}, parent);
+}
+
+BadgeView *makeDriveBadge(const AnyDriveRepresentation &drive, BadgeView::Style style, QWidget *parent)
+{
     const QIcon image = LumoraResources::lumoraFoldersStackedFilled().image();
     auto features = std::make_shared<SystemPlatformFeatures>();
     BadgeView *badge = drive.color() ? new BadgeView(image, *drive.color(), style, false, std::move(features), parent)
