@@ -316,3 +316,26 @@ TEST(SyncedLumoraViewTest, EnableCreatesTheMainSynchronisationThroughAFreshCreat
         EXPECT_EQ(w.page.events(), QStringList{"driveManagementPage/create"});
     }
 }
+
+TEST(SyncedLumoraViewTest, TabReachesEveryControl)
+{
+    for (const bool synchronised : {true, false}) {
+        SCOPED_TRACE(synchronised ? "synchronised" : "not synchronised");
+        DrivePageWorld w(drivePageTree({drivePageSynchro(6, synchronised)}));
+        QStringList reached;
+        for (QWidget *next = w.view->nextInFocusChain(); next != w.view; next = next->nextInFocusChain()) {
+            if (w.view->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w.view) &&
+                next->isEnabled())
+                reached << next->objectName();
+        }
+        const QStringList expected = synchronised ? QStringList{"computerLocation", "remoteLocation", "buttonManage",
+                                                                "advancedSyncTitle", "buttonRemoveSync"}
+                                                  : QStringList{"buttonEnable", "advancedSyncTitle"};
+        for (const QString &name : expected)
+            EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " in " << reached.join(u' ').toStdString();
+        if (synchronised) {
+            auto *picker = w.find<SynchroModePicker>("SynchroModePicker");
+            EXPECT_TRUE(reached.contains(picker->radioButton(UISynchroMode::storeOnline)->objectName()));
+        }
+    }
+}
