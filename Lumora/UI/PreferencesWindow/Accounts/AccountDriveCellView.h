@@ -45,6 +45,8 @@ public:
 
     qint64 driveId() const;
     bool isSynchronized() const { return m_isSynchronized; }
+    // Manage or Enable.
+    QPushButton *button() const { return m_button; }
     // The configuration sheet while it is open.
     SynchroConfigurationFlowViewController *presentedSheet() const { return m_sheet; }
     bool isShowingGenericError() const { return m_isShowingGenericError; }

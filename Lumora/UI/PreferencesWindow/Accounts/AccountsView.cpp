@@ -72,7 +72,8 @@ AccountsView::AccountsView(PreferencesViewModel &viewModel, QuorvantixDI::Simple
               return new UserSection(content, m_services, m_addAccountView->parentWidget());
           },
           [](UserSection &section, const UserSectionContent &content) { section.setContent(content); }),
-      m_connectSection(addConnectSection(formColumn(m_addAccountView), m_services))
+      m_connectSection(addConnectSection(formColumn(m_addAccountView), m_services)),
+      m_connectButton(m_connectSection->findChild<QPushButton *>(QStringLiteral("buttonConnectAccount")))
 {
     setObjectName(QStringLiteral("AccountsView"));
     // A change publishes the three lists one after the other: shown once they all are.
@@ -115,6 +116,17 @@ void AccountsView::relayout()
     const bool empty = sections.isEmpty();
     m_addAccountView->setVisible(empty);
     m_connectSection->setVisible(!empty);
+    updateTabOrder();
+}
+
+void AccountsView::updateTabOrder()
+{
+    QList<QWidget *> order;
+    for (int index = 0; index < m_sections.count(); ++index)
+        order.append(m_sections.widgetAt(index)->tabOrder());
+    order.append(m_connectButton);
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
 
 } // namespace Lumora

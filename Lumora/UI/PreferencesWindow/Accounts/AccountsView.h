@@ -40,12 +40,15 @@ protected:
 private:
     void scheduleRelayout();
     void relayout();
+    // Rows are made as users and drives arrive: Tab follows the page's order, not theirs.
+    void updateTabOrder();
 
     PreferencesViewModel &m_viewModel;
     AccountsPaneServices m_services;
     AccountsPreferencesAddAccountView *m_addAccountView;
     KeyedRowWidgets<UserSectionContent, qint64, UserSection> m_sections;
     FormSection *m_connectSection;
+    QWidget *m_connectButton;
     bool m_relayoutScheduled = false;
     Platform::CancellableBag m_subscriptions;
 };

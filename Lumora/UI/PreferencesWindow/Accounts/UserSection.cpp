@@ -91,6 +91,17 @@ void UserSection::setContent(UserSectionContent content)
     m_availableRows.setRows(m_content.availableDrives);
 }
 
+QList<QWidget *> UserSection::tabOrder() const
+{
+    QList<QWidget *> order;
+    for (int index = 0; index < m_synchronizedRows.count(); ++index)
+        order.append(m_synchronizedRows.widgetAt(index)->button());
+    for (int index = 0; index < m_availableRows.count(); ++index)
+        order.append(m_availableRows.widgetAt(index)->button());
+    order.append(m_disconnectButton);
+    return order;
+}
+
 QString UserSection::description(DomainError error, const LumoraLocalizable &texts)
 {
     switch (error) {

@@ -54,6 +54,9 @@ public:
     // The failure alert while it is open.
     QMessageBox *errorAlert() const { return m_errorAlert.alert(); }
 
+    // The section's buttons in the order Tab visits them: the drives', then Disconnect.
+    QList<QWidget *> tabOrder() const;
+
     static QString description(DomainError error, const LumoraLocalizable &texts);
 
 private:

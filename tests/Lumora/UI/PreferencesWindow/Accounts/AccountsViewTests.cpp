@@ -371,3 +371,28 @@ TEST_F(AccountsViewFixture, AnOpenSheetAndItsRowSurviveAListChangeKeepingTheDriv
     EXPECT_NE(cell(3070), nullptr);
     EXPECT_TRUE(sheet && sheet->isVisible());
 }
+
+TEST_F(AccountsViewFixture, TabVisitsTheDrivesThenDisconnectThenConnectAlsoAfterADriveArrives)
+{
+    open(accountsTree({accountsUser()}));
+    services.cache->publish(
+        accountsTree({accountsUser({accountsAvailableDrive(3070, kAccountsUser, QStringLiteral("Backups"))})}));
+    TestSupport::drainEvents();
+
+    QWidget *first = button(QStringLiteral("buttonManage"), cell(kAccountsSyncedDrive));
+    ASSERT_NE(first, nullptr);
+    QStringList visited;
+    QWidget *next = first;
+    do {
+        if (auto *visitedButton = qobject_cast<QPushButton *>(next);
+            visitedButton && visitedButton->isVisible() && visitedButton->focusPolicy() & Qt::TabFocus)
+            visited << visitedButton->objectName() +
+                           (qobject_cast<AccountDriveCellView *>(visitedButton->parentWidget())
+                                ? u'@' + visitedButton->parentWidget()->objectName()
+                                : QString());
+        next = next->nextInFocusChain();
+    } while (next != first && visited.size() < 10);
+    EXPECT_EQ(visited, (QStringList{"buttonManage@AccountDriveCellView_3001", "buttonEnable@AccountDriveCellView_3050",
+                                    "buttonEnable@AccountDriveCellView_3070", "buttonDisconnectAccount",
+                                    "buttonConnectAccount"}));
+}
