@@ -47,6 +47,7 @@ void addGeneralPaneEntries(GalleryRegistry &registry);
 void addSidebarSelectorEntries(GalleryRegistry &registry);
 void addDriveSelectionEntries(GalleryRegistry &registry);
 void addSyncedDrivePageEntries(GalleryRegistry &registry);
+void addAccountsPaneEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -26,7 +26,14 @@ BorderlessButton::BorderlessButton(const QString &title, QWidget *parent) : QPus
 
 QColor BorderlessButton::tintColor() const
 {
-    return asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    return m_tint.value_or(asColor(ColorToken::actionPrimary))
+        .resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+}
+
+void BorderlessButton::setTint(DynamicColor tint)
+{
+    m_tint = tint;
+    update();
 }
 
 QSize BorderlessButton::sizeHint() const

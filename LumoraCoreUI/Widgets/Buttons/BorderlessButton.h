@@ -1,6 +1,10 @@
 #pragma once
 
+#include "LumoraResources/Assets/DynamicColor.h"
+
 #include <QPushButton>
+
+#include <optional>
 
 namespace Lumora {
 
@@ -15,11 +19,16 @@ public:
 
     // In the button's appearance now.
     QColor tintColor() const;
+    // Another colour than the primary action's, for a destructive action.
+    void setTint(DynamicColor tint);
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<DynamicColor> m_tint;
 };
 
 } // namespace Lumora

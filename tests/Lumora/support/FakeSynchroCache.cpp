@@ -66,6 +66,24 @@ QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailabl
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailableDrive(qint32 driveId, qint32 userDbId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1, %2)").arg(driveId).arg(userDbId));
+    co_await turn;
+    const std::optional<Lumora::User> user = users.value(userDbId);
+    if (!user)
+        co_return std::nullopt;
+    co_return user->availableDrives.value(driveId);
+}
+
+QCoro::Task<> FakeSynchroCache::removeUser(qint32 dbId)
+{
+    Users tree = users;
+    tree.remove(dbId);
+    publish(std::move(tree));
+    co_return;
+}
+
 QCoro::Task<std::optional<Lumora::User>> FakeSynchroCache::getFirstAvailableUser()
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getFirstAvailableUser()"));

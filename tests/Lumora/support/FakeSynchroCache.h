@@ -38,6 +38,10 @@ public:
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override;
     QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override;
     QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32 driveId) override;
+    // "getAvailableDrive(7, 1)": the drive among that user's available ones.
+    QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32 driveId, qint32 userDbId) override;
+    // Publishes the tree without the user, as the real cache does after a user's deletion.
+    QCoro::Task<> removeUser(qint32 dbId) override;
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
     QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override;

@@ -36,6 +36,7 @@ GalleryRegistry allGalleryEntries()
     addSidebarSelectorEntries(registry);
     addDriveSelectionEntries(registry);
     addSyncedDrivePageEntries(registry);
+    addAccountsPaneEntries(registry);
     return registry;
 }
 

@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/AccountsPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountsView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,17 +8,14 @@ namespace Lumora {
 
 AccountsPreferencesViewController::AccountsPreferencesViewController(QuorvantixDI::SimpleResolvable &container,
                                                                      PreferencesViewModel &viewModel, QWidget *parent)
-    : AccountsPreferencesViewController(PreferencesPaneServices(container), parent)
+    : AccountsPreferencesViewController(PreferencesPaneServices(container),
+                                        new AccountsView(viewModel, container, nullptr), parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(viewModel);
 }
 
 AccountsPreferencesViewController::AccountsPreferencesViewController(const PreferencesPaneServices &services,
-                                                                     QWidget *parent)
-    : TitledViewController(
-          services.texts.sidebarItemAccounts(), services.router,
-          new PanePlaceholderView(QStringLiteral("AccountsView"), services.texts.sidebarItemAccounts()), parent)
+                                                                     QWidget *page, QWidget *parent)
+    : TitledViewController(services.texts.sidebarItemAccounts(), services.router, page, parent)
 {
     setObjectName(QStringLiteral("AccountsPreferencesViewController"));
 }

@@ -20,7 +20,7 @@ public:
                                       QWidget *parent = nullptr);
 
 private:
-    AccountsPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    AccountsPreferencesViewController(const PreferencesPaneServices &services, QWidget *page, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,0 +1,174 @@
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountDriveCellView.h"
+
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountsViewModel.h"
+#include "Lumora/UI/SynchroConfiguration/Components/DriveBadge.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+AccountDriveCellView::AccountDriveCellView(qint64 userDbId, Drive drive, std::optional<QString> organizationName,
+                                           bool isSynchronized, AccountsPaneServices services, QWidget *parent)
+    : QWidget(parent), m_userDbId(userDbId), m_drive(std::move(drive)), m_isSynchronized(isSynchronized),
+      m_services(std::move(services)), m_row(new QHBoxLayout(this)), m_name(plainLabel({}, Font::Tokens::body(), this)),
+      m_organization(plainLabel({}, Font::Tokens::subheadline(), this)), m_button(new QPushButton(this)),
+      m_alert(new GenericErrorAlert(Binding<bool>(
+                                        this, [this] { return m_isShowingGenericError; },
+                                        [this](const bool &value) { m_isShowingGenericError = value; }),
+                                    m_services.texts(), this))
+{
+    const LumoraLocalizable texts = m_services.texts();
+    setObjectName(QStringLiteral("AccountDriveCellView_%1").arg(driveId()));
+    m_row->setContentsMargins(kLeadingIndent, 0, 0, 0);
+    m_row->setSpacing(kSpacing);
+
+    m_name->setObjectName(QStringLiteral("driveName"));
+    m_organization->setObjectName(QStringLiteral("organizationName"));
+    setForeground(m_name, ColorToken::textPrimary);
+    setForeground(m_organization, ColorToken::textTertiary);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_name);
+    column->addWidget(m_organization);
+    m_row->addLayout(column, 1);
+
+    auto *state = plainLabel(isSynchronized ? texts.syncedDrive() : texts.notSyncedDrive(), Font::Tokens::body(), this);
+    state->setObjectName(isSynchronized ? QStringLiteral("syncedDrive") : QStringLiteral("notSyncedDrive"));
+    setForeground(state, ColorToken::textTertiary);
+    m_row->addWidget(state, 0, Qt::AlignVCenter);
+
+    const QString title = isSynchronized ? texts.buttonManage() : texts.buttonEnable();
+    m_button->setText(title);
+    m_button->setAccessibleName(title);
+    m_button->setObjectName(isSynchronized ? QStringLiteral("buttonManage") : QStringLiteral("buttonEnable"));
+    m_button->setAutoDefault(false);
+    m_row->addWidget(m_button, 0, Qt::AlignVCenter);
+    if (isSynchronized)
+        connect(m_button, &QPushButton::clicked, this, &AccountDriveCellView::manageSynchronizedDrive);
+    else
+        connect(m_button, &QPushButton::clicked, this, &AccountDriveCellView::showSynchronizeDriveSheet);
+
+    setDrive(m_drive, std::move(organizationName));
+}
+
+AccountDriveCellView::~AccountDriveCellView() = default;
+
+void AccountDriveCellView::setDrive(Drive drive, std::optional<QString> organizationName)
+{
+    m_drive = std::move(drive);
+    // An empty account name is no name.
+    if (organizationName && organizationName->isEmpty())
+        organizationName.reset();
+    m_organizationName = std::move(organizationName);
+
+    const AnyDriveRepresentation representation = driveRepresentation();
+    delete m_badge;
+    m_badge = makeDriveBadge(representation, this);
+    m_row->insertWidget(0, m_badge, 0, Qt::AlignVCenter);
+    m_name->setText(representation.name());
+    m_organization->setText(m_organizationName.value_or(QString()));
+    m_organization->setVisible(m_organizationName.has_value());
+    setAccessibleName(representation.name());
+    m_button->setAccessibleDescription(representation.name());
+}
+
+qint64 AccountDriveCellView::driveId() const
+{
+    return std::visit([](const auto &drive) { return drive.id(); }, m_drive);
+}
+
+AnyDriveRepresentation AccountDriveCellView::driveRepresentation() const
+{
+    return std::visit([](const auto &drive) { return AnyDriveRepresentation(drive); }, m_drive);
+}
+
+SynchroConfiguration AccountDriveCellView::synchroConfiguration() const
+{
+    return SynchroConfiguration(driveRepresentation(), SynchroConfiguration::LocalFolder{std::nullopt, true}, {}, true);
+}
+
+void AccountDriveCellView::manageSynchronizedDrive()
+{
+    if (const auto *drive = std::get_if<UIDrive>(&m_drive))
+        m_services.viewModel->manageSynchronizedDrive(*drive, m_userDbId);
+    else
+        m_services.viewModel->track(AccountsViewModel::kOpenDriveSettings);
+}
+
+void AccountDriveCellView::showSynchronizeDriveSheet()
+{
+    if (m_sheet)
+        return;
+    QPointer<AccountDriveCellView> self(this);
+    m_sheet = new SynchroConfigurationFlowViewController(
+        m_userDbId, {synchroConfiguration()},
+        [self](QList<SynchroConfiguration> configurations) {
+            return handleUpdatedConfigurations(self, std::move(configurations));
+        },
+        [self] {
+            if (self)
+                self->hideSynchronizeDriveSheet();
+        },
+        *m_services.container, this);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}
+
+void AccountDriveCellView::hideSynchronizeDriveSheet()
+{
+    // Not close(): the sheet takes a close as its current screen's Cancel.
+    if (m_sheet)
+        m_sheet->done(QDialog::Accepted);
+}
+
+void AccountDriveCellView::showGenericError()
+{
+    m_isShowingGenericError = true;
+    m_alert->refresh();
+}
+
+QCoro::Task<> AccountDriveCellView::handleUpdatedConfigurations(QPointer<AccountDriveCellView> self,
+                                                                QList<SynchroConfiguration> configurations)
+{
+    if (!self)
+        co_return;
+    if (configurations.isEmpty()) {
+        self->hideSynchronizeDriveSheet();
+        co_return;
+    }
+    // Held here: the row may go while the engine works (the drive it creates moves it to the
+    // other list).
+    const std::shared_ptr<const AccountsViewModel> viewModel = self->m_services.viewModel;
+    const qint64 userDbId = self->m_userDbId;
+    bool failed = false;
+    try {
+        co_await viewModel->synchronizeDrive(configurations.constFirst(), userDbId);
+    } catch (...) {
+        // The creation logs its own failure; the user gets the generic alert.
+        failed = true;
+    }
+    if (!self)
+        co_return;
+    self->hideSynchronizeDriveSheet();
+    // Once the sheet has gone: two modal windows never open over each other.
+    if (failed)
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self)
+                    self->showGenericError();
+            },
+            Qt::QueuedConnection);
+}
+
+} // namespace Lumora

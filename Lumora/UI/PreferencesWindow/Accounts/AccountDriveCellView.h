@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountsPaneServices.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
+#include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
+#include "LumoraCoreUI/DisplayValues/UIDrive.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <variant>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace Lumora {
+
+class BadgeView;
+class GenericErrorAlert;
+
+// One drive of one user in the Accounts pane. A synchronised drive offers Manage, which opens its
+// page in the preferences window; an available one offers Enable, which opens the configuration
+// flow in a sheet and creates the synchronisation the user confirms. The row is kept while its
+// drive stays in its list, so its sheet, alert and creation outlive list changes.
+class AccountDriveCellView final : public QWidget {
+    Q_OBJECT
+
+public:
+    // A synchronised drive, or one the user may still add.
+    using Drive = std::variant<UIDrive, UIAvailableDrive>;
+
+    static constexpr int kLeadingIndent = 24;
+    static constexpr int kSpacing = 8;
+
+    AccountDriveCellView(qint64 userDbId, Drive drive, std::optional<QString> organizationName, bool isSynchronized,
+                         AccountsPaneServices services, QWidget *parent);
+    ~AccountDriveCellView() override;
+
+    // A kept row's new value; the row's kind never changes.
+    void setDrive(Drive drive, std::optional<QString> organizationName);
+
+    qint64 driveId() const;
+    bool isSynchronized() const { return m_isSynchronized; }
+    // Manage or Enable.
+    QPushButton *button() const { return m_button; }
+    // The configuration sheet while it is open.
+    SynchroConfigurationFlowViewController *presentedSheet() const { return m_sheet; }
+    bool isShowingGenericError() const { return m_isShowingGenericError; }
+    GenericErrorAlert *errorAlert() const { return m_alert; }
+
+private:
+    // What the sheet starts from: the default folder, nothing left out, files on demand.
+    SynchroConfiguration synchroConfiguration() const;
+    AnyDriveRepresentation driveRepresentation() const;
+    void manageSynchronizedDrive();
+    void showSynchronizeDriveSheet();
+    void hideSynchronizeDriveSheet();
+    void showGenericError();
+    static QCoro::Task<> handleUpdatedConfigurations(QPointer<AccountDriveCellView> self,
+                                                     QList<SynchroConfiguration> configurations);
+
+    qint64 m_userDbId;
+    Drive m_drive;
+    std::optional<QString> m_organizationName;
+    bool m_isSynchronized;
+    AccountsPaneServices m_services;
+    bool m_isShowingGenericError = false;
+    QHBoxLayout *m_row;
+    BadgeView *m_badge = nullptr;
+    QLabel *m_name;
+    QLabel *m_organization;
+    QPushButton *m_button;
+    GenericErrorAlert *m_alert;
+    QPointer<SynchroConfigurationFlowViewController> m_sheet;
+};
+
+} // namespace Lumora

@@ -1,0 +1,165 @@
+#include "Lumora/UI/PreferencesWindow/Accounts/UserSection.h"
+
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountDriveCellView.h"
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountsViewModel.h"
+#include "Lumora/UI/PreferencesWindow/Accounts/UserHeaderCellView.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+namespace {
+
+// The red of a destructive action, readable on the section's surface in both appearances.
+const DynamicColor kDestructiveTint{QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0x6B, 0x6B)};
+
+QVBoxLayout *addDriveList(FormSection *section)
+{
+    auto *list = new QVBoxLayout;
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(FormSection::kRowSpacing);
+    section->rows()->addLayout(list);
+    return list;
+}
+
+UserHeaderCellView *addHeader(const UIUser &user, FormSection *section)
+{
+    auto *header = new UserHeaderCellView(user.avatar(), user.name, user.email, section);
+    section->addRow(header);
+    return header;
+}
+
+} // namespace
+
+UserSection::UserSection(UserSectionContent content, AccountsPaneServices services, QWidget *parent)
+    : FormSection(parent), m_content(std::move(content)), m_services(std::move(services)),
+      m_header(addHeader(m_content.user, this)),
+      m_synchronizedRows(
+          addDriveList(this), [](const UIDriveContext &context) { return context.id(); },
+          [this](const UIDriveContext &context) {
+              return new AccountDriveCellView(m_content.user.dbId, context.drive, context.account.name, true,
+                                              m_services, this);
+          },
+          [](AccountDriveCellView &cell, const UIDriveContext &context) {
+              cell.setDrive(context.drive, context.account.name);
+          }),
+      m_availableRows(
+          addDriveList(this), [](const UIAvailableDrive &drive) { return drive.id(); },
+          [this](const UIAvailableDrive &drive) {
+              return new AccountDriveCellView(m_content.user.dbId, drive, drive.accountName, false, m_services, this);
+          },
+          [](AccountDriveCellView &cell, const UIAvailableDrive &drive) { cell.setDrive(drive, drive.accountName); }),
+      m_disconnectButton(new BorderlessButton(m_services.texts().buttonDisconnectAccount(), this)),
+      m_errorAlert(this, [lookup = m_services.lookup](const DomainError &error) {
+          return description(error, LumoraLocalizable(*lookup));
+      })
+{
+    setObjectName(QStringLiteral("UserSection_%1").arg(m_content.user.dbId));
+    setAccessibleName(m_content.user.name);
+    m_disconnectButton->setObjectName(QStringLiteral("buttonDisconnectAccount"));
+    m_disconnectButton->setAccessibleName(m_disconnectButton->text());
+    m_disconnectButton->setAccessibleDescription(m_content.user.name);
+    m_disconnectButton->setTint(kDestructiveTint);
+    m_disconnectButton->setFocusPolicy(Qt::StrongFocus);
+    auto *disconnectRow = new QHBoxLayout;
+    disconnectRow->setContentsMargins(0, 0, 0, 0);
+    disconnectRow->addWidget(m_disconnectButton);
+    disconnectRow->addStretch(1);
+    rows()->addLayout(disconnectRow);
+    connect(m_disconnectButton, &QPushButton::clicked, this, [this] {
+        m_services.viewModel->track(AccountsViewModel::kDisconnect);
+        showDisconnectUserAlert();
+    });
+
+    m_synchronizedRows.setRows(m_content.synchronizedDrives);
+    m_availableRows.setRows(m_content.availableDrives);
+}
+
+UserSection::~UserSection() = default;
+
+void UserSection::setContent(UserSectionContent content)
+{
+    m_content = std::move(content);
+    m_header->setUser(m_content.user.avatar(), m_content.user.name, m_content.user.email);
+    setAccessibleName(m_content.user.name);
+    m_disconnectButton->setAccessibleDescription(m_content.user.name);
+    m_synchronizedRows.setRows(m_content.synchronizedDrives);
+    m_availableRows.setRows(m_content.availableDrives);
+}
+
+QList<QWidget *> UserSection::tabOrder() const
+{
+    QList<QWidget *> order;
+    for (int index = 0; index < m_synchronizedRows.count(); ++index)
+        order.append(m_synchronizedRows.widgetAt(index)->button());
+    for (int index = 0; index < m_availableRows.count(); ++index)
+        order.append(m_availableRows.widgetAt(index)->button());
+    order.append(m_disconnectButton);
+    return order;
+}
+
+QString UserSection::description(DomainError error, const LumoraLocalizable &texts)
+{
+    switch (error) {
+    case DomainError::impossibleToDeleteUser:
+        break;
+    }
+    return texts.errorDeletingAccount();
+}
+
+void UserSection::showDisconnectUserAlert()
+{
+    if (m_disconnectUserAlert)
+        return;
+    const LumoraLocalizable texts = m_services.texts();
+    auto *box = new QMessageBox(QMessageBox::Warning, texts.dialogRemoveAccountTitle(),
+                                texts.dialogRemoveAccountTitle(), QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("disconnectUserAlert"));
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(texts.dialogRemoveAccountContent(m_content.user.name));
+    QPushButton *keep = box->addButton(texts.buttonKeepAccount(), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("buttonKeepAccount"));
+    keep->setAccessibleName(keep->text());
+    QPushButton *logOut = box->addButton(texts.buttonLogOut(), QMessageBox::DestructiveRole);
+    logOut->setObjectName(QStringLiteral("buttonLogOut"));
+    logOut->setAccessibleName(logOut->text());
+    box->setEscapeButton(keep);
+    box->setDefaultButton(keep);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(keep, &QPushButton::clicked, this,
+            [this] { m_services.viewModel->track(AccountsViewModel::kCancelDisconnect); });
+    connect(logOut, &QPushButton::clicked, this, [this] {
+        m_services.viewModel->track(AccountsViewModel::kConfirmDisconnect);
+        logOutAccount();
+    });
+    m_disconnectUserAlert = box;
+    box->open();
+}
+
+void UserSection::logOutAccount()
+{
+    Platform::runDetached(runLogOut(this, m_services.viewModel, m_content.user.dbId), QStringLiteral("Sign out"));
+}
+
+QCoro::Task<> UserSection::runLogOut(QPointer<UserSection> self, std::shared_ptr<const AccountsViewModel> viewModel,
+                                     qint64 userDbId)
+{
+    bool failed = false;
+    try {
+        co_await viewModel->deleteUser(userDbId);
+    } catch (...) {
+        failed = true;
+    }
+    // On success the mirror drops the user and its section with it.
+    if (!self || !failed)
+        co_return;
+    // Cleared first, so that every failed attempt shows the alert again.
+    self->m_errorAlert.setError(std::nullopt);
+    self->m_errorAlert.setError(DomainError::impossibleToDeleteUser);
+}
+
+} // namespace Lumora

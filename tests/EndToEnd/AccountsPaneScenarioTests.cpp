@@ -1,0 +1,44 @@
+#include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "tools/EngineStandin/FaultScript.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray accountsPaneScenario(const char *name)
+{
+    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing scenario");
+    return file.readAll();
+}
+
+} // namespace
+
+// The Accounts pane's failures: every request of the number is refused with an engine error
+// and answered, and no other request is touched.
+TEST(AccountsPaneScenario, EachRefusesEveryRequestOfItsNumberOnly)
+{
+    struct Case {
+        const char *file;
+        Lumora::RequestNum refused;
+        Lumora::RequestNum untouched;
+    };
+    for (const Case &c :
+         {Case{"sync-add-refused.json", Lumora::RequestNum::SYNC_ADD, Lumora::RequestNum::USER_DELETE},
+          Case{"user-delete-refused.json", Lumora::RequestNum::USER_DELETE, Lumora::RequestNum::SYNC_ADD}}) {
+        SCOPED_TRACE(c.file);
+        LumoraStandin::FaultScript script = LumoraStandin::FaultScript::fromJson(accountsPaneScenario(c.file));
+        for (int request = 0; request < 2; ++request) {
+            const auto fault = script.takeFault(qint32(c.refused));
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_TRUE(fault->code.has_value());
+            EXPECT_FALSE(fault->noReply);
+        }
+        EXPECT_FALSE(script.takeFault(qint32(c.untouched)).has_value());
+    }
+}
