@@ -2,13 +2,11 @@
 #include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesDetailViewModel.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesSheet.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesView.h"
-#include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
-#include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionAppInfoExchange.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/ExclusionTemplateInfoResponse.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
-#include "support/PreferencesPageWorld.h"
+#include "support/SynchroRulesPageWorld.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,23 +24,6 @@ using namespace Lumora;
 
 namespace SynchroRulesPreferencesTests {
 
-ExclusionTemplateGetListResponse rulesTemplates(std::initializer_list<const char *> patterns, bool isDefault)
-{
-    ExclusionTemplateGetListResponse reply;
-    for (const char *pattern : patterns)
-        reply.exclusionTemplateList.append({QString::fromLatin1(pattern), false, isDefault});
-    return reply;
-}
-
-ExclusionAppGetListResponse rulesApps(std::initializer_list<const char *> names, bool isDefault)
-{
-    ExclusionAppGetListResponse reply;
-    for (const char *name : names)
-        reply.applicationList.append(
-            {QStringLiteral("id.") + QLatin1String(name), QString::fromLatin1(name), isDefault});
-    return reply;
-}
-
 // The user patterns a request sent, "<pattern>" or "<pattern>!" when it warns.
 QStringList rulesSent(const LumoraTest::ScriptedQueryFetcher::SentRequest &request)
 {
@@ -54,24 +35,13 @@ QStringList rulesSent(const LumoraTest::ScriptedQueryFetcher::SentRequest &reque
     return sent;
 }
 
-// One kind's page over the scripted engine, its table models under the model tester.
-struct RulesPageWorld {
-    RulesPageWorld(SynchroRulesItem item, std::initializer_list<const char *> userTemplates,
-                   std::initializer_list<const char *> userApps, std::optional<QMap<QString, QString>> offered)
+// One kind's page over the scripted engine, shown, its table models under the model tester.
+struct RulesPageWorld : LumoraTest::SynchroRulesPageWorld {
+    RulesPageWorld(SynchroRulesItem kind, const QStringList &userTemplates, const QStringList &userApps,
+                   std::optional<QMap<QString, QString>> offered)
+        : SynchroRulesPageWorld(kind, userTemplates, userApps, std::move(offered))
     {
-        // The window's own empty answers go first.
-        TestSupport::await(repository.refreshData());
-        engine->reply(RequestNum::EXCLTEMPL_GETLIST, rulesTemplates(userTemplates, false));
-        engine->reply(RequestNum::EXCLTEMPL_GETLIST, rulesTemplates({"*.tmp"}, true));
-        engine->reply(RequestNum::EXCLAPP_GETLIST, rulesApps(userApps, false));
-        engine->reply(RequestNum::EXCLAPP_GETLIST, rulesApps({"Builder"}, true));
-        if (offered)
-            engine->reply(RequestNum::EXCLAPP_GET_FETCHING_APP_LIST, ExclusionAppGetFetchingAppListResponse{*offered});
-        else
-            engine->refuse(RequestNum::EXCLAPP_GET_FETCHING_APP_LIST, LMC::ExitCode::DbError);
-        TestSupport::await(repository.refreshData());
-        page =
-            std::make_unique<SynchroRulesPreferencesDetailView>(world.services.container(), item, repository, nullptr);
+        createPage();
         defaultTester = std::make_unique<QAbstractItemModelTester>(page->defaultModel());
         userTester = std::make_unique<QAbstractItemModelTester>(page->userModel());
         page->show();
@@ -105,27 +75,7 @@ struct RulesPageWorld {
             rows << model->index(row, 1).data().toString();
         return rows;
     }
-    QList<LumoraTest::ScriptedQueryFetcher::SentRequest> sent(RequestNum num) const
-    {
-        QList<LumoraTest::ScriptedQueryFetcher::SentRequest> requests;
-        for (const auto &request : engine->sent()) {
-            if (request.num == num)
-                requests << request;
-        }
-        return requests;
-    }
-    SynchroRulesPreferencesSheet *openSheet()
-    {
-        find<QPushButton>("buttonAddFileExclusionRule")->click();
-        TestSupport::drainEvents();
-        return page->window()->findChild<SynchroRulesPreferencesSheet *>(
-            QStringLiteral("SynchroRulesPreferencesSheet"));
-    }
 
-    LumoraTest::PreferencesPageWorld world;
-    std::shared_ptr<LumoraTest::ScriptedQueryFetcher> engine = world.services.engine;
-    ExclusionRepository repository{world.services.container()};
-    std::unique_ptr<SynchroRulesPreferencesDetailView> page;
     std::unique_ptr<QAbstractItemModelTester> defaultTester;
     std::unique_ptr<QAbstractItemModelTester> userTester;
 };
@@ -225,7 +175,7 @@ TEST(SynchroRulesPreferencesDetailViewTest, TheAppPageOffersOnlyAppsThatAreNotRu
 {
     struct Case {
         const char *name;
-        std::initializer_list<const char *> userApps;
+        QStringList userApps;
         bool fetchFails;
         bool addEnabled;
     };
