@@ -246,3 +246,24 @@ TEST(SynchroRulesPreferencesSheetTest, TheFirstOfferedAppComesChosenWithItsNameA
     EXPECT_TRUE(sheet.isNull());
     EXPECT_TRUE(w.sent(RequestNum::EXCLAPP_SETLIST).isEmpty());
 }
+
+TEST(SynchroRulesPreferencesSheetTest, EscapeClosesTheSheetWhileTheSaveGoesOnToItsEnd)
+{
+    RulesPageWorld w(SynchroRulesItem::apps, {}, {}, kRulesOffered);
+    QPointer<SynchroRulesPreferencesSheet> sheet = w.openSheet();
+    ASSERT_NE(sheet, nullptr);
+    const Platform::OneShot<> gate = w.engine->holdNext(RequestNum::EXCLAPP_SETLIST);
+    w.engine->refuse(RequestNum::EXCLAPP_SETLIST, LMC::ExitCode::DbError);
+    sheet->addButton()->click();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet->isCreatingExclusion());
+    EXPECT_EQ(w.userRows(), QStringList{"id.Editor"}) << "shown at once";
+
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet.isNull());
+    gate.resolve();
+    TestSupport::drainEvents();
+    EXPECT_EQ(w.sent(RequestNum::EXCLAPP_SETLIST).size(), 1);
+    EXPECT_TRUE(w.userRows().isEmpty()) << "the refusal still puts the list back";
+}
