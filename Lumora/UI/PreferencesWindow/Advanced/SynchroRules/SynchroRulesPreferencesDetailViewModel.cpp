@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTextStream>
 
+#include <algorithm>
 #include <exception>
 
 namespace Lumora {
