@@ -48,6 +48,7 @@ void addSidebarSelectorEntries(GalleryRegistry &registry);
 void addDriveSelectionEntries(GalleryRegistry &registry);
 void addSyncedDrivePageEntries(GalleryRegistry &registry);
 void addAccountsPaneEntries(GalleryRegistry &registry);
+void addSyncRulesProxyEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

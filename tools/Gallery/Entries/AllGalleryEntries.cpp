@@ -37,6 +37,7 @@ GalleryRegistry allGalleryEntries()
     addDriveSelectionEntries(registry);
     addSyncedDrivePageEntries(registry);
     addAccountsPaneEntries(registry);
+    addSyncRulesProxyEntries(registry);
     return registry;
 }
 

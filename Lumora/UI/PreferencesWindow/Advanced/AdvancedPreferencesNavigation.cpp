@@ -28,6 +28,11 @@ void AdvancedPreferencesNavigation::navigate(QuorvantixDI::SimpleResolvable &con
     container.resolve<ViewRouter<PreferencesViewTab>>()->append(PreferencesViewDetail::dataManagementDetail(item));
 }
 
+void AdvancedPreferencesNavigation::navigate(QuorvantixDI::SimpleResolvable &container, SynchroRulesItem item)
+{
+    container.resolve<ViewRouter<PreferencesViewTab>>()->append(preferencesViewDetail(item));
+}
+
 QUrl AdvancedPreferencesNavigation::sourceCodeURL(QuorvantixDI::SimpleResolvable &container)
 {
     return QUrl(container.resolve<Platform::Settings>()->value(Platform::SettingsKeys::sourceCodeURL));

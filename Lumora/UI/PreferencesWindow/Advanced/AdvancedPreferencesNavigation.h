@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/Routers/DataManagementItem.h"
+#include "Lumora/Routers/SynchroRulesItem.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/AdvancedPreferencesItem.h"
 
 #include <QUrl>
@@ -17,6 +18,7 @@ struct AdvancedPreferencesNavigation {
     // Goes to the item's page; opening the sync rules is recorded.
     static void navigate(QuorvantixDI::SimpleResolvable &container, AdvancedPreferencesItem item);
     static void navigate(QuorvantixDI::SimpleResolvable &container, DataManagementItem item);
+    static void navigate(QuorvantixDI::SimpleResolvable &container, SynchroRulesItem item);
 
     // The public source-code page, a configuration setting.
     static QUrl sourceCodeURL(QuorvantixDI::SimpleResolvable &container);

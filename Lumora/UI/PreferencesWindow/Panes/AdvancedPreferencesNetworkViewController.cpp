@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesNetworkViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/Proxy/AdvancedPreferencesNetworkView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,18 +8,15 @@ namespace Lumora {
 
 AdvancedPreferencesNetworkViewController::AdvancedPreferencesNetworkViewController(
     QuorvantixDI::SimpleResolvable &container, PreferencesRepository &repository, QWidget *parent)
-    : AdvancedPreferencesNetworkViewController(PreferencesPaneServices(container), parent)
+    : AdvancedPreferencesNetworkViewController(PreferencesPaneServices(container),
+                                               new AdvancedPreferencesNetworkView(container, repository, nullptr),
+                                               parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(repository);
 }
 
 AdvancedPreferencesNetworkViewController::AdvancedPreferencesNetworkViewController(
-    const PreferencesPaneServices &services, QWidget *parent)
-    : TitledViewController(
-          services.texts.networkSettings(), services.router,
-          new PanePlaceholderView(QStringLiteral("AdvancedPreferencesNetworkView"), services.texts.networkSettings()),
-          parent)
+    const PreferencesPaneServices &services, QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.networkSettings(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("AdvancedPreferencesNetworkViewController"));
 }

@@ -20,7 +20,8 @@ public:
                                              PreferencesRepository &repository, QWidget *parent = nullptr);
 
 private:
-    AdvancedPreferencesNetworkViewController(const PreferencesPaneServices &services, QWidget *parent);
+    AdvancedPreferencesNetworkViewController(const PreferencesPaneServices &services, QWidget *content,
+                                             QWidget *parent);
 };
 
 } // namespace Lumora

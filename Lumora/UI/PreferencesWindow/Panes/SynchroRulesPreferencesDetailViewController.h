@@ -23,7 +23,7 @@ public:
 
 private:
     SynchroRulesPreferencesDetailViewController(const PreferencesPaneServices &services,
-                                                SynchroRulesItem synchroRulesItem, QWidget *parent);
+                                                SynchroRulesItem synchroRulesItem, QWidget *content, QWidget *parent);
 };
 
 } // namespace Lumora

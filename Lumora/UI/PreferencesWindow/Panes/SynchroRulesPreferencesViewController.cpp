@@ -1,6 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Panes/SynchroRulesPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,15 +8,14 @@ namespace Lumora {
 
 SynchroRulesPreferencesViewController::SynchroRulesPreferencesViewController(QuorvantixDI::SimpleResolvable &container,
                                                                              QWidget *parent)
-    : SynchroRulesPreferencesViewController(PreferencesPaneServices(container), parent)
+    : SynchroRulesPreferencesViewController(PreferencesPaneServices(container),
+                                            new SynchroRulesPreferencesView(container, nullptr), parent)
 {
 }
 
 SynchroRulesPreferencesViewController::SynchroRulesPreferencesViewController(const PreferencesPaneServices &services,
-                                                                             QWidget *parent)
-    : TitledViewController(
-          services.texts.syncRules(), services.router,
-          new PanePlaceholderView(QStringLiteral("SynchroRulesPreferencesView"), services.texts.syncRules()), parent)
+                                                                             QWidget *content, QWidget *parent)
+    : TitledViewController(services.texts.syncRules(), services.router, content, parent)
 {
     setObjectName(QStringLiteral("SynchroRulesPreferencesViewController"));
 }

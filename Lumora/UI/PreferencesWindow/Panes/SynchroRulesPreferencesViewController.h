@@ -19,7 +19,7 @@ public:
                                                    QWidget *parent = nullptr);
 
 private:
-    SynchroRulesPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    SynchroRulesPreferencesViewController(const PreferencesPaneServices &services, QWidget *content, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -1,0 +1,169 @@
+#include "Lumora/UI/PreferencesWindow/Advanced/Proxy/AdvancedPreferencesNetworkViewModel.h"
+
+#include "Lumora/UI/PreferencesWindow/Data/UpdateRepositoryValue.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "QuorvantixDI/SimpleResolver.h"
+
+#include <QLocale>
+
+namespace Lumora {
+
+AdvancedPreferencesNetworkViewModel::AdvancedPreferencesNetworkViewModel(QuorvantixDI::SimpleResolvable &container,
+                                                                         PreferencesRepository &repository,
+                                                                         QObject *parent)
+    : QObject(parent), m_repository(repository), m_matomo(container.resolve<MatomoUtils>())
+{
+    showPort(0);
+}
+
+bool AdvancedPreferencesNetworkViewModel::isConfigurationValid(const QString &hostName, std::optional<qint64> port,
+                                                               bool isAuthenticationRequired, const QString &username,
+                                                               const QString &password)
+{
+    const bool portInRange = port && *port > kMinPort && *port <= kMaxPort;
+    const bool credentials = !isAuthenticationRequired || (!username.isEmpty() && !password.isEmpty());
+    return !hostName.isEmpty() && portInRange && credentials;
+}
+
+bool AdvancedPreferencesNetworkViewModel::isConfigurationValid() const
+{
+    return isConfigurationValid(m_hostName, m_port, m_isAuthenticationRequired, m_username, m_password);
+}
+
+void AdvancedPreferencesNetworkViewModel::getInitialValues()
+{
+    const UIProxyConfiguration &stored = m_repository.parametersInfo().proxyConfiguration;
+    // The type is set as a choice would set it (and recorded), but under the loading guard: the
+    // loaded fields are kept and nothing is written.
+    m_isLoading = true;
+    setProxyType(stored.type());
+    m_isLoading = false;
+    m_hostName = stored.hostName();
+    showPort(stored.port());
+    m_authType = stored.authType();
+    m_isAuthenticationRequired = m_authType.isNeedsAuth();
+    m_username = m_authType.user();
+    m_password = m_authType.password();
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::setProxyType(UIProxyType type)
+{
+    if (type == m_proxyType)
+        return;
+    m_proxyType = type;
+    track(QStringLiteral("changeProxyMode"));
+    if (!m_isLoading)
+        updateProxyType(type);
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::updateProxyType(UIProxyType type)
+{
+    // A manual configuration is written only by Save.
+    if (type == UIProxyType::http)
+        return;
+    m_hostName.clear();
+    showPort(0);
+    m_authType = UIProxyAuthType::noAuth();
+    m_isAuthenticationRequired = false;
+    m_username.clear();
+    m_password.clear();
+    write(UIProxyConfiguration(type, QString(), 0, UIProxyAuthType::noAuth()));
+}
+
+void AdvancedPreferencesNetworkViewModel::setHostName(const QString &hostName)
+{
+    if (hostName == m_hostName)
+        return;
+    m_hostName = hostName;
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::setPortText(const QString &text)
+{
+    if (text == m_portText)
+        return;
+    m_portText = text;
+    bool isNumber = false;
+    const qint64 port = QLocale().toLongLong(text, &isNumber);
+    m_port = isNumber ? std::optional(port) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::showPort(qint64 port)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    m_portText = locale.toString(port);
+    m_port = port;
+}
+
+void AdvancedPreferencesNetworkViewModel::setAuthenticationRequired(bool required)
+{
+    if (required == m_isAuthenticationRequired)
+        return;
+    m_isAuthenticationRequired = required;
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::setUsername(const QString &username)
+{
+    if (username == m_username)
+        return;
+    m_username = username;
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::setPassword(const QString &password)
+{
+    if (password == m_password)
+        return;
+    m_password = password;
+    Q_EMIT changed();
+}
+
+Binding<bool> AdvancedPreferencesNetworkViewModel::isLoadingSaveButtonBinding()
+{
+    return Binding<bool>(
+        this, [this] { return m_isLoadingSaveButton; },
+        [this](const bool &value) {
+            m_isLoadingSaveButton = value;
+            Q_EMIT changed();
+        });
+}
+
+QCoro::Task<> AdvancedPreferencesNetworkViewModel::saveHTTPProxyChanges()
+{
+    track(QStringLiteral("changeProxySettings"));
+    m_isLoadingSaveButton = true;
+    if (isConfigurationValid()) {
+        const UIProxyAuthType credentials =
+            m_isAuthenticationRequired ? UIProxyAuthType::needsAuth(m_username, m_password) : UIProxyAuthType::noAuth();
+        write(UIProxyConfiguration(m_proxyType, m_hostName, *m_port, credentials));
+    }
+    m_isLoadingSaveButton = false;
+    Q_EMIT changed();
+    co_return;
+}
+
+void AdvancedPreferencesNetworkViewModel::write(UIProxyConfiguration configuration)
+{
+    m_proxyConfiguration = configuration;
+    // A failed write puts back only the built value; the fields keep what was typed.
+    const QPointer self(this);
+    updateRepositoryValue(Binding<UIProxyConfiguration>(
+                              [self, configuration] { return self ? self->m_proxyConfiguration : configuration; },
+                              [self](const UIProxyConfiguration &stored) {
+                                  if (self)
+                                      self->m_proxyConfiguration = stored;
+                              }),
+                          &UIParametersInfo::proxyConfiguration, std::move(configuration), m_repository);
+}
+
+void AdvancedPreferencesNetworkViewModel::track(const QString &name)
+{
+    m_matomo->track(MatomoUtils::EventCategory::advancedSettingsPage(), MatomoUtils::UserAction::click, name);
+}
+
+} // namespace Lumora

@@ -1,0 +1,245 @@
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesDetailViewModel.h"
+
+#include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
+#include "LumoraCore/ServerBridge/Jobs/ExclusionAppJobs.h"
+#include "Platform/Async/Spawn.h"
+
+#include <QPointer>
+#include <QTextStream>
+
+#include <algorithm>
+#include <exception>
+
+namespace Lumora {
+
+namespace {
+
+// These pages show no alert: a failure they report goes to standard output.
+void printLine(const QString &prefix, const std::exception &error)
+{
+    QTextStream(stdout) << prefix << QString::fromUtf8(error.what()) << Qt::endl;
+}
+
+template <class Item>
+QList<Item> withoutSelected(const QList<Item> &list, const QSet<QString> &selection)
+{
+    QList<Item> remaining;
+    for (const Item &entry : list) {
+        if (!selection.contains(entry.id()))
+            remaining.append(entry);
+    }
+    return remaining;
+}
+
+} // namespace
+
+SynchroRulesPreferencesDetailViewModel::SynchroRulesPreferencesDetailViewModel(
+    QuorvantixDI::SimpleResolvable &container, SynchroRulesItem item, ExclusionRepository &repository, QObject *parent)
+    : QObject(parent), m_container(container), m_item(item), m_repository(repository)
+{
+    // A value is published before the repository stores it: the page keeps what it was sent.
+    m_subscription = m_repository.exclusionInfoPublisher().sink([this](const UIExclusionInfo &info) {
+        m_exclusionInfo = info;
+        Q_EMIT rulesChanged();
+    });
+}
+
+SynchroRulesPreferencesDetailViewModel::~SynchroRulesPreferencesDetailViewModel() = default;
+
+bool SynchroRulesPreferencesDetailViewModel::userHasExclusionRules() const
+{
+    return m_item == SynchroRulesItem::apps ? !exclusionInfo().userExcludedApps.isEmpty()
+                                            : !exclusionInfo().userExcludedTemplates.isEmpty();
+}
+
+void SynchroRulesPreferencesDetailViewModel::setSelected(const QString &id, bool selected)
+{
+    QSet<QString> selection = m_selection;
+    if (selected)
+        selection.insert(id);
+    else
+        selection.remove(id);
+    setSelection(std::move(selection));
+}
+
+void SynchroRulesPreferencesDetailViewModel::clearSelection()
+{
+    setSelection({});
+}
+
+void SynchroRulesPreferencesDetailViewModel::setSelection(QSet<QString> selection)
+{
+    if (selection == m_selection)
+        return;
+    m_selection = std::move(selection);
+    Q_EMIT selectionChanged();
+}
+
+void SynchroRulesPreferencesDetailViewModel::getAppList()
+{
+    Platform::spawnNextTurn(
+        [self = QPointer(this)]() -> QCoro::Task<> {
+            if (self)
+                co_await self->fetchAppList();
+        },
+        QStringLiteral("SynchroRulesPreferencesDetailViewModel.getAppList"));
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::fetchAppList()
+{
+    const QPointer self(this);
+    // The user's rules as they are when the task starts; later changes do not filter this fetch.
+    QSet<QString> excluded;
+    for (const UIExclusionAppInfo &app : exclusionInfo().userExcludedApps)
+        excluded.insert(app.app);
+    try {
+        const ExclusionAppJobs jobs(&m_container);
+        const QMap<QString, QString> offered = co_await jobs.getFetchingAppList();
+        if (!self)
+            co_return;
+        QMap<QString, QString> appList;
+        for (auto entry = offered.cbegin(); entry != offered.cend(); ++entry) {
+            if (!excluded.contains(entry.key()))
+                appList.insert(entry.key(), entry.value());
+        }
+        self->m_appList = std::move(appList);
+        Q_EMIT self->appListChanged();
+    } catch (const std::exception &error) {
+        printLine(QStringLiteral("Error while fetching app list: "), error);
+    }
+}
+
+void SynchroRulesPreferencesDetailViewModel::removeSelectedRules()
+{
+    const QPointer self(this);
+    if (m_item == SynchroRulesItem::files) {
+        const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
+        const QSet<QString> previousSelection = m_selection;
+        writeTemplates(withoutSelected(previous, m_selection));
+        clearSelection();
+        Platform::spawnNextTurn(
+            [self, previous, previousSelection]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->removeTemplates(previous, previousSelection);
+            },
+            QStringLiteral("SynchroRulesPreferencesDetailViewModel.removeTemplates"));
+        return;
+    }
+    const QList<UIExclusionAppInfo> remaining = withoutSelected(exclusionInfo().userExcludedApps, m_selection);
+    Platform::spawnNextTurn(
+        [self, remaining]() -> QCoro::Task<> {
+            if (self)
+                co_await self->removeApps(remaining);
+        },
+        QStringLiteral("SynchroRulesPreferencesDetailViewModel.removeApps"));
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeTemplates(QList<UIExclusionTemplateInfo> previous,
+                                                                      QSet<QString> previousSelection)
+{
+    const QPointer self(this);
+    try {
+        // The list as it is now: another change may have followed this one.
+        co_await m_repository.updateTemplates(exclusionInfo().userExcludedTemplates);
+    } catch (...) {
+        if (!self)
+            co_return;
+        self->writeTemplates(previous);
+        self->setSelection(previousSelection);
+    }
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeApps(QList<UIExclusionAppInfo> remaining)
+{
+    const QPointer self(this);
+    try {
+        co_await m_repository.updateApps(remaining);
+    } catch (const std::exception &error) {
+        // The repository has put its list back; the selection stays for another try.
+        printLine(QStringLiteral("Error "), error);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    self->writeApps(remaining);
+    self->clearSelection();
+}
+
+void SynchroRulesPreferencesDetailViewModel::setWarning(const QString &id, bool warning)
+{
+    const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
+    const auto found = std::find_if(previous.cbegin(), previous.cend(),
+                                    [&id](const UIExclusionTemplateInfo &entry) { return entry.id() == id; });
+    if (found == previous.cend()) {
+        // The row went from the list under the switch: nothing changes, and the table reads the
+        // list again so the switch shows what the list holds.
+        Q_EMIT rulesChanged();
+        return;
+    }
+    QList<UIExclusionTemplateInfo> updated = previous;
+    updated[std::distance(previous.cbegin(), found)].warning = warning;
+    writeTemplates(std::move(updated));
+    Platform::spawnNextTurn(
+        [self = QPointer(this), previous]() -> QCoro::Task<> {
+            if (self)
+                co_await self->sendTemplates(previous);
+        },
+        QStringLiteral("SynchroRulesPreferencesDetailViewModel.setWarning"));
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::sendTemplates(QList<UIExclusionTemplateInfo> previous)
+{
+    const QPointer self(this);
+    try {
+        co_await m_repository.updateTemplates(exclusionInfo().userExcludedTemplates);
+    } catch (...) {
+        if (self)
+            self->writeTemplates(previous);
+    }
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString pattern, bool isNotified)
+{
+    const QPointer self(this);
+    const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
+    QList<UIExclusionTemplateInfo> updated = previous;
+    updated.append(UIExclusionTemplateInfo(std::move(pattern), isNotified));
+    writeTemplates(updated);
+    try {
+        co_await m_repository.updateTemplates(updated);
+    } catch (...) {
+        if (self)
+            self->writeTemplates(previous);
+    }
+}
+
+QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QString name)
+{
+    const QPointer self(this);
+    const QList<UIExclusionAppInfo> previous = exclusionInfo().userExcludedApps;
+    QList<UIExclusionAppInfo> updated = previous;
+    updated.append(UIExclusionAppInfo(std::move(appId), std::move(name)));
+    writeApps(updated);
+    try {
+        co_await m_repository.updateApps(updated);
+    } catch (...) {
+        if (self)
+            self->writeApps(previous);
+    }
+}
+
+void SynchroRulesPreferencesDetailViewModel::writeTemplates(QList<UIExclusionTemplateInfo> templates)
+{
+    UIExclusionInfo info = exclusionInfo();
+    info.userExcludedTemplates = std::move(templates);
+    m_repository.setExclusionInfo(std::move(info));
+}
+
+void SynchroRulesPreferencesDetailViewModel::writeApps(QList<UIExclusionAppInfo> apps)
+{
+    UIExclusionInfo info = exclusionInfo();
+    info.userExcludedApps = std::move(apps);
+    m_repository.setExclusionInfo(std::move(info));
+}
+
+} // namespace Lumora

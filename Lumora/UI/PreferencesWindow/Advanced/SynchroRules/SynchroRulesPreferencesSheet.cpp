@@ -1,0 +1,150 @@
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesSheet.h"
+
+#include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesDetailViewModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Lumora {
+
+SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleResolvable &container,
+                                                           SynchroRulesPreferencesDetailViewModel &viewModel,
+                                                           QWidget *window)
+    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_viewModel(viewModel), m_item(viewModel.item()), m_input(new QLineEdit(this))
+{
+    const MainWindowScreenServices services = MainWindowScreenServices::from(container);
+    const LumoraLocalizable &texts = services.texts;
+    setObjectName(QStringLiteral("SynchroRulesPreferencesSheet"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(texts.dialogNewExclusionRuleTitle());
+    setAccessibleName(texts.dialogNewExclusionRuleTitle());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *title = plainLabel(texts.dialogNewExclusionRuleTitle(), Font::Tokens::headline(), this);
+    title->setObjectName(QStringLiteral("dialogNewExclusionRuleTitle"));
+    setForeground(title, ColorToken::textPrimary);
+
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    const bool isApps = m_item == SynchroRulesItem::apps;
+    const QString placeholder = isApps ? texts.labelApplicationName() : texts.filesToExclude();
+    if (isApps) {
+        m_appPicker = new QComboBox(this);
+        m_appPicker->setObjectName(QStringLiteral("labelAppID"));
+        m_appPicker->setAccessibleName(texts.labelAppID());
+        m_appPicker->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The identifiers as the offered table orders them, each its own label.
+        for (auto entry = viewModel.appList().cbegin(); entry != viewModel.appList().cend(); ++entry)
+            m_appPicker->addItem(entry.key(), entry.key());
+        form->addRow(texts.labelAppID(), m_appPicker);
+    } else {
+        auto *description = plainLabel(texts.excludeRuleDescription(), Font::Tokens::callout(), this);
+        description->setObjectName(QStringLiteral("excludeRuleDescription"));
+        description->setWordWrap(true);
+        setForeground(description, ColorToken::textSecondary);
+        form->addRow(description);
+    }
+    m_input->setObjectName(isApps ? QStringLiteral("labelApplicationName") : QStringLiteral("filesToExclude"));
+    m_input->setPlaceholderText(placeholder);
+    m_input->setAccessibleName(placeholder);
+    form->addRow(placeholder, m_input);
+    if (!isApps) {
+        m_notify = new QCheckBox(texts.notifyOnFileExcluded(), this);
+        m_notify->setObjectName(QStringLiteral("notifyOnFileExcluded"));
+        m_notify->setAccessibleName(texts.notifyOnFileExcluded());
+        form->addRow(m_notify);
+    }
+
+    auto *cancel = new QPushButton(texts.buttonCancel(), this);
+    cancel->setObjectName(QStringLiteral("buttonCancel"));
+    cancel->setAccessibleName(texts.buttonCancel());
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_addButton = new LoadingButton(
+        Binding<bool>(
+            this, [this] { return m_isCreatingExclusion; },
+            [this](const bool &value) {
+                m_isCreatingExclusion = value;
+                refresh();
+            }),
+        [sheet = QPointer(this), model = QPointer(&viewModel)] { return save(sheet, model); },
+        texts.buttonAddFileExclusionRule(), services.clock, this);
+    m_addButton->setObjectName(QStringLiteral("buttonAddFileExclusionRule"));
+    m_addButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(m_addButton);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
+                               AppPadding::padding16);
+    column->addWidget(title);
+    column->addSpacing(AppPadding::padding4);
+    column->addLayout(form);
+    column->addStretch(1);
+    column->addLayout(buttons);
+    setMinimumWidth(420);
+
+    connect(m_input, &QLineEdit::textChanged, this, &SynchroRulesPreferencesSheet::refresh);
+    if (m_appPicker) {
+        connect(m_appPicker, &QComboBox::currentIndexChanged, this,
+                [this] { selectApp(m_appPicker->currentData().toString()); });
+        // The first offered application comes chosen, its name in the field.
+        selectApp(m_appPicker->currentData().toString());
+    }
+    refresh();
+    m_input->setFocus();
+}
+
+bool SynchroRulesPreferencesSheet::canAddRule() const
+{
+    if (m_input->text().isEmpty())
+        return false;
+    return !m_appPicker || !m_appPicker->currentData().toString().isEmpty();
+}
+
+void SynchroRulesPreferencesSheet::selectApp(const QString &appId)
+{
+    // Another identifier brings its own name, replacing whatever was typed.
+    const auto found = m_viewModel.appList().constFind(appId);
+    if (found != m_viewModel.appList().cend())
+        m_input->setText(found.value());
+}
+
+void SynchroRulesPreferencesSheet::refresh()
+{
+    m_addButton->setActionEnabled(canAddRule());
+    m_addButton->refresh();
+}
+
+QCoro::Task<> SynchroRulesPreferencesSheet::save(QPointer<SynchroRulesPreferencesSheet> sheet,
+                                                 QPointer<SynchroRulesPreferencesDetailViewModel> model)
+{
+    // Closed before the save began: nothing to add.
+    if (!sheet || !model || !sheet->canAddRule())
+        co_return;
+    const QString input = sheet->m_input->text();
+    if (sheet->m_appPicker)
+        co_await model->saveApp(sheet->m_appPicker->currentData().toString(), input);
+    else
+        co_await model->saveTemplate(input, sheet->m_notify->isChecked());
+    // Accepted or refused, the sheet closes, unless it was closed meanwhile.
+    if (sheet)
+        sheet->accept();
+}
+
+} // namespace Lumora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Lumora/Routers/SynchroRulesItem.h"
+
+#include <QCoro/QCoroTask>
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+class LoadingButton;
+class SynchroRulesPreferencesDetailViewModel;
+
+// The sheet adding one rule of the page's kind: a pattern with its notification flag, or an
+// offered application (the first preselected, its name filling the name field) with a name the
+// user may edit. Adding closes the sheet once the engine has answered, whatever the answer;
+// Cancel and Escape close it at once and leave a save under way to finish.
+class SynchroRulesPreferencesSheet final : public QDialog {
+    Q_OBJECT
+
+public:
+    SynchroRulesPreferencesSheet(QuorvantixDI::SimpleResolvable &container,
+                                 SynchroRulesPreferencesDetailViewModel &viewModel, QWidget *window);
+
+    // Nothing is trimmed: a pattern of spaces is a pattern.
+    bool canAddRule() const;
+    bool isCreatingExclusion() const { return m_isCreatingExclusion; }
+
+    QComboBox *appPicker() const { return m_appPicker; }
+    QLineEdit *input() const { return m_input; }
+    QCheckBox *notifyToggle() const { return m_notify; }
+    LoadingButton *addButton() const { return m_addButton; }
+
+private:
+    static QCoro::Task<> save(QPointer<SynchroRulesPreferencesSheet> sheet,
+                              QPointer<SynchroRulesPreferencesDetailViewModel> model);
+    void selectApp(const QString &appId);
+    void refresh();
+
+    SynchroRulesPreferencesDetailViewModel &m_viewModel;
+    SynchroRulesItem m_item;
+    bool m_isCreatingExclusion = false;
+    QComboBox *m_appPicker = nullptr;
+    QLineEdit *m_input;
+    QCheckBox *m_notify = nullptr;
+    LoadingButton *m_addButton;
+};
+
+} // namespace Lumora

@@ -1,0 +1,138 @@
+#include "Lumora/UI/PreferencesWindow/Advanced/Proxy/AdvancedPreferencesNetworkView.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesDetailViewModel.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesSheet.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesView.h"
+#include "support/SynchroRulesPageWorld.h"
+#include "support/WidgetDemoServices.h"
+#include "tools/Gallery/GalleryRegistry.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Gallery {
+
+namespace {
+
+using Lumora::SynchroRulesItem;
+using Lumora::UIProxyAuthType;
+using Lumora::UIProxyConfiguration;
+using Lumora::UIProxyType;
+
+const QMap<QString, QString> kSyncRulesOffered{
+    {QStringLiteral("org.example.notes"), QStringLiteral("Example notes")},
+    {QStringLiteral("org.example.viewer"), QStringLiteral("Example viewer")}};
+
+// A still of a shown widget at the picture's size; the widget lives only as long as its world.
+QWidget *syncRulesPicture(QWidget &shown, QSize size)
+{
+    shown.resize(size);
+    shown.show();
+    Platform::VirtualClock::drainEvents();
+    auto *picture = new QLabel;
+    picture->setPixmap(shown.grab());
+    shown.hide();
+    return picture;
+}
+
+void syncRulesAppearance(LumoraTest::PreferencesPageWorld &world, WidgetDemoServices &services)
+{
+    world.services.appearance->setOverride(services.appearance.appearance());
+}
+
+enum class RulesState { empty, rules, selection, appsAddDisabled, filesSheet, appsSheet };
+
+QWidget *rulesPage(WidgetDemoServices &services, RulesState state, QSize size)
+{
+    const bool apps = state == RulesState::appsAddDisabled || state == RulesState::appsSheet;
+    const QStringList patterns = state == RulesState::empty || apps
+                                     ? QStringList()
+                                     : QStringList{QStringLiteral("*.log"), QStringLiteral("~$*"),
+                                                   QStringLiteral("*.part"), QStringLiteral("Thumbs.db")};
+    const QStringList userApps = state == RulesState::appsAddDisabled
+                                     ? QStringList{QStringLiteral("Example notes"), QStringLiteral("Example viewer")}
+                                     : QStringList();
+    // With every offered application a rule, nothing is left to add (the world's identifiers are
+    // "id." and the names).
+    QMap<QString, QString> offered = kSyncRulesOffered;
+    if (state == RulesState::appsAddDisabled) {
+        offered.clear();
+        for (const QString &app : userApps)
+            offered.insert(QStringLiteral("id.") + app, app);
+    }
+    LumoraTest::SynchroRulesPageWorld world(apps ? SynchroRulesItem::apps : SynchroRulesItem::files, patterns, userApps,
+                                            offered);
+    syncRulesAppearance(world.world, services);
+    Lumora::SynchroRulesPreferencesDetailView &page = world.createPage();
+    page.resize(size);
+    page.show();
+    Platform::VirtualClock::drainEvents();
+    if (state == RulesState::selection) {
+        page.viewModel()->setSelected(QStringLiteral("*.log"), true);
+        page.viewModel()->setSelected(QStringLiteral("*.part"), true);
+    }
+    if (state == RulesState::filesSheet || state == RulesState::appsSheet) {
+        Lumora::SynchroRulesPreferencesSheet *sheet = world.openSheet();
+        if (state == RulesState::filesSheet)
+            sheet->input()->setText(QStringLiteral("*.bak"));
+        return syncRulesPicture(*sheet, QSize(460, 220));
+    }
+    return syncRulesPicture(page, size);
+}
+
+QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &stored, QSize size)
+{
+    LumoraTest::PreferencesPageWorld world;
+    syncRulesAppearance(world, services);
+    world.storeSettings([&](Lumora::UIParametersInfo &info) { info.proxyConfiguration = stored; });
+    Lumora::AdvancedPreferencesNetworkView page(world.services.container(), world.repository, nullptr);
+    return syncRulesPicture(page, size);
+}
+
+} // namespace
+
+void addSyncRulesProxyEntries(GalleryRegistry &registry)
+{
+    const QSize page(560, 460);
+    registry.add({QStringLiteral("synchro-rules-preferences"), QStringLiteral("index"), page,
+                  [page](WidgetDemoServices &services) {
+                      LumoraTest::PreferencesPageWorld world;
+                      syncRulesAppearance(world, services);
+                      Lumora::SynchroRulesPreferencesView view(world.services.container(), nullptr);
+                      return syncRulesPicture(view, page);
+                  }});
+    const std::pair<const char *, RulesState> pages[] = {
+        {"files-empty", RulesState::empty},
+        {"files-rules", RulesState::rules},
+        {"files-selection", RulesState::selection},
+        {"apps-add-disabled", RulesState::appsAddDisabled},
+    };
+    for (const auto &[state, rulesState] : pages) {
+        registry.add(
+            {QStringLiteral("synchro-rules-preferences-detail"), QString::fromLatin1(state), page,
+             [rulesState, page](WidgetDemoServices &services) { return rulesPage(services, rulesState, page); }});
+    }
+    const std::pair<const char *, RulesState> sheets[] = {
+        {"files", RulesState::filesSheet},
+        {"apps", RulesState::appsSheet},
+    };
+    for (const auto &[state, rulesState] : sheets) {
+        registry.add(
+            {QStringLiteral("synchro-rules-preferences-sheet"), QString::fromLatin1(state), QSize(460, 220),
+             [rulesState, page](WidgetDemoServices &services) { return rulesPage(services, rulesState, page); }});
+    }
+    const QString password = QStringLiteral("gallery-secret");
+    const std::pair<const char *, UIProxyConfiguration> proxies[] = {
+        {"none", UIProxyConfiguration(UIProxyType::none, {}, 0, UIProxyAuthType::noAuth())},
+        {"system", UIProxyConfiguration(UIProxyType::system, {}, 0, UIProxyAuthType::noAuth())},
+        {"manual-invalid",
+         UIProxyConfiguration(UIProxyType::http, QStringLiteral("proxy.example.com"), 0, UIProxyAuthType::noAuth())},
+        {"manual-valid-auth", UIProxyConfiguration(UIProxyType::http, QStringLiteral("proxy.example.com"), 3128,
+                                                   UIProxyAuthType::needsAuth(QStringLiteral("ann"), password))},
+    };
+    for (const auto &[state, stored] : proxies) {
+        registry.add({QStringLiteral("advanced-preferences-network"), QString::fromLatin1(state), page,
+                      [stored, page](WidgetDemoServices &services) { return networkPage(services, stored, page); }});
+    }
+}
+
+} // namespace Gallery
