@@ -28,8 +28,13 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
 
 void setForeground(QWidget *widget, ColorToken token)
 {
+    setForeground(widget, asColor(token));
+}
+
+void setForeground(QWidget *widget, const DynamicColor &dynamicColor)
+{
     QPalette palette = widget->palette();
-    const QColor color = asColor(token).resolved(PaletteAppearanceProvider::appearanceOf(palette));
+    const QColor color = dynamicColor.resolved(PaletteAppearanceProvider::appearanceOf(palette));
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         setRoleColor(palette, role, color);
     widget->setPalette(palette);

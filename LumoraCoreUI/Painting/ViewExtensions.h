@@ -15,12 +15,14 @@ namespace Lumora {
 
 class PlatformFeatures;
 enum class ColorToken;
+struct DynamicColor;
 
 // A label for data or caller text: shown literally, never as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
 // Draws the widget's text in a colour token, in the appearance of its palette now; disabled, it
 // keeps the palette's disabled text colour.
 void setForeground(QWidget *widget, ColorToken token);
+void setForeground(QWidget *widget, const DynamicColor &color);
 // Gives a palette role a colour; a text role (window, widget or button text) only in the active
 // and inactive groups, so that a disabled widget keeps the palette's disabled text and looks it.
 void setRoleColor(QPalette &palette, QPalette::ColorRole role, const QColor &color);

@@ -22,10 +22,15 @@ MainWindowScreenServices MainWindowScreenServices::from(QuorvantixDI::SimpleReso
 
 void MainWindowScreenServices::follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const
 {
+    follow(widget, role, asColor(token));
+}
+
+void MainWindowScreenServices::follow(QWidget *widget, QPalette::ColorRole role, DynamicColor color) const
+{
     QPointer<AppearanceProviding> provider(appearance);
-    auto apply = [widget, role, token, provider] {
+    auto apply = [widget, role, color, provider] {
         QPalette palette = widget->palette();
-        setRoleColor(palette, role, asColor(token).resolved(provider ? provider->appearance() : Appearance::light));
+        setRoleColor(palette, role, color.resolved(provider ? provider->appearance() : Appearance::light));
         widget->setPalette(palette);
     };
     apply();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraResources/Assets/DynamicColor.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Clock.h"
 
@@ -37,6 +38,7 @@ struct MainWindowScreenServices {
     // Paints `role` of `widget` with `token` in the appearance in force, now and after every
     // change of appearance; a text role keeps the palette's disabled colour.
     void follow(QWidget *widget, QPalette::ColorRole role, ColorToken token) const;
+    void follow(QWidget *widget, QPalette::ColorRole role, DynamicColor color) const;
 };
 
 } // namespace Lumora

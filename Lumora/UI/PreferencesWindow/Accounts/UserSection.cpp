@@ -3,6 +3,7 @@
 #include "Lumora/UI/PreferencesWindow/Accounts/AccountDriveCellView.h"
 #include "Lumora/UI/PreferencesWindow/Accounts/AccountsViewModel.h"
 #include "Lumora/UI/PreferencesWindow/Accounts/UserHeaderCellView.h"
+#include "LumoraCoreUI/Tokens/DestructiveColor.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "Platform/Async/Spawn.h"
 
@@ -13,9 +14,6 @@
 namespace Lumora {
 
 namespace {
-
-// The red of a destructive action, readable on the section's surface in both appearances.
-const DynamicColor kDestructiveTint{QColor(0xC6, 0x28, 0x28), QColor(0xFF, 0x6B, 0x6B)};
 
 QVBoxLayout *addDriveList(FormSection *section)
 {
@@ -63,7 +61,7 @@ UserSection::UserSection(UserSectionContent content, AccountsPaneServices servic
     m_disconnectButton->setObjectName(QStringLiteral("buttonDisconnectAccount"));
     m_disconnectButton->setAccessibleName(m_disconnectButton->text());
     m_disconnectButton->setAccessibleDescription(m_content.user.name);
-    m_disconnectButton->setTint(kDestructiveTint);
+    m_disconnectButton->setTint(destructiveColor());
     m_disconnectButton->setFocusPolicy(Qt::StrongFocus);
     auto *disconnectRow = new QHBoxLayout;
     disconnectRow->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/DestructiveColor.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
@@ -164,7 +165,7 @@ QWidget *SyncedLumoraView::makeSynchronisedSections()
     // The whole row answers, its label at the leading edge.
     remove->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     remove->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 0px;"));
-    services.follow(remove, QPalette::ButtonText, ColorToken::statusStrongWarning);
+    services.follow(remove, QPalette::ButtonText, destructiveColor());
     connect(remove, &QPushButton::clicked, m_viewModel, &SyncedLumoraViewModel::askToRemoveMainSynchro);
     removal->addRow(remove);
     column->addWidget(removal);

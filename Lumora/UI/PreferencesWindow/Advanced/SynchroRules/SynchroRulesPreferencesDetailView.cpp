@@ -7,6 +7,7 @@
 #include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesTableModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Tokens/DestructiveColor.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
@@ -161,7 +162,7 @@ QWidget *SynchroRulesPreferencesDetailView::userSection()
     m_removeButton = new QPushButton(m_userButtons);
     m_removeButton->setObjectName(QStringLiteral("buttonRemoveFileExclusionRule"));
     m_removeButton->setAutoDefault(false);
-    setForeground(m_removeButton, ColorToken::statusStrongWarning);
+    setForeground(m_removeButton, destructiveColor());
     connect(m_removeButton, &QPushButton::clicked, m_viewModel,
             &SynchroRulesPreferencesDetailViewModel::removeSelectedRules);
     // The pattern table's Cancel is borderless; the application table's keeps the default style.
