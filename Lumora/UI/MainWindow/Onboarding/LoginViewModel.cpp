@@ -40,7 +40,7 @@ bool isCanceledLogin(const std::exception_ptr &error)
 
 LoginViewModel::LoginViewModel(std::shared_ptr<OnboardingFlowCoordinator> flowCoordinator,
                                QuorvantixDI::SimpleResolvable &container)
-    : m_loginService(&container), m_flowCoordinator(std::move(flowCoordinator)), m_container(container)
+    : m_flowCoordinator(std::move(flowCoordinator)), m_container(container)
 {
 }
 
@@ -65,15 +65,16 @@ void LoginViewModel::startWebAuthenticationLogin(QWindow *anchor)
         m_fallbackAnchor = std::make_unique<QWindow>();
         anchor = m_fallbackAnchor.get();
     }
-    m_loginService.wrappedValue()->asWebAuthenticationLoginFrom(Quorvantix::PresentationContext(anchor), false, true,
-                                                                shared_from_this());
+    // Resolved at each use, never kept: the service holds this model while its sign-in runs.
+    m_container.resolve<Quorvantix::QuorvantixLoginable>()->asWebAuthenticationLoginFrom(
+        Quorvantix::PresentationContext(anchor), false, true, shared_from_this());
 }
 
 void LoginViewModel::cancelWebAuthenticationLogin()
 {
     // The pending sign-in ends as cancelled, which brings the buttons back; should none be
     // pending any more, the buttons come back all the same.
-    m_loginService.wrappedValue()->cancel();
+    m_container.resolve<Quorvantix::QuorvantixLoginable>()->cancel();
     if (loginState() == LoginState::waitingForWebAuthentication)
         m_loginState = LoginState::idle;
 }

@@ -4,7 +4,6 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
-#include "QuorvantixDI/LazyInjectService.h"
 #include "QuorvantixLogin/QuorvantixLoginDelegate.h"
 #include "QuorvantixLogin/QuorvantixLoginable.h"
 
@@ -14,6 +13,10 @@
 #include <optional>
 
 class QWindow;
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
 
 namespace Lumora {
 
@@ -70,7 +73,6 @@ private:
     static QCoro::Task<> restartSyncs(std::shared_ptr<LoginViewModel> self, qint32 userDbId);
     static QCoro::Task<> moveOn(std::shared_ptr<LoginViewModel> self);
 
-    QuorvantixDI::LazyInjectService<Quorvantix::QuorvantixLoginable> m_loginService;
     std::shared_ptr<OnboardingFlowCoordinator> m_flowCoordinator;
     QuorvantixDI::SimpleResolvable &m_container;
     Platform::Published<LoginState> m_loginState{LoginState::idle};

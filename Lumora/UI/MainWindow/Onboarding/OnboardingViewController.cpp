@@ -13,11 +13,35 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QShowEvent>
 
 #include <cmath>
 
 namespace Lumora {
+
+namespace {
+
+// The artwork as a glow from the lower-left corner, fading out before it reaches the controls
+// over it, so their text keeps its contrast.
+QPixmap cornerGlow(const QPixmap &source, int side)
+{
+    const QPixmap artwork = source.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap glow = artwork;
+    glow.fill(Qt::transparent);
+    QPainter painter(&glow);
+    painter.drawPixmap(0, 0, artwork);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    const QPointF corner(0, glow.height() / glow.devicePixelRatio());
+    QRadialGradient fade(corner, glow.width() / glow.devicePixelRatio());
+    fade.setColorAt(0, QColor(0, 0, 0, 110));
+    fade.setColorAt(1, QColor(0, 0, 0, 0));
+    painter.fillRect(glow.rect(), fade);
+    return glow;
+}
+
+} // namespace
 
 OnboardingViewController::OnboardingViewController(std::optional<UIUser> user,
                                                    std::optional<QList<OnboardingStep>> steps,
@@ -38,8 +62,8 @@ OnboardingViewController::OnboardingViewController(std::optional<UIUser> user,
 
     // First, so the rest lies over it.
     m_gradientView->setObjectName(QStringLiteral("gradientView"));
-    m_gradientView->setPixmap(
-        LumoraResources::onboardingGradient().image().pixmap(QSize(kGradientSide, kGradientSide)));
+    m_gradientView->setPixmap(cornerGlow(
+        LumoraResources::onboardingGradient().image().pixmap(QSize(kGradientSide, kGradientSide)), kGradientSide));
     m_gradientView->setScaledContents(true);
     m_gradientView->lower();
     m_contentView->setObjectName(QStringLiteral("contentView"));
