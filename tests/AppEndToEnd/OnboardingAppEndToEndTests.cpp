@@ -1,13 +1,19 @@
 // A first run as a person makes it: the main window shows the onboarding, the two permissions
 // are granted, the sign-in goes through the stand-in's loopback page in a browser played by the
-// test (a first refusal by the engine shows the alert), and the drive selection lists the user's
-// drives.
+// test (a first refusal by the engine shows the alert), the drive selection lists the user's
+// drives, a ticked one is created and the closing page opens the main content; then the
+// add-account window signs the user in again and closes itself at its end.
 #include "ApplicationEndToEnd.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
+#include "Lumora/UI/MainWindow/Onboarding/AppReadyViewController.h"
+#include "Lumora/UI/MainWindow/Onboarding/DriveSelectionViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/DrivesListView.h"
 #include "Lumora/UI/MainWindow/Onboarding/LoginViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/PermissionsViewController.h"
+#include "Lumora/UI/OnboardingWindow/OnboardingWindowController.h"
+#include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"
 #include "QuorvantixLogin/Pkce/RandomSource.h"
@@ -23,6 +29,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -123,7 +131,8 @@ protected:
     std::unique_ptr<Lumora::MainWindowController> mainWindow;
 };
 
-TEST_F(OnboardingAppEndToEnd, AFirstRunGrantsThePermissionsSignsInAfterARefusalAndListsTheUsersDrives)
+TEST_F(OnboardingAppEndToEnd,
+       AFirstRunGrantsPermissionsSignsInAfterARefusalCreatesADriveThenTheAddAccountWindowSignsInAgain)
 {
     // The engine refuses the first code it is given.
     const QString signInPage = temporary.filePath(QStringLiteral("sign-in-page"));
@@ -169,6 +178,50 @@ TEST_F(OnboardingAppEndToEnd, AFirstRunGrantsThePermissionsSignsInAfterARefusalA
         return drives && drives->isVisible();
     }));
     EXPECT_EQ(requestCount(Lumora::RequestNum::LOGIN_REQUESTTOKEN), 2);
+
+    // A drive ticked, Continue: it is created, the closing page's button opens the main content.
+    QWidget *cell = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<QWidget *> cells =
+            drives->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^DriveCellView_")));
+        cell = cells.isEmpty() ? nullptr : cells.constFirst();
+        return cell && cell->isVisible();
+    }));
+    QTest::mouseClick(cell, Qt::LeftButton);
+    auto *driveSelection = shownStep<Lumora::DriveSelectionViewController>();
+    ASSERT_NE(driveSelection, nullptr);
+    auto *continueButton = driveSelection->findChild<QPushButton *>(QStringLiteral("primaryButton"));
+    ASSERT_TRUE(waitUntil([&] { return continueButton->isEnabled(); }));
+    continueButton->click();
+    Lumora::AppReadyViewController *ready = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (ready = shownStep<Lumora::AppReadyViewController>()) != nullptr; }));
+    EXPECT_FALSE(Lumora::UsersObservation::allSynchros(core->mirror).isEmpty());
+    ready->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+    ASSERT_TRUE(waitUntil(
+        [&] { return qobject_cast<Lumora::MainViewController *>(mainWindow->window()->centralWidget()) != nullptr; }));
+
+    // The add-account window signs the same user in again and, its onboarding over, closes itself;
+    // the main window stays on its content.
+    Lumora::OnboardingWindowController addAccount(*container(), nullptr);
+    int closes = 0;
+    addAccount.onClose = [&closes] { ++closes; };
+    addAccount.show();
+    const auto windowStep = [&addAccount]() -> Lumora::OnboardingStepViewController * {
+        return addAccount.contentViewController()->currentContentViewController();
+    };
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<Lumora::LoginViewController *>(windowStep()) != nullptr; }));
+    windowStep()->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+    ASSERT_TRUE(
+        waitUntil([&] { return qobject_cast<Lumora::DriveSelectionViewController *>(windowStep()) != nullptr; }));
+    EXPECT_EQ(requestCount(Lumora::RequestNum::LOGIN_REQUESTTOKEN), 3);
+    QPushButton *windowContinue = windowStep()->findChild<QPushButton *>(QStringLiteral("primaryButton"));
+    ASSERT_TRUE(waitUntil([&] { return windowContinue->isVisible() && windowContinue->isEnabled(); }));
+    windowContinue->click();
+    ASSERT_TRUE(waitUntil([&] { return qobject_cast<Lumora::AppReadyViewController *>(windowStep()) != nullptr; }));
+    windowStep()->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
+    ASSERT_TRUE(waitUntil([&] { return closes == 1; }));
+    EXPECT_FALSE(addAccount.isVisible());
+    EXPECT_NE(qobject_cast<Lumora::MainViewController *>(mainWindow->window()->centralWidget()), nullptr);
 }
 
 } // namespace
