@@ -11,6 +11,7 @@
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesModalPresenter.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
+#include "Lumora/UI/OnboardingWindow/OnboardingWindowController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/UpdateDialog/ReleaseNotesLoader.h"
 #include "Lumora/UI/UpdateDialog/UpdateDialogFactory.h"
@@ -90,16 +91,6 @@ void bringToFront(QWidget *window)
     // No field starts focused.
     if (QWidget *focused = window->focusWidget())
         focused->clearFocus();
-}
-
-// A plain window with an object name, until the screen it stands for exists.
-std::unique_ptr<QWidget> placeholderWindow(const QString &objectName)
-{
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(objectName);
-    window->setWindowTitle(Constants::appName());
-    window->resize(800, 550);
-    return window;
 }
 
 // The jobs live in the coroutine's frame for as long as the request runs.
@@ -363,10 +354,11 @@ void AppDelegate::openOnboardingWindow()
 {
     if (!m_onboardingWindow) {
         // Dropped when it closes, so the next opening starts afresh.
-        std::unique_ptr<QWidget> window = placeholderWindow(QStringLiteral("OnboardingWindow"));
+        auto *window = new OnboardingWindowController(m_container, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        window->onClose = [this] { m_onboardingWindow = nullptr; };
         installMainMenu(*window);
-        m_onboardingWindow = window.release();
+        m_onboardingWindow = window;
     }
     showDockIconAndActivate();
     bringToFront(m_onboardingWindow.data());

@@ -125,6 +125,14 @@ qint32 StandinWorld::bestVirtualFileMode(const QString &path) const
 
 QJsonObject StandinWorld::signInUser() const
 {
+    const QJsonObject entry = m_state.value(QStringLiteral("signIn")).toObject();
+    if (const QJsonValue again = entry.value(QStringLiteral("userDbId")); !again.isUndefined()) {
+        const QJsonObject known = find(QStringLiteral("users"), again.toInt());
+        if (!known.isEmpty())
+            return known;
+    }
+    if (const QJsonObject user = entry.value(QStringLiteral("user")).toObject(); !user.isEmpty())
+        return user;
     const QJsonObject named = m_state.value(QStringLiteral("signInUser")).toObject();
     if (!named.isEmpty())
         return named;
@@ -209,8 +217,22 @@ WorldAnswer StandinWorld::signIn(const QJsonObject &params)
     }
     user.insert(QStringLiteral("dbId"), nextDbId(QStringLiteral("users")));
     append(QStringLiteral("users"), user);
-    return with({{QStringLiteral("userDbId"), dbIdOf(user)}},
-                {signal(SignalNum::USER_ADDED, {{QStringLiteral("userInfo"), user}})});
+    std::vector<PendingSignal> added{signal(SignalNum::USER_ADDED, {{QStringLiteral("userInfo"), user}})};
+    // A new user of the sign-in entry comes with its accounts and the drives it may add.
+    const QJsonObject entry = m_state.value(QStringLiteral("signIn")).toObject();
+    for (const QJsonValue &item : entry.value(QStringLiteral("accounts")).toArray()) {
+        QJsonObject account = item.toObject();
+        account.insert(QStringLiteral("userDbId"), dbIdOf(user));
+        account.insert(QStringLiteral("dbId"), nextDbId(QStringLiteral("accounts")));
+        append(QStringLiteral("accounts"), account);
+        added.push_back(signal(SignalNum::ACCOUNT_ADDED, {{QStringLiteral("accountInfo"), account}}));
+    }
+    for (const QJsonValue &item : entry.value(QStringLiteral("availableDrives")).toArray()) {
+        QJsonObject drive = item.toObject();
+        drive.insert(QStringLiteral("userDbId"), dbIdOf(user));
+        append(QStringLiteral("availableDrives"), drive);
+    }
+    return with({{QStringLiteral("userDbId"), dbIdOf(user)}}, std::move(added));
 }
 
 QJsonObject StandinWorld::driveOf(const QJsonObject &available, qint32 accountDbId) const

@@ -64,7 +64,9 @@ public:
     static const std::vector<qint32> &answeredRequests();
 
     const QJsonObject &state() const { return m_state; }
-    // The user a sign-in adds: the world's "signInUser", or a new user of its own.
+    // The user a sign-in adds or connects again. The world's "signIn" entry names either an
+    // existing user ("userDbId") or a new one ("user") with its "accounts" and "availableDrives",
+    // which take the new user's id; without it, the world's "signInUser" or a new user of its own.
     QJsonObject signInUser() const;
     // From now on a sign-in (LOGIN_REQUESTTOKEN) needs a code that passes the check.
     void requireSignIn(SignInCheck check) { m_signInCheck = std::move(check); }

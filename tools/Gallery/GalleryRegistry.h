@@ -42,6 +42,7 @@ void addActivitiesEntries(GalleryRegistry &registry);
 void addStorageEntries(GalleryRegistry &registry);
 void addSynchroConfigurationEntries(GalleryRegistry &registry);
 void addOnboardingStepEntries(GalleryRegistry &registry);
+void addOnboardingEntries(GalleryRegistry &registry);
 void addAdvancedPaneEntries(GalleryRegistry &registry);
 void addGeneralPaneEntries(GalleryRegistry &registry);
 void addSidebarSelectorEntries(GalleryRegistry &registry);

@@ -6,6 +6,7 @@
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewController.h"
+#include "Lumora/UI/MainWindow/Onboarding/OnboardingViewController.h"
 #include "Lumora/UI/MainWindow/PlaceholderScreen.h"
 #include "Lumora/UI/MainWindow/Preloading/PreloadingViewController.h"
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
@@ -27,8 +28,12 @@ std::unique_ptr<QWidget> MainWindowScreens::build(const WindowRoute &route, Quor
     switch (route.kind()) {
     case WindowRoute::Kind::preloading:
         return std::make_unique<PreloadingViewController>(route.isShowingError(), services);
-    case WindowRoute::Kind::onboarding:
-        return PlaceholderScreen::build(route);
+    case WindowRoute::Kind::onboarding: {
+        // Without a closure of its own, the onboarding's end routes this window to its main screen.
+        const WindowRoute::Onboarding &values = *route.onboardingValues();
+        return std::make_unique<OnboardingViewController>(values.user, values.steps, values.initialStep,
+                                                          OnboardingFlowCoordinator::Finish(), container, nullptr);
+    }
     case WindowRoute::Kind::mainWindow:
         return makeMainContent(container);
     case WindowRoute::Kind::updateRequired:

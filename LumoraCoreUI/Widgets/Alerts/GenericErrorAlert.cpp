@@ -7,8 +7,14 @@
 namespace Lumora {
 
 GenericErrorAlert::GenericErrorAlert(Binding<bool> isPresented, const LumoraLocalizable &texts, QWidget *host)
-    : QObject(host), m_isPresented(std::move(isPresented)), m_title(texts.unexpectedErrorTeachingTipTitle()),
-      m_message(texts.unexpectedErrorTeachingTipContent()), m_host(host)
+    : GenericErrorAlert(std::move(isPresented), texts.unexpectedErrorTeachingTipTitle(),
+                        texts.unexpectedErrorTeachingTipContent(), host)
+{
+}
+
+GenericErrorAlert::GenericErrorAlert(Binding<bool> isPresented, QString title, QString message, QWidget *host)
+    : QObject(host), m_isPresented(std::move(isPresented)), m_title(std::move(title)), m_message(std::move(message)),
+      m_host(host)
 {
     refresh();
 }

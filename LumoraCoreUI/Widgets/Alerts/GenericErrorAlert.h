@@ -20,6 +20,8 @@ class GenericErrorAlert : public QObject {
 
 public:
     GenericErrorAlert(Binding<bool> isPresented, const LumoraLocalizable &texts, QWidget *host);
+    // The same alert with a screen's own title and message.
+    GenericErrorAlert(Binding<bool> isPresented, QString title, QString message, QWidget *host);
     ~GenericErrorAlert() override;
 
     void refresh();

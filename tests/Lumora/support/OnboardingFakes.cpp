@@ -53,6 +53,7 @@ OnboardingFakes::OnboardingFakes()
         Factory::of<Platform::ErrorReportingClient>([c = errorReporting](const auto &, auto &) { return c; }));
     container.store(
         Factory::of<Lumora::SettingsCacheObservable>([s = settingsCache](const auto &, auto &) { return s; }));
+    container.store(Factory::of<Quorvantix::QuorvantixLoginable>([l = login](const auto &, auto &) { return l; }));
     container.store(Factory::of<Lumora::MatomoUtils>([t = tracker, s = settings.settings](const auto &, auto &c) {
         return std::make_shared<Lumora::MatomoUtils>(t, *s, c);
     }));

@@ -4,6 +4,7 @@
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingFlowCoordinator.h"
 #include "Platform/Async/VirtualClock.h"
 #include "QuorvantixDI/SimpleResolver.h"
+#include "support/FakeQuorvantixLogin.h"
 #include "support/FakeSettingsCache.h"
 #include "support/FakeSyncCreator.h"
 #include "support/LogCapture.h"
@@ -32,7 +33,7 @@ Lumora::AvailableDrive namedAvailableDrive(qint32 driveId, qint32 userDbId, cons
 // What the onboarding steps take from the container: the main window's fakes (permissions,
 // mirror, texts, appearance, animations, opener) with the window router, the synchronisation
 // creator, a scripted engine, a virtual clock, the captured log, the service hosts of the settings
-// analytics recorded by a tracker and the errors reported.
+// analytics recorded by a tracker, the errors reported and the browser sign-in.
 struct OnboardingFakes {
     OnboardingFakes();
     ~OnboardingFakes();
@@ -58,6 +59,7 @@ struct OnboardingFakes {
     std::shared_ptr<RecordingAnalyticsTracker> tracker = std::make_shared<RecordingAnalyticsTracker>();
     std::shared_ptr<FakeSettingsCache> settingsCache = std::make_shared<FakeSettingsCache>();
     std::shared_ptr<RecordingErrorReportingClient> errorReporting = std::make_shared<RecordingErrorReportingClient>();
+    std::shared_ptr<LoginTesting::FakeQuorvantixLogin> login = std::make_shared<LoginTesting::FakeQuorvantixLogin>();
 };
 
 } // namespace LumoraTest

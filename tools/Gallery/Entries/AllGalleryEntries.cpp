@@ -31,6 +31,7 @@ GalleryRegistry allGalleryEntries()
     addStorageEntries(registry);
     addSynchroConfigurationEntries(registry);
     addOnboardingStepEntries(registry);
+    addOnboardingEntries(registry);
     addAdvancedPaneEntries(registry);
     addGeneralPaneEntries(registry);
     addSidebarSelectorEntries(registry);

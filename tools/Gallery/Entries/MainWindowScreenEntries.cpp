@@ -1,6 +1,5 @@
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/EnableBackgroundActivityViewController.h"
-#include "Lumora/UI/MainWindow/PlaceholderScreen.h"
 #include "Lumora/UI/MainWindow/Preloading/PreloadingViewController.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredViewController.h"
@@ -92,14 +91,6 @@ void addMainWindowScreenEntries(GalleryRegistry &registry)
                           return updateRequiredScreen(services, rawState, picture);
                       }});
     }
-
-    // A placeholder until its screen comes; the main route's picture is among the main view's.
-    registry.add(
-        {QStringLiteral("main-window"), QStringLiteral("onboarding"), QSize(900, 600), [](WidgetDemoServices &) {
-             return Lumora::PlaceholderScreen::build(
-                        Lumora::WindowRoute::onboarding(std::nullopt, std::nullopt, std::nullopt))
-                 .release();
-         }});
 }
 
 } // namespace Gallery

@@ -19,8 +19,8 @@ OnboardingStepViewController::OnboardingStepViewController(MainWindowScreenServi
       m_stackLayout(new QVBoxLayout(m_stackView)), m_titleLabel(new QLabel(m_stackView)),
       m_descriptionLabel(new QLabel(m_stackView)), m_buttonsStack(new QWidget),
       m_primaryButton(new BorderedProminentButton(m_buttonsStack)),
-      m_secondaryButton(new BorderlessButton(m_buttonsStack)),
-      m_loadingButtonsLabel(new LoadingLabelView(QString(), m_services.clock, m_services.appearance, nullptr))
+      m_secondaryButton(new BorderlessButton(m_buttonsStack)), m_loadingPlace(new QWidget),
+      m_loadingButtonsLabel(new LoadingLabelView(QString(), m_services.clock, m_services.appearance, m_loadingPlace))
 {
     m_stackView->setObjectName(QStringLiteral("stackView"));
     m_stackView->setMinimumWidth(kMinimumStackWidth);
@@ -58,12 +58,19 @@ OnboardingStepViewController::OnboardingStepViewController(MainWindowScreenServi
     m_primaryButton->setDefault(true);
 
     m_loadingButtonsLabel->setObjectName(QStringLiteral("loadingButtonsLabel"));
+    // The label with what a step puts after it, in a row of their own.
+    m_loadingPlace->setObjectName(QStringLiteral("loadingPlace"));
+    auto *loadingRow = new QHBoxLayout(m_loadingPlace);
+    loadingRow->setContentsMargins(0, 0, 0, 0);
+    loadingRow->setSpacing(kButtonSpacing);
+    loadingRow->addWidget(m_loadingButtonsLabel, 0, Qt::AlignVCenter);
+    loadingRow->addStretch(1);
     auto *buttonsPlace = new QWidget(m_stackView);
     buttonsPlace->setObjectName(QStringLiteral("buttonsPlace"));
     m_buttonsPlace = new QStackedLayout(buttonsPlace);
     m_buttonsPlace->setContentsMargins(0, 0, 0, 0);
     m_buttonsPlace->addWidget(m_buttonsStack);
-    m_buttonsPlace->addWidget(m_loadingButtonsLabel);
+    m_buttonsPlace->addWidget(m_loadingPlace);
     m_buttonsPlace->setCurrentWidget(m_buttonsStack);
     m_stackLayout->addWidget(buttonsPlace);
 
@@ -86,12 +93,18 @@ void OnboardingStepViewController::showLoadingButtonsLabel(const QString &text)
 {
     m_loadingButtonsLabel->setStringValue(text);
     m_loadingButtonsLabel->setAccessibleName(text);
-    m_buttonsPlace->setCurrentWidget(m_loadingButtonsLabel);
+    m_buttonsPlace->setCurrentWidget(m_loadingPlace);
 }
 
 void OnboardingStepViewController::hideLoadingButtonsLabel()
 {
     m_buttonsPlace->setCurrentWidget(m_buttonsStack);
+}
+
+void OnboardingStepViewController::addLoadingAccessory(QWidget *accessory)
+{
+    auto *row = static_cast<QHBoxLayout *>(m_loadingPlace->layout());
+    row->insertWidget(row->count() - 1, accessory, 0, Qt::AlignVCenter);
 }
 
 void OnboardingStepViewController::setButtonTitle(QPushButton *button, const QString &title)

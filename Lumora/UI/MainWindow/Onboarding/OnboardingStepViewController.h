@@ -43,6 +43,8 @@ public:
     virtual void hideLoadingButtonsLabel();
 
 protected:
+    // Puts a control after the loading label, shown and hidden with it.
+    void addLoadingAccessory(QWidget *accessory);
     const MainWindowScreenServices &services() const { return m_services; }
     // The content column: title, description, what a step inserts, then the buttons row.
     QVBoxLayout *stackLayout() const { return m_stackLayout; }
@@ -61,6 +63,7 @@ private:
     QWidget *m_buttonsStack;
     BorderedProminentButton *m_primaryButton;
     BorderlessButton *m_secondaryButton;
+    QWidget *m_loadingPlace;
     LoadingLabelView *m_loadingButtonsLabel;
 };
 
