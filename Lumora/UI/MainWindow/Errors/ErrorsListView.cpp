@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorsListView.h"
 
+#include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorView.h"
 #include "Lumora/UI/MainWindow/Conflicts/ConflictsToResolve.h"
 #include "Lumora/UI/MainWindow/Errors/DataSyncDirChangedReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/ErrorCellRows.h"
@@ -245,13 +246,7 @@ void ErrorsListView::presentResolutionTipsSheet()
 
 QDialog *ErrorsListView::makeConflictVersionSelector(const ConflictsToResolve &conflicts)
 {
-    // Stands in for the version selector until it is built: an empty sheet that only closes.
-    Q_UNUSED(conflicts);
-    auto *sheet = new QDialog(this);
-    sheet->setObjectName(QStringLiteral("ConflictVersionSelectorView"));
-    sheet->setWindowModality(Qt::WindowModal);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    return sheet;
+    return new ConflictVersionSelectorView(m_container, conflicts.errors, this);
 }
 
 void ErrorsListView::refreshAlert()
