@@ -50,6 +50,7 @@ void addDriveSelectionEntries(GalleryRegistry &registry);
 void addSyncedDrivePageEntries(GalleryRegistry &registry);
 void addAccountsPaneEntries(GalleryRegistry &registry);
 void addSyncRulesProxyEntries(GalleryRegistry &registry);
+void addErrorsPageEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

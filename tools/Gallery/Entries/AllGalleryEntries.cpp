@@ -39,6 +39,7 @@ GalleryRegistry allGalleryEntries()
     addSyncedDrivePageEntries(registry);
     addAccountsPaneEntries(registry);
     addSyncRulesProxyEntries(registry);
+    addErrorsPageEntries(registry);
     return registry;
 }
 

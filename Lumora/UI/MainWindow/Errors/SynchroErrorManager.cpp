@@ -169,6 +169,25 @@ QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroLocalPath(qint64
     co_return synchro->localPath;
 }
 
+std::optional<QUrl> SynchroErrorManager::itemURL(const QString &path, const QString &synchroPath,
+                                                 const NodeURLGenerator &urls)
+{
+    return urls.localURL(path, errorDirectoryURL(synchroPath));
+}
+
+QCoro::Task<std::optional<QString>> SynchroErrorManager::itemLocalPath(SynchroError error,
+                                                                       std::shared_ptr<CoherentCache> cache,
+                                                                       std::shared_ptr<NodeURLGenerator> urls)
+{
+    const std::optional<QString> synchroPath = co_await synchroLocalPath(error.metadata.synchroDbId, std::move(cache));
+    if (!synchroPath)
+        co_return std::nullopt;
+    const std::optional<QUrl> item = itemURL(error.metadata.path, *synchroPath, *urls);
+    if (!item)
+        co_return std::nullopt;
+    co_return item->toLocalFile();
+}
+
 std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinationPath, const QString &synchroPath,
                                                          const NodeURLGenerator &urls)
 {
@@ -291,8 +310,7 @@ QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError 
         co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open item location: sync %1 was not found"));
     if (!self || !localPath)
         co_return std::nullopt;
-    const std::optional<QUrl> item =
-        m_container.resolve<NodeURLGenerator>()->localURL(error.metadata.path, errorDirectoryURL(*localPath));
+    const std::optional<QUrl> item = itemURL(error.metadata.path, *localPath, *m_container.resolve<NodeURLGenerator>());
     if (!item) {
         logger.error(QStringLiteral("[LM] Cannot open item location: path leaves sync %1").arg(synchroDbId));
         co_return std::nullopt;

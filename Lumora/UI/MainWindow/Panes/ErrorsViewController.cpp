@@ -2,22 +2,19 @@
 
 #include "QuorvantixDI/SimpleResolver.h"
 
+#include "Lumora/UI/MainWindow/Errors/ErrorsView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 
 namespace Lumora {
 
 ErrorsViewController::ErrorsViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
                                            QWidget *parent)
-    : ErrorsViewController(MainPaneServices(container), parent)
+    : ErrorsViewController(MainPaneServices(container), new ErrorsView(mainViewModel, container, nullptr), parent)
 {
-    Q_UNUSED(mainViewModel);
 }
 
-ErrorsViewController::ErrorsViewController(const MainPaneServices &services, QWidget *parent)
-    : TitledViewController(services.texts.errorPageTitle(), services.router,
-                           new PanePlaceholderView(QStringLiteral("ErrorsView"), services.texts.errorPageTitle()),
-                           parent)
+ErrorsViewController::ErrorsViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent)
+    : TitledViewController(services.texts.errorPageTitle(), services.router, contentView, parent)
 {
 }
 

@@ -21,7 +21,7 @@ public:
                          QWidget *parent = nullptr);
 
 private:
-    ErrorsViewController(const MainPaneServices &services, QWidget *parent);
+    ErrorsViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora

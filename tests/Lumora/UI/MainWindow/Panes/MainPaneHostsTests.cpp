@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/Panes/ActivitiesViewController.h"
 #include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
+#include "Lumora/UI/MainWindow/Panes/ErrorsViewController.h"
 #include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
 #include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
 
@@ -96,4 +97,16 @@ TEST(MainPaneHostTest, TheStorageHostShowsItsPageOverTheMainModel)
     EXPECT_EQ(host.navigableRouter(), services.router);
     ASSERT_NE(host.contentView(), nullptr);
     EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("StorageView"));
+}
+
+TEST(MainPaneHostTest, TheErrorsHostShowsItsPageOverTheMainModel)
+{
+    LumoraTest::MainContentServices services;
+    MainViewModel model(services.container(), nullptr);
+    ErrorsViewController host(services.container(), model, nullptr);
+    EXPECT_EQ(host.toolbarTitle(), QStringLiteral("Errors to fix"));
+    EXPECT_EQ(host.navigableRouter(), services.router);
+    ASSERT_NE(host.contentView(), nullptr);
+    EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("ErrorsView"));
+    EXPECT_NE(host.contentView()->findChild<QWidget *>(QStringLiteral("QXContentUnavailableView")), nullptr);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
+#include "LumoraCore/SynchroErrors/SynchroError.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+namespace Lumora {
+
+class GenericErrorAlert;
+class LoadingButton;
+struct ErrorSheetServices;
+
+// The on-demand mode of a synchronisation could not start: "Sync offline" asks the engine to keep
+// every file local, once at a time. The sheet closes when the engine agrees; when it refuses, the
+// sheet stays open with the generic alert, so the user sees that nothing changed.
+class SystemUnableToStartVFSReasonSheet final : public ErrorSheetDialog {
+    Q_OBJECT
+
+public:
+    SystemUnableToStartVFSReasonSheet(SynchroError error, const ErrorSheetServices &services, QWidget *parent);
+
+    const SynchroError &error() const { return m_error; }
+    bool isLoading() const { return m_isLoading; }
+    LoadingButton *synchronizeOfflineButton() const { return m_button; }
+    GenericErrorAlert *genericErrorAlert() const { return m_alert; }
+
+private:
+    static QCoro::Task<> synchronizeOffline(QPointer<SystemUnableToStartVFSReasonSheet> sheet,
+                                            QuorvantixDI::SimpleResolvable *container, qint32 synchroDbId);
+
+    SynchroError m_error;
+    bool m_isLoading = false;
+    bool m_isShowingGenericError = false;
+    LoadingButton *m_button;
+    GenericErrorAlert *m_alert;
+};
+
+} // namespace Lumora
