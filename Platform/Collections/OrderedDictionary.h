@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Platform/Collections/Hashing.h"
+#include "Platform/Collections/OrderedEntries.h"
 #include "Platform/Collections/Shared.h"
-
-#include <tsl/ordered_map.h>
 
 #include <algorithm>
 #include <iterator>
@@ -23,7 +22,7 @@ namespace Platform {
 // changing one leaf copies only its path.
 template <class Key, class Value, class Hash = DefaultHash>
 class OrderedDictionary {
-    using Map = tsl::ordered_map<Key, Shared<Value>, Hash>;
+    using Map = OrderedEntries<Key, Shared<Value>, Hash>;
 
 public:
     // What iteration yields: the key and the value, read-only.
@@ -104,7 +103,7 @@ public:
     {
         if (!contains(key))
             return nullptr;
-        return &detached().find(key).value().edit();
+        return &detached().find(key)->second.edit();
     }
     const Shared<Value> *findShared(const Key &key) const
     {
@@ -175,9 +174,7 @@ public:
         std::stable_sort(entries.begin(), entries.end(),
                          [&](const auto &a, const auto &b) { return less(*a.second, *b.second); });
         auto sorted = std::make_shared<Map>();
-        sorted->reserve(entries.size());
-        for (auto &[key, value] : entries)
-            sorted->insert(std::make_pair(std::move(key), std::move(value)));
+        sorted->assign(std::move(entries));
         m_map = std::move(sorted);
     }
 
@@ -187,9 +184,7 @@ public:
         const auto matches = [&predicate](const auto &entry) { return predicate(entry.first, *entry.second); };
         if (!m_map || std::none_of(m_map->begin(), m_map->end(), matches))
             return;
-        Map &map = detached();
-        for (auto it = map.begin(); it != map.end();)
-            it = matches(*it) ? map.erase(it) : std::next(it);
+        detached().eraseIf(matches);
     }
 
     const_iterator begin() const { return const_iterator(storage().begin()); }

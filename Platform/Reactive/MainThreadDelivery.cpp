@@ -36,6 +36,11 @@ void runPending()
     // Work handed over from here on waits for the next turn.
     for (auto &work : batch)
         work();
+    // The emptied batch goes back for the next turn's work, with the room it grew to.
+    batch.clear();
+    std::lock_guard lock(pending().mutex);
+    if (pending().work.empty())
+        pending().work.swap(batch);
 }
 
 } // namespace

@@ -35,14 +35,19 @@ public:
         if (m_input && m_input->isSharedWith(users))
             return;
 
-        std::vector<Slot> slots;
+        // The slots are rebuilt in the spare vector, which keeps its capacity from update to
+        // update; a slot taken over is moved, its key unique to it.
+        std::vector<Slot> &slots = m_spareSlots;
+        slots.clear();
         slots.reserve(users.size());
         std::vector<Chunk> chunks;
         chunks.reserve(users.size());
         for (const auto &[key, user] : users.sharedEntries()) {
-            const Slot *previous = previousSlot(key, slots.size());
+            Slot *previous = previousSlot(key, slots.size());
             if (previous && previous->user == &user.get()) {
-                slots.push_back(*previous);
+                slots.push_back(std::move(*previous));
+                // Never matched again, whatever happens to this update.
+                previous->user = nullptr;
             } else {
                 Chunk records;
                 gather(user, records);
@@ -52,7 +57,8 @@ public:
                 chunks.push_back(slots.back().records);
         }
         m_previousIndex.clear();
-        m_slots = std::move(slots);
+        m_slots.swap(slots);
+        m_spareSlots.clear();
         // Held for the identity of its users: an address seen again is the same object.
         m_input = users;
 
@@ -87,7 +93,7 @@ private:
 
     // The user's slot in the previous gathering: at the same place when the users kept their
     // order, else found by key.
-    const Slot *previousSlot(qint32 key, std::size_t index)
+    Slot *previousSlot(qint32 key, std::size_t index)
     {
         if (index < m_slots.size() && m_slots[index].key == key)
             return &m_slots[index];
@@ -100,6 +106,7 @@ private:
 
     std::optional<Users> m_input;
     std::vector<Slot> m_slots;
+    std::vector<Slot> m_spareSlots;
     QHash<qint32, std::size_t> m_previousIndex;
     List m_gathered;
     List m_output;
