@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QKeyEvent>
 #include <QPainter>
