@@ -1,19 +1,26 @@
 // A first run as a person makes it: the main window shows the onboarding, the two permissions
 // are granted, the sign-in goes through the stand-in's loopback page in a browser played by the
 // test (a first refusal by the engine shows the alert), the drive selection lists the user's
-// drives, a ticked one is created and the closing page opens the main content; then the
-// add-account window signs the user in again and closes itself at its end.
+// drives, the advanced settings refuse a folder holding files and keep an empty one, the ticked
+// drive is created there and the closing page opens the main content; then the add-account window
+// signs the user in again and closes itself at its end.
 #include "ApplicationEndToEnd.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/MainWindow/Onboarding/AppReadyViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/DriveSelectionViewController.h"
+#include "Lumora/UI/MainWindow/Onboarding/DriveSelectionViewModel.h"
 #include "Lumora/UI/MainWindow/Onboarding/DrivesListView.h"
 #include "Lumora/UI/MainWindow/Onboarding/LoginViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/PermissionsViewController.h"
 #include "Lumora/UI/OnboardingWindow/OnboardingWindowController.h"
+#include "Lumora/UI/SynchroConfiguration/Components/SynchroFolderSelectionSection.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowView.h"
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "Platform/Settings/UserDefaults.h"
 #include "Platform/Settings/UserDefaultsSettings.h"
 #include "QuorvantixLogin/Pkce/RandomSource.h"
@@ -22,9 +29,12 @@
 #include "QuorvantixLogin/WebAuth/ExternalBrowserWebAuthSession.h"
 #include "SignInBrowser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -128,6 +138,65 @@ protected:
             [&] { return shownStep<Lumora::PermissionsViewController>() || shownStep<Lumora::LoginViewController>(); });
     }
 
+    // The advanced settings of the drive selection: a folder with a file in it is refused (the
+    // location tip turns to a warning, the drive keeps its folder), an empty one is kept; confirming
+    // closes the sheet and the drive selection holds that folder for the creation.
+    void chooseFoldersInTheAdvancedSettings(Lumora::DriveSelectionViewController *driveSelection,
+                                            const QString &occupied, const QString &empty)
+    {
+        auto *advanced = driveSelection->findChild<QPushButton *>(QStringLiteral("secondaryButton"));
+        ASSERT_NE(advanced, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return advanced->isVisible() && advanced->isEnabled(); }));
+        advanced->click();
+        QPointer<Lumora::SynchroConfigurationFlowViewController> sheet;
+        ASSERT_TRUE(waitUntil([&] {
+            sheet = driveSelection->findChild<Lumora::SynchroConfigurationFlowViewController *>();
+            return sheet && sheet->isVisible() && sheet->flowView()->screen();
+        }));
+        QWidget *form = sheet->flowView()->screen();
+        ASSERT_EQ(form->objectName(), QStringLiteral("SynchroConfigurationView"));
+        auto *section = form->findChild<Lumora::SynchroFolderSelectionSection *>();
+        ASSERT_NE(section, nullptr);
+        auto *path = section->findChild<QWidget *>(QStringLiteral("synchroLocationPath"));
+        auto *tip = section->findChild<QLabel *>(QStringLiteral("locationTip"));
+        ASSERT_TRUE(waitUntil([&] { return !path->toolTip().isEmpty(); }));
+        const QString defaultFolder = path->toolTip();
+        const auto tipShows = [tip](Lumora::ColorToken token) {
+            return tip->palette().color(QPalette::WindowText) ==
+                   Lumora::asColor(token).resolved(Lumora::PaletteAppearanceProvider::appearanceOf(tip->palette()));
+        };
+        const auto localFolder = [&sheet] {
+            return sheet->flowView()->viewModel().configurations().values().front().localFolder;
+        };
+        EXPECT_TRUE(tipShows(Lumora::ColorToken::textTertiary));
+        const auto choose = [section](const QString &folder) {
+            section->findChild<QPushButton *>(QStringLiteral("buttonChangeFolder"))->click();
+            ASSERT_NE(section->folderPicker(), nullptr);
+            Q_EMIT section->folderPicker()->urlSelected(QUrl::fromLocalFile(folder));
+            section->folderPicker()->close();
+        };
+
+        const qsizetype checksBefore = requestCount(Lumora::RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC);
+        choose(occupied);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return tipShows(Lumora::ColorToken::statusMediumWarning); }));
+        EXPECT_EQ(requestCount(Lumora::RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC), checksBefore + 1);
+        EXPECT_EQ(path->toolTip(), defaultFolder);
+        EXPECT_NE(localFolder().url, QUrl::fromLocalFile(occupied));
+
+        choose(empty);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return path->toolTip() == empty; }));
+        EXPECT_TRUE(tipShows(Lumora::ColorToken::textTertiary));
+        EXPECT_EQ(localFolder(), (Lumora::SynchroConfiguration::LocalFolder{QUrl::fromLocalFile(empty), false}));
+
+        form->findChild<QPushButton *>(QStringLiteral("buttonValidate"))->click();
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull() || !sheet->isVisible(); }));
+        const QList<Lumora::SynchroConfiguration> kept = driveSelection->viewModel()->selectedSynchroConfigurations();
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(kept.constFirst().localFolder.url, QUrl::fromLocalFile(empty));
+    }
+
     std::unique_ptr<Lumora::MainWindowController> mainWindow;
 };
 
@@ -190,12 +259,22 @@ TEST_F(OnboardingAppEndToEnd,
     QTest::mouseClick(cell, Qt::LeftButton);
     auto *driveSelection = shownStep<Lumora::DriveSelectionViewController>();
     ASSERT_NE(driveSelection, nullptr);
+    const QString occupied = temporary.filePath(QStringLiteral("Occupied"));
+    const QString empty = temporary.filePath(QStringLiteral("Empty"));
+    ASSERT_TRUE(QDir().mkpath(occupied) && QDir().mkpath(empty));
+    QFile inside(occupied + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    chooseFoldersInTheAdvancedSettings(driveSelection, occupied, empty);
+    ASSERT_FALSE(HasFatalFailure());
     auto *continueButton = driveSelection->findChild<QPushButton *>(QStringLiteral("primaryButton"));
     ASSERT_TRUE(waitUntil([&] { return continueButton->isEnabled(); }));
     continueButton->click();
     Lumora::AppReadyViewController *ready = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (ready = shownStep<Lumora::AppReadyViewController>()) != nullptr; }));
-    EXPECT_FALSE(Lumora::UsersObservation::allSynchros(core->mirror).isEmpty());
+    const Lumora::SynchroContexts created = Lumora::UsersObservation::allSynchros(core->mirror);
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(created.at(0).synchro->localPath), empty);
     ready->findChild<QPushButton *>(QStringLiteral("primaryButton"))->click();
     ASSERT_TRUE(waitUntil(
         [&] { return qobject_cast<Lumora::MainViewController *>(mainWindow->window()->centralWidget()) != nullptr; }));
