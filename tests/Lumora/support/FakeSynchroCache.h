@@ -22,7 +22,7 @@ public:
     bool holdAnswers = false;
     // One per read, in call order: "getUsers()", "getSynchroContexts()", "getSynchroContext(2)",
     // "getSynchro(2)", "getSynchroNodeContexts(2)",
-    // "getAvailableDrive(7)".
+    // "getAvailableDrive(7)", "getDrive(3)".
     QStringList reads;
 
     void publish(Users tree);
@@ -38,6 +38,8 @@ public:
     QCoro::Task<std::optional<Lumora::Synchro>> getSynchro(qint32 synchroDbId) override;
     QCoro::Task<QList<Lumora::SynchroNodeContext>> getSynchroNodeContexts(qint32 synchroDbId) override;
     QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32 driveId) override;
+    using NullCoherentCache::getDrive;
+    QCoro::Task<std::optional<Lumora::Drive>> getDrive(qint32 driveDbId) override;
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
     QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override;
