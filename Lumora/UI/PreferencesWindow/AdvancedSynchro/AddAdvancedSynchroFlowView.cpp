@@ -59,7 +59,9 @@ void AddAdvancedSynchroFlowView::showState()
     // The page that asked for the switch may still be in its own handler.
     for (QWidget *page : {static_cast<QWidget *>(m_mainPage), static_cast<QWidget *>(m_remoteFolderPage)}) {
         if (page) {
+            // Out of the sheet at once, so nothing finds it while it waits to be deleted.
             page->hide();
+            page->setParent(nullptr);
             page->deleteLater();
         }
     }

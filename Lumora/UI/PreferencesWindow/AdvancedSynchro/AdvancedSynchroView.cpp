@@ -3,6 +3,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AddAdvancedSynchroFlowView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroCellView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroViewModel.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -109,6 +110,11 @@ AddAdvancedSynchroFlowView *AdvancedSynchroView::addFlow() const
     return m_addFlow;
 }
 
+RemoveSynchroConfirmationView *AdvancedSynchroView::removalConfirmation() const
+{
+    return m_removal;
+}
+
 void AdvancedSynchroView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -144,8 +150,25 @@ void AdvancedSynchroView::showAddFlow()
 
 void AdvancedSynchroView::presentRemovalConfirmation()
 {
-    // Removal is confirmed in its own sheet, not built here yet.
-    m_viewModel->clearSynchroToDelete();
+    const std::optional<UISynchro> synchro = m_viewModel->synchroToDelete();
+    if (!synchro || m_removal)
+        return;
+    const QPointer<AdvancedSynchroViewModel> model(m_viewModel);
+    m_removal = new RemoveSynchroConfirmationView(
+        m_container, static_cast<qint32>(synchro->dbId),
+        [model](std::exception_ptr failure) {
+            if (!model)
+                return;
+            model->clearSynchroToDelete();
+            model->handleSynchroIsDeleted(failure != nullptr);
+        },
+        window());
+    // A cancelled sheet calls nothing: the request it was opened for ends with it.
+    connect(m_removal, &QObject::destroyed, m_viewModel, [model] {
+        if (model)
+            model->clearSynchroToDelete();
+    });
+    m_removal->open();
 }
 
 } // namespace Lumora

@@ -22,6 +22,7 @@ class AddAdvancedSynchroFlowView;
 class AdvancedSynchroCellView;
 class AdvancedSynchroViewModel;
 class GenericErrorAlert;
+class RemoveSynchroConfirmationView;
 
 // The advanced synchronisations of one drive: a header, one cell per synchronisation kept by its
 // id across reloads (a placeholder while the first load runs), and Sync a folder, which opens
@@ -37,6 +38,7 @@ public:
     AdvancedSynchroViewModel *viewModel() const { return m_viewModel; }
     AdvancedSynchroCellView *cell(qint64 synchroDbId) const;
     AddAdvancedSynchroFlowView *addFlow() const;
+    RemoveSynchroConfirmationView *removalConfirmation() const;
     GenericErrorAlert *genericErrorAlert() const { return m_alert.get(); }
 
 protected:
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<KeyedRowWidgets<UISynchro, qint64, AdvancedSynchroCellView>> m_cells;
     QPushButton *m_add;
     QPointer<AddAdvancedSynchroFlowView> m_addFlow;
+    QPointer<RemoveSynchroConfirmationView> m_removal;
     std::unique_ptr<GenericErrorAlert> m_alert;
     bool m_hasAppeared = false;
 };
