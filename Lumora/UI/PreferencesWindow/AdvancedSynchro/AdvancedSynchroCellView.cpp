@@ -101,7 +101,17 @@ AdvancedSynchroCellView::AdvancedSynchroCellView(UISynchro synchro, std::optiona
     location->setFlat(true);
     location->setCursor(Qt::PointingHandCursor);
     setForeground(location, ColorToken::actionPrimary);
-    addRow(new LabeledContent(texts.labelSyncLocation(), location, this));
+    QWidget *locationContent = location;
+    if (placeholder) {
+        auto *bars = new RedactableLabel(this);
+        bars->setObjectName(QStringLiteral("synchroLocation"));
+        bars->setTextFormat(Qt::PlainText);
+        bars->setText(shown.localPath.toLocalFile());
+        bars->setRedacted(true);
+        location->hide();
+        locationContent = bars;
+    }
+    addRow(new LabeledContent(texts.labelSyncLocation(), locationContent, this));
 
     auto *syncedFolders = new QWidget(this);
     auto *syncedRow = new QHBoxLayout(syncedFolders);
