@@ -16,6 +16,7 @@ struct SystemSymbols {
     static inline const QString arrowUpForwardSquare = QStringLiteral("arrow.up.forward.square");
     static inline const QString magnifyingglass = QStringLiteral("magnifyingglass");
     static inline const QString chevronUpChevronDown = QStringLiteral("chevron.up.chevron.down");
+    static inline const QString ellipsis = QStringLiteral("ellipsis");
 
     static QString resourcePath(const QString &name);
     static QIcon image(const QString &name);

@@ -51,6 +51,7 @@ void addSyncedDrivePageEntries(GalleryRegistry &registry);
 void addAccountsPaneEntries(GalleryRegistry &registry);
 void addSyncRulesProxyEntries(GalleryRegistry &registry);
 void addErrorsPageEntries(GalleryRegistry &registry);
+void addAdvancedSynchrosEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -55,6 +55,13 @@ QCoro::Task<QList<Lumora::SynchroNodeContext>> FakeSynchroCache::getSynchroNodeC
     co_return Lumora::UsersObservation::synchroNodes(users, synchroDbId).toList();
 }
 
+QCoro::Task<std::optional<Lumora::Drive>> FakeSynchroCache::getDrive(qint32 driveDbId)
+{
+    const Platform::OneShot<> turn = answerTurn(QStringLiteral("getDrive(%1)").arg(driveDbId));
+    co_await turn;
+    co_return Lumora::UsersObservation::drive(users, driveDbId);
+}
+
 QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailableDrive(qint32 driveId)
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1)").arg(driveId));

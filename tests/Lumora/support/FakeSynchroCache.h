@@ -22,7 +22,7 @@ public:
     bool holdAnswers = false;
     // One per read, in call order: "getUsers()", "getSynchroContexts()", "getSynchroContext(2)",
     // "getSynchro(2)", "getSynchroNodeContexts(2)",
-    // "getAvailableDrive(7)".
+    // "getAvailableDrive(7)", "getDrive(3)".
     QStringList reads;
 
     void publish(Users tree);
@@ -42,6 +42,8 @@ public:
     QCoro::Task<std::optional<Lumora::AvailableDrive>> getAvailableDrive(qint32 driveId, qint32 userDbId) override;
     // Publishes the tree without the user, as the real cache does after a user's deletion.
     QCoro::Task<> removeUser(qint32 dbId) override;
+    using NullCoherentCache::getDrive;
+    QCoro::Task<std::optional<Lumora::Drive>> getDrive(qint32 driveDbId) override;
 
     Platform::Publisher<Users> usersPublisher() const override { return subject.publisher(); }
     QCoro::Task<std::optional<Lumora::User>> getFirstAvailableUser() override;

@@ -11,7 +11,7 @@ TEST(SystemSymbolsTest, EveryNamedSymbolIsAnSvgOfTheBundleAndDraws)
     for (const QString &name :
          {SystemSymbols::folderBadgePlus, SystemSymbols::infoCircle, SystemSymbols::xmark,
           SystemSymbols::chevronForward, SystemSymbols::xmarkCircleFill, SystemSymbols::arrowUpForwardSquare,
-          SystemSymbols::magnifyingglass, SystemSymbols::chevronUpChevronDown}) {
+          SystemSymbols::magnifyingglass, SystemSymbols::chevronUpChevronDown, SystemSymbols::ellipsis}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_TRUE(QFile::exists(SystemSymbols::resourcePath(name)));
         const QIcon icon = SystemSymbols::image(name);

@@ -40,6 +40,7 @@ GalleryRegistry allGalleryEntries()
     addAccountsPaneEntries(registry);
     addSyncRulesProxyEntries(registry);
     addErrorsPageEntries(registry);
+    addAdvancedSynchrosEntries(registry);
     return registry;
 }
 

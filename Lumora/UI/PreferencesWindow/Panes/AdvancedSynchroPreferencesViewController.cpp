@@ -1,6 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/Panes/AdvancedSynchroPreferencesViewController.h"
 
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
+#include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroView.h"
+#include "Lumora/UI/PreferencesWindow/AdvancedSynchro/FileDialogFolderChooser.h"
 #include "Lumora/UI/PreferencesWindow/Panes/PreferencesPaneServices.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -8,17 +9,19 @@ namespace Lumora {
 
 AdvancedSynchroPreferencesViewController::AdvancedSynchroPreferencesViewController(
     QuorvantixDI::SimpleResolvable &container, UIDrive drive, QWidget *parent)
-    : AdvancedSynchroPreferencesViewController(PreferencesPaneServices(container), parent)
+    : AdvancedSynchroPreferencesViewController(
+          PreferencesPaneServices(container),
+          new AdvancedSynchroView(std::move(drive),
+                                  AdvancedSynchroServices{.creators = defaultSyncCreatorFactory(&container),
+                                                          .folderChooser = std::make_shared<FileDialogFolderChooser>()},
+                                  container, nullptr),
+          parent)
 {
-    // Handed to the page once it is built here.
-    Q_UNUSED(drive);
 }
 
 AdvancedSynchroPreferencesViewController::AdvancedSynchroPreferencesViewController(
-    const PreferencesPaneServices &services, QWidget *parent)
-    : TitledViewController(
-          services.texts.advancedSyncTitle(), services.router,
-          new PanePlaceholderView(QStringLiteral("AdvancedSynchroView"), services.texts.advancedSyncTitle()), parent)
+    const PreferencesPaneServices &services, QWidget *page, QWidget *parent)
+    : TitledViewController(services.texts.advancedSyncTitle(), services.router, page, parent)
 {
     setObjectName(QStringLiteral("AdvancedSynchroPreferencesViewController"));
 }

@@ -20,7 +20,7 @@ public:
                                              QWidget *parent = nullptr);
 
 private:
-    AdvancedSynchroPreferencesViewController(const PreferencesPaneServices &services, QWidget *parent);
+    AdvancedSynchroPreferencesViewController(const PreferencesPaneServices &services, QWidget *page, QWidget *parent);
 };
 
 } // namespace Lumora
