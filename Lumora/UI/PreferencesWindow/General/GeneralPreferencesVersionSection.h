@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/PreferencesWindow/General/BetaOption.h"
+#include "Lumora/UI/PreferencesWindow/General/DistributionChannelView.h"
 #include "LumoraCoreUI/DisplayValues/Parameters/UIParametersInfo.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -18,7 +19,6 @@ class SimpleResolvable;
 
 namespace Lumora {
 
-class DistributionChannelView;
 class InformationButton;
 class PreferencesRepository;
 class UpdaterRequesting;
