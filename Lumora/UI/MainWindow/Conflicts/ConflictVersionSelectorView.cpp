@@ -170,8 +170,11 @@ void ConflictVersionSelectorView::refresh()
     if (!model.currentConflict()) {
         if (m_cardsIndex != -1 || m_cardsRow->isEmpty()) {
             clearCards();
-            m_cardsRow->addWidget(ConflictBoxView::placeholder(texts, m_details), 1);
-            m_cardsRow->addWidget(ConflictBoxView::placeholder(texts, m_details), 1);
+            for (int copy = 0; copy < 2; ++copy) {
+                ConflictBoxView *placeholder = ConflictBoxView::placeholder(texts, m_details);
+                m_cardsRow->addWidget(placeholder, 1);
+                placeholder->show();
+            }
         }
         return;
     }
@@ -194,6 +197,7 @@ void ConflictVersionSelectorView::showConflictDetails()
     m_chip = new PathInfoChipView(ErrorCellView::PathInfo{error->metadata.path, NodeType::file}, m_details);
     MainWindowScreenServices::from(m_container).follow(m_chip, QPalette::Window, ColorToken::surfacePrimary);
     m_detailsColumn->insertWidget(0, m_chip, 0, Qt::AlignLeading);
+    m_chip->show();
 }
 
 void ConflictVersionSelectorView::showCards()
@@ -210,6 +214,7 @@ void ConflictVersionSelectorView::showCards()
             [model, type, error] { model->previewVersion(type, error); }, [model, type] { model->selectVersion(type); },
             texts, m_details);
         m_cardsRow->addWidget(card, 1);
+        card->show();
     }
     m_cardsIndex = model->currentErrorIndex();
 }
