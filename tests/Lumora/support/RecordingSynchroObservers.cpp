@@ -14,6 +14,12 @@ void RecordingSynchroObservers::Nodes::publish(QList<Lumora::UISynchroNodeContex
     subject.send(nodes);
 }
 
+void RecordingSynchroObservers::Errors::publish(Lumora::SynchroErrorsByCategory next)
+{
+    errors = std::move(next);
+    subject.send(errors);
+}
+
 void RecordingSynchroObservers::registerIn(QuorvantixDI::SimpleResolver &container) const
 {
     using QuorvantixDI::Factory;

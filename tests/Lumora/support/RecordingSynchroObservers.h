@@ -13,8 +13,8 @@
 namespace LumoraTest {
 
 // The three observers of the shown synchronisation, recording every re-target into one shared log
-// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. The state and activity
-// observers' values are set by the test and published on request.
+// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. Their values are set by the
+// test and published on request.
 struct RecordingSynchroObservers {
     class State final : public Lumora::UISynchroStateObserving {
     public:
@@ -55,9 +55,16 @@ struct RecordingSynchroObservers {
     class Errors final : public Lumora::SynchroErrorsObserving {
     public:
         explicit Errors(std::shared_ptr<QStringList> log) : m_log(std::move(log)) {}
-        Lumora::SynchroErrorsByCategory synchroErrors() const override { return {}; }
-        Platform::Publisher<Lumora::SynchroErrorsByCategory> synchroErrorsPublisher() const override { return {}; }
+        Lumora::SynchroErrorsByCategory synchroErrors() const override { return errors; }
+        Platform::Publisher<Lumora::SynchroErrorsByCategory> synchroErrorsPublisher() const override
+        {
+            return subject.publisher();
+        }
         void observeSynchro(qint32 syncDbId) override { m_log->append(QStringLiteral("errors(%1)").arg(syncDbId)); }
+        void publish(Lumora::SynchroErrorsByCategory next);
+
+        Lumora::SynchroErrorsByCategory errors;
+        Platform::PassthroughSubject<Lumora::SynchroErrorsByCategory> subject;
 
     private:
         std::shared_ptr<QStringList> m_log;
