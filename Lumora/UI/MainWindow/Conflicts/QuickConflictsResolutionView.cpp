@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +24,12 @@ namespace Lumora {
 namespace {
 constexpr int kQuickPageSpacing = AppPadding::padding24;
 constexpr int kQuickStrategyInset = AppPadding::padding4;
+// The button's action starts on the next turn: the page may be gone by then.
+QCoro::Task<> applyIfShown(QPointer<QuickConflictsResolutionViewModel> model)
+{
+    if (model)
+        co_await model->applyQuickChange();
+}
 } // namespace
 
 QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleResolvable &container,
@@ -78,7 +85,7 @@ QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleR
     }
 
     m_apply = new LoadingButton(
-        m_viewModel->isLoadingButtonBinding(), [model = m_viewModel] { return model->applyQuickChange(); },
+        m_viewModel->isLoadingButtonBinding(), [model = QPointer(m_viewModel)] { return applyIfShown(model); },
         texts.buttonApplyToXFiles(count), container.resolve<Platform::Clock>(), content);
     m_apply->setObjectName(QStringLiteral("buttonApplyToXFiles"));
     m_apply->setDefault(true);
