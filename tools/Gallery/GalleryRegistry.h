@@ -46,6 +46,7 @@ void addAdvancedPaneEntries(GalleryRegistry &registry);
 void addGeneralPaneEntries(GalleryRegistry &registry);
 void addSidebarSelectorEntries(GalleryRegistry &registry);
 void addDriveSelectionEntries(GalleryRegistry &registry);
+void addConflictResolutionEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

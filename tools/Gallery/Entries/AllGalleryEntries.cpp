@@ -35,6 +35,7 @@ GalleryRegistry allGalleryEntries()
     addGeneralPaneEntries(registry);
     addSidebarSelectorEntries(registry);
     addDriveSelectionEntries(registry);
+    addConflictResolutionEntries(registry);
     return registry;
 }
 

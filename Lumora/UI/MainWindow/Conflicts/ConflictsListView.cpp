@@ -61,13 +61,14 @@ ConflictsListView::ConflictsListView(QuorvantixDI::SimpleResolvable &container, 
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setPlaceholderText(texts.conflictsSearchBoxPlaceholder());
     m_search->setAccessibleName(texts.conflictsSearchBoxPlaceholder());
-    m_search->setClearButtonEnabled(true);
     m_search->setMaximumWidth(kConflictsSearchMaximumWidth);
     m_search->setParent(toolbar);
     m_start = new BorderedProminentButton(texts.buttonStartConflictsResolution(), toolbar);
     m_start->setObjectName(QStringLiteral("buttonStartConflictsResolution"));
     m_start->setAccessibleName(texts.buttonStartConflictsResolution());
-    toolbarRow->addWidget(m_search, 1, Qt::AlignVCenter | Qt::AlignLeading);
+    m_search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    toolbarRow->addWidget(m_search, 1, Qt::AlignVCenter);
+    toolbarRow->addStretch(1);
     toolbarRow->addWidget(m_start, 0, Qt::AlignVCenter);
     conflicts->setHeader(toolbar);
 
