@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace Lumora {
@@ -34,16 +35,21 @@ QCoro::Task<> applyIfShown(QPointer<QuickConflictsResolutionViewModel> model)
 
 QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleResolvable &container,
                                                            QList<SynchroError> errors, QWidget *parent)
-    : QScrollArea(parent), m_viewModel(new QuickConflictsResolutionViewModel(container, std::move(errors), this))
+    : QWidget(parent), m_viewModel(new QuickConflictsResolutionViewModel(container, std::move(errors), this))
 {
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
     const qsizetype count = m_viewModel->errorsCount();
     setObjectName(QStringLiteral("QuickConflictsResolutionView"));
     setAccessibleName(texts.conflictErrorTitle());
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollBounceBehaviorBasedOnSize(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollView"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollBounceBehaviorBasedOnSize(scroll);
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
     content->setAutoFillBackground(false);
@@ -106,8 +112,8 @@ QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleR
     column->addWidget(picker);
     column->addLayout(buttons);
     column->addStretch(1);
-    setWidget(content);
-    viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
 
     m_alert = new GenericErrorAlert(m_viewModel->isShowingGenericErrorBinding(), texts, this);
     connect(m_viewModel, &QuickConflictsResolutionViewModel::alertChanged, m_alert, &GenericErrorAlert::refresh);

@@ -4,7 +4,7 @@
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <QList>
-#include <QScrollArea>
+#include <QWidget>
 
 #include <map>
 
@@ -22,8 +22,8 @@ class QuickConflictsResolutionViewModel;
 class StrategyView;
 
 // The batch page: one strategy applied to every conflict it was given, or the way to the
-// conflicts list.
-class QuickConflictsResolutionView final : public QScrollArea {
+// conflicts list, in a scroll area.
+class QuickConflictsResolutionView final : public QWidget {
     Q_OBJECT
 
 public:
