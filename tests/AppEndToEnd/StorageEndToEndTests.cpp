@@ -1,15 +1,11 @@
-#include "ApplicationEndToEnd.h"
-#include "Lumora/AppDelegate.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
-#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
-#include "Lumora/UI/MainWindow/MainWindowScreens.h"
 #include "Lumora/UI/MainWindow/Storage/StorageSectionView.h"
 #include "Lumora/UI/MainWindow/Storage/StorageView.h"
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+#include "MainContentEndToEnd.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,31 +19,8 @@ using namespace Lumora;
 
 // The storage tab of the main window in front of the stand-in, whose synchronisations' folders
 // are made under a root of the test's own; the application's delegate is the real one.
-class StorageEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
+class StorageEndToEnd : public AppEndToEnd::MainContentEndToEnd {
 protected:
-    ~StorageEndToEnd() override
-    {
-        window.reset();
-        delegate.reset();
-        TestSupport::drainEvents();
-    }
-
-    void openMainContent()
-    {
-        delegate = std::make_unique<AppDelegate>(core->container, AppDelegate::Launch{}, AppDelegate::Steps{});
-        core->container.store(QuorvantixDI::Factory::of<AppDelegating>([d = delegate.get()](const auto &, auto &) {
-            return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), d);
-        }));
-        window = std::make_unique<QMainWindow>();
-        std::unique_ptr<QWidget> content = MainWindowScreens::makeMainContent(*container());
-        controller = qobject_cast<MainViewController *>(content.get());
-        window->setCentralWidget(content.release());
-        window->resize(1000, 700);
-        window->show();
-        ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return controller->viewModel().currentSynchro().has_value(); }));
-    }
-
     StorageView *showStorageTab()
     {
         container()->resolve<ViewRouter<MainViewTab>>()->setCurrentTab(MainViewTab::storage);
@@ -55,19 +28,6 @@ protected:
         waitUntil([&] { return (page = window->findChild<StorageView *>(QStringLiteral("StorageView"))); });
         return page;
     }
-
-    void select(qint64 synchroDbId)
-    {
-        controller->viewModel().setCurrentSynchro(UISynchro(*core->synchro(qint32(synchroDbId))));
-        ASSERT_TRUE(waitUntil([&] {
-            const auto current = controller->viewModel().currentSynchro();
-            return current && current->dbId == synchroDbId;
-        }));
-    }
-
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<QMainWindow> window;
-    MainViewController *controller = nullptr;
 };
 
 QByteArray scenario(const char *name)

@@ -52,6 +52,7 @@ void addAccountsPaneEntries(GalleryRegistry &registry);
 void addSyncRulesProxyEntries(GalleryRegistry &registry);
 void addErrorsPageEntries(GalleryRegistry &registry);
 void addAdvancedSynchrosEntries(GalleryRegistry &registry);
+void addConflictResolutionEntries(GalleryRegistry &registry);
 
 GalleryRegistry allGalleryEntries();
 

@@ -13,8 +13,8 @@
 namespace LumoraTest {
 
 // The three observers of the shown synchronisation, recording every re-target into one shared log
-// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. The state and activity
-// observers' values and the errors are set by the test and published on request.
+// ("state(3)", "nodes(3)", "errors(3)") so a test sees their order. Their values are set by the
+// test and published on request.
 struct RecordingSynchroObservers {
     class State final : public Lumora::UISynchroStateObserving {
     public:

@@ -41,6 +41,7 @@ GalleryRegistry allGalleryEntries()
     addSyncRulesProxyEntries(registry);
     addErrorsPageEntries(registry);
     addAdvancedSynchrosEntries(registry);
+    addConflictResolutionEntries(registry);
     return registry;
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,12 @@ protected:
         QLabel::paintEvent(event);
     }
 };
+// The button's action starts on the next turn: the sheet may be gone by then.
+QCoro::Task<> confirmIfShown(QPointer<ConflictVersionSelectorViewModel> model)
+{
+    if (model)
+        co_await model->didClickConfirmButton();
+}
 } // namespace
 
 ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleResolvable &container,
@@ -98,7 +105,7 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &ConflictVersionSelectorView::reject);
     m_confirm = new LoadingButton(
-        m_viewModel->isLoadingConfirmButtonBinding(), [model = m_viewModel] { return model->didClickConfirmButton(); },
+        m_viewModel->isLoadingConfirmButtonBinding(), [model = QPointer(m_viewModel)] { return confirmIfShown(model); },
         texts.buttonValidateAndGoNext(), services.clock, this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setDefault(true);
@@ -170,8 +177,11 @@ void ConflictVersionSelectorView::refresh()
     if (!model.currentConflict()) {
         if (m_cardsIndex != -1 || m_cardsRow->isEmpty()) {
             clearCards();
-            m_cardsRow->addWidget(ConflictBoxView::placeholder(texts, m_details), 1);
-            m_cardsRow->addWidget(ConflictBoxView::placeholder(texts, m_details), 1);
+            for (int copy = 0; copy < 2; ++copy) {
+                ConflictBoxView *placeholder = ConflictBoxView::placeholder(texts, m_details);
+                m_cardsRow->addWidget(placeholder, 1);
+                placeholder->show();
+            }
         }
         return;
     }
@@ -194,6 +204,7 @@ void ConflictVersionSelectorView::showConflictDetails()
     m_chip = new PathInfoChipView(ErrorCellView::PathInfo{error->metadata.path, NodeType::file}, m_details);
     MainWindowScreenServices::from(m_container).follow(m_chip, QPalette::Window, ColorToken::surfacePrimary);
     m_detailsColumn->insertWidget(0, m_chip, 0, Qt::AlignLeading);
+    m_chip->show();
 }
 
 void ConflictVersionSelectorView::showCards()
@@ -210,6 +221,7 @@ void ConflictVersionSelectorView::showCards()
             [model, type, error] { model->previewVersion(type, error); }, [model, type] { model->selectVersion(type); },
             texts, m_details);
         m_cardsRow->addWidget(card, 1);
+        card->show();
     }
     m_cardsIndex = model->currentErrorIndex();
 }

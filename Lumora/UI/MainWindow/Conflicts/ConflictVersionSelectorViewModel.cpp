@@ -102,7 +102,14 @@ void ConflictVersionSelectorViewModel::load()
     const quint64 generation = ++m_loadGeneration;
     const SynchroError *error = currentError();
     if (!error) {
-        Q_EMIT dismissRequested();
+        // As the loading would: on the next turn, never inside the sheet's own showing.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_loadGeneration)
+                    Q_EMIT dismissRequested();
+            },
+            Qt::QueuedConnection);
         return;
     }
     Platform::spawnNextTurn([self = QPointer<ConflictVersionSelectorViewModel>(this), error = *error,

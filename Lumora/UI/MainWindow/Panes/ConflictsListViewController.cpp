@@ -2,20 +2,19 @@
 
 #include "QuorvantixDI/SimpleResolver.h"
 
+#include "Lumora/UI/MainWindow/Conflicts/ConflictsListView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 
 namespace Lumora {
 
 ConflictsListViewController::ConflictsListViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : ConflictsListViewController(MainPaneServices(container), parent)
+    : ConflictsListViewController(MainPaneServices(container), new ConflictsListView(container, nullptr), parent)
 {
 }
 
-ConflictsListViewController::ConflictsListViewController(const MainPaneServices &services, QWidget *parent)
-    : TitledViewController(
-          services.texts.conflictErrorTitle(), services.router,
-          new PanePlaceholderView(QStringLiteral("ConflictsListView"), services.texts.conflictErrorTitle()), parent)
+ConflictsListViewController::ConflictsListViewController(const MainPaneServices &services, QWidget *contentView,
+                                                         QWidget *parent)
+    : TitledViewController(services.texts.conflictErrorTitle(), services.router, contentView, parent)
 {
 }
 

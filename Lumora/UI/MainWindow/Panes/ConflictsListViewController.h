@@ -18,7 +18,7 @@ public:
     explicit ConflictsListViewController(QuorvantixDI::SimpleResolvable &container, QWidget *parent = nullptr);
 
 private:
-    ConflictsListViewController(const MainPaneServices &services, QWidget *parent);
+    ConflictsListViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora

@@ -2,24 +2,21 @@
 
 #include "QuorvantixDI/SimpleResolver.h"
 
+#include "Lumora/UI/MainWindow/Conflicts/QuickConflictsResolutionView.h"
 #include "Lumora/UI/MainWindow/Panes/MainPaneServices.h"
-#include "Lumora/UI/MainWindow/Panes/PanePlaceholderView.h"
 
 namespace Lumora {
 
 QuickConflictsResolutionViewController::QuickConflictsResolutionViewController(
     QuorvantixDI::SimpleResolvable &container, const QList<SynchroError> &errors, QWidget *parent)
-    : QuickConflictsResolutionViewController(MainPaneServices(container), parent)
+    : QuickConflictsResolutionViewController(MainPaneServices(container),
+                                             new QuickConflictsResolutionView(container, errors, nullptr), parent)
 {
-    Q_UNUSED(errors);
 }
 
 QuickConflictsResolutionViewController::QuickConflictsResolutionViewController(const MainPaneServices &services,
-                                                                               QWidget *parent)
-    : TitledViewController(
-          services.texts.conflictErrorTitle(), services.router,
-          new PanePlaceholderView(QStringLiteral("QuickConflictsResolutionView"), services.texts.conflictErrorTitle()),
-          parent)
+                                                                               QWidget *contentView, QWidget *parent)
+    : TitledViewController(services.texts.conflictErrorTitle(), services.router, contentView, parent)
 {
 }
 

@@ -22,7 +22,7 @@ public:
                                            QWidget *parent = nullptr);
 
 private:
-    QuickConflictsResolutionViewController(const MainPaneServices &services, QWidget *parent);
+    QuickConflictsResolutionViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);
 };
 
 } // namespace Lumora
