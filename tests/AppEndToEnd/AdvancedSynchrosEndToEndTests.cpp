@@ -2,6 +2,7 @@
 #include "Lumora/AppDelegate.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/UI/PreferencesWindow/Accounts/AccountDriveCellView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AddAdvancedSynchroFlowView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AddAdvancedSynchroFlowViewModel.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroCellView.h"
@@ -12,6 +13,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/SelectRemoteFolderView.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeModel.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeView.h"
@@ -36,21 +38,48 @@ protected:
         TestSupport::drainEvents();
     }
 
+    // As a person gets there: Settings, Syncs, Manage on Family drive, then its advanced
+    // synchronisations.
     AdvancedSynchroView *openPage()
     {
         delegate = std::make_unique<AppDelegate>(core->container, AppDelegate::Launch{}, AppDelegate::Steps{});
+        // As the application registers it: the Syncs pane reaches the onboarding through it.
+        core->container.store(QuorvantixDI::Factory::of<AppDelegating>([d = delegate.get()](const auto &, auto &) {
+            return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), d);
+        }));
         delegate->openPreferencesWindow();
-        const auto router = container()->resolve<ViewRouter<PreferencesViewTab>>();
-        router->setCurrentTab(PreferencesViewTab::accounts);
-        router->append(PreferencesViewDetail::advancedSynchros(
-            UIDrive(1, 1001, QStringLiteral("Family drive"), true, std::nullopt)));
+        container()->resolve<ViewRouter<PreferencesViewTab>>()->setCurrentTab(PreferencesViewTab::accounts);
+        QWidget *window = delegate->preferencesWindow();
+        QAbstractButton *manage = shownButton<AccountDriveCellView>(window, QStringLiteral("AccountDriveCellView_1001"),
+                                                                    QStringLiteral("buttonManage"));
+        if (!manage)
+            return nullptr;
+        manage->click();
+        QAbstractButton *advanced = shownButton<SyncedLumoraView>(window, QStringLiteral("SyncedLumoraView"),
+                                                                  QStringLiteral("advancedSyncTitle"));
+        if (!advanced)
+            return nullptr;
+        advanced->click();
         AdvancedSynchroView *page = nullptr;
         waitUntil([&] {
-            page =
-                delegate->preferencesWindow()->findChild<AdvancedSynchroView *>(QStringLiteral("AdvancedSynchroView"));
-            return page != nullptr;
+            page = window->findChild<AdvancedSynchroView *>(QStringLiteral("AdvancedSynchroView"));
+            return page != nullptr && page->isVisible();
         });
         return page;
+    }
+
+    // The enabled button of the shown view of that name, once it is there.
+    template <typename View>
+    QAbstractButton *shownButton(QWidget *window, const QString &viewName, const QString &buttonName)
+    {
+        QAbstractButton *found = nullptr;
+        waitUntil([&] {
+            for (auto *view : window->findChildren<View *>(viewName))
+                if (view->isVisible())
+                    found = view->template findChild<QAbstractButton *>(buttonName);
+            return found != nullptr && found->isVisible() && found->isEnabled();
+        });
+        return found;
     }
 
     // The desktop chooser answers the folder as a person picking it would.
