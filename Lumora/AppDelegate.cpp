@@ -195,7 +195,15 @@ AppDelegate::AppDelegate(QuorvantixDI::SimpleResolver &container, Launch launch,
 {
 }
 
-AppDelegate::~AppDelegate() = default;
+AppDelegate::~AppDelegate()
+{
+    // The onboarding window has no parent (it is a window of its own) and draws with the
+    // container's services: it goes with the delegate, not after it.
+    if (auto *window = qobject_cast<OnboardingWindowController *>(m_onboardingWindow.data())) {
+        window->onClose = nullptr;
+        delete window;
+    }
+}
 
 bool AppDelegate::isRunningTests(const QProcessEnvironment &environment)
 {

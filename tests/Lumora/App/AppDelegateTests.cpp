@@ -493,6 +493,17 @@ TEST_F(AppDelegateFixture, TheOnboardingWindowIsBuiltAfreshAfterItCloses)
     EXPECT_EQ(delegate->onboardingWindow(), nullptr);
 }
 
+TEST_F(AppDelegateFixture, TheOnboardingWindowGoesWithTheDelegate)
+{
+    make({}).didFinishLaunching();
+    delegate->openOnboardingWindow();
+    QPointer<QWidget> window = delegate->onboardingWindow();
+    ASSERT_NE(window, nullptr);
+    // It draws with the container's services, which may go right after the delegate.
+    delegate.reset();
+    EXPECT_EQ(window, nullptr);
+}
+
 TEST_F(AppDelegateFixture, AUsersQuitWaitsForTheEnginesReply)
 {
     make({}).didFinishLaunching();
