@@ -9,6 +9,7 @@
 #include "support/PreferencesPageWorld.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -32,30 +33,6 @@ std::unique_ptr<World> advancedGalleryWorld(WidgetDemoServices &services,
     world->services.appearance->setOverride(services.appearance.appearance());
     world->storeSettings(change);
     return world;
-}
-
-// A still of a widget laid out at the picture's size, with an alert drawn centred over it when
-// one is given: the pages live only as long as their world.
-QWidget *advancedGalleryPicture(QWidget &shown, QSize size, QWidget *alert = nullptr)
-{
-    shown.resize(size);
-    shown.show();
-    Platform::VirtualClock::drainEvents();
-    QPixmap still = shown.grab();
-    if (alert) {
-        alert->adjustSize();
-        const QPixmap over = alert->grab();
-        const QRect frame(QPoint((size.width() - over.width()) / 2, (size.height() - over.height()) / 2), over.size());
-        QPainter painter(&still);
-        // A window of its own draws its background in the window system, not in the grab.
-        painter.fillRect(frame, alert->palette().color(QPalette::Window));
-        painter.drawPixmap(frame.topLeft(), over);
-        painter.setPen(alert->palette().color(QPalette::Mid));
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    }
-    auto *picture = new QLabel;
-    picture->setPixmap(still);
-    return picture;
 }
 
 void loggingOff(UIParametersInfo &info)
@@ -86,7 +63,7 @@ QWidget *debugPage(WidgetDemoServices &services, void (*settings)(UIParametersIn
     Lumora::AdvancedPreferencesDebugView page(world->services.container(), world->repository, nullptr);
     if (openFolder)
         page.openDebugFolderButton()->click();
-    QWidget *picture = advancedGalleryPicture(page, size, page.openURLErrorAlert());
+    QWidget *picture = galleryStill(page, size, page.openURLErrorAlert());
     qputenv("XDG_STATE_HOME", previous);
     return picture;
 }
@@ -118,7 +95,7 @@ QWidget *sendSheet(WidgetDemoServices &services, SheetState state)
         w.services.logUploadStatuses->send(4, 50);
     Platform::VirtualClock::drainEvents();
     QWidget *alert = section->errorAlert()->alert();
-    QWidget *picture = advancedGalleryPicture(*sheet, QSize(480, 220), alert);
+    QWidget *picture = galleryStill(*sheet, QSize(480, 220), alert);
     if (state == SheetState::starting)
         gate.resolve();
     Platform::VirtualClock::drainEvents();
@@ -134,7 +111,7 @@ void addAdvancedPaneEntries(GalleryRegistry &registry)
         {QStringLiteral("advanced-preferences"), QStringLiteral("index"), page, [page](WidgetDemoServices &services) {
              auto world = advancedGalleryWorld(services, loggingOn);
              Lumora::AdvancedPreferencesView view(world->services.container(), nullptr);
-             return advancedGalleryPicture(view, page);
+             return galleryStill(view, page);
          }});
     const struct {
         const char *state;
@@ -166,7 +143,7 @@ void addAdvancedPaneEntries(GalleryRegistry &registry)
                   [page](WidgetDemoServices &services) {
                       auto world = advancedGalleryWorld(services, loggingOn);
                       Lumora::DataManagementPreferencesView view(world->services.container(), nullptr);
-                      return advancedGalleryPicture(view, page);
+                      return galleryStill(view, page);
                   }});
     for (const Lumora::DataManagementItem item : Lumora::allDataManagementItems()) {
         registry.add({QStringLiteral("data-management-preferences-detail"), Lumora::rawValue(item), page,
@@ -176,7 +153,7 @@ void addAdvancedPaneEntries(GalleryRegistry &registry)
                           });
                           Lumora::DataManagementPreferencesDetailView view(world->services.container(), item,
                                                                            world->repository, nullptr);
-                          return advancedGalleryPicture(view, page);
+                          return galleryStill(view, page);
                       }});
     }
 }

@@ -13,6 +13,7 @@
 #include "support/UsersTreeValues.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,16 +64,6 @@ struct AdvancedGalleryWorld {
     Lumora::UIDrive drive{kGalleryAdvancedDriveDbId, 3006, QStringLiteral("Studio"), false, std::nullopt};
 };
 
-QWidget *advancedGalleryStill(QWidget &shown, QSize size)
-{
-    shown.resize(size);
-    shown.show();
-    Platform::VirtualClock::drainEvents();
-    auto *picture = new QLabel;
-    picture->setPixmap(shown.grab());
-    return picture;
-}
-
 enum class AdvancedListState { loading, empty, cells };
 
 QWidget *advancedList(WidgetDemoServices &demo, AdvancedListState state)
@@ -91,7 +82,7 @@ QWidget *advancedList(WidgetDemoServices &demo, AdvancedListState state)
         }());
     world.services.cache->holdAnswers = state == AdvancedListState::loading;
     Lumora::AdvancedSynchroView page(world.drive, world.advancedServices(), world.services.container(), nullptr);
-    QWidget *picture = advancedGalleryStill(page, kAdvancedListSize);
+    QWidget *picture = galleryStill(page, kAdvancedListSize);
     if (state == AdvancedListState::loading)
         world.services.cache->release(0);
     Platform::VirtualClock::drainEvents();
@@ -122,7 +113,7 @@ QWidget *addSheet(WidgetDemoServices &demo, AddSheetState state)
         world.chooser->choose(QStringLiteral("/home/ada/Documents"));
     }
     Platform::VirtualClock::drainEvents();
-    return advancedGalleryStill(sheet, kAddSheetSize);
+    return galleryStill(sheet, kAddSheetSize);
 }
 
 Lumora::NodeInfoResponseMetadata galleryRemoteNode(const QString &id, const QString &name)
@@ -154,7 +145,7 @@ QWidget *pickerCreating(WidgetDemoServices &demo)
     Lumora::RemoteFolderOutlineView *outline = sheet.remoteFolderPage()->tree()->outline();
     outline->beginFolderCreation(outline->model()->roots().front());
     Platform::VirtualClock::drainEvents();
-    return advancedGalleryStill(sheet, kAddSheetSize);
+    return galleryStill(sheet, kAddSheetSize);
 }
 
 } // namespace

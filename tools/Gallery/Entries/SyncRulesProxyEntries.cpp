@@ -5,6 +5,7 @@
 #include "support/SynchroRulesPageWorld.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,18 +22,6 @@ using Lumora::UIProxyType;
 const QMap<QString, QString> kSyncRulesOffered{
     {QStringLiteral("org.example.notes"), QStringLiteral("Example notes")},
     {QStringLiteral("org.example.viewer"), QStringLiteral("Example viewer")}};
-
-// A still of a shown widget at the picture's size; the widget lives only as long as its world.
-QWidget *syncRulesPicture(QWidget &shown, QSize size)
-{
-    shown.resize(size);
-    shown.show();
-    Platform::VirtualClock::drainEvents();
-    auto *picture = new QLabel;
-    picture->setPixmap(shown.grab());
-    shown.hide();
-    return picture;
-}
 
 void syncRulesAppearance(LumoraTest::PreferencesPageWorld &world, WidgetDemoServices &services)
 {
@@ -74,9 +63,9 @@ QWidget *rulesPage(WidgetDemoServices &services, RulesState state, QSize size)
         Lumora::SynchroRulesPreferencesSheet *sheet = world.openSheet();
         if (state == RulesState::filesSheet)
             sheet->input()->setText(QStringLiteral("*.bak"));
-        return syncRulesPicture(*sheet, QSize(460, 220));
+        return galleryStill(*sheet, QSize(460, 220));
     }
-    return syncRulesPicture(page, size);
+    return galleryStill(page, size);
 }
 
 QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &stored, QSize size)
@@ -85,7 +74,7 @@ QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &s
     syncRulesAppearance(world, services);
     world.storeSettings([&](Lumora::UIParametersInfo &info) { info.proxyConfiguration = stored; });
     Lumora::AdvancedPreferencesNetworkView page(world.services.container(), world.repository, nullptr);
-    return syncRulesPicture(page, size);
+    return galleryStill(page, size);
 }
 
 } // namespace
@@ -98,7 +87,7 @@ void addSyncRulesProxyEntries(GalleryRegistry &registry)
                       LumoraTest::PreferencesPageWorld world;
                       syncRulesAppearance(world, services);
                       Lumora::SynchroRulesPreferencesView view(world.services.container(), nullptr);
-                      return syncRulesPicture(view, page);
+                      return galleryStill(view, page);
                   }});
     const std::pair<const char *, RulesState> pages[] = {
         {"files-empty", RulesState::empty},

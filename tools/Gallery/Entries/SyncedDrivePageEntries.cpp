@@ -9,6 +9,7 @@
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/Entries/FolderTreeGallerySample.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
 #include <QLabel>
 
@@ -56,17 +57,6 @@ LumoraTest::FakeSynchroCache::Users syncedDriveGalleryTree(bool synchronised)
     return users;
 }
 
-// A still of a widget laid out at the picture's size: the pages live only as long as their world.
-QWidget *syncedDriveGalleryPicture(QWidget &shown, QSize size)
-{
-    shown.resize(size);
-    shown.show();
-    Platform::VirtualClock::drainEvents();
-    auto *picture = new QLabel;
-    picture->setPixmap(shown.grab());
-    return picture;
-}
-
 enum class SyncedDrivePageState { synchronised, converting, notSynchronised };
 
 QWidget *syncedDrivePage(WidgetDemoServices &services, SyncedDrivePageState state, QSize size)
@@ -81,7 +71,7 @@ QWidget *syncedDrivePage(WidgetDemoServices &services, SyncedDrivePageState stat
     Lumora::SyncedLumoraView page(
         world->services.container(), drive, 1, [creator] { return std::shared_ptr<Lumora::SyncCreator>(creator); },
         nullptr);
-    return syncedDriveGalleryPicture(page, size);
+    return galleryStill(page, size);
 }
 
 QWidget *removalConfirmationLoading(WidgetDemoServices &services)
@@ -98,7 +88,7 @@ QWidget *removalConfirmationLoading(WidgetDemoServices &services)
     Platform::VirtualClock::drainEvents();
     sheet->removeButton()->click();
     Platform::VirtualClock::drainEvents();
-    QWidget *picture = syncedDriveGalleryPicture(*sheet, QSize(420, 240));
+    QWidget *picture = galleryStill(*sheet, QSize(420, 240));
     gate.resolve();
     Platform::VirtualClock::drainEvents();
     return picture;
@@ -110,7 +100,7 @@ QWidget *blacklistEditor(WidgetDemoServices &services, bool loaded, QSize size)
         syncedDriveGalleryWorld(services, loaded ? std::optional(QStringList{QStringLiteral("photos")}) : std::nullopt);
     Lumora::BlacklistPreferencesView editor(world->services.container(), kSyncedDriveGallerySynchro,
                                             FolderTreeGallerySample::fetcher(), nullptr);
-    return syncedDriveGalleryPicture(editor, size);
+    return galleryStill(editor, size);
 }
 
 } // namespace
