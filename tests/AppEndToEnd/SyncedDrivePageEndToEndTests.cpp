@@ -1,4 +1,3 @@
-#include "ApplicationEndToEnd.h"
 #include "Lumora/AppDelegate.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
@@ -14,6 +13,7 @@
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraViewModel.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
+#include "MainContentEndToEnd.h"
 
 #include <QFile>
 #include <QMainWindow>
@@ -27,31 +27,8 @@ using namespace Lumora;
 
 // The main window's storage tab and the preferences window the application opens from it, in
 // front of the stand-in; the application's delegate is the real one.
-class SyncedDrivePageEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
+class SyncedDrivePageEndToEnd : public AppEndToEnd::MainContentEndToEnd {
 protected:
-    ~SyncedDrivePageEndToEnd() override
-    {
-        window.reset();
-        delegate.reset();
-        TestSupport::drainEvents();
-    }
-
-    void openMainContent()
-    {
-        delegate = std::make_unique<AppDelegate>(core->container, AppDelegate::Launch{}, AppDelegate::Steps{});
-        core->container.store(QuorvantixDI::Factory::of<AppDelegating>([d = delegate.get()](const auto &, auto &) {
-            return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), d);
-        }));
-        window = std::make_unique<QMainWindow>();
-        std::unique_ptr<QWidget> content = MainWindowScreens::makeMainContent(*container());
-        controller = qobject_cast<MainViewController *>(content.get());
-        window->setCentralWidget(content.release());
-        window->resize(1000, 700);
-        window->show();
-        ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return controller->viewModel().currentSynchro().has_value(); }));
-    }
-
     // The page of that type the preferences window shows, once it is visible.
     template <class Page>
     Page *visiblePage(const char *name)
@@ -75,10 +52,6 @@ protected:
         });
         return widget;
     }
-
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<QMainWindow> window;
-    MainViewController *controller = nullptr;
 };
 
 QByteArray syncedDriveScenario(const char *name)

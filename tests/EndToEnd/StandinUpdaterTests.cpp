@@ -4,7 +4,9 @@
 
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCore/ServerBridge/Jobs/ParametersJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/UpdaterJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 
 namespace EndToEnd {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(StandinTest, AChannelChangeRunsTheUpdaterCycleAndAnInstallerStartEndsRead
     ASSERT_TRUE(waitUntil([&] { return states.size() >= 2; }));
     EXPECT_EQ(states, (std::vector<qint32>{kDownloading, kReady})) << "an unchanged channel checks nothing";
     EXPECT_EQ(qint32(run(UpdaterJobs(container()).updaterState())), kReady);
+}
+
+// Plain acknowledgements answer nothing more: they once fell through to the installer's start,
+// so every start-up looked like a finished download.
+TEST_F(StandinTest, AcknowledgementsLeaveTheUpdaterAlone)
+{
+    startStandin();
+    ASSERT_TRUE(connect());
+    const qint32 before = qint32(run(UpdaterJobs(container()).updaterState()));
+    ASSERT_NE(before, kReady);
+    run(SyncJobs(container()).syncStartAfterLoginJob(1));
+    run(UtilityJobs(container()).checkCommStatus());
+    EXPECT_EQ(qint32(run(UpdaterJobs(container()).updaterState())), before);
 }
 
 } // namespace

@@ -164,6 +164,7 @@ WorldAnswer StandinWorld::answer(qint32 num, const QJsonObject &params)
     case RequestNum::UTILITY_ACTIVATELOADINFO:
     case RequestNum::UTILITY_CHECKCOMMSTATUS:
     case RequestNum::UTILITY_SEND_APP_START_TRACE:
+        return with({});
     case RequestNum::UPDATER_START_INSTALLER:
         // The download runs, then the installer waits for the application to quit.
         m_state.insert(QStringLiteral("updateState"), kUpdateReady);

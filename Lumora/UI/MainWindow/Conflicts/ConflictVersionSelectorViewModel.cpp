@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorViewModel.h"
 
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
@@ -10,8 +11,6 @@
 #include "Platform/Async/Spawn.h"
 #include "Platform/Workspace/URLOpening.h"
 #include "QuorvantixDI/SimpleResolver.h"
-
-#include <QDir>
 
 namespace Lumora {
 
@@ -179,8 +178,7 @@ QCoro::Task<> ConflictVersionSelectorViewModel::openPreview(QuorvantixDI::Simple
     const auto urls = container->resolve<NodeURLGenerator>();
     std::optional<QUrl> url;
     if (type == ConflictType::local) {
-        url =
-            urls->localURL(error.metadata.path, QUrl::fromLocalFile(QDir::cleanPath(context->synchro.get().localPath)));
+        url = SynchroErrorManager::itemURL(error.metadata.path, context->synchro.get().localPath, *urls);
     } else if (error.metadata.nodeId.remote) {
         url = urls->remoteURL(*error.metadata.nodeId.remote, context->drive.get().driveId);
     }
@@ -226,12 +224,16 @@ QCoro::Task<bool> ConflictVersionSelectorViewModel::confirmResolution()
     QuorvantixDI::SimpleResolvable &container = m_container;
     const Logger logger(Logger::generalCategory(), container);
     logger.info(requestedLine(keepLocal.size(), keepRemote.size()));
+    // The answer may come after the application has let its services go.
+    const std::weak_ptr<const void> lifetime = container.lifetime();
     std::exception_ptr failure;
     try {
         co_await ErrorJobs(&container).resolveConflicts(keepLocal, keepRemote);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (lifetime.expired())
+        co_return false;
     if (!failure) {
         logger.info(acceptedLine(count));
         co_return true;

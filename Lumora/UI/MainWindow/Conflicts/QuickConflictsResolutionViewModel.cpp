@@ -81,12 +81,16 @@ QCoro::Task<> QuickConflictsResolutionViewModel::applyQuickChange()
         ids.append(static_cast<qint32>(error.metadata.dbId));
     const Logger logger(Logger::generalCategory(), container);
     logger.info(requestedLine(strategy, ids.size()));
+    // The answer may come after the application has let its services go.
+    const std::weak_ptr<const void> lifetime = container.lifetime();
     std::exception_ptr failure;
     try {
         co_await ErrorJobs(&container).resolveConflictsQuick(ids, strategy);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (lifetime.expired())
+        co_return;
     if (!failure) {
         logger.info(acceptedLine(ids.size()));
         if (self) {

@@ -66,10 +66,8 @@ SyncedLumoraView::SyncedLumoraView(QuorvantixDI::SimpleResolvable &container, UI
 SyncedLumoraView::~SyncedLumoraView()
 {
     // The sheets belong to the window; they must not outlive the page they answer to.
-    if (m_removalSheet)
-        delete m_removalSheet;
-    if (m_flowSheet)
-        delete m_flowSheet;
+    delete m_removalSheet.data();
+    delete m_flowSheet.data();
 }
 
 void SyncedLumoraView::showEvent(QShowEvent *event)

@@ -40,10 +40,10 @@ void AdvancedPreferencesNetworkViewModel::getInitialValues()
     m_isLoading = false;
     m_hostName = stored.hostName();
     showPort(stored.port());
-    m_authType = stored.authType();
-    m_isAuthenticationRequired = m_authType.isNeedsAuth();
-    m_username = m_authType.user();
-    m_password = m_authType.password();
+    const UIProxyAuthType authType = stored.authType();
+    m_isAuthenticationRequired = authType.isNeedsAuth();
+    m_username = authType.user();
+    m_password = authType.password();
     Q_EMIT changed();
 }
 
@@ -65,7 +65,6 @@ void AdvancedPreferencesNetworkViewModel::updateProxyType(UIProxyType type)
         return;
     m_hostName.clear();
     showPort(0);
-    m_authType = UIProxyAuthType::noAuth();
     m_isAuthenticationRequired = false;
     m_username.clear();
     m_password.clear();

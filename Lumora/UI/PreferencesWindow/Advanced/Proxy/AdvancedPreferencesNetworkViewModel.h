@@ -79,7 +79,6 @@ private:
     QString m_hostName;
     QString m_portText;
     std::optional<qint64> m_port = 0;
-    UIProxyAuthType m_authType = UIProxyAuthType::noAuth();
     bool m_isLoadingSaveButton = false;
     QString m_username;
     QString m_password;
