@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Platform/Collections/LocalShared.h"
+
 #include <QList>
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 namespace Platform {
@@ -77,13 +78,13 @@ public:
         std::erase_if(chunks, [](const Chunk &chunk) { return chunk.isEmpty(); });
         if (chunks.empty())
             return;
-        auto storage = std::make_shared<Storage>();
-        storage->ends.reserve(chunks.size());
+        Storage storage;
+        storage.ends.reserve(chunks.size());
         qsizetype end = 0;
         for (const Chunk &chunk : chunks)
-            storage->ends.push_back(end += chunk.size());
-        storage->chunks = std::move(chunks);
-        m_storage = std::move(storage);
+            storage.ends.push_back(end += chunk.size());
+        storage.chunks = std::move(chunks);
+        m_storage = LocalShared<const Storage>::make(std::move(storage));
     }
 
     qsizetype size() const { return m_storage ? m_storage->ends.back() : 0; }
@@ -166,7 +167,7 @@ private:
         return a.constData() == b.constData() && a.size() == b.size();
     }
 
-    std::shared_ptr<const Storage> m_storage;
+    LocalShared<const Storage> m_storage;
 };
 
 } // namespace Platform

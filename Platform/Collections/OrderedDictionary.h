@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -173,7 +172,7 @@ public:
         std::vector<std::pair<Key, Shared<Value>>> entries(m_map->begin(), m_map->end());
         std::stable_sort(entries.begin(), entries.end(),
                          [&](const auto &a, const auto &b) { return less(*a.second, *b.second); });
-        auto sorted = std::make_shared<Map>();
+        auto sorted = LocalShared<Map>::make();
         sorted->assign(std::move(entries));
         m_map = std::move(sorted);
     }
@@ -217,14 +216,14 @@ private:
     Map &detached()
     {
         if (!m_map)
-            m_map = std::make_shared<Map>();
-        else if (m_map.use_count() != 1)
-            m_map = std::make_shared<Map>(*m_map);
+            m_map = LocalShared<Map>::make();
+        else if (m_map.useCount() != 1)
+            m_map = LocalShared<Map>::make(*m_map);
         return *m_map;
     }
 
     // Null while empty and never written, so that empty dictionaries cost no allocation.
-    std::shared_ptr<Map> m_map;
+    LocalShared<Map> m_map;
 };
 
 // The number of entries, then each key and value in order: equal (same order) dictionaries

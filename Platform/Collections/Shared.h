@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/Collections/Hashing.h"
+#include "Platform/Collections/LocalShared.h"
 
-#include <memory>
 #include <utility>
 
 namespace Platform {
@@ -13,8 +13,8 @@ namespace Platform {
 template <class T>
 class Shared {
 public:
-    Shared() : m_value(std::make_shared<T>()) {}
-    Shared(T value) : m_value(std::make_shared<T>(std::move(value))) {}
+    Shared() : m_value(LocalShared<T>::make()) {}
+    Shared(T value) : m_value(LocalShared<T>::make(std::move(value))) {}
 
     const T &get() const { return *m_value; }
     const T &operator*() const { return *m_value; }
@@ -28,8 +28,8 @@ public:
     // like every holder of the mirrored records.
     T &edit()
     {
-        if (m_value.use_count() != 1)
-            m_value = std::make_shared<T>(*m_value);
+        if (m_value.useCount() != 1)
+            m_value = LocalShared<T>::make(*m_value);
         return *m_value;
     }
 
@@ -39,7 +39,7 @@ public:
 
 private:
     // Held non-const so that edit() may write the value once it is the only holder.
-    std::shared_ptr<T> m_value;
+    LocalShared<T> m_value;
 };
 
 template <class T>

@@ -82,7 +82,23 @@ QCoro::Task<std::optional<Synchro>> ServerCoherentCache::getSynchro(qint32 synch
 
 QCoro::Task<std::optional<Synchro>> ServerCoherentCache::getSynchro(qint32 synchroDbId)
 {
-    co_return synchroValue(m_users, synchroDbId);
+    const Synchro *found = locateSynchro(synchroDbId);
+    co_return found ? std::optional(*found) : std::nullopt;
+}
+
+const Synchro *ServerCoherentCache::locateSynchro(qint32 synchroDbId) const
+{
+    if (const auto place = m_synchroPlaces.constFind(synchroDbId); place != m_synchroPlaces.cend()) {
+        const UsersTree::SynchroPath &path = *place;
+        if (const Synchro *found =
+                synchro(m_users, path.owner.owner.user, path.owner.owner.account, path.owner.drive, path.synchro))
+            return found;
+    }
+    const auto path = findSynchro(m_users, synchroDbId);
+    if (!path)
+        return nullptr;
+    m_synchroPlaces.insert(synchroDbId, *path);
+    return &at(m_users, *path);
 }
 
 QCoro::Task<QList<SynchroContext>> ServerCoherentCache::getSynchroContexts()
@@ -300,9 +316,13 @@ void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
         return;
     }
     // The common case, a synchronisation written back where it sits: placed once, written in place.
+    const bool known = at(std::as_const(m_users), *path).synchros.contains(synchro.dbId);
     if (!holdsEqual(at(std::as_const(m_users), *path).synchros, synchro.dbId, synchro))
         at(m_users, *path).synchros.set(synchro.dbId, std::move(synchro));
-    notifyUpdate();
+    if (known)
+        notifyUpdateKeepingPlaces();
+    else
+        notifyUpdate();
 }
 
 bool ServerCoherentCache::storesInPlace(const AccountPath &path) const
@@ -327,6 +347,12 @@ bool ServerCoherentCache::storesInPlace(const SynchroPath &path) const
 // Publication
 
 void ServerCoherentCache::notifyUpdate()
+{
+    m_synchroPlaces.clear();
+    notifyUpdateKeepingPlaces();
+}
+
+void ServerCoherentCache::notifyUpdateKeepingPlaces()
 {
     // Stored first: a subscriber that reads the snapshot meanwhile sees what it is being sent.
     // Sent from a local copy, which a change made by a subscriber cannot reach.

@@ -89,8 +89,14 @@ public:
 private:
     static constexpr char kUpdateSynchro[] = "updateSynchro(_:)";
 
+    // Publishes the tree. A write that may have added, removed or moved an entity first forgets
+    // where the synchronisations were found; the in-place write of a known one keeps it.
     void notifyUpdate();
+    void notifyUpdateKeepingPlaces();
     void notifyServerErrorsUpdate();
+    // The first synchronisation with that id in stored order, found through the place it was
+    // last found at while no entity was added, removed or moved since.
+    const Synchro *locateSynchro(qint32 synchroDbId) const;
     QCoro::Task<> clearConversions(Drive drive);
     CacheError logged(CacheError error, const char *caller) const;
 
@@ -123,6 +129,9 @@ private:
     QuorvantixDI::LazyInjectService<VFSConversionCaching> m_vfsConversionCache;
     Logger m_logger;
     Users m_users;
+    // Where each synchronisation looked up by id was found (every engine signal about one
+    // looks it up); valid until an entity is added, removed or moved.
+    mutable QHash<qint32, UsersTree::SynchroPath> m_synchroPlaces;
     ServerErrors m_serverErrors;
     // As last sent; a write to the tree detaches from these.
     Users m_publishedUsers;

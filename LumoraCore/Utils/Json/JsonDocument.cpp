@@ -68,6 +68,8 @@ struct ParseFailure {
 // JSON grammar; a later duplicate key replaces the earlier value in the earlier place) and
 // classifies numbers the same way, but reads each byte once and allocates only for the tree.
 class StrictJsonParser {
+    static constexpr std::size_t kObjectRoom = 8;
+
 public:
     explicit StrictJsonParser(QByteArrayView bytes)
         : m_begin(bytes.data()), m_at(bytes.data()), m_end(bytes.data() + bytes.size())
@@ -154,6 +156,9 @@ private:
         ++m_at;
         value = Json::object();
         Json::object_t &members = value.get_ref<Json::object_t &>();
+        // Room for the members of a typical message object at once, rather than growing into it
+        // one reallocation at a time.
+        members.reserve(kObjectRoom);
         skipWhitespace();
         if (m_at != m_end && *m_at == '}') {
             ++m_at;

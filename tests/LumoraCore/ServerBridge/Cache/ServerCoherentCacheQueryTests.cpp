@@ -64,6 +64,32 @@ TEST_F(CoherentCacheQueryTest, SingleIdLookupsTakeTheFirstHolderInTreeOrder)
     EXPECT_FALSE(run(cache->getSynchro(500, 100, 20, 2)));
 }
 
+// A lookup by id remembers where it found the synchronisation; what the tree became since
+// still decides what the next lookup finds.
+TEST_F(CoherentCacheQueryTest, ALookupByIdFollowsTheTreeAfterFindingTheSynchro)
+{
+    seed({withAccounts(makeUser(1), {withDrives(makeAccount(10, 1), {makeDrive(100, 10, 1)})}),
+          withAccounts(makeUser(2), {withDrives(makeAccount(20, 2),
+                                                {withSynchros(makeDrive(200, 20, 2), {makeSynchro(500, 200)})})})});
+    ASSERT_EQ(run(cache->getSynchro(500))->driveDbId, 200);
+
+    // Written where it sits: found with what was written.
+    Synchro progressed = *run(cache->getSynchro(500));
+    progressed.progress = SynchroProgressInfo{};
+    progressed.progress->syncProgress.currentFile = 3;
+    run(cache->updateSynchro(progressed));
+    EXPECT_EQ(run(cache->getSynchro(500)), progressed);
+
+    // One with the same id, earlier in the tree: the first holder in tree order again.
+    run(cache->addSynchro(makeSynchro(500, 100)));
+    EXPECT_EQ(run(cache->getSynchro(500))->driveDbId, 100);
+
+    run(cache->removeSynchro(500, 100));
+    EXPECT_EQ(run(cache->getSynchro(500))->driveDbId, 200);
+    run(cache->removeSynchro(500, 200));
+    EXPECT_FALSE(run(cache->getSynchro(500)));
+}
+
 TEST_F(CoherentCacheQueryTest, AvailableDrivesAreFoundByTheirDriveId)
 {
     User first = makeUser(1);
