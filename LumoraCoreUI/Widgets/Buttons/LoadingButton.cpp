@@ -57,9 +57,10 @@ void LoadingButton::tap()
         return;
     m_isLoading.set(true);
     refresh();
-    // Started on the next turn, as a task is. The task owns its own copies: it runs to its end and
-    // resets the Boolean even when the button is gone by then, and even when the action throws
-    // (whose error then goes on to the detached task's log).
+    // Started on the next turn, as a task is. A button gone by then (its screen with it) starts
+    // nothing: the action's owner may be gone too. Once started, the task owns its own copies: it
+    // runs to its end and resets the Boolean even when the button is gone by then, and even when
+    // the action throws (whose error then goes on to the detached task's log).
     Platform::spawnNextTurn([action = m_action, isLoading = m_isLoading,
                              button = QPointer<LoadingButton>(this)] { return run(action, isLoading, button); },
                             QStringLiteral("LoadingButton action"));
@@ -69,7 +70,8 @@ QCoro::Task<> LoadingButton::run(Action action, Binding<bool> isLoading, QPointe
 {
     std::exception_ptr failure;
     try {
-        co_await action();
+        if (button)
+            co_await action();
     } catch (...) {
         failure = std::current_exception();
     }

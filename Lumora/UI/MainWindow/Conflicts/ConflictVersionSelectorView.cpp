@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,12 +55,6 @@ protected:
         QLabel::paintEvent(event);
     }
 };
-// The button's action starts on the next turn: the sheet may be gone by then.
-QCoro::Task<> confirmIfShown(QPointer<ConflictVersionSelectorViewModel> model)
-{
-    if (model)
-        co_await model->didClickConfirmButton();
-}
 } // namespace
 
 ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleResolvable &container,
@@ -105,7 +98,7 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &ConflictVersionSelectorView::reject);
     m_confirm = new LoadingButton(
-        m_viewModel->isLoadingConfirmButtonBinding(), [model = QPointer(m_viewModel)] { return confirmIfShown(model); },
+        m_viewModel->isLoadingConfirmButtonBinding(), [model = m_viewModel] { return model->didClickConfirmButton(); },
         texts.buttonValidateAndGoNext(), services.clock, this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setDefault(true);

@@ -15,7 +15,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -25,12 +24,6 @@ namespace Lumora {
 namespace {
 constexpr int kQuickPageSpacing = AppPadding::padding24;
 constexpr int kQuickStrategyInset = AppPadding::padding4;
-// The button's action starts on the next turn: the page may be gone by then.
-QCoro::Task<> applyIfShown(QPointer<QuickConflictsResolutionViewModel> model)
-{
-    if (model)
-        co_await model->applyQuickChange();
-}
 } // namespace
 
 QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleResolvable &container,
@@ -91,7 +84,7 @@ QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleR
     }
 
     m_apply = new LoadingButton(
-        m_viewModel->isLoadingButtonBinding(), [model = QPointer(m_viewModel)] { return applyIfShown(model); },
+        m_viewModel->isLoadingButtonBinding(), [model = m_viewModel] { return model->applyQuickChange(); },
         texts.buttonApplyToXFiles(count), container.resolve<Platform::Clock>(), content);
     m_apply->setObjectName(QStringLiteral("buttonApplyToXFiles"));
     m_apply->setDefault(true);

@@ -108,12 +108,8 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
     m_cancel->setAccessibleName(texts.buttonCancel());
     m_cancel->setAutoDefault(false);
     m_confirm = new LoadingButton(
-        m_viewModel->isLoadingBinding(),
-        [model = QPointer(m_viewModel)]() -> QCoro::Task<> {
-            if (model)
-                co_await model->addSynchro();
-        },
-        texts.buttonValidate(), screen.clock, this);
+        m_viewModel->isLoadingBinding(), [model = m_viewModel] { return model->addSynchro(); }, texts.buttonValidate(),
+        screen.clock, this);
     m_confirm->setObjectName(QStringLiteral("buttonValidate"));
     m_confirm->setAccessibleName(texts.buttonValidate());
     m_confirm->setDefault(true);

@@ -153,6 +153,27 @@ TEST(LoadingButtonTest, TheBooleanIsResetEvenWhenTheButtonIsGoneBeforeTheActionE
     EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
 }
 
+// The screen holding the button, and what its action reads, went between the click and the
+// action's turn: the action never starts.
+TEST(LoadingButtonTest, AButtonGoneBeforeItsActionStartsStartsNothing)
+{
+    LoadingButtonHost host;
+    auto *button = new LoadingButton(
+        host.binding(),
+        [&host]() -> QCoro::Task<> {
+            ++host.actionRuns;
+            co_return;
+        },
+        QStringLiteral("Send"), std::make_shared<Platform::VirtualClock>(), nullptr);
+
+    button->tap();
+    delete button;
+    settleEventLoop();
+
+    EXPECT_EQ(host.actionRuns, 0);
+    EXPECT_EQ(host.writes, (std::vector<bool>{true, false}));
+}
+
 namespace {
 
 // Collects what the process logs while it lives.
