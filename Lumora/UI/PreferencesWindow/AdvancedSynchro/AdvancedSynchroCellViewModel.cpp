@@ -7,7 +7,6 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCore/ServerBridge/Jobs/BlacklistJobs.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -27,15 +26,24 @@ AdvancedSynchroCellViewModel::AdvancedSynchroCellViewModel(UISynchro synchro, st
                                                            std::function<void()> onDelete,
                                                            QuorvantixDI::SimpleResolvable &container, QObject *parent)
     : QObject(parent), m_synchro(std::move(synchro)), m_userDbId(userDbId), m_driveId(driveId),
-      m_onDelete(std::move(onDelete)), m_container(container), m_synchroMode(advancedSynchroModeOf(m_synchro)),
-      m_committedSynchroMode(m_synchroMode)
+      m_onDelete(std::move(onDelete)), m_container(container),
+      m_synchroMode(
+          container, QStringLiteral("Advanced sync mode switch"), advancedSynchroModeOf(m_synchro),
+          [this] { Q_EMIT changed(); },
+          [this](const std::exception_ptr &failure) {
+              SentryDebug::captureError(QStringLiteral("[LM] Failed to switch the advanced synchronisation's mode"),
+                                        failure, m_container);
+              m_isShowingGenericError = true;
+          })
 {
 }
 
 Binding<UISynchroMode> AdvancedSynchroCellViewModel::synchroModeBinding()
 {
     return Binding<UISynchroMode>(
-        [self = QPointer(this), fallback = m_synchroMode] { return self ? self->m_synchroMode : fallback; },
+        [self = QPointer(this), fallback = m_synchroMode.mode()] {
+            return self ? self->m_synchroMode.mode() : fallback;
+        },
         [self = QPointer(this)](const UISynchroMode &mode) {
             if (self)
                 self->setSynchroMode(mode);
@@ -69,11 +77,7 @@ void AdvancedSynchroCellViewModel::appear()
 
 void AdvancedSynchroCellViewModel::setSynchroMode(UISynchroMode mode)
 {
-    m_synchroMode = mode;
-    Q_EMIT changed();
-    if (mode == m_committedSynchroMode)
-        return;
-    Platform::runDetached(switchSynchroMode(this, mode), QStringLiteral("Advanced sync mode switch"));
+    m_synchroMode.setMode(mode, static_cast<qint32>(m_synchro.dbId));
 }
 
 QCoro::Task<> AdvancedSynchroCellViewModel::fetchBlacklistedNodes(QPointer<AdvancedSynchroCellViewModel> self)
@@ -91,31 +95,6 @@ QCoro::Task<> AdvancedSynchroCellViewModel::fetchBlacklistedNodes(QPointer<Advan
     if (!self)
         co_return;
     self->m_blacklistNodes = QSet<QString>(nodes.cbegin(), nodes.cend());
-    Q_EMIT self->changed();
-}
-
-QCoro::Task<> AdvancedSynchroCellViewModel::switchSynchroMode(QPointer<AdvancedSynchroCellViewModel> self,
-                                                              UISynchroMode mode)
-{
-    QuorvantixDI::SimpleResolvable &container = self->m_container;
-    std::exception_ptr failure;
-    try {
-        co_await SyncJobs(&container)
-            .setSupportsVirtualFiles(static_cast<qint32>(self->m_synchro.dbId), mode == UISynchroMode::storeOnline);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (!failure) {
-        self->m_committedSynchroMode = mode;
-        Q_EMIT self->changed();
-        co_return;
-    }
-    SentryDebug::captureError(QStringLiteral("[LM] Failed to switch the advanced synchronisation's mode"), failure,
-                              container);
-    self->m_synchroMode = self->m_committedSynchroMode;
-    self->m_isShowingGenericError = true;
     Q_EMIT self->changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SynchroModeSwitch.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
@@ -31,8 +32,8 @@ public:
                                  QObject *parent);
 
     const UISynchro &synchro() const { return m_synchro; }
-    UISynchroMode synchroMode() const { return m_synchroMode; }
-    UISynchroMode committedSynchroMode() const { return m_committedSynchroMode; }
+    UISynchroMode synchroMode() const { return m_synchroMode.mode(); }
+    UISynchroMode committedSynchroMode() const { return m_synchroMode.committedMode(); }
     const std::optional<QSet<QString>> &blacklistNodes() const { return m_blacklistNodes; }
     bool isConverting() const { return m_isConverting; }
     bool isShowingGenericError() const { return m_isShowingGenericError; }
@@ -54,7 +55,6 @@ Q_SIGNALS:
 
 private:
     static QCoro::Task<> fetchBlacklistedNodes(QPointer<AdvancedSynchroCellViewModel> self);
-    static QCoro::Task<> switchSynchroMode(QPointer<AdvancedSynchroCellViewModel> self, UISynchroMode mode);
     static QCoro::Task<> openRemoteFolder(QPointer<AdvancedSynchroCellViewModel> self);
     void setShowingGenericError(bool value);
 
@@ -63,8 +63,7 @@ private:
     std::optional<qint64> m_driveId;
     std::function<void()> m_onDelete;
     QuorvantixDI::SimpleResolvable &m_container;
-    UISynchroMode m_synchroMode;
-    UISynchroMode m_committedSynchroMode;
+    SynchroModeSwitch m_synchroMode;
     std::optional<QSet<QString>> m_blacklistNodes;
     bool m_isConverting = false;
     bool m_isShowingGenericError = false;

@@ -11,7 +11,6 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/VFSConversionCaching.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCore/ServerBridge/Jobs/BlacklistJobs.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -29,7 +28,10 @@ std::optional<UISynchro> displayed(const std::optional<Synchro> &synchro)
 SyncedLumoraViewModel::SyncedLumoraViewModel(QuorvantixDI::SimpleResolvable &container, UIDrive drive, qint64 userDbId,
                                              SyncCreatorFactory creatorFactory, QObject *parent)
     : QObject(parent), m_container(container), m_drive(std::move(drive)), m_userDbId(userDbId),
-      m_creatorFactory(std::move(creatorFactory)), m_matomo(container.resolve<MatomoUtils>())
+      m_creatorFactory(std::move(creatorFactory)), m_matomo(container.resolve<MatomoUtils>()),
+      m_mainSynchroMode(
+          container, QStringLiteral("SyncedLumora.switchSynchroMode"), UISynchroMode::storeOnline,
+          [this] { Q_EMIT changed(); }, [this](const std::exception_ptr &) { m_isShowingGenericError = true; })
 {
 }
 
@@ -89,10 +91,8 @@ void SyncedLumoraViewModel::updateMainSynchro(std::optional<UISynchro> synchro)
     const UISynchroMode mode =
         synchro && synchro->useVirtualFileSystem ? UISynchroMode::storeOnline : UISynchroMode::availableOffline;
     m_mainSynchro = std::move(synchro);
-    if (!isUpdatingMainSynchroMode()) {
-        m_committedMainSynchroMode = mode;
-        m_mainSynchroMode = mode;
-    }
+    if (!isUpdatingMainSynchroMode())
+        m_mainSynchroMode.reset(mode);
     const std::optional<qint64> key = m_mainSynchro ? std::optional(m_mainSynchro->dbId) : std::nullopt;
     const bool keyChanged = key != m_blacklistKey;
     m_blacklistKey = key;
@@ -139,7 +139,7 @@ QCoro::Task<> SyncedLumoraViewModel::fetchBlacklistedNodes(QPointer<SyncedLumora
 
 Binding<UISynchroMode> SyncedLumoraViewModel::mainSynchroModeBinding()
 {
-    return Binding<UISynchroMode>([this] { return m_mainSynchroMode; },
+    return Binding<UISynchroMode>([this] { return m_mainSynchroMode.mode(); },
                                   [self = QPointer(this)](const UISynchroMode &mode) {
                                       if (self)
                                           self->setMainSynchroMode(mode);
@@ -148,33 +148,7 @@ Binding<UISynchroMode> SyncedLumoraViewModel::mainSynchroModeBinding()
 
 void SyncedLumoraViewModel::setMainSynchroMode(UISynchroMode mode)
 {
-    m_mainSynchroMode = mode;
-    Q_EMIT changed();
-    if (mode == m_committedMainSynchroMode || !m_mainSynchro)
-        return;
-    Platform::runDetached(switchSynchroMode(this, *m_mainSynchro, mode),
-                          QStringLiteral("SyncedLumora.switchSynchroMode"));
-}
-
-QCoro::Task<> SyncedLumoraViewModel::switchSynchroMode(QPointer<SyncedLumoraViewModel> self, UISynchro synchro,
-                                                       UISynchroMode mode)
-{
-    QuorvantixDI::SimpleResolvable *container = &self->m_container;
-    try {
-        co_await SyncJobs(container).setSupportsVirtualFiles(qint32(synchro.dbId), mode == UISynchroMode::storeOnline);
-    } catch (...) {
-        if (!self)
-            co_return;
-        // Equal to the committed mode, so nothing is sent again.
-        self->m_mainSynchroMode = self->m_committedMainSynchroMode;
-        self->m_isShowingGenericError = true;
-        Q_EMIT self->changed();
-        co_return;
-    }
-    if (!self)
-        co_return;
-    self->m_committedMainSynchroMode = mode;
-    Q_EMIT self->changed();
+    m_mainSynchroMode.setMode(mode, m_mainSynchro ? std::optional(qint32(m_mainSynchro->dbId)) : std::nullopt);
 }
 
 Binding<bool> SyncedLumoraViewModel::isShowingGenericErrorBinding()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedDriveIds.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SynchroModeSwitch.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
 #include "LumoraCore/Models/DTOs/Drive.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreatorFactory.h"
@@ -49,8 +50,8 @@ public:
     const UIDrive &drive() const { return m_drive; }
     qint64 userDbId() const { return m_userDbId; }
     const std::optional<UISynchro> &mainSynchro() const { return m_mainSynchro; }
-    UISynchroMode mainSynchroMode() const { return m_mainSynchroMode; }
-    UISynchroMode committedMainSynchroMode() const { return m_committedMainSynchroMode; }
+    UISynchroMode mainSynchroMode() const { return m_mainSynchroMode.mode(); }
+    UISynchroMode committedMainSynchroMode() const { return m_mainSynchroMode.committedMode(); }
     bool isUpdatingMainSynchroMode() const;
     // None until a load succeeded.
     const std::optional<QSet<QString>> &blacklistNodes() const { return m_blacklistNodes; }
@@ -91,7 +92,6 @@ private:
     static QCoro::Task<> fetchSynchros(QPointer<SyncedLumoraViewModel> self, std::optional<Synchro> main);
     static QCoro::Task<> fetchBlacklistedNodes(QPointer<SyncedLumoraViewModel> self, qint32 synchroDbId,
                                                quint64 generation);
-    static QCoro::Task<> switchSynchroMode(QPointer<SyncedLumoraViewModel> self, UISynchro synchro, UISynchroMode mode);
     static QCoro::Task<> synchronizeDrive(QuorvantixDI::SimpleResolvable &container, SyncedDriveDbId driveDbId,
                                           std::shared_ptr<SyncCreator> creator, SynchroConfiguration configuration);
 
@@ -101,8 +101,7 @@ private:
     SyncCreatorFactory m_creatorFactory;
     std::shared_ptr<MatomoUtils> m_matomo;
     std::optional<UISynchro> m_mainSynchro;
-    UISynchroMode m_mainSynchroMode = UISynchroMode::storeOnline;
-    UISynchroMode m_committedMainSynchroMode = UISynchroMode::storeOnline;
+    SynchroModeSwitch m_mainSynchroMode;
     QSet<qint32> m_convertingSynchroIds;
     std::optional<UISynchro> m_synchroToDelete;
     bool m_isShowingGenericError = false;
