@@ -9,7 +9,7 @@ SynchroModeSwitch::SynchroModeSwitch(QuorvantixDI::SimpleResolvable &container, 
                                      std::function<void()> changed,
                                      std::function<void(const std::exception_ptr &)> failed)
     : m_state(std::make_shared<State>(
-          State{container, std::move(taskName), mode, mode, std::move(changed), std::move(failed)}))
+          State{container, std::move(taskName), mode, mode, mode, std::move(changed), std::move(failed)}))
 {
 }
 
@@ -17,14 +17,16 @@ void SynchroModeSwitch::reset(UISynchroMode mode)
 {
     m_state->mode = mode;
     m_state->committedMode = mode;
+    m_state->requestedMode = mode;
 }
 
 void SynchroModeSwitch::setMode(UISynchroMode mode, std::optional<qint32> synchroDbId)
 {
     m_state->mode = mode;
     m_state->changed();
-    if (mode == m_state->committedMode || !synchroDbId)
+    if (mode == m_state->requestedMode || !synchroDbId)
         return;
+    m_state->requestedMode = mode;
     Platform::runDetached(send(m_state, *synchroDbId, mode), m_state->taskName);
 }
 
@@ -43,6 +45,7 @@ QCoro::Task<> SynchroModeSwitch::send(std::weak_ptr<State> state, qint32 synchro
     if (failure) {
         // Equal to the committed mode, so nothing is sent again.
         self->mode = self->committedMode;
+        self->requestedMode = self->committedMode;
         self->failed(failure);
     } else {
         self->committedMode = mode;

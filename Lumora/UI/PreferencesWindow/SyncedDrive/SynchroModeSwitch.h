@@ -17,8 +17,9 @@ class SimpleResolvable;
 namespace Lumora {
 
 // A synchronisation's mode as its picker shows it and as the engine last accepted it. A chosen
-// mode shows at once and, unless it is the committed one, is sent to the engine on its own; a
-// choice made while a request runs is not held back. An accepted request commits its mode; a
+// mode shows at once and, unless it is the mode last sent (or, with none under way, the
+// committed one), is sent to the engine on its own; a choice made while a request runs is not
+// held back, so the engine ends on the mode last shown. An accepted request commits its mode; a
 // refused one puts the committed mode back on show. Nothing is touched once the switch is gone,
 // so the owner's callbacks may use the owner it lives in. GUI thread only.
 class SynchroModeSwitch final {
@@ -34,7 +35,8 @@ public:
     UISynchroMode committedMode() const { return m_state->committedMode; }
     // The synchronisation holds `mode` now: both modes take it, nothing is sent or signalled.
     void reset(UISynchroMode mode);
-    // Shows `mode`; sends it for the synchronisation, when there is one, unless it is committed.
+    // Shows `mode`; sends it for the synchronisation, when there is one, unless the engine holds
+    // it or is about to.
     void setMode(UISynchroMode mode, std::optional<qint32> synchroDbId);
 
 private:
@@ -44,6 +46,8 @@ private:
         QString taskName;
         UISynchroMode mode;
         UISynchroMode committedMode;
+        // The mode the engine will hold once the requests under way are answered.
+        UISynchroMode requestedMode;
         std::function<void()> changed;
         std::function<void(const std::exception_ptr &)> failed;
     };

@@ -84,7 +84,9 @@ TEST(SynchroModeSwitchTest, AnAcceptedRequestCommitsItsModeARefusedOnePutsTheCom
     }
 }
 
-TEST(SynchroModeSwitchTest, AChoiceWhileARequestRunsIsNotHeldBackAndTheAcceptedRequestCommitsItsOwnMode)
+// Changed back while the first request runs: the engine must end on the mode on show, not on
+// the one the first request carried.
+TEST(SynchroModeSwitchTest, AChoiceWhileARequestRunsIsSentSoTheEngineEndsOnTheModeOnShow)
 {
     ModeSwitchWorld w;
     w.services.engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
@@ -92,11 +94,11 @@ TEST(SynchroModeSwitchTest, AChoiceWhileARequestRunsIsNotHeldBackAndTheAcceptedR
     const Platform::OneShot<> second = w.services.engine->holdNext(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
 
     w.choose(UISynchroMode::availableOffline);
-    w.choose(UISynchroMode::storeOnline);
-    EXPECT_EQ(w.sent(), 1) << "still the committed mode";
     w.choose(UISynchroMode::availableOffline);
-    EXPECT_EQ(w.sent(), 2) << "sent again while the first request runs";
+    EXPECT_EQ(w.sent(), 1) << "already on its way";
     w.choose(UISynchroMode::storeOnline);
+    ASSERT_EQ(w.sent(), 2) << "the committed mode, but not the one the engine is about to hold";
+    EXPECT_EQ(w.services.engine->last().params(), R"({"syncDbId":6,"value":true})");
 
     first.resolve();
     TestSupport::drainEvents();
@@ -104,8 +106,15 @@ TEST(SynchroModeSwitchTest, AChoiceWhileARequestRunsIsNotHeldBackAndTheAcceptedR
     EXPECT_EQ(w.modeSwitch->mode(), UISynchroMode::storeOnline) << "the later choice stays on show";
     second.resolve();
     TestSupport::drainEvents();
-    EXPECT_EQ(w.modeSwitch->committedMode(), UISynchroMode::availableOffline);
-    EXPECT_EQ(w.events.size(), 6);
+    EXPECT_EQ(w.modeSwitch->committedMode(), UISynchroMode::storeOnline);
+    EXPECT_EQ(w.modeSwitch->mode(), UISynchroMode::storeOnline);
+
+    // Refused: the committed mode is what the engine holds, so choosing it again sends nothing.
+    w.services.engine->refuse(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES, LMC::ExitCode::SystemError);
+    w.choose(UISynchroMode::availableOffline);
+    EXPECT_EQ(w.modeSwitch->mode(), UISynchroMode::storeOnline);
+    w.choose(UISynchroMode::storeOnline);
+    EXPECT_EQ(w.sent(), 3);
 }
 
 TEST(SynchroModeSwitchTest, AnAnswerAfterTheSwitchIsGoneTouchesNothing)
