@@ -50,6 +50,13 @@ struct SynchroConfiguration {
     {
     }
 
+    // What a new synchronisation of `drive` starts from: the engine's preferred folder, nothing
+    // left out, files on demand.
+    static SynchroConfiguration defaultFor(AnyDriveRepresentation drive)
+    {
+        return SynchroConfiguration(std::move(drive), LocalFolder(), QStringList(), true);
+    }
+
     qint64 id() const { return drive.id(); }
 
     AnyDriveRepresentation drive;

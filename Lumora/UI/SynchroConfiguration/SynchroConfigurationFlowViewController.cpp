@@ -26,6 +26,23 @@ SynchroConfigurationFlowViewController::SynchroConfigurationFlowViewController(
     resize(kContentSize);
 }
 
+SynchroConfigurationFlowViewController *SynchroConfigurationFlowViewController::present(
+    qint64 userDbId, QList<SynchroConfiguration> configurations, SynchroConfigurationFlowViewModel::OnConfirm onConfirm,
+    SynchroConfigurationFlowViewModel::OnCancel onCancel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+{
+    auto *sheet = new SynchroConfigurationFlowViewController(userDbId, std::move(configurations), std::move(onConfirm),
+                                                             std::move(onCancel), container, parent);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+    return sheet;
+}
+
+void SynchroConfigurationFlowViewController::dismiss()
+{
+    // Not close(): the sheet takes a close as its current screen's Cancel.
+    done(QDialog::Accepted);
+}
+
 void SynchroConfigurationFlowViewController::reject()
 {
     auto *screen = m_flowView->screen();

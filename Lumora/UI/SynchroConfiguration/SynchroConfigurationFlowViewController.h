@@ -26,6 +26,15 @@ public:
                                            SynchroConfigurationFlowViewModel::OnCancel onCancel,
                                            QuorvantixDI::SimpleResolvable &container, QWidget *parent);
 
+    // Opens a sheet over `parent`; it deletes itself once it has gone.
+    static SynchroConfigurationFlowViewController *present(qint64 userDbId, QList<SynchroConfiguration> configurations,
+                                                           SynchroConfigurationFlowViewModel::OnConfirm onConfirm,
+                                                           SynchroConfigurationFlowViewModel::OnCancel onCancel,
+                                                           QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+
+    // The caller's own dismissal, whatever screen is showing.
+    void dismiss();
+
     SynchroConfigurationFlowView *flowView() const { return m_flowView; }
 
     // The title bar's close button is the current screen's Cancel.

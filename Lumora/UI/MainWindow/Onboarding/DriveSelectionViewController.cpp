@@ -228,7 +228,7 @@ void DriveSelectionViewController::didTapAdvancedSettings()
         return;
     m_viewModel->track(QString::fromLatin1(DriveSelectionEvents::kOpenAdvancedSettings));
     QPointer<DriveSelectionViewController> self(this);
-    m_sheet = new SynchroConfigurationFlowViewController(
+    m_sheet = SynchroConfigurationFlowViewController::present(
         user->dbId, m_viewModel->selectedSynchroConfigurations(),
         [self](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
             if (self)
@@ -240,8 +240,6 @@ void DriveSelectionViewController::didTapAdvancedSettings()
                 self->dismissPresentedViewController();
         },
         m_container, this);
-    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
-    m_sheet->open();
 }
 
 void DriveSelectionViewController::handleUpdateConfigurations(const QList<SynchroConfiguration> &configurations)
@@ -253,9 +251,8 @@ void DriveSelectionViewController::handleUpdateConfigurations(const QList<Synchr
 
 void DriveSelectionViewController::dismissPresentedViewController()
 {
-    // Not close(): the sheet takes a close as its current screen's Cancel.
     if (m_sheet)
-        m_sheet->done(QDialog::Accepted);
+        m_sheet->dismiss();
 }
 
 } // namespace Lumora

@@ -201,8 +201,7 @@ void DriveSelectionViewModel::generateConfigurations(const QList<UIAvailableDriv
     for (const UIAvailableDrive &drive : drives) {
         auto entry = m_synchroConfigurations.find(drive.id());
         if (entry == m_synchroConfigurations.end())
-            m_synchroConfigurations.insert(
-                drive.id(), SynchroConfiguration(drive, SynchroConfiguration::LocalFolder(), QStringList(), true));
+            m_synchroConfigurations.insert(drive.id(), SynchroConfiguration::defaultFor(drive));
         else
             // The settings chosen stay; only what the drive is called follows the list.
             entry->drive = AnyDriveRepresentation(drive);

@@ -92,11 +92,6 @@ AnyDriveRepresentation AccountDriveCellView::driveRepresentation() const
     return std::visit([](const auto &drive) { return AnyDriveRepresentation(drive); }, m_drive);
 }
 
-SynchroConfiguration AccountDriveCellView::synchroConfiguration() const
-{
-    return SynchroConfiguration(driveRepresentation(), SynchroConfiguration::LocalFolder{std::nullopt, true}, {}, true);
-}
-
 void AccountDriveCellView::manageSynchronizedDrive()
 {
     if (const auto *drive = std::get_if<UIDrive>(&m_drive))
@@ -110,8 +105,8 @@ void AccountDriveCellView::showSynchronizeDriveSheet()
     if (m_sheet)
         return;
     QPointer<AccountDriveCellView> self(this);
-    m_sheet = new SynchroConfigurationFlowViewController(
-        m_userDbId, {synchroConfiguration()},
+    m_sheet = SynchroConfigurationFlowViewController::present(
+        m_userDbId, {SynchroConfiguration::defaultFor(driveRepresentation())},
         [self](QList<SynchroConfiguration> configurations) {
             return handleUpdatedConfigurations(self, std::move(configurations));
         },
@@ -120,15 +115,12 @@ void AccountDriveCellView::showSynchronizeDriveSheet()
                 self->hideSynchronizeDriveSheet();
         },
         *m_services.container, this);
-    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
-    m_sheet->open();
 }
 
 void AccountDriveCellView::hideSynchronizeDriveSheet()
 {
-    // Not close(): the sheet takes a close as its current screen's Cancel.
     if (m_sheet)
-        m_sheet->done(QDialog::Accepted);
+        m_sheet->dismiss();
 }
 
 void AccountDriveCellView::showGenericError()

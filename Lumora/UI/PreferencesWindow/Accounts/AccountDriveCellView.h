@@ -53,8 +53,6 @@ public:
     GenericErrorAlert *errorAlert() const { return m_alert; }
 
 private:
-    // What the sheet starts from: the default folder, nothing left out, files on demand.
-    SynchroConfiguration synchroConfiguration() const;
     AnyDriveRepresentation driveRepresentation() const;
     void manageSynchronizedDrive();
     void showSynchronizeDriveSheet();

@@ -253,7 +253,7 @@ void SyncedLumoraView::presentSheets()
         m_removalSheet->open();
     }
     if (m_viewModel->isShowingSynchronizeDriveView() && !m_flowSheet) {
-        m_flowSheet = new SynchroConfigurationFlowViewController(
+        m_flowSheet = SynchroConfigurationFlowViewController::present(
             m_viewModel->userDbId(), {m_viewModel->configuration()},
             [model](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
                 if (!model)
@@ -265,11 +265,8 @@ void SyncedLumoraView::presentSheets()
                     model->hideSynchronizeDriveView();
             },
             m_container, window());
-        m_flowSheet->setAttribute(Qt::WA_DeleteOnClose);
-        m_flowSheet->open();
     } else if (!m_viewModel->isShowingSynchronizeDriveView() && m_flowSheet) {
-        // Not close(): the sheet takes a close as its current screen's Cancel.
-        m_flowSheet->done(QDialog::Accepted);
+        m_flowSheet->dismiss();
     }
 }
 

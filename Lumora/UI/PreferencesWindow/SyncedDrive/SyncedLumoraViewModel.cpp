@@ -165,7 +165,7 @@ Binding<bool> SyncedLumoraViewModel::isShowingGenericErrorBinding()
 
 SynchroConfiguration SyncedLumoraViewModel::configuration() const
 {
-    return SynchroConfiguration(m_drive, SynchroConfiguration::LocalFolder{std::nullopt, true}, {}, true);
+    return SynchroConfiguration::defaultFor(m_drive);
 }
 
 void SyncedLumoraViewModel::track(const QString &name)
