@@ -1,5 +1,7 @@
 #include "support/FakeSynchroCache.h"
 
+#include "LumoraCore/ServerBridge/Cache/UsersTree.h"
+
 namespace LumoraTest {
 
 void FakeSynchroCache::publish(Users tree)
@@ -34,11 +36,7 @@ QCoro::Task<std::optional<Lumora::SynchroContext>> FakeSynchroCache::getSynchroC
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getSynchroContext(%1)").arg(synchroDbId));
     co_await turn;
-    for (const auto &context : Lumora::UsersObservation::allSynchros(users)) {
-        if (context.synchro->dbId == synchroDbId)
-            co_return context;
-    }
-    co_return std::nullopt;
+    co_return Lumora::UsersTree::synchroContext(users, synchroDbId);
 }
 
 QCoro::Task<std::optional<Lumora::Synchro>> FakeSynchroCache::getSynchro(qint32 synchroDbId)
@@ -66,11 +64,8 @@ QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailabl
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1)").arg(driveId));
     co_await turn;
-    for (const auto &context : Lumora::UsersObservation::allAvailableDrives(users)) {
-        if (context.availableDrive->driveId == driveId)
-            co_return context.availableDrive.get();
-    }
-    co_return std::nullopt;
+    const std::optional<qint32> holder = Lumora::UsersTree::findUserHoldingAvailableDrive(users, driveId);
+    co_return holder ? users.find(*holder)->availableDrives.value(driveId) : std::nullopt;
 }
 
 QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailableDrive(qint32 driveId, qint32 userDbId)
