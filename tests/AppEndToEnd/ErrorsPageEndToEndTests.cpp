@@ -1,4 +1,3 @@
-#include "ApplicationEndToEnd.h"
 #include "Lumora/AppDelegate.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
@@ -13,6 +12,7 @@
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
+#include "MainContentEndToEnd.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -28,45 +28,11 @@ using namespace Lumora;
 // The errors page of the main window in front of the stand-in, over a world with one error of
 // each kind on synchronisation 1 and two conflicts, its folders made under a root of the test's
 // own; the application's delegate is the real one.
-class ErrorsPageEndToEnd : public AppEndToEnd::ApplicationEndToEnd {
+class ErrorsPageEndToEnd : public AppEndToEnd::MainContentEndToEnd {
 protected:
-    ~ErrorsPageEndToEnd() override
-    {
-        window.reset();
-        delegate.reset();
-        TestSupport::drainEvents();
-    }
-
-    void openMainContent()
-    {
-        delegate = std::make_unique<AppDelegate>(core->container, AppDelegate::Launch{}, AppDelegate::Steps{});
-        core->container.store(QuorvantixDI::Factory::of<AppDelegating>([d = delegate.get()](const auto &, auto &) {
-            return std::shared_ptr<AppDelegating>(std::shared_ptr<AppDelegating>(), d);
-        }));
-        window = std::make_unique<QMainWindow>();
-        std::unique_ptr<QWidget> content = MainWindowScreens::makeMainContent(*container());
-        controller = qobject_cast<MainViewController *>(content.get());
-        window->setCentralWidget(content.release());
-        window->resize(1000, 800);
-        window->show();
-        ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return controller->viewModel().currentSynchro().has_value(); }));
-    }
-
-    void select(qint64 synchroDbId)
-    {
-        controller->viewModel().setCurrentSynchro(UISynchro(*core->synchro(qint32(synchroDbId))));
-        ASSERT_TRUE(waitUntil([&] {
-            const auto current = controller->viewModel().currentSynchro();
-            return current && current->dbId == synchroDbId;
-        }));
-    }
+    ErrorsPageEndToEnd() { windowSize = QSize(1000, 800); }
 
     std::shared_ptr<ViewRouter<MainViewTab>> router() { return container()->resolve<ViewRouter<MainViewTab>>(); }
-
-    std::unique_ptr<AppDelegate> delegate;
-    std::unique_ptr<QMainWindow> window;
-    MainViewController *controller = nullptr;
 };
 
 QByteArray errorsPageScenario(const char *name)

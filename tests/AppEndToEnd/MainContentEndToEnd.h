@@ -34,7 +34,7 @@ protected:
         std::unique_ptr<QWidget> content = MainWindowScreens::makeMainContent(*container());
         controller = qobject_cast<MainViewController *>(content.get());
         window->setCentralWidget(content.release());
-        window->resize(1000, 700);
+        window->resize(windowSize);
         window->show();
         ASSERT_NE(controller, nullptr);
         ASSERT_TRUE(waitUntil([&] { return controller->viewModel().currentSynchro().has_value(); }));
@@ -49,6 +49,8 @@ protected:
         }));
     }
 
+    // Set before openMainContent() by a page that needs more room.
+    QSize windowSize{1000, 700};
     std::unique_ptr<Lumora::AppDelegate> delegate;
     std::unique_ptr<QMainWindow> window;
     Lumora::MainViewController *controller = nullptr;
