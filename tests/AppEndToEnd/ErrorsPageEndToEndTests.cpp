@@ -13,10 +13,10 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
 #include "MainContentEndToEnd.h"
+#include "StandinScenarioFile.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,13 +34,6 @@ protected:
 
     std::shared_ptr<ViewRouter<MainViewTab>> router() { return container()->resolve<ViewRouter<MainViewTab>>(); }
 };
-
-QByteArray errorsPageScenario(const char *name)
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // The id of the page's error of this kind, or -1.
 qint64 errorsPageErrorOfKind(const ErrorsView &page, SynchroErrorKind kind)
@@ -63,7 +56,7 @@ QAbstractButton *errorsPageCellAction(const QWidget &root, qint64 errorId)
 TEST_F(ErrorsPageEndToEnd, FromHomeToTheErrorsTheirSheetsAFailedSwitchRefreshAndBackToTheActivities)
 {
     const QString root = temporary.filePath(QStringLiteral("synchronised"));
-    startStandin(errorsPageScenario("errors-offline-refused.json"),
+    startStandin(EndToEnd::standinScenario("errors-offline-refused.json"),
                  {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/ErrorsPage.json"),
                   QStringLiteral("--sync-root"), root});
     ASSERT_TRUE(connect());

@@ -6,6 +6,7 @@
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "StandinFixture.h"
+#include "StandinScenarioFile.h"
 #include "support/EnglishTexts.h"
 #include "support/RecordingAppDelegate.h"
 #include "support/RecordingURLOpener.h"
@@ -13,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QMainWindow>
 
 #include <algorithm>
@@ -21,13 +21,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QByteArray manyDeletesScenario()
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/many-deletes-soft-then-hard.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // The questions asked by the real presenter over the assembled core, while the stand-in plays the
 // scenario: a warning for synchronisation 1, then the hard question, which replaces it.
@@ -79,7 +72,7 @@ TEST_F(ManyDeletesEndToEnd, DeletingOnlineAsWellReachesTheEngineAsChoiceOne)
     mainWindow.show();
     mainWindow.activateWindow();
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &mainWindow; }));
-    startStandin(manyDeletesScenario());
+    startStandin(EndToEnd::standinScenario("many-deletes-soft-then-hard.json"));
     // Listening before the link exists: the scenario's signals count from the link.
     makePresenter();
     ASSERT_TRUE(connect());

@@ -6,8 +6,8 @@
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "MainContentEndToEnd.h"
+#include "StandinScenarioFile.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -30,17 +30,10 @@ protected:
     }
 };
 
-QByteArray scenario(const char *name)
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 TEST_F(StorageEndToEnd, TheVolumeOfTheSyncRootThenAnotherSynchronisationAMissingVolumeAndManage)
 {
     const QString root = temporary.filePath(QStringLiteral("synchronised"));
-    startStandin(scenario("storage-size-slow.json"),
+    startStandin(EndToEnd::standinScenario("storage-size-slow.json"),
                  {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/MissingVolume.json"),
                   QStringLiteral("--sync-root"), root});
     ASSERT_TRUE(connect());

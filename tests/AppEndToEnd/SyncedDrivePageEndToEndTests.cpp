@@ -14,8 +14,8 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "MainContentEndToEnd.h"
+#include "StandinScenarioFile.h"
 
-#include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,16 +54,9 @@ protected:
     }
 };
 
-QByteArray syncedDriveScenario(const char *name)
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
 TEST_F(SyncedDrivePageEndToEnd, StorageManageShowsTheDrivePageWhoseModeExclusionsAndRemovalReachTheEngine)
 {
-    startStandin(syncedDriveScenario("sync-mode-slow.json"),
+    startStandin(EndToEnd::standinScenario("sync-mode-slow.json"),
                  {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/SyncRoot.json"),
                   QStringLiteral("--sync-root"), temporary.filePath(QStringLiteral("synchronised"))});
     ASSERT_TRUE(connect());

@@ -5,25 +5,18 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "StandinFixture.h"
+#include "StandinScenarioFile.h"
 #include "support/EnglishTexts.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingURLOpener.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QNetworkAccessManager>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-QByteArray updateOfferScenario()
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/update-offer.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
 
 // The release notes come from a server on this machine; nothing else is configured.
 class UpdateOfferHosts final : public Lumora::ServiceHosts {
@@ -94,7 +87,7 @@ TEST_F(UpdateOfferEndToEnd, TheEnginesOfferOpensOneUpdateDialog)
 {
     ASSERT_TRUE(server.isListening());
     server.respondWith(TestSupport::LoopbackHttpServer::httpResponse(200, "<p>Faster start-up</p>"));
-    startStandin(updateOfferScenario());
+    startStandin(EndToEnd::standinScenario("update-offer.json"));
     // Listening before the link exists: the scenario's signal counts from the link.
     makePresenter();
     ASSERT_TRUE(connect());

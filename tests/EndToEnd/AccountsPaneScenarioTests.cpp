@@ -1,21 +1,10 @@
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "StandinScenarioFile.h"
 #include "tools/EngineStandin/FaultScript.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
-
-QByteArray accountsPaneScenario(const char *name)
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing scenario");
-    return file.readAll();
-}
 
 } // namespace
 
@@ -32,7 +21,7 @@ TEST(AccountsPaneScenario, EachRefusesEveryRequestOfItsNumberOnly)
          {Case{"sync-add-refused.json", Lumora::RequestNum::SYNC_ADD, Lumora::RequestNum::USER_DELETE},
           Case{"user-delete-refused.json", Lumora::RequestNum::USER_DELETE, Lumora::RequestNum::SYNC_ADD}}) {
         SCOPED_TRACE(c.file);
-        LumoraStandin::FaultScript script = LumoraStandin::FaultScript::fromJson(accountsPaneScenario(c.file));
+        LumoraStandin::FaultScript script = LumoraStandin::FaultScript::fromJson(EndToEnd::standinScenario(c.file));
         for (int request = 0; request < 2; ++request) {
             const auto fault = script.takeFault(qint32(c.refused));
             ASSERT_TRUE(fault.has_value());

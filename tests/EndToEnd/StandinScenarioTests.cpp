@@ -1,8 +1,7 @@
 #include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "StandinScenarioFile.h"
 #include "tools/EngineStandin/FaultScript.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -12,14 +11,6 @@ using LumoraStandin::FaultScript;
 using LumoraStandin::SignalFault;
 
 namespace {
-
-QByteArray scenarioFile(const char *name)
-{
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("missing scenario");
-    return file.readAll();
-}
 
 } // namespace
 
@@ -49,7 +40,7 @@ TEST(StandinScenario, ScriptedSignalNeedsANumber)
 
 TEST(StandinScenario, UpdateRequiredErrorIsAddedThenRemoved)
 {
-    const FaultScript script = FaultScript::fromJson(scenarioFile("update-required-error.json"));
+    const FaultScript script = FaultScript::fromJson(EndToEnd::standinScenario("update-required-error.json"));
     ASSERT_EQ(script.signalFaults.size(), 2U);
     const SignalFault &added = script.signalFaults[0];
     const SignalFault &removed = script.signalFaults[1];
@@ -65,7 +56,7 @@ TEST(StandinScenario, UpdateRequiredErrorIsAddedThenRemoved)
 
 TEST(StandinScenario, AgentLinkClosesWithoutACrash)
 {
-    const FaultScript script = FaultScript::fromJson(scenarioFile("agent-link-closed.json"));
+    const FaultScript script = FaultScript::fromJson(EndToEnd::standinScenario("agent-link-closed.json"));
     ASSERT_TRUE(script.agentDropAfterMs.has_value());
     EXPECT_FALSE(script.crashAfterMs.has_value());
     EXPECT_FALSE(script.dropAfterMs.has_value());
@@ -73,7 +64,7 @@ TEST(StandinScenario, AgentLinkClosesWithoutACrash)
 
 TEST(StandinScenario, TheLocalFilesSizeComesLateEveryTime)
 {
-    FaultScript script = FaultScript::fromJson(scenarioFile("storage-size-slow.json"));
+    FaultScript script = FaultScript::fromJson(EndToEnd::standinScenario("storage-size-slow.json"));
     for (int request = 0; request < 3; ++request) {
         const auto fault = script.takeFault(qint32(Lumora::RequestNum::SYNC_OFFLINE_FILES_SIZE));
         ASSERT_TRUE(fault.has_value());

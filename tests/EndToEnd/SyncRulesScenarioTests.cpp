@@ -1,16 +1,14 @@
 #include "LumoraCore/Models/Engine/ExitCode.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "StandinScenarioFile.h"
 #include "tools/EngineStandin/FaultScript.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 TEST(StandinScenario, ExclusionRulesRefusedRefusesEveryRuleChangeAndTheOfferedApplications)
 {
-    QFile file(QStringLiteral(LUMORA_STANDIN_SCENARIOS "/exclusion-rules-refused.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    LumoraStandin::FaultScript script = LumoraStandin::FaultScript::fromJson(file.readAll());
+    LumoraStandin::FaultScript script =
+        LumoraStandin::FaultScript::fromJson(EndToEnd::standinScenario("exclusion-rules-refused.json"));
     using Lumora::RequestNum;
     for (const RequestNum request :
          {RequestNum::EXCLTEMPL_SETUSERLIST, RequestNum::EXCLAPP_SETLIST, RequestNum::EXCLAPP_GET_FETCHING_APP_LIST}) {

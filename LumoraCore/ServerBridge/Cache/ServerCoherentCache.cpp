@@ -316,8 +316,9 @@ void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
         return;
     }
     // The common case, a synchronisation written back where it sits: placed once, written in place.
-    const bool known = at(std::as_const(m_users), *path).synchros.contains(synchro.dbId);
-    if (!holdsEqual(at(std::as_const(m_users), *path).synchros, synchro.dbId, synchro))
+    const Synchro *held = at(std::as_const(m_users), *path).synchros.find(synchro.dbId);
+    const bool known = held != nullptr;
+    if (!known || !(*held == synchro))
         at(m_users, *path).synchros.set(synchro.dbId, std::move(synchro));
     if (known)
         notifyUpdateKeepingPlaces();

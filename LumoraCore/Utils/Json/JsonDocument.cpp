@@ -156,14 +156,14 @@ private:
         ++m_at;
         value = Json::object();
         Json::object_t &members = value.get_ref<Json::object_t &>();
-        // Room for the members of a typical message object at once, rather than growing into it
-        // one reallocation at a time.
-        members.reserve(kObjectRoom);
         skipWhitespace();
         if (m_at != m_end && *m_at == '}') {
             ++m_at;
             return;
         }
+        // Room for the members of a typical message object at once, rather than growing into it
+        // one reallocation at a time.
+        members.reserve(kObjectRoom);
         for (;;) {
             if (m_at == m_end || *m_at != '"')
                 fail();

@@ -2,6 +2,8 @@
 
 #include "LumoraCore/ServerBridge/Cache/UsersTree.h"
 
+#include <utility>
+
 namespace LumoraTest {
 
 void FakeSynchroCache::publish(Users tree)
@@ -65,17 +67,15 @@ QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailabl
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1)").arg(driveId));
     co_await turn;
     const std::optional<qint32> holder = Lumora::UsersTree::findUserHoldingAvailableDrive(users, driveId);
-    co_return holder ? users.find(*holder)->availableDrives.value(driveId) : std::nullopt;
+    co_return holder ? std::as_const(users).find(*holder)->availableDrives.value(driveId) : std::nullopt;
 }
 
 QCoro::Task<std::optional<Lumora::AvailableDrive>> FakeSynchroCache::getAvailableDrive(qint32 driveId, qint32 userDbId)
 {
     const Platform::OneShot<> turn = answerTurn(QStringLiteral("getAvailableDrive(%1, %2)").arg(driveId).arg(userDbId));
     co_await turn;
-    const std::optional<Lumora::User> user = users.value(userDbId);
-    if (!user)
-        co_return std::nullopt;
-    co_return user->availableDrives.value(driveId);
+    const Lumora::User *user = std::as_const(users).find(userDbId);
+    co_return user ? user->availableDrives.value(driveId) : std::nullopt;
 }
 
 QCoro::Task<> FakeSynchroCache::removeUser(qint32 dbId)

@@ -12,6 +12,7 @@
 #include "support/UsersTreeValues.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -113,14 +114,6 @@ struct AccountsPaneWorld {
         Platform::VirtualClock::drainEvents();
     }
 
-    // Drawn now, then put away, so that nothing outlives the world.
-    static QLabel *picture(QWidget &widget)
-    {
-        auto *picture = new QLabel;
-        picture->setPixmap(widget.grab());
-        widget.hide();
-        return picture;
-    }
     QPushButton *button(const QString &name, QObject *in) const { return in->findChild<QPushButton *>(name); }
     Lumora::AccountDriveCellView *archive() const
     {
@@ -137,8 +130,7 @@ struct AccountsPaneWorld {
 QWidget *accountsPage(WidgetDemoServices &services, AccountsPaneUsers tree, QSize size)
 {
     AccountsPaneWorld pane(services, std::move(tree));
-    pane.show(size);
-    return AccountsPaneWorld::picture(*pane.page);
+    return galleryStill(*pane.page, size);
 }
 
 // A window over the page, drawn as it shows.
@@ -147,9 +139,7 @@ QWidget *accountsPaneWindow(QWidget *window, QSize size)
     if (!window)
         return new QLabel(QStringLiteral("no window"));
     window->setWindowModality(Qt::NonModal);
-    window->resize(size);
-    Platform::VirtualClock::drainEvents();
-    return AccountsPaneWorld::picture(*window);
+    return galleryStill(*window, size);
 }
 
 QWidget *enableSheet(WidgetDemoServices &services, QSize size)

@@ -11,9 +11,6 @@
 #include "tools/Gallery/GalleryRegistry.h"
 #include "tools/Gallery/GalleryStill.h"
 
-#include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 
 #include <functional>

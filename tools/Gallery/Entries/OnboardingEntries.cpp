@@ -17,7 +17,8 @@ namespace {
 
 using Lumora::OnboardingStep;
 
-const QSize kOnboardingWindowSize(900, 600);
+const QSize kOnboardingWindowSize(Lumora::OnboardingWindowController::kWidth,
+                                  Lumora::OnboardingWindowController::kHeight);
 constexpr qint32 kOnboardingGalleryUser = 1;
 
 enum class SignInPicture { idle, waiting, loading, alert };

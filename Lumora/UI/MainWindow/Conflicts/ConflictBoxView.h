@@ -44,7 +44,6 @@ public:
     TagView *tag() const { return m_tag; }
     QToolButton *previewButton() const { return m_preview; }
     QPushButton *selectButton() const { return m_select; }
-    QPushButton *selectedButton() const { return m_selected; }
     InfoLabel *sizeRow() const { return m_size; }
     InfoLabel *dateRow() const { return m_date; }
 

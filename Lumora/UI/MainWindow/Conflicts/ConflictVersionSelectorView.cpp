@@ -60,10 +60,11 @@ protected:
 ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleResolvable &container,
                                                          QList<SynchroError> errors, QWidget *parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_container(container), m_viewModel(new ConflictVersionSelectorViewModel(container, std::move(errors), this)),
+      m_services(MainWindowScreenServices::from(container)),
+      m_viewModel(new ConflictVersionSelectorViewModel(container, std::move(errors), this)),
       m_counter(new SelectorCounterLabel(this)), m_details(new QWidget(this)), m_close(nullptr)
 {
-    const MainWindowScreenServices services = MainWindowScreenServices::from(container);
+    const MainWindowScreenServices &services = m_services;
     const LumoraLocalizable &texts = services.texts;
     setObjectName(QStringLiteral("ConflictVersionSelectorView"));
     setWindowModality(Qt::WindowModal);
@@ -155,7 +156,7 @@ void ConflictVersionSelectorView::showEvent(QShowEvent *event)
 
 void ConflictVersionSelectorView::refresh()
 {
-    const LumoraLocalizable texts = MainWindowScreenServices::from(m_container).texts;
+    const LumoraLocalizable &texts = m_services.texts;
     const ConflictVersionSelectorViewModel &model = *m_viewModel;
     m_counter->setText(
         texts.labelXoverY(QString::number(model.currentErrorIndex() + 1), QString::number(model.errors().size())));
@@ -195,14 +196,14 @@ void ConflictVersionSelectorView::showConflictDetails()
     if (m_chip)
         m_chip->deleteLater();
     m_chip = new PathInfoChipView(ErrorCellView::PathInfo{error->metadata.path, NodeType::file}, m_details);
-    MainWindowScreenServices::from(m_container).follow(m_chip, QPalette::Window, ColorToken::surfacePrimary);
+    m_services.follow(m_chip, QPalette::Window, ColorToken::surfacePrimary);
     m_detailsColumn->insertWidget(0, m_chip, 0, Qt::AlignLeading);
     m_chip->show();
 }
 
 void ConflictVersionSelectorView::showCards()
 {
-    const LumoraLocalizable texts = MainWindowScreenServices::from(m_container).texts;
+    const LumoraLocalizable &texts = m_services.texts;
     clearCards();
     ConflictVersionSelectorViewModel *model = m_viewModel;
     const ConflictInfo &conflict = *model->currentConflict();

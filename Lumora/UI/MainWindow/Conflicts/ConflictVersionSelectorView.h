@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <QDialog>
@@ -56,7 +57,7 @@ private:
     void showCards();
     void clearCards();
 
-    QuorvantixDI::SimpleResolvable &m_container;
+    MainWindowScreenServices m_services;
     ConflictVersionSelectorViewModel *m_viewModel;
     QLabel *m_counter;
     QWidget *m_details;

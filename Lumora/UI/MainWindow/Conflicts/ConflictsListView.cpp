@@ -25,10 +25,10 @@ constexpr int kConflictsSearchMaximumWidth = 300;
 } // namespace
 
 ConflictsListView::ConflictsListView(QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_viewModel(new ConflictsListViewModel(container, this)),
-      m_search(new QLineEdit(this))
+    : QWidget(parent), m_container(container), m_texts(*container.resolve<LocalizedTextLookup>()),
+      m_viewModel(new ConflictsListViewModel(container, this)), m_search(new QLineEdit(this))
 {
-    const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
+    const LumoraLocalizable &texts = m_texts;
     setObjectName(QStringLiteral("ConflictsListView"));
     setAccessibleName(texts.conflictErrorTitle());
     QVBoxLayout *form = addScrollingForm(this);
@@ -113,8 +113,7 @@ void ConflictsListView::showEvent(QShowEvent *event)
 
 void ConflictsListView::showRows()
 {
-    const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
-    m_count->setText(texts.labelManyConflictTitle(m_viewModel->errors().size()));
+    m_count->setText(m_texts.labelManyConflictTitle(m_viewModel->errors().size()));
     m_rows->setRows(m_viewModel->filteredErrors());
 }
 

@@ -4,6 +4,7 @@
 #include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Lists/KeyedRowWidgets.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,6 +48,7 @@ private:
     void showVersionSelector();
 
     QuorvantixDI::SimpleResolvable &m_container;
+    LumoraLocalizable m_texts;
     ConflictsListViewModel *m_viewModel;
     QLabel *m_count;
     QLineEdit *m_search;

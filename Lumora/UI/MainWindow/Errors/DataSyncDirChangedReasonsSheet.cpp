@@ -3,7 +3,6 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorSheetServices.h"
 #include "Lumora/UI/MainWindow/Errors/SyncDirExplanations.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 
 namespace Lumora {
 
@@ -30,8 +29,7 @@ DataSyncDirChangedReasonsSheet::DataSyncDirChangedReasonsSheet(SynchroErrorRepai
 
 void DataSyncDirChangedReasonsSheet::navigateToSyncCreation()
 {
-    m_services.matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
-                             QStringLiteral("syncDirChangedRecreate"));
+    m_services.trackClick("syncDirChangedRecreate");
     if (m_manager)
         m_manager->navigateToSynchroCreation();
     dismiss();

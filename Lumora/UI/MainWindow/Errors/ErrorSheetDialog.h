@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QBoxLayout;
 class QPushButton;
 

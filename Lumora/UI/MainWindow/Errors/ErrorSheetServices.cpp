@@ -21,4 +21,9 @@ ErrorSheetServices::ErrorSheetServices(QuorvantixDI::SimpleResolvable &aContaine
 {
 }
 
+void ErrorSheetServices::trackClick(const char *name) const
+{
+    matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click, QString::fromLatin1(name));
+}
+
 } // namespace Lumora

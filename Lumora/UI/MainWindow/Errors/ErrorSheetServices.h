@@ -27,6 +27,9 @@ class ServiceHosts;
 struct ErrorSheetServices {
     explicit ErrorSheetServices(QuorvantixDI::SimpleResolvable &container);
 
+    // Records a click on one of the sheets, in the errors' category.
+    void trackClick(const char *name) const;
+
     QuorvantixDI::SimpleResolvable &container;
     std::shared_ptr<const LocalizedTextLookup> lookup;
     LumoraLocalizable texts;

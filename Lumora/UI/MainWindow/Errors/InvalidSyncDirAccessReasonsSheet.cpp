@@ -23,7 +23,7 @@ QCoro::Task<std::optional<QString>> InvalidSyncDirAccessReasonsSheet::copyablePa
 
 void InvalidSyncDirAccessReasonsSheet::navigateToSyncCreation()
 {
-    recordEvent("nimbraErrorSwitchMode");
+    m_services.trackClick("nimbraErrorSwitchMode");
     if (m_manager)
         m_manager->navigateToSynchroCreation();
     dismiss();

@@ -10,7 +10,6 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledTextLabel.h"
 #include "Platform/Async/Spawn.h"
 
@@ -69,8 +68,7 @@ LocalAccessErrorSheet::LocalAccessErrorSheet(SynchroErrorRepairing &manager, Syn
 
 void LocalAccessErrorSheet::openParentFolder()
 {
-    m_services.matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
-                             QStringLiteral("fileAccessErrorOpenFolder"));
+    m_services.trackClick("fileAccessErrorOpenFolder");
     // The folder opens on its own; the sheet does not wait for it.
     if (m_manager)
         Platform::runDetached(m_manager->openParentFolder(m_error), QStringLiteral("LocalAccessErrorSheet.openParent"));

@@ -3,7 +3,6 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
-#include <QCoro/QCoroTask>
 #include <QPointer>
 
 namespace Lumora {

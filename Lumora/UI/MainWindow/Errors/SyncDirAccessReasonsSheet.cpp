@@ -5,7 +5,6 @@
 #include "Lumora/UI/MainWindow/Errors/SheetLinkHandler.h"
 #include "Lumora/UI/MainWindow/Errors/SyncDirExplanations.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 
 #include <QVBoxLayout>
 
@@ -41,12 +40,6 @@ bool SyncDirAccessReasonsSheet::openLink(const QUrl &url)
         return m_services.opener->open(url);
     openSyncCreationLink();
     return true;
-}
-
-void SyncDirAccessReasonsSheet::recordEvent(const char *name) const
-{
-    m_services.matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
-                             QString::fromLatin1(name));
 }
 
 void SyncDirAccessReasonsSheet::computeCopyablePath()

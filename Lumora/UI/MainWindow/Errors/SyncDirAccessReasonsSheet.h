@@ -39,7 +39,6 @@ protected:
 
     // Starts computing the location; a sheet calls it once it is fully built.
     void computeCopyablePath();
-    void recordEvent(const char *name) const;
 
     QPointer<SynchroErrorRepairing> m_manager;
     SynchroError m_error;

@@ -30,7 +30,7 @@ QCoro::Task<std::optional<QString>> SystemSyncDirAccessReasonsSheet::copyablePat
 
 void SystemSyncDirAccessReasonsSheet::openParentFolder()
 {
-    recordEvent("syncDirAccessErrorOpenFolder");
+    m_services.trackClick("syncDirAccessErrorOpenFolder");
     Platform::runDetached(runOpenParentFolder(this, m_manager, m_error),
                           QStringLiteral("SystemSyncDirAccessReasonsSheet.openParentFolder"));
 }

@@ -6,7 +6,6 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Async/Spawn.h"
 
 #include <QLabel>
@@ -56,8 +55,7 @@ SystemSyncDirDiskMissingReasonsSheet::SystemSyncDirDiskMissingReasonsSheet(Synch
 
 void SystemSyncDirDiskMissingReasonsSheet::restartSynchro()
 {
-    m_services.matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
-                             QStringLiteral("syncDirDiskMissingRestartSync"));
+    m_services.trackClick("syncDirDiskMissingRestartSync");
     Platform::runDetached(runRestart(this, m_manager, m_error),
                           QStringLiteral("SystemSyncDirDiskMissingReasonsSheet.restartSynchro"));
 }
