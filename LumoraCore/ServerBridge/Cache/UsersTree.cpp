@@ -309,6 +309,57 @@ void appendSynchroNodeContexts(const Platform::Shared<User> &user, qint32 synchr
                 appendNodes(*synchro, drive, account, user, records);
 }
 
+bool showsSameSynchroNodes(const Platform::Shared<User> &user, qint32 synchroDbId,
+                           const QList<SynchroNodeContext> &records)
+{
+    // Each synchronisation's nodes are one run of records sharing its owners' handles.
+    qsizetype next = 0;
+    for (const auto &[accountKey, account] : user->accounts.sharedEntries())
+        for (const auto &[driveKey, drive] : account->drives.sharedEntries()) {
+            const Platform::Shared<Synchro> *synchro = drive->synchros.findShared(synchroDbId);
+            if (!synchro || (*synchro)->synchNodes.isEmpty())
+                continue;
+            if (next >= records.size())
+                return false;
+            const SynchroNodeContext &first = records[next];
+            if (!first.synchro.isSharedWith(*synchro) || !sameOwnFields(*first.drive, *drive) ||
+                !sameOwnFields(*first.account, *account) || !sameOwnFields(*first.user, *user))
+                return false;
+            next += qsizetype((*synchro)->synchNodes.size());
+        }
+    return next == records.size();
+}
+
+namespace {
+
+template <class T, class... Children>
+bool equalApartFrom(const T &a, const T &b, Children T::*...children)
+{
+    if (&a == &b)
+        return true;
+    // The children are shared handles: taking the other's makes their comparison one of identity.
+    T probe = a;
+    ((probe.*children = b.*children), ...);
+    return probe == b;
+}
+
+} // namespace
+
+bool sameOwnFields(const User &a, const User &b)
+{
+    return equalApartFrom(a, b, &User::accounts, &User::availableDrives);
+}
+
+bool sameOwnFields(const Account &a, const Account &b)
+{
+    return equalApartFrom(a, b, &Account::drives);
+}
+
+bool sameOwnFields(const Drive &a, const Drive &b)
+{
+    return equalApartFrom(a, b, &Drive::synchros);
+}
+
 QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context)
 {
     QList<SynchroNodeContext> contexts;

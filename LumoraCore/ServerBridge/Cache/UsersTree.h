@@ -87,6 +87,15 @@ void appendAvailableDriveContexts(const Platform::Shared<User> &user, QList<Avai
 // The nodes of the user's synchronisations with that id (every one, not only the first).
 void appendSynchroNodeContexts(const Platform::Shared<User> &user, qint32 synchroDbId,
                                QList<SynchroNodeContext> &records);
+// Whether records that appendSynchroNodeContexts gathered from an earlier version of the user
+// still show what a gathering from this version would: the very same synchronisations, and
+// owners whose own fields (their dictionaries of children aside) are unchanged.
+bool showsSameSynchroNodes(const Platform::Shared<User> &user, qint32 synchroDbId,
+                           const QList<SynchroNodeContext> &records);
+// An owner's own fields, what a record's owner is shown by: equal apart from its children.
+bool sameOwnFields(const User &a, const User &b);
+bool sameOwnFields(const Account &a, const Account &b);
+bool sameOwnFields(const Drive &a, const Drive &b);
 // One record per node of the synchronisation's activity, in stored order.
 QList<SynchroNodeContext> synchroNodeContexts(const SynchroContext &context);
 

@@ -19,7 +19,9 @@ namespace Lumora {
 // A change below a user replaces that user's handle and leaves every other user the same object,
 // so only the users whose handle changed are gathered again: the other users' chunks are taken
 // over as they are, shared with every list that holds them, their records the very same
-// objects. When the gathering comes out the same, the published list stays the very same list.
+// objects. A list may also keep a changed user's chunk when its records still show the same
+// (see keeps below). When the gathering comes out the same, the published list stays the very
+// same list.
 template <class Record>
 class UsersListMemo {
 public:
@@ -27,10 +29,15 @@ public:
     using List = Platform::ChunkedList<Record>;
     using Chunk = typename List::Chunk;
 
+    // The default: a changed user is always gathered again.
+    static bool gathersAgain(const Platform::Shared<User> &, const Chunk &) { return false; }
+
     // gather(userHandle, records) appends one user's records; finish(gathered) gives the list to
-    // publish. An equal list keeps the storage the subscribers already hold.
-    template <class Gather, class Finish>
-    void update(const Users &users, const Gather &gather, const Finish &finish)
+    // publish. An equal list keeps the storage the subscribers already hold. keeps(userHandle,
+    // records), when given, tells whether the records gathered from the user's previous handle
+    // stand for the new one too; they are then taken over instead of gathered again.
+    template <class Gather, class Finish, class Keeps = decltype(&gathersAgain)>
+    void update(const Users &users, const Gather &gather, const Finish &finish, const Keeps &keeps = &gathersAgain)
     {
         if (m_input && m_input->isSharedWith(users))
             return;
@@ -47,6 +54,9 @@ public:
             if (previous && previous->user == &user.get()) {
                 slots.push_back(std::move(*previous));
                 // Never matched again, whatever happens to this update.
+                previous->user = nullptr;
+            } else if (previous && previous->user && keeps(user, previous->records)) {
+                slots.push_back(Slot{key, &user.get(), std::move(previous->records)});
                 previous->user = nullptr;
             } else {
                 Chunk records;

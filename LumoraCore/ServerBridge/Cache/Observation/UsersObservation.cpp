@@ -297,7 +297,10 @@ Platform::Publisher<SynchroNodeContexts> UsersObservation::synchroNodesPublisher
         [synchroDbId](const Platform::Shared<User> &user, QList<SynchroNodeContext> &records) {
             UsersTree::appendSynchroNodeContexts(user, synchroDbId, records);
         },
-        &newestFirst);
+        &newestFirst,
+        [synchroDbId](const Platform::Shared<User> &user, const QList<SynchroNodeContext> &records) {
+            return UsersTree::showsSameSynchroNodes(user, synchroDbId, records);
+        });
 }
 
 } // namespace Lumora

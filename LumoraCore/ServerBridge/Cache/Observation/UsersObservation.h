@@ -20,8 +20,8 @@ namespace Lumora {
 // coherent cache's usersPublisher). Each operation maps every tree to one entity, an event about
 // it or a list of entities with their owners, and drops a value equal to the one before, so a
 // subscriber hears only of changes to what it shows; a change anywhere below an entity counts
-// as a change of it. Each call builds an independent publisher that runs where the tree is
-// delivered and emits nothing until the tree is next published.
+// as a change of it (the node lists excepted, as their publisher says). Each call builds an independent publisher that
+// runs where the tree is delivered and emits nothing until the tree is next published.
 //
 // The forms taking one id search the tree depth first in stored order and take the first hit;
 // the others follow the chain of keys.
@@ -78,7 +78,10 @@ public:
     Platform::Publisher<DriveContexts> allDrivesPublisher() const;
     Platform::Publisher<SynchroContexts> allSynchrosPublisher() const;
     // The nodes of every synchronisation with that id (not only the first), newest first;
-    // nodes of the same date keep their stored order.
+    // nodes of the same date keep their stored order. Republished only when what its records
+    // show changes: the nodes, their synchronisations, or their owners' own fields. A change
+    // elsewhere below an owner (another synchronisation's progress, say) keeps the list, its
+    // records keeping owner handles whose own fields are still the current ones.
     Platform::Publisher<SynchroNodeContexts> synchroNodesPublisher(qint32 synchroDbId) const;
 
 private:
@@ -124,13 +127,14 @@ private:
                                                         qint32 synchroDbId) const;
     Platform::Publisher<Handle<Synchro>> synchroHandles(qint32 synchroDbId) const;
 
-    template <class Record, class Gather, class Finish, class List = Platform::ChunkedList<Record>>
-    Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<Record>> memo, Gather gather,
-                                            Finish finish) const
+    template <class Record, class Gather, class Finish, class Keeps = decltype(&UsersListMemo<Record>::gathersAgain),
+              class List = Platform::ChunkedList<Record>>
+    Platform::Publisher<List> listPublisher(std::shared_ptr<UsersListMemo<Record>> memo, Gather gather, Finish finish,
+                                            Keeps keeps = &UsersListMemo<Record>::gathersAgain) const
     {
         return m_users
-            .map([memo, gather, finish](const Users &users) {
-                memo->update(users, gather, finish);
+            .map([memo, gather, finish, keeps](const Users &users) {
+                memo->update(users, gather, finish, keeps);
                 return memo->output();
             })
             .removeDuplicates([memo](const List &last, const List &value) {

@@ -12,7 +12,9 @@
 namespace Lumora {
 
 // One file activity with the synchronisation, drive, account and user holding it, all shared
-// handles taken from the same users tree. Only the core builds it.
+// handles taken from the users tree. Only the core builds it. A published node list may keep an
+// owner's handle from an earlier tree while that owner's own fields stay the same: read the
+// owners' own fields here, and what lies below them from the tree.
 struct SynchroNodeContext {
     Platform::Shared<SynchroNode> node;
     Platform::Shared<Synchro> synchro;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Lumora;
@@ -76,12 +77,52 @@ TEST_F(UsersObservationIncrementalTest, AChangeInAnotherUserLeavesTheNodeListThe
     tree.send(users);
     ASSERT_EQ(late.values.size(), 1u);
     EXPECT_TRUE(sameStorage(late.values[0], nodes.values[0]));
+}
 
-    // A change in the user holding the synchronisation carries that user's new handle.
-    users.find(1)->accounts.find(10)->drives.find(100)->synchros.find(1001)->supportVfs = true;
-    tree.send(users);
-    ASSERT_EQ(nodes.values.size(), 2u);
-    EXPECT_TRUE(nodes.values[1][0].user.isSharedWith(*users.findShared(1)));
+// Below the watched synchronisation's owners, only what a node record shows counts: the nodes,
+// their synchronisation and the owners' own fields. A change that shows republishes the list with
+// the tree's new handles; any other change keeps the very list already held.
+TEST_F(UsersObservationIncrementalTest, TheNodeListFollowsOnlyWhatItsRecordsShow)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Users &)> apply;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a sibling synchronisation's progress",
+         [](Users &users) { synchroAt(users, 1, 10, 100, 1001).supportVfs = true; }, false},
+        {"a drive added to the holding account",
+         [](Users &users) { users.find(1)->accounts.find(10)->drives.set(101, makeDrive(101, 10, 1)); }, false},
+        {"an available drive added to the holding user",
+         [](Users &users) { users.find(1)->availableDrives.set(8, makeAvailableDrive(8, 1)); }, false},
+        {"the holding user renamed", [](Users &users) { users.find(1)->name = QStringLiteral("Renamed"); }, true},
+        {"the holding account renamed",
+         [](Users &users) { users.find(1)->accounts.find(10)->name = QStringLiteral("Renamed"); }, true},
+        {"the holding drive renamed",
+         [](Users &users) { users.find(1)->accounts.find(10)->drives.find(100)->name = QStringLiteral("Renamed"); },
+         true},
+        {"the watched synchronisation changed",
+         [](Users &users) { synchroAt(users, 1, 10, 100, kWatched).supportVfs = true; }, true},
+    };
+    for (const Case &change : cases) {
+        UsersObservation fresh(tree.publisher());
+        Recorder<SynchroNodeContexts> nodes(fresh.synchroNodesPublisher(kWatched));
+        Users users = startTree();
+        tree.send(users);
+        change.apply(users);
+        tree.send(users);
+
+        if (!change.shows) {
+            EXPECT_EQ(nodes.values.size(), 1u) << change.name;
+            continue;
+        }
+        ASSERT_EQ(nodes.values.size(), 2u) << change.name;
+        EXPECT_EQ(nodes.values[1], UsersObservation::synchroNodes(users, kWatched)) << change.name;
+        const SynchroNodeContext &first = nodes.values[1][0];
+        EXPECT_TRUE(first.user.isSharedWith(*users.findShared(1))) << change.name;
+        EXPECT_TRUE(first.drive.isSharedWith(*UsersTree::account(users, 1, 10)->drives.findShared(100))) << change.name;
+    }
 }
 
 TEST_F(UsersObservationIncrementalTest, ASynchroWithTheSameIdInAnotherUserIsPickedUp)
@@ -145,6 +186,8 @@ const std::vector<Edit> &edits()
         {"progress in the watched synchronisation",
          [](Users &users) { synchroAt(users, 1, 10, 100, kWatched).supportVfs = true; }},
         {"progress in another user", [](Users &users) { synchroAt(users, 2, 20, 200, 2000).supportVfs = true; }},
+        {"progress beside the watched synchronisation",
+         [](Users &users) { synchroAt(users, 1, 10, 100, 1001).supportVfs = true; }},
         {"a node added",
          [](Users &users) {
              synchroAt(users, 1, 10, 100, kWatched).synchNodes.set(3, makeNode(3, QDateTime::fromSecsSinceEpoch(150)));
@@ -191,29 +234,41 @@ const std::vector<Edit> &edits()
     return all;
 }
 
+// Node lists as a screen shows them: the same nodes and synchronisations, owners with the same
+// own fields.
+bool sameAsShown(const SynchroNodeContexts &a, const SynchroNodeContexts &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.node == y.node && x.synchro == y.synchro && UsersTree::sameOwnFields(*x.drive, *y.drive) &&
+               UsersTree::sameOwnFields(*x.account, *y.account) && UsersTree::sameOwnFields(*x.user, *y.user);
+    });
+}
+
 // Tracks one publisher against the list built from scratch for every tree sent.
 template <class List>
 struct Tracked {
     using Build = std::function<List(const Users &)>;
-    Tracked(const Platform::Publisher<List> &publisher, Build fromScratch)
-        : recorder(publisher), build(std::move(fromScratch))
+    using Equal = std::function<bool(const List &, const List &)>;
+    Tracked(const Platform::Publisher<List> &publisher, Build fromScratch, Equal same = std::equal_to<List>())
+        : recorder(publisher), build(std::move(fromScratch)), equal(std::move(same))
     {
     }
 
     void expectAfter(const Users &users, const char *edit)
     {
         const List expected = build(users);
-        if (!heard || !(expected == last)) {
+        if (!heard || !equal(expected, last)) {
             ++emissions;
             heard = true;
         }
         last = expected;
         ASSERT_EQ(recorder.values.size(), emissions) << edit;
-        EXPECT_EQ(recorder.values.back(), expected) << edit;
+        EXPECT_TRUE(equal(recorder.values.back(), expected)) << edit;
     }
 
     Recorder<List> recorder;
     Build build;
+    Equal equal;
     std::size_t emissions = 0;
     bool heard = false;
     List last;
@@ -225,12 +280,12 @@ TEST_F(UsersObservationIncrementalTest, EveryListFollowsASequenceOfEditsAsIfBuil
     Tracked<DriveContexts> drives(observation.allDrivesPublisher(), &UsersObservation::allDrives);
     Tracked<AvailableDriveContexts> available(observation.allAvailableDrivesPublisher(),
                                               &UsersObservation::allAvailableDrives);
-    Tracked<SynchroNodeContexts> nodes(observation.synchroNodesPublisher(kWatched), [](const Users &users) {
-        return UsersObservation::synchroNodes(users, kWatched);
-    });
-    Tracked<SynchroNodeContexts> otherNodes(observation.synchroNodesPublisher(2000), [](const Users &users) {
-        return UsersObservation::synchroNodes(users, 2000);
-    });
+    Tracked<SynchroNodeContexts> nodes(
+        observation.synchroNodesPublisher(kWatched),
+        [](const Users &users) { return UsersObservation::synchroNodes(users, kWatched); }, &sameAsShown);
+    Tracked<SynchroNodeContexts> otherNodes(
+        observation.synchroNodesPublisher(2000),
+        [](const Users &users) { return UsersObservation::synchroNodes(users, 2000); }, &sameAsShown);
 
     Users users = startTree();
     tree.send(users);
