@@ -13,7 +13,7 @@ namespace {
 // The main thread's pending deliveries. Filled from any thread; emptied on the main thread.
 struct Pending {
     std::mutex mutex;
-    std::vector<std::function<void()>> work;
+    std::vector<MainThreadWork> work;
     // Where the event that will run them was posted; empty when none is on its way (or the
     // application it was posted to is gone with it).
     QPointer<QCoreApplication> postedTo;
@@ -27,7 +27,7 @@ Pending &pending()
 
 void runPending()
 {
-    std::vector<std::function<void()>> batch;
+    std::vector<MainThreadWork> batch;
     {
         std::lock_guard lock(pending().mutex);
         batch.swap(pending().work);
@@ -45,7 +45,7 @@ void runPending()
 
 } // namespace
 
-void deliverOnMainNextTurn(std::function<void()> work)
+void deliverOnMainNextTurn(MainThreadWork work)
 {
     QCoreApplication *application = QCoreApplication::instance();
     {

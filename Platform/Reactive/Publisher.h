@@ -136,9 +136,11 @@ public:
             };
             auto delivery = std::make_shared<Delivery>(Delivery{std::move(receiver)});
             auto subscription = std::make_shared<Cancellable>(upstream.sink([delivery](const T &value) {
-                deliverOnMainNextTurn([delivery, value] {
+                // Copied into a value of its own (not a const one), so that the queued work can be
+                // moved without copying it again.
+                deliverOnMainNextTurn([delivery, held = value] {
                     if (delivery->alive)
-                        delivery->receiver(value);
+                        delivery->receiver(held);
                 });
             }));
             return Cancellable([delivery, subscription] {

@@ -1,11 +1,14 @@
 #include "Platform/Async/VirtualClock.h"
 #include "Platform/Reactive/CurrentValueSubject.h"
+#include "Platform/Reactive/MainThreadDelivery.h"
 #include "Platform/Reactive/PassthroughSubject.h"
 #include "Platform/Reactive/Published.h"
 
 #include "support/TestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 using namespace Platform;
 using namespace std::chrono_literals;
@@ -168,6 +171,27 @@ TEST(PublisherTest, ReceiveOnMainDeliversEveryValueOfATurnInOnePostedEventInSend
     QCoreApplication::instance()->removeEventFilter(&calls);
     EXPECT_EQ(calls.count, 2);
     EXPECT_THAT(delivered, ElementsAre("n1", "x", "n2", "y", "n3", "n99"));
+}
+
+// Work held in place and work held on the heap, moved along as the queue grows: each holds its
+// captures exactly once, runs, and lets them go when dropped.
+TEST(MainThreadWorkTest, SmallAndLargeWorkKeepTheirCapturesOnceThroughMoves)
+{
+    auto counter = std::make_shared<int>(0);
+    const std::array<char, 64> large{};
+    std::vector<MainThreadWork> queue;
+    for (int index = 0; index < 50; ++index) {
+        if (index % 2)
+            queue.emplace_back([counter] { ++*counter; });
+        else
+            queue.emplace_back([counter, large] { *counter += 1 + large[0]; });
+    }
+    EXPECT_EQ(counter.use_count(), 51);
+    for (MainThreadWork &work : queue)
+        work();
+    EXPECT_EQ(*counter, 50);
+    queue.clear();
+    EXPECT_EQ(counter.use_count(), 1);
 }
 
 TEST(SubjectTest, CancellingDuringSendIsSafeAndTakesEffectAtOnce)
