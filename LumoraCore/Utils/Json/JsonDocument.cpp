@@ -3,6 +3,7 @@
 #include "LumoraCore/Utils/Json/EncodingError.h"
 #include "LumoraCore/Utils/Json/JsonTree.h"
 
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -352,17 +353,21 @@ private:
         text.append(start, std::size_t(m_at - start));
     }
 
+    // Bytes a string holds as they are: printable ASCII but the quote and the backslash.
+    static constexpr std::array<bool, 256> kPlainInString = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[std::size_t(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     void parseString(std::string &text)
     {
         ++m_at; // the opening quote
         for (;;) {
             const char *run = m_at;
-            while (m_at != m_end) {
-                const unsigned char c = byte();
-                if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
-                    break;
+            while (m_at != m_end && kPlainInString[byte()])
                 ++m_at;
-            }
             text.append(run, std::size_t(m_at - run));
             if (m_at == m_end)
                 fail();
@@ -452,10 +457,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// Containers emptied depth first, so that the library's own teardown, which moves every nested
+// value onto a stack it allocates (to bound its recursion), finds nothing left to move. The
+// parser bounds the depth, and with it this recursion.
+void releaseDepthFirst(Json &value)
+{
+    if (value.is_object()) {
+        Json::object_t &members = value.get_ref<Json::object_t &>();
+        for (auto &member : members)
+            releaseDepthFirst(member.second);
+        members.clear();
+    } else if (value.is_array()) {
+        Json::array_t &elements = value.get_ref<Json::array_t &>();
+        for (Json &element : elements)
+            releaseDepthFirst(element);
+        elements.clear();
+    }
+}
+
+// A parsed tree, released depth first. Every message takes one in and lets it go.
+struct ParsedTree {
+    explicit ParsedTree(Json parsed) : root(std::move(parsed)) {}
+    ParsedTree(const ParsedTree &) = delete;
+    ParsedTree &operator=(const ParsedTree &) = delete;
+    ~ParsedTree() { releaseDepthFirst(root); }
+
+    Json root;
+};
+
+} // namespace
+
 JsonDocument JsonDocument::parse(QByteArrayView bytes)
 {
     try {
-        return JsonDocument(std::make_shared<Json>(StrictJsonParser(bytes).parseDocument()));
+        auto tree = std::make_shared<ParsedTree>(StrictJsonParser(bytes).parseDocument());
+        const Json *root = &tree->root;
+        return JsonDocument(std::shared_ptr<const Json>(std::move(tree), root));
     } catch (const ParseFailure &failure) {
         // Whatever else is wrong, a document nested too deep is reported as such.
         if (failure.reason == ParseFailure::Reason::TooDeep || nestsDeeperThan(bytes, kMaximumDepth))
