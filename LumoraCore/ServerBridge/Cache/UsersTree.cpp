@@ -183,6 +183,11 @@ const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchr
     return firstShared<Synchro>(users, synchroDbId);
 }
 
+const Platform::Shared<Synchro> *sharedSynchro(const User &user, qint32 synchroDbId)
+{
+    return firstShared<Synchro>(childrenOf(user), synchroDbId);
+}
+
 namespace {
 
 template <class T>

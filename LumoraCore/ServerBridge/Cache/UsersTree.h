@@ -61,6 +61,8 @@ const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 userDb
 const Platform::Shared<Account> *sharedAccount(const Users &users, qint32 accountDbId);
 const Platform::Shared<Drive> *sharedDrive(const Users &users, qint32 driveDbId);
 const Platform::Shared<Synchro> *sharedSynchro(const Users &users, qint32 synchroDbId);
+// The first within one user.
+const Platform::Shared<Synchro> *sharedSynchro(const User &user, qint32 synchroDbId);
 
 // Lookups by a chain of keys; none at the first missing link.
 const Account *account(const Users &users, qint32 userDbId, qint32 accountDbId);

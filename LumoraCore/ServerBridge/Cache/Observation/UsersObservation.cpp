@@ -46,7 +46,23 @@ template <class T>
 struct SearchMemo {
     std::optional<UsersObservation::Users> input;
     const Platform::Shared<T> *found = nullptr;
+    // The users the search went through, the hit's user last.
+    std::size_t searched = 0;
 };
+
+// Whether both trees start with the very same users, in the same order: a search that ended
+// within them ends the same way in either.
+bool sameLeadingUsers(const UsersObservation::Users &a, const UsersObservation::Users &b, std::size_t count)
+{
+    if (a.size() < count || b.size() < count)
+        return false;
+    auto mine = a.sharedEntries().begin();
+    auto theirs = b.sharedEntries().begin();
+    for (std::size_t index = 0; index < count; ++index, ++mine, ++theirs)
+        if (mine->first != theirs->first || !mine->second.isSharedWith(theirs->second))
+            return false;
+    return true;
+}
 
 // The memo the publishers of one id share, made for the first of them. An entry lives only as
 // long as a publisher holds its memo: the expired ones go whenever a memo is asked for.
@@ -189,10 +205,19 @@ Platform::Publisher<UsersObservation::Handle<Synchro>> UsersObservation::synchro
     const auto memo =
         sharedMemo(m_memos->synchroSearches, synchroDbId, [] { return std::make_shared<SearchMemo<Synchro>>(); });
     return handles<Synchro>([memo, synchroDbId](const Users &users) {
-        if (!memo->input || !memo->input->isSharedWith(users)) {
-            memo->found = UsersTree::sharedSynchro(users, synchroDbId);
-            memo->input = users;
+        if (memo->input && memo->input->isSharedWith(users))
+            return memo->found;
+        // A progress signal changes one user: a hit before it, or in it unchanged, still stands.
+        if (!memo->found || !sameLeadingUsers(*memo->input, users, memo->searched)) {
+            memo->found = nullptr;
+            memo->searched = 0;
+            for (const auto &[key, user] : users) {
+                ++memo->searched;
+                if ((memo->found = UsersTree::sharedSynchro(user, synchroDbId)))
+                    break;
+            }
         }
+        memo->input = users;
         return memo->found;
     });
 }

@@ -90,6 +90,32 @@ TEST_F(CoherentCacheQueryTest, ALookupByIdFollowsTheTreeAfterFindingTheSynchro)
     EXPECT_FALSE(run(cache->getSynchro(500)));
 }
 
+// A synchronisation is written into the first drive with its drive id, also once that drive has
+// been found for an earlier write and the tree changed since.
+TEST_F(CoherentCacheQueryTest, AWriteByDriveIdFollowsTheTreeAfterFindingTheDrive)
+{
+    seed({withAccounts(makeUser(1), {makeAccount(10, 1)}),
+          withAccounts(makeUser(2), {withDrives(makeAccount(20, 2),
+                                                {withSynchros(makeDrive(200, 20, 2), {makeSynchro(500, 200)})})})});
+    Synchro progressed = *run(cache->getSynchro(500));
+    progressed.supportVfs = true;
+    run(cache->updateSynchro(progressed));
+    run(cache->updateSynchro(progressed));
+    EXPECT_EQ(*UsersTree::synchro(cache->usersSnapshot(), 2, 20, 200, 500), progressed);
+
+    // A drive with the same id, earlier in the tree, takes the next write.
+    run(cache->updateDrive(makeDrive(200, 10, 1)));
+    run(cache->updateSynchro(makeSynchro(600, 200)));
+    const Users users = cache->usersSnapshot();
+    EXPECT_TRUE(UsersTree::synchro(users, 1, 10, 200, 600));
+    EXPECT_FALSE(UsersTree::synchro(users, 2, 20, 200, 600));
+
+    // Gone from there, the write goes back to the remaining one.
+    run(cache->removeDrive(200, 10, 1));
+    run(cache->updateSynchro(makeSynchro(700, 200)));
+    EXPECT_TRUE(UsersTree::synchro(cache->usersSnapshot(), 2, 20, 200, 700));
+}
+
 TEST_F(CoherentCacheQueryTest, AvailableDrivesAreFoundByTheirDriveId)
 {
     User first = makeUser(1);

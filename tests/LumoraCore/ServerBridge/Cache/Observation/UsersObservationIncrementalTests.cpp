@@ -166,6 +166,30 @@ TEST_F(UsersObservationIncrementalTest, ASearchByIdServesEverySubscriberAndFollo
     }
 }
 
+// The search keeps its hit while the users up to the hit's stay the same, and searches again once
+// one of them changes.
+TEST_F(UsersObservationIncrementalTest, ASearchByIdFindsTheFirstHolderAsUsersChangeAroundIt)
+{
+    Recorder<std::optional<Synchro>> synchro(observation.synchroPublisher(2000));
+    Users users = startTree();
+    tree.send(users);
+
+    synchroAt(users, 1, 10, 100, 1001).supportVfs = true;
+    tree.send(users);
+    users.find(1)->accounts.find(10)->drives.find(100)->synchros.set(2000, makeSynchro(2000, 100));
+    tree.send(users);
+    synchroAt(users, 2, 20, 200, 2000).supportVfs = true;
+    tree.send(users);
+    users.find(1)->accounts.find(10)->drives.find(100)->synchros.remove(2000);
+    tree.send(users);
+
+    ASSERT_EQ(synchro.values.size(), 3u);
+    EXPECT_EQ(synchro.values[0]->driveDbId, 200);
+    EXPECT_EQ(synchro.values[1]->driveDbId, 100);
+    EXPECT_EQ(synchro.values[2]->driveDbId, 200);
+    EXPECT_TRUE(synchro.values[2]->supportVfs);
+}
+
 // One edit of the tree after another; after each, every list equals the one built from scratch,
 // and each subscriber heard exactly of the edits that changed its list.
 struct Edit {
