@@ -119,7 +119,7 @@ TEST_F(PreferencesWindowEndToEnd, OpeningFillsTheWindowFromTheEngineASettingRoun
 TEST_F(PreferencesWindowEndToEnd, TheDebugPageSendsAndCancelsLogUploadsAndTheDataSharingSwitchRoundTrips)
 {
     using Lumora::RequestNum;
-    startStandin();
+    startStandin({}, {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/UnhurriedLogUpload.json")});
     ASSERT_TRUE(connect());
     app().openPreferencesWindow();
     ASSERT_NE(window(), nullptr);
