@@ -20,8 +20,9 @@ namespace Lumora {
 // coherent cache's usersPublisher). Each operation maps every tree to one entity, an event about
 // it or a list of entities with their owners, and drops a value equal to the one before, so a
 // subscriber hears only of changes to what it shows; a change anywhere below an entity counts
-// as a change of it (the node lists excepted, as their publisher says). Each call builds an independent publisher that
-// runs where the tree is delivered and emits nothing until the tree is next published.
+// as a change of it (the node lists excepted, as their publisher says). Each call builds an
+// independent publisher that runs where the tree is delivered and emits nothing until the tree
+// is next published.
 //
 // The forms taking one id search the tree depth first in stored order and take the first hit;
 // the others follow the chain of keys.
