@@ -14,13 +14,6 @@
 
 namespace Lumora {
 
-namespace {
-UISynchroMode advancedSynchroModeOf(const UISynchro &synchro)
-{
-    return synchro.useVirtualFileSystem ? UISynchroMode::storeOnline : UISynchroMode::availableOffline;
-}
-} // namespace
-
 AdvancedSynchroCellViewModel::AdvancedSynchroCellViewModel(UISynchro synchro, std::optional<qint64> userDbId,
                                                            std::optional<qint64> driveId,
                                                            std::function<void()> onDelete,
@@ -28,8 +21,8 @@ AdvancedSynchroCellViewModel::AdvancedSynchroCellViewModel(UISynchro synchro, st
     : QObject(parent), m_synchro(std::move(synchro)), m_userDbId(userDbId), m_driveId(driveId),
       m_onDelete(std::move(onDelete)), m_container(container),
       m_synchroMode(
-          container, QStringLiteral("Advanced sync mode switch"), advancedSynchroModeOf(m_synchro),
-          [this] { Q_EMIT changed(); },
+          container, QStringLiteral("Advanced sync mode switch"),
+          SynchroModeSwitch::modeOf(m_synchro.useVirtualFileSystem), [this] { Q_EMIT changed(); },
           [this](const std::exception_ptr &failure) {
               SentryDebug::captureError(QStringLiteral("[LM] Failed to switch the advanced synchronisation's mode"),
                                         failure, m_container);

@@ -88,8 +88,7 @@ bool SyncedLumoraViewModel::isUpdatingMainSynchroMode() const
 
 void SyncedLumoraViewModel::updateMainSynchro(std::optional<UISynchro> synchro)
 {
-    const UISynchroMode mode =
-        synchro && synchro->useVirtualFileSystem ? UISynchroMode::storeOnline : UISynchroMode::availableOffline;
+    const UISynchroMode mode = SynchroModeSwitch::modeOf(synchro && synchro->useVirtualFileSystem);
     m_mainSynchro = std::move(synchro);
     if (!isUpdatingMainSynchroMode())
         m_mainSynchroMode.reset(mode);

@@ -31,6 +31,12 @@ public:
     SynchroModeSwitch(const SynchroModeSwitch &) = delete;
     SynchroModeSwitch &operator=(const SynchroModeSwitch &) = delete;
 
+    // The mode of a synchronisation: online only when it uses the virtual file system.
+    static UISynchroMode modeOf(bool usesVirtualFileSystem)
+    {
+        return usesVirtualFileSystem ? UISynchroMode::storeOnline : UISynchroMode::availableOffline;
+    }
+
     UISynchroMode mode() const { return m_state->mode; }
     UISynchroMode committedMode() const { return m_state->committedMode; }
     // The synchronisation holds `mode` now: both modes take it, nothing is sent or signalled.
