@@ -306,29 +306,21 @@ void ServerCoherentCache::storeDrive(Drive drive)
     change(*path, [&drive](Account &account) { account.drives.set(drive.driveDbId, std::move(drive)); });
 }
 
-std::optional<DrivePath> ServerCoherentCache::locateDriveStoringInPlace(qint32 driveDbId) const
-{
-    if (const auto place = m_drivePlaces.constFind(driveDbId); place != m_drivePlaces.cend()) {
-        const DrivePath &path = *place;
-        if (drive(m_users, path.owner.user, path.owner.account, path.drive))
-            return path;
-    }
-    const auto path = findDrive(m_users, driveDbId);
-    if (!path || !storesInPlace(*path))
-        return std::nullopt;
-    m_drivePlaces.insert(driveDbId, *path);
-    return path;
-}
-
 void ServerCoherentCache::storeSynchro(Synchro synchro, const char *caller)
 {
-    const auto path = locateDriveStoringInPlace(synchro.driveDbId);
+    std::optional<DrivePath> path;
+    if (const auto place = m_drivePlaces.constFind(synchro.driveDbId);
+        place != m_drivePlaces.cend() && drive(m_users, place->owner.user, place->owner.account, place->drive))
+        path = *place;
     if (!path) {
-        const auto found = findDrive(m_users, synchro.driveDbId);
-        if (!found)
+        path = findDrive(m_users, synchro.driveDbId);
+        if (!path)
             throw logged(CacheError::driveNotFound(synchro.driveDbId), caller);
-        change(*found, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
-        return;
+        if (!storesInPlace(*path)) {
+            change(*path, [&synchro](Drive &drive) { drive.synchros.set(synchro.dbId, std::move(synchro)); });
+            return;
+        }
+        m_drivePlaces.insert(synchro.driveDbId, *path);
     }
     // The common case, a synchronisation written back where it sits: placed once, written in place.
     const Synchro *held = at(std::as_const(m_users), *path).synchros.find(synchro.dbId);

@@ -98,9 +98,6 @@ private:
     // The first synchronisation with that id in stored order, found through the place it was
     // last found at while no entity was added, removed or moved since.
     const Synchro *locateSynchro(qint32 synchroDbId) const;
-    // The first drive with that id in stored order, when storing into it writes back in place,
-    // remembered the same way.
-    std::optional<UsersTree::DrivePath> locateDriveStoringInPlace(qint32 driveDbId) const;
     QCoro::Task<> clearConversions(Drive drive);
     CacheError logged(CacheError error, const char *caller) const;
 
@@ -136,8 +133,9 @@ private:
     // Where each synchronisation looked up by id was found (every engine signal about one
     // looks it up); valid until an entity is added, removed or moved.
     mutable QHash<qint32, UsersTree::SynchroPath> m_synchroPlaces;
-    // Likewise the drives that synchronisations were written into in place.
-    mutable QHash<qint32, UsersTree::DrivePath> m_drivePlaces;
+    // Likewise the first drive with each id that a synchronisation was written into, when it
+    // sits in place.
+    QHash<qint32, UsersTree::DrivePath> m_drivePlaces;
     ServerErrors m_serverErrors;
     // As last sent; a write to the tree detaches from these.
     Users m_publishedUsers;
