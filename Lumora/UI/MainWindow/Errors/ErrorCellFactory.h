@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Errors/ErrorCellServices.h"
-#include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/ErrorCellView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <functional>

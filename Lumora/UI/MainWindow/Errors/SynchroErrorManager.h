@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Conflicts/ConflictsToResolve.h"
 #include "Lumora/UI/MainWindow/Errors/ExplanationsSheetType.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictsToResolve.h"
 #include "LumoraCore/Models/DTOs/Drive.h"
 
 #include <QObject>

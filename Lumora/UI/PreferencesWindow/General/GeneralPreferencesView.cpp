@@ -1,10 +1,10 @@
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesView.h"
 
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesHelpSection.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesMiscSection.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesVersionSection.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/Logging/Logger.h"
