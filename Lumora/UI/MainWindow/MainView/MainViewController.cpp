@@ -112,7 +112,7 @@ void MainViewController::setupSplitView()
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setMaximumWidth(sidebarMaximumWidth);
     splitView()->addWidget(m_sidebar);
-    auto *home = new HomeViewController(m_container, *m_viewModel);
+    auto *home = new HomeViewController(m_container, *m_viewModel, *m_viewModel);
     splitView()->addWidget(home);
     setCurrentContentViewController(home);
     splitView()->setCollapsible(0, false);
@@ -164,7 +164,7 @@ void MainViewController::onPathChange(const Path<MainViewTab> &path)
         path.details.isEmpty() ? std::nullopt : std::optional<MainViewDetail>(path.details.last());
     switch (last ? last->kind() : MainViewDetail::Kind::home) {
     case MainViewDetail::Kind::home:
-        pane = new HomeViewController(m_container, *m_viewModel);
+        pane = new HomeViewController(m_container, *m_viewModel, *m_viewModel);
         break;
     case MainViewDetail::Kind::activities:
         pane = new ActivitiesViewController(m_container);
@@ -176,7 +176,7 @@ void MainViewController::onPathChange(const Path<MainViewTab> &path)
         if (const std::optional<UIBlockingError> error = m_viewModel->currentBlockingError())
             pane = new BlockingErrorViewController(m_container, *error);
         else
-            pane = new HomeViewController(m_container, *m_viewModel);
+            pane = new HomeViewController(m_container, *m_viewModel, *m_viewModel);
         break;
     case MainViewDetail::Kind::errors:
         pane = new ErrorsViewController(m_container, *m_viewModel);

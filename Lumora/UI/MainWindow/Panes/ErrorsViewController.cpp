@@ -7,9 +7,9 @@
 
 namespace Lumora {
 
-ErrorsViewController::ErrorsViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
-                                           QWidget *parent)
-    : ErrorsViewController(MainPaneServices(container), new ErrorsView(mainViewModel, container, nullptr), parent)
+ErrorsViewController::ErrorsViewController(QuorvantixDI::SimpleResolvable &container,
+                                           CurrentSynchroProviding &currentSynchro, QWidget *parent)
+    : ErrorsViewController(MainPaneServices(container), new ErrorsView(currentSynchro, container, nullptr), parent)
 {
 }
 

@@ -10,14 +10,14 @@ namespace Lumora {
 
 struct MainPaneServices;
 
-class MainViewModel;
+class CurrentSynchroProviding;
 
 // The errors to fix of the selected synchronisation.
 class ErrorsViewController final : public TitledViewController {
     Q_OBJECT
 
 public:
-    ErrorsViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
+    ErrorsViewController(QuorvantixDI::SimpleResolvable &container, CurrentSynchroProviding &currentSynchro,
                          QWidget *parent = nullptr);
 
 private:

@@ -26,10 +26,11 @@ QWidget *scrollingHomePage(QWidget *home)
 
 } // namespace
 
-HomeViewController::HomeViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
+HomeViewController::HomeViewController(QuorvantixDI::SimpleResolvable &container,
+                                       CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding &welcome,
                                        QWidget *parent)
     : HomeViewController(MainPaneServices(container),
-                         scrollingHomePage(new HomeView(mainViewModel, container, nullptr)), parent)
+                         scrollingHomePage(new HomeView(currentSynchro, welcome, container, nullptr)), parent)
 {
 }
 

@@ -10,15 +10,16 @@ namespace Lumora {
 
 struct MainPaneServices;
 
-class MainViewModel;
+class CurrentSynchroProviding;
+class WelcomeFlagProviding;
 
 // The home page of the selected synchronisation.
 class HomeViewController final : public TitledViewController {
     Q_OBJECT
 
 public:
-    HomeViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
-                       QWidget *parent = nullptr);
+    HomeViewController(QuorvantixDI::SimpleResolvable &container, CurrentSynchroProviding &currentSynchro,
+                       WelcomeFlagProviding &welcome, QWidget *parent = nullptr);
 
 private:
     HomeViewController(const MainPaneServices &services, QWidget *contentView, QWidget *parent);

@@ -7,9 +7,9 @@
 
 namespace Lumora {
 
-StorageViewController::StorageViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
-                                             QWidget *parent)
-    : StorageViewController(MainPaneServices(container), new StorageView(mainViewModel, container, nullptr), parent)
+StorageViewController::StorageViewController(QuorvantixDI::SimpleResolvable &container,
+                                             CurrentSynchroProviding &currentSynchro, QWidget *parent)
+    : StorageViewController(MainPaneServices(container), new StorageView(currentSynchro, container, nullptr), parent)
 {
 }
 

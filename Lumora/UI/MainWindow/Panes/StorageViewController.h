@@ -10,14 +10,14 @@ namespace Lumora {
 
 struct MainPaneServices;
 
-class MainViewModel;
+class CurrentSynchroProviding;
 
 // The storage used by the selected synchronisation's drive.
 class StorageViewController final : public TitledViewController {
     Q_OBJECT
 
 public:
-    StorageViewController(QuorvantixDI::SimpleResolvable &container, MainViewModel &mainViewModel,
+    StorageViewController(QuorvantixDI::SimpleResolvable &container, CurrentSynchroProviding &currentSynchro,
                           QWidget *parent = nullptr);
 
 private:

@@ -364,7 +364,7 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
     world.services.observers.state->publish(UISynchroState(2, UISynchroStatus::running, 5, true));
 
-    HomeView home(model,
+    HomeView home(model, model,
                   std::make_unique<NetworkObserver>(std::make_unique<LumoraTest::FakeNetworkPathSource>(network)),
                   world.services.container(), nullptr);
     home.resize(900, 600);
@@ -413,7 +413,7 @@ TEST(HomeView, BlocksGoingAwayInTheirOwnHandlersAreDeletedLater)
     TestSupport::drainEvents();
     world.services.engine->replyEmpty(RequestNum::UTILITY_ACTIVATELOADINFO);
     world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
-    HomeView home(model, world.services.container(), nullptr);
+    HomeView home(model, model, world.services.container(), nullptr);
     home.show();
     TestSupport::drainEvents();
     ASSERT_TRUE(home.welcomeBlock());
@@ -436,7 +436,7 @@ TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
     world.services.cache->store(homeTree());
     MainViewModel model(world.services.container(), nullptr);
     TestSupport::drainEvents();
-    HomeView home(model, world.services.container(), nullptr);
+    HomeView home(model, model, world.services.container(), nullptr);
     for (const int width : {900, 1260}) {
         SCOPED_TRACE(width);
         home.resize(width, 700);
