@@ -7,6 +7,7 @@
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/Services/SynchroActing.h"
+#include "Lumora/UI/MainWindow/Shared/Items/ItemURL.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
@@ -167,12 +168,6 @@ QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroLocalPath(qint64
     if (!synchro)
         co_return std::nullopt;
     co_return synchro->localPath;
-}
-
-std::optional<QUrl> SynchroErrorManager::itemURL(const QString &path, const QString &synchroPath,
-                                                 const NodeURLGenerator &urls)
-{
-    return urls.localURL(path, errorDirectoryURL(synchroPath));
 }
 
 QCoro::Task<std::optional<QString>> SynchroErrorManager::itemLocalPath(SynchroError error,

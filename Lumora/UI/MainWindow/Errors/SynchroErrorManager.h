@@ -71,10 +71,7 @@ public:
     // The synchronisation's local folder, or none when the cache does not know it.
     static QCoro::Task<std::optional<QString>> synchroLocalPath(qint64 synchroDbId,
                                                                 std::shared_ptr<CoherentCache> cache);
-    // An item's local URL: its relative path joined to its synchronisation's folder; none when
-    // the path would leave that folder. The one rule for every location the errors show or open.
-    static std::optional<QUrl> itemURL(const QString &path, const QString &synchroPath, const NodeURLGenerator &urls);
-    // The local path of an error's item by that rule; none when the cache does not know its
+    // The local path of an error's item by the item-URL rule; none when the cache does not know its
     // synchronisation or the path leaves its folder.
     static QCoro::Task<std::optional<QString>> itemLocalPath(SynchroError error, std::shared_ptr<CoherentCache> cache,
                                                              std::shared_ptr<NodeURLGenerator> urls);

@@ -1,6 +1,6 @@
 #include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictVersionSelectorViewModel.h"
 
-#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
+#include "Lumora/UI/MainWindow/Shared/Items/ItemURL.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
@@ -178,7 +178,7 @@ QCoro::Task<> ConflictVersionSelectorViewModel::openPreview(QuorvantixDI::Simple
     const auto urls = container->resolve<NodeURLGenerator>();
     std::optional<QUrl> url;
     if (type == ConflictType::local) {
-        url = SynchroErrorManager::itemURL(error.metadata.path, context->synchro.get().localPath, *urls);
+        url = itemURL(error.metadata.path, context->synchro.get().localPath, *urls);
     } else if (error.metadata.nodeId.remote) {
         url = urls->remoteURL(*error.metadata.nodeId.remote, context->drive.get().driveId);
     }
