@@ -19,6 +19,12 @@ QCoro::Task<> RecordingErrorManager::refreshErrors(Lumora::SynchroError error)
     co_return;
 }
 
+QCoro::Task<bool> RecordingErrorManager::synchronizeOffline(Lumora::SynchroError error)
+{
+    record("synchronizeOffline", {error});
+    co_return offlineAgreed;
+}
+
 QCoro::Task<> RecordingErrorManager::openSynchroParentFolder(Lumora::SynchroError error)
 {
     record("openSynchroParentFolder", {error});

@@ -16,10 +16,13 @@ class RecordingErrorManager final : public Lumora::SynchroErrorRepairing {
 public:
     QStringList calls;
     std::function<qsizetype()> eventsSoFar;
+    bool offlineAgreed = true;
 
     void handleConflicts(const QList<Lumora::SynchroError> &errors) override;
     QCoro::Task<> tryToRestartSynchro(Lumora::SynchroError error) override;
     QCoro::Task<> refreshErrors(Lumora::SynchroError error) override;
+    // Answers with offlineAgreed.
+    QCoro::Task<bool> synchronizeOffline(Lumora::SynchroError error) override;
     void showResolutionTipsSheet(const Lumora::SynchroError &error) override;
     void showActivateOfflineSynchroSheet(const Lumora::SynchroError &error) override;
     void showLocalAccessSheet(const Lumora::SynchroError &error) override;

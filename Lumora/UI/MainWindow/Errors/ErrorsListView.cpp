@@ -210,7 +210,7 @@ void ErrorsListView::presentActivateOfflineSynchroSheet()
     const std::optional<SynchroError> &error = m_manager->isShowingActivateOfflineSynchroSheet();
     presentSheet(
         m_activateOfflineSheet, error ? std::optional(QString::number(error->id())) : std::nullopt,
-        [this, error] { return new SystemUnableToStartVFSReasonSheet(*error, m_sheetServices, this); },
+        [this, error] { return new SystemUnableToStartVFSReasonSheet(*m_manager, *error, m_sheetServices, this); },
         [this] { m_manager->setShowingActivateOfflineSynchroSheet(std::nullopt); });
 }
 

@@ -15,6 +15,7 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -121,6 +122,19 @@ QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
         SentryDebug::captureError(QString::fromLatin1(kRefreshErrorsFailedReport), failure, *container);
     if (self)
         self->setShowingGenericError(true);
+}
+
+QCoro::Task<bool> SynchroErrorManager::synchronizeOffline(SynchroError error)
+{
+    // Holds only the container: the answer is the sheet's, which may outlive this list's manager.
+    QuorvantixDI::SimpleResolvable *container = &m_container;
+    try {
+        // The job logs the request, its answer or its failure.
+        co_await SyncJobs(container).setSupportsVirtualFiles(static_cast<qint32>(error.metadata.synchroDbId), false);
+    } catch (...) {
+        co_return false;
+    }
+    co_return true;
 }
 
 void SynchroErrorManager::showResolutionTipsSheet(const SynchroError &error)

@@ -49,6 +49,7 @@ public:
     void handleConflicts(const QList<SynchroError> &errors) override;
     QCoro::Task<> tryToRestartSynchro(SynchroError error) override;
     QCoro::Task<> refreshErrors(SynchroError error) override;
+    QCoro::Task<bool> synchronizeOffline(SynchroError error) override;
     void showResolutionTipsSheet(const SynchroError &error) override;
     void showActivateOfflineSynchroSheet(const SynchroError &error) override;
     void showLocalAccessSheet(const SynchroError &error) override;

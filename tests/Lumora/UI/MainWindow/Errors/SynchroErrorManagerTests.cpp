@@ -267,3 +267,26 @@ TEST(SynchroErrorManager, DriveLinksSupportSettingsAndNavigation)
 }
 
 } // namespace
+
+// The offline repair's request belongs to the manager: one request turning the on-demand mode
+// off, answered true when the engine agrees and false when it refuses, with no alert of the
+// manager's own (the sheet shows it).
+TEST(SynchroErrorManager, SynchronizeOfflineAsksTheEngineOnceAndTellsWhetherItAgreed)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        ManagerWorld world;
+        if (refused)
+            world.services.engine->refuse(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES, LMC::ExitCode::DataError);
+        else
+            world.services.engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+
+        const bool agreed =
+            TestSupport::await(world.manager.synchronizeOffline(errorOf(Kind::systemUnableToStartVFS, 1)));
+
+        EXPECT_EQ(agreed, !refused);
+        ASSERT_EQ(world.services.engine->sent().size(), 1);
+        EXPECT_EQ(world.services.engine->last().params(), QStringLiteral(R"({"syncDbId":5,"value":false})"));
+        EXPECT_FALSE(world.manager.isShowingGenericError());
+    }
+}
