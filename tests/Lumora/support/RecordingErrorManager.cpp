@@ -118,6 +118,12 @@ void RecordingErrorManager::openPreferencesSystemNimbra()
     record("openPreferencesSystemNimbra", {});
 }
 
+void RecordingErrorManager::recordClick(const QString &event)
+{
+    if (matomo)
+        matomo->track(Lumora::MatomoUtils::EventCategory::errors(), Lumora::MatomoUtils::UserAction::click, event);
+}
+
 void RecordingErrorManager::closeApp()
 {
     record("closeApp", {});

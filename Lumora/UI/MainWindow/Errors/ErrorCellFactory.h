@@ -28,11 +28,11 @@ public:
 
     // What a button asks of the list's manager.
     using Repair = std::function<QCoro::Task<>(SynchroErrorRepairing &)>;
-    // Every error cell's button: it records its usage event first (none for null), even when the
-    // repair then fails, then runs its repair on the manager. A click after the manager has gone
-    // does nothing.
+    // Every error cell's button: it has the manager record its usage event first (none for null),
+    // even when the repair then fails, then runs its repair on the manager. A click after the
+    // manager has gone does nothing.
     static ErrorCellView::Action repairAction(const QString &title, const char *event, SynchroErrorRepairing &manager,
-                                              const ErrorCellServices &services, Repair repair);
+                                              Repair repair);
 
 private:
     ErrorCellServices m_services;

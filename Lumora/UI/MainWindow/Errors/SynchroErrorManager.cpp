@@ -17,6 +17,7 @@
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
 
@@ -359,6 +360,12 @@ void SynchroErrorManager::openPreferencesSystemStorage()
 void SynchroErrorManager::openPreferencesSystemNimbra()
 {
     openURL(SystemPreferencesURL::endpointSecurityExtension());
+}
+
+void SynchroErrorManager::recordClick(const QString &event)
+{
+    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
+                                              event);
 }
 
 void SynchroErrorManager::closeApp()

@@ -68,6 +68,7 @@ public:
     void openPreferencesSystemStorage() override;
     void openPreferencesSystemNimbra() override;
     void closeApp() override;
+    void recordClick(const QString &event) override;
 
     // The synchronisation's local folder, or none when the cache does not know it.
     static QCoro::Task<std::optional<QString>> synchroLocalPath(qint64 synchroDbId,

@@ -45,6 +45,9 @@ public:
     virtual void openPreferencesSystemStorage() = 0;
     virtual void openPreferencesSystemNimbra() = 0;
     virtual void closeApp() = 0;
+    // Records a click on a cell's button or a sheet's, in the errors' category; the cells and
+    // sheets record nothing themselves.
+    virtual void recordClick(const QString &event) = 0;
 };
 
 } // namespace Lumora

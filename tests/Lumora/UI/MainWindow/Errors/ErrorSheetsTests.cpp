@@ -33,6 +33,7 @@ struct ErrorSheetsWorld {
     {
         services.container().store(
             QuorvantixDI::Factory::of<VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
+        manager.matomo = services.container().resolve<MatomoUtils>();
         services.cache->store(
             {{1, LumoraTest::withAccounts(
                      LumoraTest::makeUser(1),

@@ -290,3 +290,14 @@ TEST(SynchroErrorManager, SynchronizeOfflineAsksTheEngineOnceAndTellsWhetherItAg
         EXPECT_FALSE(world.manager.isShowingGenericError());
     }
 }
+
+// The cells and sheets record their clicks through the manager, in the errors' category.
+TEST(SynchroErrorManager, RecordsAClickInTheErrorsCategory)
+{
+    ManagerWorld world;
+    world.manager.recordClick(QStringLiteral("manageUnexpectedError"));
+    ASSERT_EQ(world.services.tracker->tracked.size(), 1u);
+    const auto &event = world.services.tracker->tracked.front();
+    EXPECT_EQ(event.category + u'/' + event.action + u'/' + event.name,
+              QStringLiteral("errors/click/manageUnexpectedError"));
+}
