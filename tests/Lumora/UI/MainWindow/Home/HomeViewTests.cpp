@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+#include "Lumora/UI/MainWindow/Home/DriveWebShortcutsViewModel.h"
 #include "Lumora/UI/MainWindow/Home/GreetingStatusView.h"
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
@@ -450,3 +451,20 @@ TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
 }
 
 } // namespace
+
+// The links' requests and events belong to the view model: the current drive's page opens and its
+// event is recorded; without a drive, nothing.
+TEST(DriveWebShortcutsViewModel, OpensTheDrivePageAndRecordsItsEventOnlyWithADrive)
+{
+    HomeWorld world;
+    DriveWebShortcutsViewModel model(world.services.container());
+    model.openFolder(WebFolder::favorites(world.texts));
+    EXPECT_TRUE(world.events().isEmpty());
+    EXPECT_TRUE(world.services.opener->opened.isEmpty());
+
+    model.setDrive(UIDrive(40, 42, QStringLiteral("Family"), false, std::nullopt));
+    model.openFolder(WebFolder::trash(world.texts));
+    EXPECT_EQ(world.events(), QStringList{"homePage/click/openTrashWeb"});
+    EXPECT_EQ(world.services.opener->opened,
+              QList<QUrl>{QUrl(QStringLiteral("https://app.lumora.example/app/drive/42/trash"))});
+}
