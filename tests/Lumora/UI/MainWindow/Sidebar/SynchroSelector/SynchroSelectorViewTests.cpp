@@ -8,8 +8,10 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,37 @@ TEST_F(SelectorFixture, TheListHighlightsOnlyTheCurrentIdAndClosingByHidingReset
     view->picker()->hide();
     TestSupport::drainEvents();
     EXPECT_FALSE(view->isShowingPicker());
+}
+
+// A publication while the list is open updates its rows in place: the focused row keeps its widget
+// and the focus, a changed row shows its new state, a new row is added and a gone one removed.
+TEST_F(SelectorFixture, APublicationKeepsTheOpenListsRowsByIdAndTheirFocus)
+{
+    show({{.synchroDbId = 1}, {.synchroDbId = 2, .driveDbId = 41}}, 1);
+    button()->click();
+    ASSERT_TRUE(view->isShowingPicker());
+    const QPointer<QWidget> first(row(1));
+    const QPointer<QWidget> second(row(2));
+    second->setFocus();
+    ASSERT_TRUE(second->hasFocus());
+
+    model.update(LumoraTest::selectorInfos(
+        {{.synchroDbId = 2, .driveDbId = 41, .errors = 1}, {.synchroDbId = 3, .driveDbId = 42}}));
+    model.setSelectedSynchroId(2);
+    TestSupport::drainEvents();
+
+    ASSERT_TRUE(second);
+    EXPECT_EQ(row(2), second.data());
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->accessibleName(), QStringLiteral("Family, ") + english.texts.syncErrorTooltip());
+    EXPECT_TRUE(warns(second));
+    EXPECT_FALSE(first && first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(first) << "the gone synchronisation's row is deleted";
+    ASSERT_NE(row(3), nullptr);
+    // The current id moved: the rows highlight the new one only.
+    EXPECT_NE(row(2)->findChild<QLabel *>(QStringLiteral("title"))->palette().color(QPalette::WindowText),
+              row(3)->findChild<QLabel *>(QStringLiteral("title"))->palette().color(QPalette::WindowText));
 }
 
 TEST(SynchroLabelViewTest, TheBadgeCentresOnTheTitleLineAndLongTextsStayOnOneLine)
