@@ -68,9 +68,21 @@ LEVELS = [
     ("Lumora/Observers/", 130),
     ("Lumora/Routers/", 132),
     ("Lumora/UI/MainWindow/ScreenServices/", 135),
+    # What screens share sits below them: the synchronisation flow several screens open, the
+    # preferences' data, and each window's shared pieces.
+    ("Lumora/UI/SynchroConfiguration/", 136),
+    ("Lumora/UI/PreferencesWindow/Data/", 137),
+    ("Lumora/UI/MainWindow/Shared/", 138),
+    ("Lumora/UI/PreferencesWindow/Shared/", 138),
+    # The screens; one never includes another (see SCREEN_ROOTS).
     ("Lumora/UI/", 140),
+    # The hosts: the pane tables making each window's pages, then the main view around them.
+    ("Lumora/UI/MainWindow/Panes/", 144),
+    ("Lumora/UI/PreferencesWindow/Panes/", 144),
+    ("Lumora/UI/MainWindow/MainView/", 146),
     ("Lumora/UI/MainWindow/*", 150),
     ("Lumora/UI/PreferencesWindow/*", 150),
+    ("Lumora/UI/OnboardingWindow/", 150),
     ("Lumora/UI/MainMenu/", 150),
     ("Lumora/Tray/", 160),
     ("Lumora/*", 170),
@@ -81,6 +93,11 @@ LEVELS = [
 ONLY_FROM = {
     "LumoraResources/": ("QuorvantixDI/", "Platform/", "LumoraResources/"),
 }
+
+# Folders whose sub-folders are screens, the longest first: "Lumora/UI/MainWindow/Home/" is one
+# screen, "Lumora/UI/UpdateDialog/" another. Two different screens of the same level are peers
+# and never include each other: what both need moves to a shared level below them.
+SCREEN_ROOTS = ("Lumora/UI/MainWindow/", "Lumora/UI/PreferencesWindow/", "Lumora/UI/")
 
 # Known back-edges that another change removes; each names the file, the include and why it stays.
 ALLOWED = []
@@ -105,6 +122,15 @@ def entry_for(path):
     return best
 
 
+def screen_of(path):
+    """The screen folder holding `path`, or None for a file at a window's root or outside the UI."""
+    for root in SCREEN_ROOTS:
+        if path.startswith(root):
+            rest = path[len(root):]
+            return root + rest.split("/", 1)[0] if "/" in rest else None
+    return None
+
+
 def library_of(path):
     return path.split("/", 1)[0] + "/"
 
@@ -118,12 +144,16 @@ def check_include(source, target):
     for library, reachable in ONLY_FROM.items():
         if source.startswith(library) and not target.startswith(reachable):
             return f"{library.rstrip('/')} may include only {', '.join(r.rstrip('/') for r in reachable)}"
-    if target_entry[1] <= source_entry[1]:
-        return None
     if any(source == file and target == include for file, include, _ in ALLOWED):
         return None
-    return (f"level {source_entry[1]} ({source_entry[0]}) includes level {target_entry[1]} ({target_entry[0]}), "
-            "which is above it")
+    if target_entry[1] > source_entry[1]:
+        return (f"level {source_entry[1]} ({source_entry[0]}) includes level {target_entry[1]} ({target_entry[0]}), "
+                "which is above it")
+    source_screen, target_screen = screen_of(source), screen_of(target)
+    if target_entry[1] == source_entry[1] and source_screen and target_screen and source_screen != target_screen:
+        return (f"the screen {source_screen} includes the screen {target_screen}, its peer: "
+                "move what both use to a shared level below them")
+    return None
 
 
 def product_sources(root):
@@ -184,6 +214,22 @@ def self_test():
         ({"Lumora/UI/MainWindow/A.h": [], "Lumora/UI/MainWindow/Home/B.h": ["Lumora/UI/MainWindow/A.h"]},
          1, "which is above it"),
         ({"Lumora/UI/MainWindow/Home/A.h": [], "Lumora/UI/MainWindow/B.h": ["Lumora/UI/MainWindow/Home/A.h"]}, 0, ""),
+        # Screens never include each other, in one window, across windows or outside them; a
+        # screen includes its own sub-folders and the shared levels, and hosts include screens.
+        ({"Lumora/UI/MainWindow/Home/A.h": [], "Lumora/UI/MainWindow/Activities/B.h": ["Lumora/UI/MainWindow/Home/A.h"]},
+         1, "Lumora/UI/MainWindow/Activities includes the screen Lumora/UI/MainWindow/Home, its peer"),
+        ({"Lumora/UI/MainWindow/Home/A.h": [],
+          "Lumora/UI/PreferencesWindow/General/B.h": ["Lumora/UI/MainWindow/Home/A.h"]}, 1, "its peer"),
+        ({"Lumora/UI/UpdateDialog/A.h": [], "Lumora/UI/ManyDeletes/B.h": ["Lumora/UI/UpdateDialog/A.h"]}, 1, "its peer"),
+        ({"Lumora/UI/MainWindow/Shared/Errors/A.h": [], "Lumora/UI/MainWindow/Sidebar/Selector/B.h": [],
+          "Lumora/UI/MainWindow/Sidebar/C.h": ["Lumora/UI/MainWindow/Sidebar/Selector/B.h",
+                                               "Lumora/UI/MainWindow/Shared/Errors/A.h"],
+          "Lumora/UI/MainWindow/Panes/D.h": ["Lumora/UI/MainWindow/Sidebar/C.h"]}, 0, ""),
+        # A screen reaching its host, or a shared piece reaching a screen, goes up a level.
+        ({"Lumora/UI/MainWindow/MainView/A.h": [], "Lumora/UI/MainWindow/Home/B.h": ["Lumora/UI/MainWindow/MainView/A.h"]},
+         1, "which is above it"),
+        ({"Lumora/UI/MainWindow/Errors/A.h": [],
+          "Lumora/UI/MainWindow/Shared/Errors/B.h": ["Lumora/UI/MainWindow/Errors/A.h"]}, 1, "which is above it"),
     ]
     failures = []
     for number, (files, expected, text) in enumerate(cases, start=1):

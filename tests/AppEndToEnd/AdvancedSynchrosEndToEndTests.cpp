@@ -12,7 +12,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/FileDialogFolderChooser.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/SelectRemoteFolderView.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeModel.h"

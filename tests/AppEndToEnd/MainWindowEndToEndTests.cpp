@@ -6,7 +6,7 @@
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/MainWindowController.h"
 #include "Lumora/UI/MainWindow/MainWindowScreens.h"
-#include "Lumora/UI/MainWindow/SynchroSelector/SynchroLabelView.h"
+#include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroLabelView.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"

@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QShowEvent>
 #include <QVBoxLayout>

@@ -4,20 +4,10 @@
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesViewModel.h"
-#include "Lumora/UI/PreferencesWindow/Panes/AccountsPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesDebugViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesNetworkViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/AdvancedPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/AdvancedSynchroPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/BlacklistPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/DataManagementPreferencesDetailViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/DataManagementPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/GeneralPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/SyncedLumoraPreferencesViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/SynchroRulesPreferencesDetailViewController.h"
-#include "Lumora/UI/PreferencesWindow/Panes/SynchroRulesPreferencesViewController.h"
+#include "Lumora/UI/PreferencesWindow/Panes/PreferencesPanes.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesSidebarViewController.h"
 #include "LumoraCoreUI/Widgets/Navigation/BaseViewController.h"
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
@@ -113,41 +103,13 @@ void PreferencesSplitViewController::onPathChange(const Path<PreferencesViewTab>
 
 QWidget *PreferencesSplitViewController::makePage(const PreferencesViewDetail &detail)
 {
-    using Kind = PreferencesViewDetail::Kind;
-    switch (detail.kind()) {
-    case Kind::general:
-        return new GeneralPreferencesViewController(m_container, *m_repository, *m_viewModel);
-    case Kind::accounts:
-        return new AccountsPreferencesViewController(m_container, *m_viewModel);
-    case Kind::advanced:
-        return new AdvancedPreferencesViewController(m_container);
-    case Kind::network:
-        return new AdvancedPreferencesNetworkViewController(m_container, *m_repository);
-    case Kind::dataManagement:
-        return new DataManagementPreferencesViewController(m_container);
-    case Kind::synchroRules:
-        return new SynchroRulesPreferencesViewController(m_container);
-    case Kind::debug:
-        return new AdvancedPreferencesDebugViewController(m_container, *m_repository);
-    case Kind::syncedLumora: {
-        const PreferencesViewDetail::SyncedDrive &synced = *detail.syncedDrive();
-        return new SyncedLumoraPreferencesViewController(m_container, synced.drive, synced.userDbId);
-    }
-    case Kind::advancedSynchros:
-        return new AdvancedSynchroPreferencesViewController(m_container, *detail.advancedSynchrosDrive());
-    case Kind::dataManagementDetail:
-        return new DataManagementPreferencesDetailViewController(m_container, *detail.dataManagementItem(),
-                                                                 *m_repository);
-    case Kind::synchroRulesDetail:
-        return new SynchroRulesPreferencesDetailViewController(m_container, *detail.synchroRulesItem(),
-                                                               *m_exclusionRepository);
-    case Kind::blacklist: {
-        const PreferencesViewDetail::BlacklistTarget &target = *detail.blacklistTarget();
-        return new BlacklistPreferencesViewController(m_container, target.userDbId, target.driveId, target.synchroDbId,
-                                                      target.rootNodeId);
-    }
-    }
-    Q_UNREACHABLE();
+    const PreferencesPaneServices services(m_container);
+    return makePreferencesPane({.container = m_container,
+                                .services = services,
+                                .repository = *m_repository,
+                                .exclusionRepository = *m_exclusionRepository,
+                                .viewModel = *m_viewModel,
+                                .detail = detail});
 }
 
 } // namespace Lumora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "LumoraCore/ServerBridge/Jobs/UpdaterJobs.h"
 
 namespace Lumora {

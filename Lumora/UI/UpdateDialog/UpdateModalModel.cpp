@@ -1,6 +1,6 @@
 #include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
 
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "Platform/Async/FailureText.h"

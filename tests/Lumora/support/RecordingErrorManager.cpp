@@ -19,6 +19,12 @@ QCoro::Task<> RecordingErrorManager::refreshErrors(Lumora::SynchroError error)
     co_return;
 }
 
+QCoro::Task<bool> RecordingErrorManager::synchronizeOffline(Lumora::SynchroError error)
+{
+    record("synchronizeOffline", {error});
+    co_return offlineAgreed;
+}
+
 QCoro::Task<> RecordingErrorManager::openSynchroParentFolder(Lumora::SynchroError error)
 {
     record("openSynchroParentFolder", {error});
@@ -110,6 +116,12 @@ void RecordingErrorManager::openPreferencesSystemStorage()
 void RecordingErrorManager::openPreferencesSystemNimbra()
 {
     record("openPreferencesSystemNimbra", {});
+}
+
+void RecordingErrorManager::recordClick(const QString &event)
+{
+    if (matomo)
+        matomo->track(Lumora::MatomoUtils::EventCategory::errors(), Lumora::MatomoUtils::UserAction::click, event);
 }
 
 void RecordingErrorManager::closeApp()

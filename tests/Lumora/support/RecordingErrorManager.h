@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
 
 #include <QStringList>
 
@@ -16,10 +17,14 @@ class RecordingErrorManager final : public Lumora::SynchroErrorRepairing {
 public:
     QStringList calls;
     std::function<qsizetype()> eventsSoFar;
+    bool offlineAgreed = true;
+    std::shared_ptr<Lumora::MatomoUtils> matomo;
 
     void handleConflicts(const QList<Lumora::SynchroError> &errors) override;
     QCoro::Task<> tryToRestartSynchro(Lumora::SynchroError error) override;
     QCoro::Task<> refreshErrors(Lumora::SynchroError error) override;
+    // Answers with offlineAgreed.
+    QCoro::Task<bool> synchronizeOffline(Lumora::SynchroError error) override;
     void showResolutionTipsSheet(const Lumora::SynchroError &error) override;
     void showActivateOfflineSynchroSheet(const Lumora::SynchroError &error) override;
     void showLocalAccessSheet(const Lumora::SynchroError &error) override;
@@ -38,6 +43,8 @@ public:
     void openPreferencesSystemStorage() override;
     void openPreferencesSystemNimbra() override;
     void closeApp() override;
+    // Not among the calls: tracked through matomo when set, as the real manager tracks it.
+    void recordClick(const QString &event) override;
 
 private:
     void record(const char *name, const QList<Lumora::SynchroError> &errors);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/SynchroSelector/UISynchroInfo.h"
+#include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/UISynchroInfo.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
-#include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
+#include "Lumora/UI/MainWindow/BlockingError/DriveLabel.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"

@@ -4,6 +4,7 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorsView.h"
 #include "Lumora/UI/MainWindow/Errors/InvalidSyncDirAccessReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/LocalAccessErrorSheet.h"
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
 #include "Lumora/UI/MainWindow/Errors/SystemSyncDirAccessReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SystemSyncDirDiskMissingReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SystemUnableToStartVFSReasonSheet.h"
@@ -174,8 +175,11 @@ void synchronizeOffline(ErrorsGalleryScene &scene, bool refused)
         scene.services().engine->refuse(Lumora::RequestNum::SYNC_SETSUPPORTSVIRTUALFILES, LMC::ExitCode::DataError);
     else
         scene.hold(Lumora::RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+    // A real manager, so the request reaches the held or refusing engine.
+    auto *manager = new Lumora::SynchroErrorManager(scene.services().container(), &scene);
     auto *sheet = new Lumora::SystemUnableToStartVFSReasonSheet(
-        errorsGalleryError(ErrorsGalleryKind::systemUnableToStartVFS, 1, QString()), scene.sheetServices(), &scene);
+        *manager, errorsGalleryError(ErrorsGalleryKind::systemUnableToStartVFS, 1, QString()), scene.sheetServices(),
+        &scene);
     scene.embed(sheet);
     sheet->synchronizeOfflineButton()->tap();
     Platform::VirtualClock::drainEvents();
@@ -242,11 +246,12 @@ void addErrorsPageEntries(GalleryRegistry &registry)
     addErrorsGalleryEntry(registry, "data-sync-dir-changed-reasons-sheet", "idle", sheet, [](auto &scene) {
         scene.embed(new Lumora::DataSyncDirChangedReasonsSheet(scene.manager(), scene.sheetServices(), &scene));
     });
-    addErrorsGalleryEntry(
-        registry, "system-unable-to-start-vfs-reason-sheet", "idle", QSize(520, 320), [](auto &scene) {
-            scene.embed(new Lumora::SystemUnableToStartVFSReasonSheet(
-                errorsGalleryError(K::systemUnableToStartVFS, 1, QString()), scene.sheetServices(), &scene));
-        });
+    addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "idle", QSize(520, 320),
+                          [](auto &scene) {
+                              scene.embed(new Lumora::SystemUnableToStartVFSReasonSheet(
+                                  scene.manager(), errorsGalleryError(K::systemUnableToStartVFS, 1, QString()),
+                                  scene.sheetServices(), &scene));
+                          });
     addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "loading", QSize(520, 320),
                           [](auto &scene) { synchronizeOffline(scene, false); });
     addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "failed", QSize(520, 320),

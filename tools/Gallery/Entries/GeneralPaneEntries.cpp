@@ -78,7 +78,9 @@ QWidget *distributionChannelSheet(WidgetDemoServices &services, bool staff, QSiz
         return stored;
     }());
     const Lumora::LumoraLocalizable texts(*pane.world.container().resolve<Lumora::LocalizedTextLookup>());
-    Lumora::DistributionChannelView sheet(pane.repository, staff, texts, {}, nullptr);
+    Lumora::DistributionChannelView sheet(
+        Lumora::BetaOption::fromChannel(pane.repository.parametersInfo().distributionChannel), staff, texts, {},
+        nullptr);
     sheet.setAttribute(Qt::WA_DeleteOnClose, false);
     return GeneralPaneWorld::picture(sheet, size);
 }

@@ -61,7 +61,7 @@ public:
             network->handler(Lumora::NetworkPathStatus::unsatisfied);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        m_page = new Lumora::HomeView(*m_model, std::move(observer), m_services.container(), this);
+        m_page = new Lumora::HomeView(*m_model, *m_model, std::move(observer), m_services.container(), this);
         layout->addWidget(m_page);
     }
     ~HomeGalleryScene() override { delete m_page; }

@@ -1,5 +1,5 @@
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/BlacklistPreferencesView.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/BlacklistedNodeListQuery.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"

@@ -3,7 +3,7 @@
 #include "Lumora/UI/MainWindow/Activities/ActivitiesViewModel.h"
 #include "Lumora/UI/MainWindow/Activities/ActivityHeaderView.h"
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTable.h"
-#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Content/ContentUnavailableView.h"
 #include "LumoraResources/Assets/LumoraResources.h"

@@ -2,7 +2,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorViewModel.h"
-#include "Lumora/UI/MainWindow/DriveLabel/DriveLabel.h"
+#include "Lumora/UI/MainWindow/BlockingError/DriveLabel.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"

@@ -1,6 +1,6 @@
 #include "Lumora/UI/MainWindow/Conflicts/ConflictCellView.h"
 
-#include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/ErrorCellView.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"

@@ -1,8 +1,8 @@
 #include "Lumora/UI/MainWindow/Conflicts/ConflictsListView.h"
 
 #include "Lumora/UI/MainWindow/Conflicts/ConflictCellView.h"
-#include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorView.h"
 #include "Lumora/UI/MainWindow/Conflicts/ConflictsListViewModel.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictVersionSelectorView.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Conflicts/ConflictCellView.h"
-#include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorView.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictVersionSelectorView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Lists/KeyedRowWidgets.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Conflicts/ConflictsToResolve.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictsToResolve.h"
 
 #include <QList>
 #include <QObject>

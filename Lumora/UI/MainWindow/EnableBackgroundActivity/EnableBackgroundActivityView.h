@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Onboarding/MacOSPermissionInstruction.h"
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
+#include "Lumora/UI/MainWindow/Shared/Permissions/MacOSPermissionInstruction.h"
 
 #include <QWidget>
 

@@ -29,7 +29,8 @@ DataSyncDirChangedReasonsSheet::DataSyncDirChangedReasonsSheet(SynchroErrorRepai
 
 void DataSyncDirChangedReasonsSheet::navigateToSyncCreation()
 {
-    m_services.trackClick("syncDirChangedRecreate");
+    if (m_manager)
+        m_manager->recordClick(QStringLiteral("syncDirChangedRecreate"));
     if (m_manager)
         m_manager->navigateToSynchroCreation();
     dismiss();

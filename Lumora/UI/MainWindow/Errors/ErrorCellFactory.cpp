@@ -4,7 +4,6 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorKindPresentation.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroRootErrorCellView.h"
 #include "Lumora/UI/MainWindow/Errors/UnknownErrorCellView.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QPointer>
@@ -12,16 +11,15 @@
 namespace Lumora {
 
 ErrorCellView::Action ErrorCellFactory::repairAction(const QString &title, const char *event,
-                                                     SynchroErrorRepairing &manager, const ErrorCellServices &services,
-                                                     Repair repair)
+                                                     SynchroErrorRepairing &manager, Repair repair)
 {
     return {title,
             [event = event ? QString::fromLatin1(event) : QString(), manager = QPointer(&manager),
-             matomo = services.matomo, repair = std::move(repair)]() -> QCoro::Task<> {
+             repair = std::move(repair)]() -> QCoro::Task<> {
                 if (!manager)
                     co_return;
                 if (!event.isEmpty())
-                    matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click, event);
+                    manager->recordClick(event);
                 // The captures are read before the first suspension only: the button, and this
                 // function with it, may go while the repair runs.
                 co_await repair(*manager);
@@ -52,7 +50,7 @@ QWidget *ErrorCellFactory::make(const SynchroError &error, bool isAdmin, Synchro
     const QString description = presentation->description.text(label, lookup);
     std::optional<ErrorCellView::Action> action;
     if (const std::optional<ErrorCellButton> &button = presentation->button)
-        action = repairAction(button->title.text(label, lookup), button->event, manager, m_services,
+        action = repairAction(button->title.text(label, lookup), button->event, manager,
                               [repair = button->repair, error](SynchroErrorRepairing &repairing) {
                                   return perform(repair, error, repairing);
                               });

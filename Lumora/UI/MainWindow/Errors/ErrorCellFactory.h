@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Errors/ErrorCellServices.h"
-#include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/ErrorCellView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <functional>
@@ -28,11 +28,11 @@ public:
 
     // What a button asks of the list's manager.
     using Repair = std::function<QCoro::Task<>(SynchroErrorRepairing &)>;
-    // Every error cell's button: it records its usage event first (none for null), even when the
-    // repair then fails, then runs its repair on the manager. A click after the manager has gone
-    // does nothing.
+    // Every error cell's button: it has the manager record its usage event first (none for null),
+    // even when the repair then fails, then runs its repair on the manager. A click after the
+    // manager has gone does nothing.
     static ErrorCellView::Action repairAction(const QString &title, const char *event, SynchroErrorRepairing &manager,
-                                              const ErrorCellServices &services, Repair repair);
+                                              Repair repair);
 
 private:
     ErrorCellServices m_services;

@@ -2,7 +2,6 @@
 
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Clipboard/ClipboardWriting.h"
@@ -11,9 +10,9 @@
 namespace Lumora {
 
 ErrorCellServices::ErrorCellServices(QuorvantixDI::SimpleResolvable &container)
-    : matomo(container.resolve<MatomoUtils>()), lookup(container.resolve<LocalizedTextLookup>()),
-      clock(container.resolve<Platform::Clock>()), clipboard(container.resolve<Platform::ClipboardWriting>()),
-      cache(container.resolve<CoherentCacheObservable>()), users(container.resolve<UsersObservation>())
+    : lookup(container.resolve<LocalizedTextLookup>()), clock(container.resolve<Platform::Clock>()),
+      clipboard(container.resolve<Platform::ClipboardWriting>()), cache(container.resolve<CoherentCacheObservable>()),
+      users(container.resolve<UsersObservation>())
 {
 }
 

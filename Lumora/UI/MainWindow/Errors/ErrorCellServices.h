@@ -15,14 +15,13 @@ namespace Lumora {
 
 class CoherentCacheObservable;
 class LocalizedTextLookup;
-class MatomoUtils;
 class UsersObservation;
 
-// What the error cells draw and record with, resolved once per list.
+// What the error cells draw with, resolved once per list; their events go through the list's
+// manager.
 struct ErrorCellServices {
     explicit ErrorCellServices(QuorvantixDI::SimpleResolvable &container);
 
-    std::shared_ptr<MatomoUtils> matomo;
     std::shared_ptr<const LocalizedTextLookup> lookup;
     std::shared_ptr<Platform::Clock> clock;
     std::shared_ptr<Platform::ClipboardWriting> clipboard;

@@ -3,7 +3,6 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Clipboard/ClipboardWriting.h"
@@ -13,17 +12,11 @@
 namespace Lumora {
 
 ErrorSheetServices::ErrorSheetServices(QuorvantixDI::SimpleResolvable &aContainer)
-    : container(aContainer), lookup(aContainer.resolve<LocalizedTextLookup>()), texts(*lookup),
-      matomo(aContainer.resolve<MatomoUtils>()), clock(aContainer.resolve<Platform::Clock>()),
+    : lookup(aContainer.resolve<LocalizedTextLookup>()), texts(*lookup), clock(aContainer.resolve<Platform::Clock>()),
       clipboard(aContainer.resolve<Platform::ClipboardWriting>()), opener(aContainer.resolve<Platform::URLOpening>()),
       cache(aContainer.resolve<CoherentCache>()), urls(aContainer.resolve<NodeURLGenerator>()),
       hosts(aContainer.resolve<ServiceHosts>())
 {
-}
-
-void ErrorSheetServices::trackClick(const char *name) const
-{
-    matomo->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click, QString::fromLatin1(name));
 }
 
 } // namespace Lumora

@@ -1,7 +1,5 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorsListView.h"
 
-#include "Lumora/UI/MainWindow/Conflicts/ConflictVersionSelectorView.h"
-#include "Lumora/UI/MainWindow/Conflicts/ConflictsToResolve.h"
 #include "Lumora/UI/MainWindow/Errors/DataSyncDirChangedReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/ErrorCellRows.h"
 #include "Lumora/UI/MainWindow/Errors/InvalidSyncDirAccessReasonsSheet.h"
@@ -11,6 +9,8 @@
 #include "Lumora/UI/MainWindow/Errors/SystemSyncDirAccessReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SystemSyncDirDiskMissingReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SystemUnableToStartVFSReasonSheet.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictVersionSelectorView.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictsToResolve.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -210,7 +210,7 @@ void ErrorsListView::presentActivateOfflineSynchroSheet()
     const std::optional<SynchroError> &error = m_manager->isShowingActivateOfflineSynchroSheet();
     presentSheet(
         m_activateOfflineSheet, error ? std::optional(QString::number(error->id())) : std::nullopt,
-        [this, error] { return new SystemUnableToStartVFSReasonSheet(*error, m_sheetServices, this); },
+        [this, error] { return new SystemUnableToStartVFSReasonSheet(*m_manager, *error, m_sheetServices, this); },
         [this] { m_manager->setShowingActivateOfflineSynchroSheet(std::nullopt); });
 }
 

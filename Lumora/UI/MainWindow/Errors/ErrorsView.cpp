@@ -17,8 +17,9 @@
 
 namespace Lumora {
 
-ErrorsView::ErrorsView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_container(container), m_model(new ErrorsViewModel(mainViewModel, container, this)),
+ErrorsView::ErrorsView(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
+                       QWidget *parent)
+    : QWidget(parent), m_container(container), m_model(new ErrorsViewModel(currentSynchro, container, this)),
       m_form(new ScrollingForm(this))
 {
     setObjectName(QStringLiteral("ErrorsView"));

@@ -12,7 +12,7 @@ class ContentUnavailableView;
 class ErrorsHeaderView;
 class ErrorsListView;
 class ErrorsViewModel;
-class MainViewModel;
+class CurrentSynchroProviding;
 class ScrollingForm;
 
 // The errors of the synchronisation the main window shows: a header with their number and
@@ -25,7 +25,7 @@ class ErrorsView final : public QWidget {
 public:
     static constexpr qreal kEmptyImageMaxWidth = 200;
 
-    ErrorsView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    ErrorsView(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
     ~ErrorsView() override;
 
     ErrorsViewModel *viewModel() const { return m_model; }

@@ -3,7 +3,7 @@
 #include "Lumora/Observers/ObservedSynchroErrors.h"
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/ScreenServices/CurrentSynchroProviding.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
@@ -12,15 +12,15 @@
 
 namespace Lumora {
 
-ErrorsViewModel::ErrorsViewModel(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container,
+ErrorsViewModel::ErrorsViewModel(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
                                  QObject *parent)
-    : QObject(parent), m_mainViewModel(mainViewModel), m_container(container),
+    : QObject(parent), m_currentSynchro(currentSynchro), m_container(container),
       m_lookup(container.resolve<LocalizedTextLookup>()), m_texts(*m_lookup),
       m_matomo(container.resolve<MatomoUtils>()),
       m_synchroErrors(new ObservedSynchroErrors(*container.resolve<SynchroErrorsObserving>(), this))
 {
     connect(m_synchroErrors, &ObservedSynchroErrors::changed, this, &ErrorsViewModel::changed);
-    connect(&m_mainViewModel, &MainViewModel::changed, this, &ErrorsViewModel::changed);
+    connect(&m_currentSynchro, &CurrentSynchroProviding::changed, this, &ErrorsViewModel::changed);
 }
 
 ErrorsViewModel::~ErrorsViewModel() = default;
@@ -40,7 +40,7 @@ qsizetype ErrorsViewModel::errorsCount() const
 
 std::optional<qint32> ErrorsViewModel::synchroDbId() const
 {
-    const std::optional<UISynchro> synchro = m_mainViewModel.currentSynchro();
+    const std::optional<UISynchro> synchro = m_currentSynchro.currentSynchro();
     if (!synchro)
         return std::nullopt;
     return static_cast<qint32>(synchro->dbId);
@@ -48,7 +48,7 @@ std::optional<qint32> ErrorsViewModel::synchroDbId() const
 
 bool ErrorsViewModel::isAdmin() const
 {
-    const std::optional<UIDrive> drive = m_mainViewModel.currentDrive();
+    const std::optional<UIDrive> drive = m_currentSynchro.currentDrive();
     return drive && drive->isAdmin;
 }
 

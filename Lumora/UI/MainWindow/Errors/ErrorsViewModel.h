@@ -16,7 +16,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 class LocalizedTextLookup;
-class MainViewModel;
+class CurrentSynchroProviding;
 class MatomoUtils;
 class ObservedSynchroErrors;
 
@@ -27,7 +27,8 @@ class ErrorsViewModel final : public QObject {
     Q_OBJECT
 
 public:
-    ErrorsViewModel(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QObject *parent);
+    ErrorsViewModel(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
+                    QObject *parent);
     ~ErrorsViewModel() override;
 
     const LumoraLocalizable &texts() const { return m_texts; }
@@ -55,7 +56,7 @@ private:
     static QCoro::Task<bool> runRefresh(QuorvantixDI::SimpleResolvable *container,
                                         std::weak_ptr<const void> containerLifetime, qint32 synchroDbId);
 
-    MainViewModel &m_mainViewModel;
+    CurrentSynchroProviding &m_currentSynchro;
     QuorvantixDI::SimpleResolvable &m_container;
     std::shared_ptr<const LocalizedTextLookup> m_lookup;
     LumoraLocalizable m_texts;

@@ -23,7 +23,8 @@ QCoro::Task<std::optional<QString>> InvalidSyncDirAccessReasonsSheet::copyablePa
 
 void InvalidSyncDirAccessReasonsSheet::navigateToSyncCreation()
 {
-    m_services.trackClick("nimbraErrorSwitchMode");
+    if (m_manager)
+        m_manager->recordClick(QStringLiteral("nimbraErrorSwitchMode"));
     if (m_manager)
         m_manager->navigateToSynchroCreation();
     dismiss();

@@ -68,7 +68,8 @@ LocalAccessErrorSheet::LocalAccessErrorSheet(SynchroErrorRepairing &manager, Syn
 
 void LocalAccessErrorSheet::openParentFolder()
 {
-    m_services.trackClick("fileAccessErrorOpenFolder");
+    if (m_manager)
+        m_manager->recordClick(QStringLiteral("fileAccessErrorOpenFolder"));
     // The folder opens on its own; the sheet does not wait for it.
     if (m_manager)
         Platform::runDetached(m_manager->openParentFolder(m_error), QStringLiteral("LocalAccessErrorSheet.openParent"));

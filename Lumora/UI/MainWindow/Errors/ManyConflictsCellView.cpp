@@ -16,14 +16,14 @@ ManyConflictsCellView::ManyConflictsCellView(QList<SynchroError> errors, Synchro
     setObjectName(QStringLiteral("ManyConflictsCellView"));
     const LumoraLocalizable texts(*services.lookup);
     const auto count = errors.size();
-    m_cell = new ErrorCellView(
-        texts.manyConflictErrorTitle(count), texts.manyConflictErrorDescription(), std::nullopt,
-        ErrorCellFactory::repairAction(texts.buttonManage(), "manageMultipleConflicts", manager, services,
-                                       [errors](SynchroErrorRepairing &repairing) -> QCoro::Task<> {
-                                           repairing.handleConflicts(errors);
-                                           co_return;
-                                       }),
-        services.clock, this);
+    m_cell =
+        new ErrorCellView(texts.manyConflictErrorTitle(count), texts.manyConflictErrorDescription(), std::nullopt,
+                          ErrorCellFactory::repairAction(texts.buttonManage(), "manageMultipleConflicts", manager,
+                                                         [errors](SynchroErrorRepairing &repairing) -> QCoro::Task<> {
+                                                             repairing.handleConflicts(errors);
+                                                             co_return;
+                                                         }),
+                          services.clock, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_cell);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Errors/ErrorCellView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/ErrorCellView.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 
 #include <QList>

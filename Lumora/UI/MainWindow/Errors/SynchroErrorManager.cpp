@@ -7,6 +7,7 @@
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/Services/SynchroActing.h"
+#include "Lumora/UI/MainWindow/Shared/Items/ItemURL.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
@@ -14,7 +15,9 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
 
@@ -122,6 +125,19 @@ QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
         self->setShowingGenericError(true);
 }
 
+QCoro::Task<bool> SynchroErrorManager::synchronizeOffline(SynchroError error)
+{
+    // Holds only the container: the answer is the sheet's, which may outlive this list's manager.
+    QuorvantixDI::SimpleResolvable *container = &m_container;
+    try {
+        // The job logs the request, its answer or its failure.
+        co_await SyncJobs(container).setSupportsVirtualFiles(static_cast<qint32>(error.metadata.synchroDbId), false);
+    } catch (...) {
+        co_return false;
+    }
+    co_return true;
+}
+
 void SynchroErrorManager::showResolutionTipsSheet(const SynchroError &error)
 {
     if (auto sheet = ExplanationsSheetType::forError(error))
@@ -167,12 +183,6 @@ QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroLocalPath(qint64
     if (!synchro)
         co_return std::nullopt;
     co_return synchro->localPath;
-}
-
-std::optional<QUrl> SynchroErrorManager::itemURL(const QString &path, const QString &synchroPath,
-                                                 const NodeURLGenerator &urls)
-{
-    return urls.localURL(path, errorDirectoryURL(synchroPath));
 }
 
 QCoro::Task<std::optional<QString>> SynchroErrorManager::itemLocalPath(SynchroError error,
@@ -350,6 +360,12 @@ void SynchroErrorManager::openPreferencesSystemStorage()
 void SynchroErrorManager::openPreferencesSystemNimbra()
 {
     openURL(SystemPreferencesURL::endpointSecurityExtension());
+}
+
+void SynchroErrorManager::recordClick(const QString &event)
+{
+    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::errors(), MatomoUtils::UserAction::click,
+                                              event);
 }
 
 void SynchroErrorManager::closeApp()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Conflicts/ConflictsToResolve.h"
 #include "Lumora/UI/MainWindow/Errors/ExplanationsSheetType.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictsToResolve.h"
 #include "LumoraCore/Models/DTOs/Drive.h"
 
 #include <QObject>
@@ -49,6 +49,7 @@ public:
     void handleConflicts(const QList<SynchroError> &errors) override;
     QCoro::Task<> tryToRestartSynchro(SynchroError error) override;
     QCoro::Task<> refreshErrors(SynchroError error) override;
+    QCoro::Task<bool> synchronizeOffline(SynchroError error) override;
     void showResolutionTipsSheet(const SynchroError &error) override;
     void showActivateOfflineSynchroSheet(const SynchroError &error) override;
     void showLocalAccessSheet(const SynchroError &error) override;
@@ -67,14 +68,12 @@ public:
     void openPreferencesSystemStorage() override;
     void openPreferencesSystemNimbra() override;
     void closeApp() override;
+    void recordClick(const QString &event) override;
 
     // The synchronisation's local folder, or none when the cache does not know it.
     static QCoro::Task<std::optional<QString>> synchroLocalPath(qint64 synchroDbId,
                                                                 std::shared_ptr<CoherentCache> cache);
-    // An item's local URL: its relative path joined to its synchronisation's folder; none when
-    // the path would leave that folder. The one rule for every location the errors show or open.
-    static std::optional<QUrl> itemURL(const QString &path, const QString &synchroPath, const NodeURLGenerator &urls);
-    // The local path of an error's item by that rule; none when the cache does not know its
+    // The local path of an error's item by the item-URL rule; none when the cache does not know its
     // synchronisation or the path leaves its folder.
     static QCoro::Task<std::optional<QString>> itemLocalPath(SynchroError error, std::shared_ptr<CoherentCache> cache,
                                                              std::shared_ptr<NodeURLGenerator> urls);

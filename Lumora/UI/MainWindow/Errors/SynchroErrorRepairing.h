@@ -9,7 +9,8 @@
 namespace Lumora {
 
 // The repairs that error cells and their sheets offer, as one list's error manager carries them
-// out. None throws or reports back: each shows the generic error alert or logs its own failure.
+// out. None throws; all but synchronizeOffline (whose sheet shows the outcome) report nothing
+// back: each shows the generic error alert or logs its own failure.
 // Asynchronous ones take the error by value, so a cell may go while they run. A QObject, so
 // that a cell's button can tell when its list's manager has gone. GUI thread only.
 class SynchroErrorRepairing : public QObject {
@@ -22,6 +23,9 @@ public:
     virtual void handleConflicts(const QList<SynchroError> &errors) = 0;
     virtual QCoro::Task<> tryToRestartSynchro(SynchroError error) = 0;
     virtual QCoro::Task<> refreshErrors(SynchroError error) = 0;
+    // Asks the engine to keep every file of the error's synchronisation local; true once it
+    // agreed, false when it refused (the request logs which).
+    virtual QCoro::Task<bool> synchronizeOffline(SynchroError error) = 0;
     virtual void showResolutionTipsSheet(const SynchroError &error) = 0;
     virtual void showActivateOfflineSynchroSheet(const SynchroError &error) = 0;
     virtual void showLocalAccessSheet(const SynchroError &error) = 0;
@@ -41,6 +45,9 @@ public:
     virtual void openPreferencesSystemStorage() = 0;
     virtual void openPreferencesSystemNimbra() = 0;
     virtual void closeApp() = 0;
+    // Records a click on a cell's button or a sheet's, in the errors' category; the cells and
+    // sheets record nothing themselves.
+    virtual void recordClick(const QString &event) = 0;
 };
 
 } // namespace Lumora

@@ -30,7 +30,8 @@ QCoro::Task<std::optional<QString>> SystemSyncDirAccessReasonsSheet::copyablePat
 
 void SystemSyncDirAccessReasonsSheet::openParentFolder()
 {
-    m_services.trackClick("syncDirAccessErrorOpenFolder");
+    if (m_manager)
+        m_manager->recordClick(QStringLiteral("syncDirAccessErrorOpenFolder"));
     Platform::runDetached(runOpenParentFolder(this, m_manager, m_error),
                           QStringLiteral("SystemSyncDirAccessReasonsSheet.openParentFolder"));
 }

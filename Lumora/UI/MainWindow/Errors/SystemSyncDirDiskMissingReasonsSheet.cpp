@@ -55,7 +55,8 @@ SystemSyncDirDiskMissingReasonsSheet::SystemSyncDirDiskMissingReasonsSheet(Synch
 
 void SystemSyncDirDiskMissingReasonsSheet::restartSynchro()
 {
-    m_services.trackClick("syncDirDiskMissingRestartSync");
+    if (m_manager)
+        m_manager->recordClick(QStringLiteral("syncDirDiskMissingRestartSync"));
     Platform::runDetached(runRestart(this, m_manager, m_error),
                           QStringLiteral("SystemSyncDirDiskMissingReasonsSheet.restartSynchro"));
 }

@@ -1,7 +1,7 @@
 #include "Lumora/UI/MainWindow/Errors/SystemUnableToStartVFSReasonSheet.h"
 
 #include "Lumora/UI/MainWindow/Errors/ErrorSheetServices.h"
-#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorRepairing.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -14,10 +14,11 @@
 
 namespace Lumora {
 
-SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroError error,
+SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroErrorRepairing &manager, SynchroError error,
                                                                      const ErrorSheetServices &services,
                                                                      QWidget *parent)
-    : ErrorSheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_error(std::move(error))
+    : ErrorSheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_manager(&manager),
+      m_error(std::move(error))
 {
     const LumoraLocalizable &texts = services.texts;
     setWindowTitle(texts.errDialogSystemUnableToStartVfsTitle());
@@ -38,14 +39,11 @@ SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroErro
     page->addLayout(column);
     page->addStretch(1);
 
-    const qint32 synchroDbId = static_cast<qint32>(m_error.metadata.synchroDbId);
     m_button = new LoadingButton(
         Binding<bool>(
             this, [this] { return m_isLoading; }, [this](const bool &value) { m_isLoading = value; }),
-        [sheet = QPointer(this), container = &services.container, synchroDbId] {
-            return synchronizeOffline(sheet, container, synchroDbId);
-        },
-        texts.buttonSynchronizeOffline(), services.clock, this);
+        [this] { return synchronizeOffline(QPointer(this), m_manager, m_error); }, texts.buttonSynchronizeOffline(),
+        services.clock, this);
     m_button->setObjectName(QStringLiteral("buttonSynchronizeOffline"));
     m_button->setAccessibleName(texts.buttonSynchronizeOffline());
     addToolbar(page, texts, m_button);
@@ -57,19 +55,15 @@ SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroErro
 }
 
 QCoro::Task<> SystemUnableToStartVFSReasonSheet::synchronizeOffline(QPointer<SystemUnableToStartVFSReasonSheet> sheet,
-                                                                    QuorvantixDI::SimpleResolvable *container,
-                                                                    qint32 synchroDbId)
+                                                                    QPointer<SynchroErrorRepairing> manager,
+                                                                    SynchroError error)
 {
-    bool failed = false;
-    try {
-        // The job logs the request, its answer or its failure.
-        co_await SyncJobs(container).setSupportsVirtualFiles(synchroDbId, false);
-    } catch (...) {
-        failed = true;
-    }
+    if (!manager)
+        co_return;
+    const bool agreed = co_await manager->synchronizeOffline(std::move(error));
     if (!sheet)
         co_return;
-    if (!failed) {
+    if (agreed) {
         sheet->dismiss();
         co_return;
     }

@@ -10,16 +10,18 @@ namespace Lumora {
 
 class GenericErrorAlert;
 class LoadingButton;
+class SynchroErrorRepairing;
 struct ErrorSheetServices;
 
-// The on-demand mode of a synchronisation could not start: "Sync offline" asks the engine to keep
-// every file local, once at a time. The sheet closes when the engine agrees; when it refuses, the
-// sheet stays open with the generic alert, so the user sees that nothing changed.
+// The on-demand mode of a synchronisation could not start: "Sync offline" has the list's manager
+// ask the engine to keep every file local, once at a time. The sheet closes when the engine agrees; when it refuses,
+// the sheet stays open with the generic alert, so the user sees that nothing changed.
 class SystemUnableToStartVFSReasonSheet final : public ErrorSheetDialog {
     Q_OBJECT
 
 public:
-    SystemUnableToStartVFSReasonSheet(SynchroError error, const ErrorSheetServices &services, QWidget *parent);
+    SystemUnableToStartVFSReasonSheet(SynchroErrorRepairing &manager, SynchroError error,
+                                      const ErrorSheetServices &services, QWidget *parent);
 
     const SynchroError &error() const { return m_error; }
     bool isLoading() const { return m_isLoading; }
@@ -28,8 +30,9 @@ public:
 
 private:
     static QCoro::Task<> synchronizeOffline(QPointer<SystemUnableToStartVFSReasonSheet> sheet,
-                                            QuorvantixDI::SimpleResolvable *container, qint32 synchroDbId);
+                                            QPointer<SynchroErrorRepairing> manager, SynchroError error);
 
+    QPointer<SynchroErrorRepairing> m_manager;
     SynchroError m_error;
     bool m_isLoading = false;
     bool m_isShowingGenericError = false;

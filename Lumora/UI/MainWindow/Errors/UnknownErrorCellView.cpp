@@ -74,14 +74,14 @@ UnknownErrorCellView::UnknownErrorCellView(SynchroError error, SynchroErrorRepai
 {
     setObjectName(QStringLiteral("UnknownErrorCellView"));
     const LumoraLocalizable texts(*services.lookup);
-    m_cell = new ErrorCellView(texts.defaultErrorTitle(), texts.unexpectedErrorTeachingTipContent(), std::nullopt,
-                               ErrorCellFactory::repairAction(texts.buttonContactSupport(), "manageUnexpectedError",
-                                                              manager, services,
-                                                              [](SynchroErrorRepairing &repairing) -> QCoro::Task<> {
-                                                                  repairing.openSupportURL();
-                                                                  co_return;
-                                                              }),
-                               services.clock, this);
+    m_cell =
+        new ErrorCellView(texts.defaultErrorTitle(), texts.unexpectedErrorTeachingTipContent(), std::nullopt,
+                          ErrorCellFactory::repairAction(texts.buttonContactSupport(), "manageUnexpectedError", manager,
+                                                         [](SynchroErrorRepairing &repairing) -> QCoro::Task<> {
+                                                             repairing.openSupportURL();
+                                                             co_return;
+                                                         }),
+                          services.clock, this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

@@ -1,15 +1,12 @@
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
-#include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "Platform/Workspace/URLOpening.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,7 +26,7 @@ constexpr int kShortcutsNameMaxLines = 2;
 DriveWebShortcutsView::DriveWebShortcutsView(std::optional<QImage> avatar, std::optional<UIDrive> drive,
                                              const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
                                              QWidget *parent)
-    : QWidget(parent), m_texts(texts), m_container(container),
+    : QWidget(parent), m_texts(texts), m_model(container),
       m_userAndDrive(new UserAndDriveView(std::nullopt, std::nullopt, this)), m_driveName(new QLabel(this))
 {
     setObjectName(QStringLiteral("DriveWebShortcutsView"));
@@ -77,26 +74,21 @@ DriveWebShortcutsView::DriveWebShortcutsView(std::optional<QImage> avatar, std::
 
 void DriveWebShortcutsView::update(std::optional<QImage> avatar, std::optional<UIDrive> drive)
 {
-    m_drive = std::move(drive);
+    m_model.setDrive(std::move(drive));
+    const std::optional<UIDrive> &shown = m_model.drive();
     m_userAndDrive->setAvatar(std::move(avatar));
-    m_userAndDrive->setDriveColor(m_drive ? m_drive->color() : std::nullopt);
-    m_userAndDrive->setToolTip(m_texts.helpLumoraName(m_drive ? m_drive->name : QString()));
-    m_driveName->setVisible(m_drive.has_value());
-    m_driveName->setText(m_drive ? m_drive->name : QString());
+    m_userAndDrive->setDriveColor(shown ? shown->color() : std::nullopt);
+    m_userAndDrive->setToolTip(m_texts.helpLumoraName(shown ? shown->name : QString()));
+    m_driveName->setVisible(shown.has_value());
+    m_driveName->setText(shown ? shown->name : QString());
     // Without a drive there is no page to open: the links look disabled.
     for (ExternalLinkButton *link : std::as_const(m_links))
-        link->setEnabled(m_drive.has_value());
+        link->setEnabled(shown.has_value());
 }
 
 void DriveWebShortcutsView::didTapFolder(const WebFolder &folder)
 {
-    if (!m_drive)
-        return;
-    m_container.resolve<MatomoUtils>()->track(MatomoUtils::EventCategory::homePage(), MatomoUtils::UserAction::click,
-                                              folder.matomo);
-    // The drive's id on the web service, not its engine id; whether it opened is not reported.
-    m_container.resolve<Platform::URLOpening>()->open(
-        folder.url(*m_container.resolve<ServiceHosts>(), m_drive->driveId));
+    m_model.openFolder(folder);
 }
 
 void DriveWebShortcutsView::paintEvent(QPaintEvent *)

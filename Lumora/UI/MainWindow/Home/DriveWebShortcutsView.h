@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumora/UI/MainWindow/Home/DriveWebShortcutsViewModel.h"
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
@@ -31,7 +32,7 @@ class DriveWebShortcutsView : public QWidget {
 public:
     static constexpr qreal kCornerRadius = AppRadius::radius16;
 
-    // Analytics, the opener and the service hosts come from the container when a link is used.
+    // The links act through a view model over the container.
     DriveWebShortcutsView(std::optional<QImage> avatar, std::optional<UIDrive> drive, const LumoraLocalizable &texts,
                           QuorvantixDI::SimpleResolvable &container, QWidget *parent);
 
@@ -47,8 +48,7 @@ protected:
 private:
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;
-    QuorvantixDI::SimpleResolvable &m_container;
-    std::optional<UIDrive> m_drive;
+    DriveWebShortcutsViewModel m_model;
     UserAndDriveView *m_userAndDrive;
     QLabel *m_driveName;
     QList<ExternalLinkButton *> m_links;

@@ -4,9 +4,10 @@
 #include "Lumora/Observers/ObservedUISynchroState.h"
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
 #include "Lumora/UI/MainWindow/Home/GreetingStatusView.h"
-#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
-#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/ScreenServices/CurrentSynchroProviding.h"
+#include "Lumora/UI/MainWindow/ScreenServices/WelcomeFlagProviding.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
@@ -25,14 +26,16 @@ namespace {
 constexpr int kGreetingBottomPadding = AppPadding::padding8;
 } // namespace
 
-HomeView::HomeView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : HomeView(mainViewModel, std::make_unique<NetworkObserver>(), container, parent)
+HomeView::HomeView(CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding &welcome,
+                   QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : HomeView(currentSynchro, welcome, std::make_unique<NetworkObserver>(), container, parent)
 {
 }
 
-HomeView::HomeView(MainViewModel &mainViewModel, std::unique_ptr<NetworkObserver> networkObserver,
-                   QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_model(mainViewModel), m_container(container),
+HomeView::HomeView(CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding &welcome,
+                   std::unique_ptr<NetworkObserver> networkObserver, QuorvantixDI::SimpleResolvable &container,
+                   QWidget *parent)
+    : QWidget(parent), m_currentSynchro(currentSynchro), m_welcome(welcome), m_container(container),
       m_lookup(container.resolve<LocalizedTextLookup>()), m_texts(*m_lookup),
       m_networkObserver(std::move(networkObserver)),
       m_synchroState(new ObservedUISynchroState(*container.resolve<UISynchroStateObserving>(), this))
@@ -51,15 +54,15 @@ HomeView::HomeView(MainViewModel &mainViewModel, std::unique_ptr<NetworkObserver
 
     m_cards = new QHBoxLayout();
     m_cards->setSpacing(kSpacing);
-    const auto synchro = m_model.currentSynchro();
+    const auto synchro = m_currentSynchro.currentSynchro();
     m_statusCard = new SynchroStatusView(initial, synchro ? std::optional(synchro->dbId) : std::nullopt,
-                                         m_model.isCurrentSynchroConverting(), m_texts, container, this);
-    m_shortcuts = new DriveWebShortcutsView(std::nullopt, m_model.currentDrive(), m_texts, container, this);
+                                         m_currentSynchro.isCurrentSynchroConverting(), m_texts, container, this);
+    m_shortcuts = new DriveWebShortcutsView(std::nullopt, m_currentSynchro.currentDrive(), m_texts, container, this);
     m_cards->addWidget(m_statusCard, 2);
     m_cards->addWidget(m_shortcuts, 1);
     m_layout->addLayout(m_cards, 1);
 
-    connect(&m_model, &MainViewModel::changed, this, &HomeView::refresh);
+    connect(&m_currentSynchro, &CurrentSynchroProviding::changed, this, &HomeView::refresh);
     connect(m_synchroState, &ObservedValueNotifier::changed, this, &HomeView::refresh);
     // Reports arrive on the GUI thread; each one redraws, like every other published change.
     m_networkSubscription =
@@ -76,7 +79,7 @@ HomeState HomeView::state() const
 
 QString HomeView::userName() const
 {
-    const auto user = m_model.currentUser();
+    const auto user = m_currentSynchro.currentUser();
     return user ? user->firstName : QString();
 }
 
@@ -95,20 +98,20 @@ void HomeView::refresh()
     const HomeState current = state();
     m_greeting->update(userName(), current);
     updateErrorsBlock(m_synchroState->value().errorCount);
-    updateWelcomeBlock(m_model.showOnboarding());
-    const auto synchro = m_model.currentSynchro();
+    updateWelcomeBlock(m_welcome.showOnboarding());
+    const auto synchro = m_currentSynchro.currentSynchro();
     m_statusCard->update(current, synchro ? std::optional(synchro->dbId) : std::nullopt,
-                         m_model.isCurrentSynchroConverting());
-    const auto user = m_model.currentUser();
+                         m_currentSynchro.isCurrentSynchroConverting());
+    const auto user = m_currentSynchro.currentUser();
     const std::optional<QByteArray> avatarData = user ? user->avatarData : std::nullopt;
     if (avatarData != m_avatarData)
         refreshAvatar();
-    m_shortcuts->update(m_avatar, m_model.currentDrive());
+    m_shortcuts->update(m_avatar, m_currentSynchro.currentDrive());
 }
 
 void HomeView::refreshAvatar()
 {
-    const auto user = m_model.currentUser();
+    const auto user = m_currentSynchro.currentUser();
     m_avatarData = user ? user->avatarData : std::nullopt;
     m_avatar = user ? user->nsAvatar() : std::nullopt;
 }
@@ -133,7 +136,7 @@ void HomeView::updateWelcomeBlock(bool shown)
     // It disappears only once the engine has stored the dismissal and the flag reads false again.
     m_welcomeBlock = new InformationBlockView(
         LumoraResources::lumoraFoldersStacked().image(), m_texts.onboardingV4Title(), m_texts.onboardingV4Subtitle(),
-        InformationBlockButton{m_texts.onboardingV4Faq(), openFaq}, [this] { m_model.dismissOnboarding(); }, m_texts,
+        InformationBlockButton{m_texts.onboardingV4Faq(), openFaq}, [this] { m_welcome.dismissOnboarding(); }, m_texts,
         this);
     m_welcomeBlock->setObjectName(QStringLiteral("welcomeBlock"));
     m_layout->insertWidget(m_errorsBlock ? 2 : 1, m_welcomeBlock);
@@ -168,15 +171,15 @@ void HomeView::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     refreshAvatar();
-    m_shortcuts->update(m_avatar, m_model.currentDrive());
-    m_model.loadInfoThenShowOnboarding();
+    m_shortcuts->update(m_avatar, m_currentSynchro.currentDrive());
+    m_welcome.loadInfoThenShowOnboarding();
 }
 
 void HomeView::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous())
-        m_model.dropPendingLoadInfo();
+        m_welcome.dropPendingLoadInfo();
 }
 
 } // namespace Lumora

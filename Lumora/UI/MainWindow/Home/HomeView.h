@@ -22,13 +22,14 @@ namespace Lumora {
 
 class DriveWebShortcutsView;
 class GreetingStatusView;
+class CurrentSynchroProviding;
 class InformationBlockView;
 class LocalizedTextLookup;
-class MainViewModel;
 class NetworkObserver;
 class ObservedUISynchroState;
 class SynchroErrorsInformationBlockView;
 class SynchroStatusView;
+class WelcomeFlagProviding;
 
 // The main window's home tab: greets the user, reports the selected synchronisation in the
 // status card, counts its errors, offers the welcome block until it is dismissed, and links to
@@ -43,9 +44,11 @@ public:
     static constexpr int kCardsGap = AppPadding::padding12;
 
     // Reachability from the system's network information.
-    HomeView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
-    HomeView(MainViewModel &mainViewModel, std::unique_ptr<NetworkObserver> networkObserver,
+    HomeView(CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding &welcome,
              QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    HomeView(CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding &welcome,
+             std::unique_ptr<NetworkObserver> networkObserver, QuorvantixDI::SimpleResolvable &container,
+             QWidget *parent);
     ~HomeView() override;
 
     HomeState state() const;
@@ -75,7 +78,8 @@ private:
     void updateCardWidths();
     void discard(QWidget *block);
 
-    MainViewModel &m_model;
+    CurrentSynchroProviding &m_currentSynchro;
+    WelcomeFlagProviding &m_welcome;
     QuorvantixDI::SimpleResolvable &m_container;
     std::shared_ptr<const LocalizedTextLookup> m_lookup;
     LumoraLocalizable m_texts;

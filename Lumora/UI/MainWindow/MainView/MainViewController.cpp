@@ -6,13 +6,7 @@
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
 #include "Lumora/UI/MainWindow/MainView/SearchSheetMonitor.h"
-#include "Lumora/UI/MainWindow/Panes/ActivitiesViewController.h"
-#include "Lumora/UI/MainWindow/Panes/BlockingErrorViewController.h"
-#include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
-#include "Lumora/UI/MainWindow/Panes/ErrorsViewController.h"
-#include "Lumora/UI/MainWindow/Panes/HomeViewController.h"
-#include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
-#include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
+#include "Lumora/UI/MainWindow/Panes/MainPanes.h"
 #include "Lumora/UI/MainWindow/Search/SearchBarView.h"
 #include "Lumora/UI/MainWindow/Search/SearchSheetView.h"
 #include "Lumora/UI/MainWindow/Search/SearchViewModel.h"
@@ -24,6 +18,7 @@
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/Toolbar.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemGroup.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/ToolbarItemIdentifier.h"
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -112,7 +107,7 @@ void MainViewController::setupSplitView()
     m_sidebar->setMinimumWidth(sidebarMinimumWidth);
     m_sidebar->setMaximumWidth(sidebarMaximumWidth);
     splitView()->addWidget(m_sidebar);
-    auto *home = new HomeViewController(m_container, *m_viewModel);
+    QWidget *home = makePane(MainViewDetail::home());
     splitView()->addWidget(home);
     setCurrentContentViewController(home);
     splitView()->setCollapsible(0, false);
@@ -159,36 +154,20 @@ void MainViewController::showEvent(QShowEvent *event)
 
 void MainViewController::onPathChange(const Path<MainViewTab> &path)
 {
-    QWidget *pane = nullptr;
-    const std::optional<MainViewDetail> last =
-        path.details.isEmpty() ? std::nullopt : std::optional<MainViewDetail>(path.details.last());
-    switch (last ? last->kind() : MainViewDetail::Kind::home) {
-    case MainViewDetail::Kind::home:
-        pane = new HomeViewController(m_container, *m_viewModel);
-        break;
-    case MainViewDetail::Kind::activities:
-        pane = new ActivitiesViewController(m_container);
-        break;
-    case MainViewDetail::Kind::storage:
-        pane = new StorageViewController(m_container, *m_viewModel);
-        break;
-    case MainViewDetail::Kind::blockingError:
-        if (const std::optional<UIBlockingError> error = m_viewModel->currentBlockingError())
-            pane = new BlockingErrorViewController(m_container, *error);
-        else
-            pane = new HomeViewController(m_container, *m_viewModel);
-        break;
-    case MainViewDetail::Kind::errors:
-        pane = new ErrorsViewController(m_container, *m_viewModel);
-        break;
-    case MainViewDetail::Kind::conflictsList:
-        pane = new ConflictsListViewController(m_container);
-        break;
-    case MainViewDetail::Kind::quickConflictsResolution:
-        pane = new QuickConflictsResolutionViewController(m_container, last->conflicts());
-        break;
-    }
-    switchContentViewController(pane);
+    switchContentViewController(makePane(path.details.isEmpty() ? MainViewDetail::home() : path.details.last()));
+}
+
+QWidget *MainViewController::makePane(const MainViewDetail &detail)
+{
+    const MainPaneServices services(m_container);
+    return makeMainPane({.container = m_container,
+                         .services = services,
+                         .currentSynchro = *m_viewModel,
+                         .welcome = *m_viewModel,
+                         .detail = detail,
+                         .blockingError = detail.kind() == MainViewDetail::Kind::blockingError
+                                              ? m_viewModel->currentBlockingError()
+                                              : std::nullopt});
 }
 
 QStringList MainViewController::toolbarAllowedItemIdentifiers(const Toolbar &toolbar) const

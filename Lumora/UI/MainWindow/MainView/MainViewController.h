@@ -78,6 +78,8 @@ private:
     void setupSplitView();
     void bindViewModel();
     void onPathChange(const Path<MainViewTab> &path);
+    // The host of `detail`'s page, made from the window's table of pages.
+    QWidget *makePane(const MainViewDetail &detail);
     void refreshPauseResumeToolbarItem(const UISynchroState &state);
     void updatePauseResumeButton(QAction &item, const UISynchroState &state) const;
     void setPauseResumeAppearance(QAction &item, const PauseResumeDecision &decision) const;

@@ -20,9 +20,10 @@ const QString kWelcomeDismissed = QStringLiteral("0");
 } // namespace
 
 MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent)
-    : QObject(parent), m_container(container), m_coherentCache(&container), m_usersObservation(&container),
-      m_vfsConversionCache(&container), m_router(&container), m_synchroStateObserver(&container),
-      m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container), m_synchroActions(&container)
+    : CurrentSynchroProviding(parent), m_container(container), m_coherentCache(&container),
+      m_usersObservation(&container), m_vfsConversionCache(&container), m_router(&container),
+      m_synchroStateObserver(&container), m_synchroNodesObserver(&container), m_synchroErrorsObserver(&container),
+      m_synchroActions(&container)
 {
     // Delivers the current set at once, then on the next turn like every later set.
     m_convertingSubscription =

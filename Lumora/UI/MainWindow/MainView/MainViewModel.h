@@ -6,6 +6,8 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/Services/SynchroActing.h"
+#include "Lumora/UI/MainWindow/ScreenServices/CurrentSynchroProviding.h"
+#include "Lumora/UI/MainWindow/ScreenServices/WelcomeFlagProviding.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservation.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
@@ -26,9 +28,9 @@ namespace Lumora {
 // The main window's selected synchronisation and what the window derives from it: the selection
 // restored from the last one chosen (else the first), kept current from the cache, the three
 // state observers and the blocking-error tab following it, and the engine's welcome flag. One per
-// main content; owned by the GUI thread. Widgets listen to changed(); the core's publishers give
-// the same values to other models.
-class MainViewModel final : public QObject {
+// main content; owned by the GUI thread. Pages read it through the two interfaces and listen to
+// changed(); the core's publishers give the same values to other models.
+class MainViewModel final : public CurrentSynchroProviding, public WelcomeFlagProviding {
     Q_OBJECT
 
 public:
@@ -39,7 +41,7 @@ public:
     MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject *parent);
     ~MainViewModel() override;
 
-    bool showOnboarding() const { return m_showOnboarding.value(); }
+    bool showOnboarding() const override { return m_showOnboarding.value(); }
     const QSet<qint32> &convertingSynchroIds() const { return m_convertingSynchroIds.value(); }
     const std::optional<UISynchroContext> &currentSynchroContext() const { return m_currentSynchroContext.value(); }
     // The current context at once, then every context assigned (the same one again included).
@@ -49,11 +51,11 @@ public:
     }
     Platform::Publisher<bool> showOnboardingPublisher() const { return m_showOnboarding.publisher(); }
 
-    std::optional<UISynchro> currentSynchro() const;
-    std::optional<UIDrive> currentDrive() const;
-    std::optional<UIUser> currentUser() const;
+    std::optional<UISynchro> currentSynchro() const override;
+    std::optional<UIDrive> currentDrive() const override;
+    std::optional<UIUser> currentUser() const override;
     std::optional<UIBlockingError> currentBlockingError() const;
-    bool isCurrentSynchroConverting() const;
+    bool isCurrentSynchroConverting() const override;
 
     // Returns at once; the selection applies once the cache has answered, unless a later one was
     // asked for in the meantime.
@@ -61,16 +63,12 @@ public:
     void loadShowOnboarding();
     // Asks the engine to load its info, then reads the welcome flag, unless
     // dropPendingLoadInfo() came first (the page that asked left the screen).
-    void loadInfoThenShowOnboarding();
-    void dropPendingLoadInfo();
-    void dismissOnboarding();
+    void loadInfoThenShowOnboarding() override;
+    void dropPendingLoadInfo() override;
+    void dismissOnboarding() override;
     // The toolbar's pause/resume: on the next turn, pauses or starts the current synchronisation
     // by its status then (not the one the button showed); nothing without one.
     void togglePauseResume();
-
-Q_SIGNALS:
-    // After any of the published values changed (or was assigned again).
-    void changed();
 
 private:
     void handleUpdatedSynchroContexts(const UISynchroContexts &contexts);

@@ -1,8 +1,8 @@
 #include "Lumora/UI/MainWindow/Onboarding/PermissionsViewController.h"
 
-#include "Lumora/UI/MainWindow/Onboarding/MacOSPermissionInstruction.h"
 #include "Lumora/UI/MainWindow/Onboarding/PermissionInstructionCell.h"
 #include "Lumora/UI/MainWindow/Onboarding/PermissionsViewModel.h"
+#include "Lumora/UI/MainWindow/Shared/Permissions/MacOSPermissionInstruction.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "QuorvantixDI/SimpleResolver.h"

@@ -2,7 +2,7 @@
 
 #include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
 #include "Lumora/UI/MainWindow/Sidebar/SidebarNotificationView.h"
-#include "Lumora/UI/MainWindow/SynchroSelector/SynchroSelectorView.h"
+#include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroSelectorView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"

@@ -17,8 +17,9 @@
 
 namespace Lumora {
 
-StorageView::StorageView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_model(new StorageViewModel(mainViewModel, container, this)), m_form(new QWidget(this))
+StorageView::StorageView(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
+                         QWidget *parent)
+    : QWidget(parent), m_model(new StorageViewModel(currentSynchro, container, this)), m_form(new QWidget(this))
 {
     setObjectName(QStringLiteral("StorageView"));
     const LumoraLocalizable &texts = m_model->texts();

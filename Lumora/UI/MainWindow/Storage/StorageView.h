@@ -13,7 +13,7 @@ namespace Lumora {
 class ContentUnavailableView;
 class FormSection;
 class InformationBlockContentView;
-class MainViewModel;
+class CurrentSynchroProviding;
 class StorageSectionView;
 class StorageViewModel;
 
@@ -27,7 +27,7 @@ public:
     static constexpr qreal kMissingVolumeImageMaxWidth = 100;
     static constexpr int kSectionSpacing = AppPadding::padding16;
 
-    StorageView(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    StorageView(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
     ~StorageView() override;
 
     StorageViewModel *viewModel() const { return m_model; }

@@ -5,29 +5,29 @@
 #include "Lumora/AppDelegating.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/ScreenServices/CurrentSynchroProviding.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "Platform/Async/Spawn.h"
 
 namespace Lumora {
 
-StorageViewModel::StorageViewModel(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container,
+StorageViewModel::StorageViewModel(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
                                    QObject *parent)
-    : QObject(parent), m_mainViewModel(mainViewModel), m_container(container),
+    : QObject(parent), m_currentSynchro(currentSynchro), m_container(container),
       m_storageDataProviding(container.resolve<StorageDataProviding>()),
       m_lookup(container.resolve<LocalizedTextLookup>()), m_texts(*m_lookup),
       m_state(StoragePageState::initial(m_texts))
 {
     m_storageSubscription = m_storageDataProviding->storageDataPublisher().removeDuplicates().receiveOnMain().sink(
         [this](const StorageData &storageData) { updateVolumeStorage(storageData); });
-    connect(&m_mainViewModel, &MainViewModel::changed, this, &StorageViewModel::followCurrentSynchro);
+    connect(&m_currentSynchro, &CurrentSynchroProviding::changed, this, &StorageViewModel::followCurrentSynchro);
 }
 
 StorageViewModel::~StorageViewModel() = default;
 
 std::optional<qint32> StorageViewModel::currentSynchroDbId() const
 {
-    const auto synchro = m_mainViewModel.currentSynchro();
+    const auto synchro = m_currentSynchro.currentSynchro();
     return synchro ? std::optional(static_cast<qint32>(synchro->dbId)) : std::nullopt;
 }
 
@@ -78,8 +78,8 @@ void StorageViewModel::didTapFreeUpSpace()
         app->openPreferencesWindow();
     const auto router = m_container.resolve<ViewRouter<PreferencesViewTab>>();
     router->setCurrentTab(PreferencesViewTab::accounts);
-    const auto drive = m_mainViewModel.currentDrive();
-    const auto user = m_mainViewModel.currentUser();
+    const auto drive = m_currentSynchro.currentDrive();
+    const auto user = m_currentSynchro.currentUser();
     if (!drive || !user)
         return;
     const PreferencesViewDetail page = PreferencesViewDetail::syncedLumora(*drive, user->dbId);

@@ -17,7 +17,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 class LocalizedTextLookup;
-class MainViewModel;
+class CurrentSynchroProviding;
 
 // The storage page's state and what it does: it takes the figures the storage service holds when
 // the page is shown, follows the service's publications, and asks for fresh figures when shown
@@ -27,7 +27,8 @@ class StorageViewModel final : public QObject {
     Q_OBJECT
 
 public:
-    StorageViewModel(MainViewModel &mainViewModel, QuorvantixDI::SimpleResolvable &container, QObject *parent);
+    StorageViewModel(CurrentSynchroProviding &currentSynchro, QuorvantixDI::SimpleResolvable &container,
+                     QObject *parent);
     ~StorageViewModel() override;
 
     const StoragePageState &state() const { return m_state; }
@@ -54,7 +55,7 @@ private:
     // nothing.
     static QCoro::Task<> runFetch(std::shared_ptr<StorageDataProviding> provider, qint32 synchroDbId);
 
-    MainViewModel &m_mainViewModel;
+    CurrentSynchroProviding &m_currentSynchro;
     QuorvantixDI::SimpleResolvable &m_container;
     std::shared_ptr<StorageDataProviding> m_storageDataProviding;
     std::shared_ptr<const LocalizedTextLookup> m_lookup;

@@ -1,6 +1,6 @@
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "LumoraCore/Extensions/PublisherExtensions.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"

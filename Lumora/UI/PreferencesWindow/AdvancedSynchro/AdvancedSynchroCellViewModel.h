@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/SynchroModeSwitch.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/SynchroModeSwitch.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"

@@ -3,7 +3,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AddAdvancedSynchroFlowView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroCellView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroViewModel.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"

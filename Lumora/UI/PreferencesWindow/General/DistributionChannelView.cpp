@@ -1,11 +1,9 @@
 #include "Lumora/UI/PreferencesWindow/General/DistributionChannelView.h"
 
-#include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
-#include "Platform/Async/Spawn.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -14,12 +12,11 @@
 
 namespace Lumora {
 
-DistributionChannelView::DistributionChannelView(PreferencesRepository &repository, bool containsStaffUser,
-                                                 const LumoraLocalizable &texts, std::function<void()> recordConfirm,
-                                                 QWidget *parent)
+DistributionChannelView::DistributionChannelView(BetaOption current, bool containsStaffUser,
+                                                 const LumoraLocalizable &texts,
+                                                 std::function<void(BetaOption)> onConfirm, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
-      m_betaOption(BetaOption::fromChannel(repository.parametersInfo().distributionChannel))
+      m_onConfirm(std::move(onConfirm)), m_betaOption(current)
 {
     setObjectName(QStringLiteral("DistributionChannelView"));
     setWindowTitle(texts.betaProgramTitle());
@@ -69,27 +66,10 @@ DistributionChannelView::DistributionChannelView(PreferencesRepository &reposito
 
 void DistributionChannelView::confirm()
 {
-    if (m_recordConfirm)
-        m_recordConfirm();
-    // The sheet closes at once; the write goes on without it.
-    Platform::runDetached(updateDistributionChannel(m_repository, m_betaOption),
-                          QStringLiteral("DistributionChannelView.updateDistributionChannel"));
+    // The sheet closes at once; what the choice asks for goes on without it.
+    if (m_onConfirm)
+        m_onConfirm(m_betaOption);
     accept();
-}
-
-QCoro::Task<> DistributionChannelView::updateDistributionChannel(QPointer<PreferencesRepository> repository,
-                                                                 BetaOption selected)
-{
-    if (!repository)
-        co_return;
-    const auto channel = BetaOption::channelToWrite(selected, repository->parametersInfo().distributionChannel);
-    if (!channel)
-        co_return;
-    try {
-        co_await repository->update(&UIParametersInfo::distributionChannel, *channel);
-    } catch (...) {
-        // The repository has logged it and kept the previous channel, which the row still shows.
-    }
 }
 
 } // namespace Lumora

@@ -1,12 +1,10 @@
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesVersionSection.h"
 
-#include "Lumora/AppDelegating.h"
-#include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
 #include "Lumora/UI/PreferencesWindow/General/DistributionChannelView.h"
+#include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -17,12 +15,10 @@
 
 namespace Lumora {
 
-GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRepository &repository,
-                                                                   std::shared_ptr<UpdaterRequesting> updater,
-                                                                   const LumoraLocalizable &texts,
-                                                                   QuorvantixDI::SimpleResolvable &container,
-                                                                   QWidget *parent)
-    : FormSection(parent), m_repository(repository), m_texts(texts), m_container(container),
+GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(
+    GeneralPreferencesViewModel &model, PreferencesRepository &repository, std::shared_ptr<UpdaterRequesting> updater,
+    const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
+    : FormSection(parent), m_model(&model), m_texts(texts),
       m_versionManagement(new VersionManagementView(std::move(updater), repository, texts, container, this))
 {
     setObjectName(QStringLiteral("GeneralPreferencesVersionSection"));
@@ -31,7 +27,7 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRe
     auto *betaContent = new QWidget(this);
     auto *betaRow = new QHBoxLayout(betaContent);
     betaRow->setContentsMargins(0, 0, 0, 0);
-    m_betaLabel = plainLabel(m_betaOption.rowText(texts), font(), betaContent);
+    m_betaLabel = plainLabel(model.betaOption().rowText(texts), font(), betaContent);
     m_betaLabel->setObjectName(QStringLiteral("betaOption"));
     setForeground(m_betaLabel, ColorToken::textSecondary);
     m_betaButton = new InformationButton(
@@ -46,8 +42,8 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRe
     m_aboutButton = new InformationButton(
         texts.aboutLumora(),
         [this] {
-            if (const auto app = m_container.resolve<AppDelegating>())
-                app->showAboutPanel();
+            if (m_model)
+                m_model->showAboutPanel();
         },
         this);
     m_aboutButton->setObjectName(QStringLiteral("showAboutPanel"));
@@ -55,31 +51,30 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(PreferencesRe
     about->setObjectName(QStringLiteral("aboutLumora"));
     rows()->addWidget(about);
 
-    // Gives the mirror at once, then each change, whoever made it.
-    QPointer<GeneralPreferencesVersionSection> self(this);
-    m_parametersSubscription = repository.parametersInfoPublisher().sink([self](const UIParametersInfo &info) {
-        if (self)
-            self->updatePropertiesFromParametersInfo(info);
-    });
+    connect(&model, &GeneralPreferencesViewModel::changed, this, &GeneralPreferencesVersionSection::refresh);
 }
 
-void GeneralPreferencesVersionSection::updatePropertiesFromParametersInfo(const UIParametersInfo &info)
+BetaOption GeneralPreferencesVersionSection::betaOption() const
 {
-    m_betaOption = BetaOption::fromChannel(info.distributionChannel);
-    m_betaLabel->setText(m_betaOption.rowText(m_texts));
+    return m_model ? m_model->betaOption() : BetaOption(BetaOption::doNotJoin);
+}
+
+void GeneralPreferencesVersionSection::refresh()
+{
+    m_betaLabel->setText(betaOption().rowText(m_texts));
 }
 
 void GeneralPreferencesVersionSection::showDistributionChannelSheet()
 {
-    if (m_sheet)
+    if (m_sheet || !m_model)
         return;
-    // A new sheet each time, so it starts from the stored channel and the staff flag of now.
+    // A new sheet each time, so it starts from the stored channel and the staff flag of now; it
+    // holds the model guarded, as it may outlive the page.
     m_sheet = new DistributionChannelView(
-        m_repository, m_containsStaffUser, m_texts,
-        [container = &m_container] {
-            if (const auto matomo = container->resolve<MatomoUtils>())
-                matomo->track(MatomoUtils::EventCategory::generalSettingsPage(), MatomoUtils::UserAction::click,
-                              QStringLiteral("changeReleaseChannel"));
+        BetaOption::fromChannel(m_model->storedDistributionChannel()), m_model->containsStaffUser(), m_texts,
+        [model = m_model](BetaOption selected) {
+            if (model)
+                model->confirmDistributionChannel(selected);
         },
         window());
     m_sheet->open();

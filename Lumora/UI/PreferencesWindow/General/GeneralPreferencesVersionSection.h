@@ -19,23 +19,24 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class GeneralPreferencesViewModel;
 class InformationButton;
 class PreferencesRepository;
 class UpdaterRequesting;
 class VersionManagementView;
 
 // The General page's first section: the update row, the beta programme's row, which opens its
-// sheet, and the About row.
+// sheet, and the About row. The beta row and the About row bind to the page's model.
 class GeneralPreferencesVersionSection final : public FormSection {
     Q_OBJECT
 
 public:
-    GeneralPreferencesVersionSection(PreferencesRepository &repository, std::shared_ptr<UpdaterRequesting> updater,
-                                     const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
-                                     QWidget *parent);
+    // The update row's model reads the repository and asks the updater.
+    GeneralPreferencesVersionSection(GeneralPreferencesViewModel &model, PreferencesRepository &repository,
+                                     std::shared_ptr<UpdaterRequesting> updater, const LumoraLocalizable &texts,
+                                     QuorvantixDI::SimpleResolvable &container, QWidget *parent);
 
-    BetaOption betaOption() const { return m_betaOption; }
-    void setContainsStaffUser(bool containsStaffUser) { m_containsStaffUser = containsStaffUser; }
+    BetaOption betaOption() const;
 
     VersionManagementView *versionManagementView() const { return m_versionManagement; }
     InformationButton *betaButton() const { return m_betaButton; }
@@ -46,20 +47,15 @@ public:
     void showDistributionChannelSheet();
 
 private:
-    // Published values reach receivers before the mirror holds them: read the one given.
-    void updatePropertiesFromParametersInfo(const UIParametersInfo &info);
+    void refresh();
 
-    PreferencesRepository &m_repository;
+    QPointer<GeneralPreferencesViewModel> m_model;
     LumoraLocalizable m_texts;
-    QuorvantixDI::SimpleResolvable &m_container;
-    BetaOption m_betaOption = BetaOption::doNotJoin;
-    bool m_containsStaffUser = false;
     VersionManagementView *m_versionManagement;
     QLabel *m_betaLabel;
     InformationButton *m_betaButton;
     InformationButton *m_aboutButton;
     QPointer<DistributionChannelView> m_sheet;
-    Platform::Cancellable m_parametersSubscription;
 };
 
 } // namespace Lumora

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Platform/Reactive/Cancellable.h"
-
 #include <QWidget>
 
 namespace QuorvantixDI {
@@ -13,11 +11,12 @@ namespace Lumora {
 class GeneralPreferencesHelpSection;
 class GeneralPreferencesMiscSection;
 class GeneralPreferencesVersionSection;
+class GeneralPreferencesViewModel;
 class PreferencesRepository;
 class PreferencesViewModel;
 
-// The General page: the version section, the switches and the help links, in a grouped form.
-// Whether a staff user is signed in follows the view model's users.
+// The General page: the version section, the switches and the help links, in a grouped form,
+// bound to the page's model (its writes, rollbacks and events).
 class GeneralPreferencesView final : public QWidget {
     Q_OBJECT
 
@@ -25,17 +24,17 @@ public:
     GeneralPreferencesView(PreferencesRepository &repository, PreferencesViewModel &viewModel,
                            QuorvantixDI::SimpleResolvable &container, QWidget *parent);
 
-    bool containsStaffUser() const { return m_containsStaffUser; }
+    bool containsStaffUser() const;
+    GeneralPreferencesViewModel *model() const { return m_model; }
     GeneralPreferencesVersionSection *versionSection() const { return m_versionSection; }
     GeneralPreferencesMiscSection *miscSection() const { return m_miscSection; }
     GeneralPreferencesHelpSection *helpSection() const { return m_helpSection; }
 
 private:
-    bool m_containsStaffUser = false;
+    GeneralPreferencesViewModel *m_model;
     GeneralPreferencesVersionSection *m_versionSection;
     GeneralPreferencesMiscSection *m_miscSection;
     GeneralPreferencesHelpSection *m_helpSection;
-    Platform::Cancellable m_usersSubscription;
 };
 
 } // namespace Lumora

@@ -1,7 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
 
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/Extensions/PublisherExtensions.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"

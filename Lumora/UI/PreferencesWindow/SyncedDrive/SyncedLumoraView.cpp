@@ -1,7 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraViewModel.h"
 #include "Lumora/UI/SynchroConfiguration/Components/DriveBadge.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreatorFactory.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"

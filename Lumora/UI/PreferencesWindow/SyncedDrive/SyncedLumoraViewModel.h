@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/SynchroModeSwitch.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedDriveIds.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/SynchroModeSwitch.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
 #include "LumoraCore/Models/DTOs/Drive.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreatorFactory.h"

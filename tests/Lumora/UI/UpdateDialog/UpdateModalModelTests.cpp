@@ -1,5 +1,5 @@
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/FakeUpdaterRequests.h"

@@ -1,6 +1,6 @@
 #include "Lumora/UI/MainWindow/Activities/Table/ActivityRowActions.h"
 
-#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"

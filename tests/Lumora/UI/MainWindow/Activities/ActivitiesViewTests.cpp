@@ -2,7 +2,7 @@
 #include "Lumora/UI/MainWindow/Activities/ActivityHeaderView.h"
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTable.h"
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTableModel.h"
-#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 

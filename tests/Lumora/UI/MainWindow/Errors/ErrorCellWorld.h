@@ -13,6 +13,7 @@ struct ErrorCellWorld {
     ErrorCellWorld()
     {
         manager.eventsSoFar = [t = services.tracker] { return qsizetype(t->tracked.size()); };
+        manager.matomo = services.container().resolve<Lumora::MatomoUtils>();
     }
 
     QStringList events() const

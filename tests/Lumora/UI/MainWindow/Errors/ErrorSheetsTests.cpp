@@ -5,6 +5,7 @@
 #include "Lumora/UI/MainWindow/Errors/InvalidSyncDirAccessReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/LocalAccessErrorSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SyncDirExplanations.h"
+#include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
 #include "Lumora/UI/MainWindow/Errors/SystemSyncDirAccessReasonsSheet.h"
 #include "Lumora/UI/MainWindow/Errors/SystemUnableToStartVFSReasonSheet.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
@@ -32,6 +33,7 @@ struct ErrorSheetsWorld {
     {
         services.container().store(
             QuorvantixDI::Factory::of<VFSConversionCaching>([c = conversions](const auto &, auto &) { return c; }));
+        manager.matomo = services.container().resolve<MatomoUtils>();
         services.cache->store(
             {{1, LumoraTest::withAccounts(
                      LumoraTest::makeUser(1),
@@ -242,8 +244,10 @@ TEST(ErrorSheets, SynchronizeOfflineSendsOneRequestClosesOnSuccessAndStaysWithTh
         else
             world.services.engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
         auto gate = world.services.engine->holdNext(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
-        auto *sheet = world.show(new SystemUnableToStartVFSReasonSheet(errorSheetsError(Kind::systemUnableToStartVFS),
-                                                                       world.sheetServices, &world.host));
+        // Through the real manager: the request is its own.
+        SynchroErrorManager manager(world.services.container(), nullptr);
+        auto *sheet = world.show(new SystemUnableToStartVFSReasonSheet(
+            manager, errorSheetsError(Kind::systemUnableToStartVFS), world.sheetServices, &world.host));
         QPointer<QDialog> alive(sheet);
         LoadingButton *button = sheet->synchronizeOfflineButton();
         button->tap();

@@ -267,3 +267,37 @@ TEST(SynchroErrorManager, DriveLinksSupportSettingsAndNavigation)
 }
 
 } // namespace
+
+// The offline repair's request belongs to the manager: one request turning the on-demand mode
+// off, answered true when the engine agrees and false when it refuses, with no alert of the
+// manager's own (the sheet shows it).
+TEST(SynchroErrorManager, SynchronizeOfflineAsksTheEngineOnceAndTellsWhetherItAgreed)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused);
+        ManagerWorld world;
+        if (refused)
+            world.services.engine->refuse(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES, LMC::ExitCode::DataError);
+        else
+            world.services.engine->replyEmpty(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES);
+
+        const bool agreed =
+            TestSupport::await(world.manager.synchronizeOffline(errorOf(Kind::systemUnableToStartVFS, 1)));
+
+        EXPECT_EQ(agreed, !refused);
+        ASSERT_EQ(world.services.engine->sent().size(), 1);
+        EXPECT_EQ(world.services.engine->last().params(), QStringLiteral(R"({"syncDbId":5,"value":false})"));
+        EXPECT_FALSE(world.manager.isShowingGenericError());
+    }
+}
+
+// The cells and sheets record their clicks through the manager, in the errors' category.
+TEST(SynchroErrorManager, RecordsAClickInTheErrorsCategory)
+{
+    ManagerWorld world;
+    world.manager.recordClick(QStringLiteral("manageUnexpectedError"));
+    ASSERT_EQ(world.services.tracker->tracked.size(), 1u);
+    const auto &event = world.services.tracker->tracked.front();
+    EXPECT_EQ(event.category + u'/' + event.action + u'/' + event.name,
+              QStringLiteral("errors/click/manageUnexpectedError"));
+}

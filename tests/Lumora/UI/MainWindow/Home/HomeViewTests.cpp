@@ -1,10 +1,11 @@
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+#include "Lumora/UI/MainWindow/Home/DriveWebShortcutsViewModel.h"
 #include "Lumora/UI/MainWindow/Home/GreetingStatusView.h"
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
-#include "Lumora/UI/MainWindow/Home/SynchroErrorsInformationBlockView.h"
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGetAppStateQuery.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
@@ -364,7 +365,7 @@ TEST(HomeView, ShowingLoadsInfoThenTheWelcomeFlagAndTheStateFollowsTheNetwork)
     world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
     world.services.observers.state->publish(UISynchroState(2, UISynchroStatus::running, 5, true));
 
-    HomeView home(model,
+    HomeView home(model, model,
                   std::make_unique<NetworkObserver>(std::make_unique<LumoraTest::FakeNetworkPathSource>(network)),
                   world.services.container(), nullptr);
     home.resize(900, 600);
@@ -413,7 +414,7 @@ TEST(HomeView, BlocksGoingAwayInTheirOwnHandlersAreDeletedLater)
     TestSupport::drainEvents();
     world.services.engine->replyEmpty(RequestNum::UTILITY_ACTIVATELOADINFO);
     world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
-    HomeView home(model, world.services.container(), nullptr);
+    HomeView home(model, model, world.services.container(), nullptr);
     home.show();
     TestSupport::drainEvents();
     ASSERT_TRUE(home.welcomeBlock());
@@ -436,7 +437,7 @@ TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
     world.services.cache->store(homeTree());
     MainViewModel model(world.services.container(), nullptr);
     TestSupport::drainEvents();
-    HomeView home(model, world.services.container(), nullptr);
+    HomeView home(model, model, world.services.container(), nullptr);
     for (const int width : {900, 1260}) {
         SCOPED_TRACE(width);
         home.resize(width, 700);
@@ -450,3 +451,20 @@ TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
 }
 
 } // namespace
+
+// The links' requests and events belong to the view model: the current drive's page opens and its
+// event is recorded; without a drive, nothing.
+TEST(DriveWebShortcutsViewModel, OpensTheDrivePageAndRecordsItsEventOnlyWithADrive)
+{
+    HomeWorld world;
+    DriveWebShortcutsViewModel model(world.services.container());
+    model.openFolder(WebFolder::favorites(world.texts));
+    EXPECT_TRUE(world.events().isEmpty());
+    EXPECT_TRUE(world.services.opener->opened.isEmpty());
+
+    model.setDrive(UIDrive(40, 42, QStringLiteral("Family"), false, std::nullopt));
+    model.openFolder(WebFolder::trash(world.texts));
+    EXPECT_EQ(world.events(), QStringList{"homePage/click/openTrashWeb"});
+    EXPECT_EQ(world.services.opener->opened,
+              QList<QUrl>{QUrl(QStringLiteral("https://app.lumora.example/app/drive/42/trash"))});
+}

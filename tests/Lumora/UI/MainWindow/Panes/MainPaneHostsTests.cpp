@@ -1,51 +1,26 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
-#include "Lumora/UI/MainWindow/Panes/ActivitiesViewController.h"
-#include "Lumora/UI/MainWindow/Panes/ConflictsListViewController.h"
-#include "Lumora/UI/MainWindow/Panes/ErrorsViewController.h"
-#include "Lumora/UI/MainWindow/Panes/QuickConflictsResolutionViewController.h"
-#include "Lumora/UI/MainWindow/Panes/StorageViewController.h"
+#include "Lumora/UI/MainWindow/Panes/MainPanes.h"
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
 
-#include "Platform/Async/VirtualClock.h"
-
-#include "support/EnglishTexts.h"
 #include "support/MainContentServices.h"
-#include "support/RecordingSynchroObservers.h"
+#include "support/UsersTreeValues.h"
+
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 using namespace Lumora;
 
 namespace MainPaneHostsTests {
 
-// The container the hosts resolve from: the main router, the built-in English texts, and what
-// the activity pane observes and dates its rows by.
-struct MainPaneContainer {
-    MainPaneContainer()
-    {
-        container.store(QuorvantixDI::Factory::of<ViewRouter<MainViewTab>>(
-            [router = router](const auto &, auto &) { return router; }));
-        container.store(QuorvantixDI::Factory::of<LocalizedTextLookup>([this](const auto &, auto &) {
-            return std::shared_ptr<LocalizedTextLookup>(std::shared_ptr<void>(), &english.lookup);
-        }));
-        container.store(QuorvantixDI::Factory::of<Platform::Clock>([c = clock](const auto &, auto &) { return c; }));
-        observers.registerIn(container);
-    }
-
-    LumoraTest::EnglishTexts english;
-    std::shared_ptr<ViewRouter<MainViewTab>> router = std::make_shared<ViewRouter<MainViewTab>>(MainViewTab::home);
-    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
-    LumoraTest::RecordingSynchroObservers observers;
-    QuorvantixDI::SimpleResolver container;
-};
-
 struct HostCase {
     const char *name;
-    std::function<TitledViewController *(QuorvantixDI::SimpleResolvable &)> make;
+    MainViewDetail detail;
+    bool withBlockingError;
     const char *title;
     const char *viewName;
 };
@@ -57,8 +32,33 @@ void PrintTo(const HostCase &c, std::ostream *os)
 
 class MainPaneHostTest : public ::testing::TestWithParam<HostCase> {
 protected:
-    MainPaneContainer services;
+    std::unique_ptr<TitledViewController> make(const HostCase &c)
+    {
+        const MainPaneServices paneServices(services.container());
+        std::optional<UIBlockingError> error;
+        if (c.withBlockingError)
+            error = UIBlockingError(UIDrive(40, 42, QStringLiteral("Family"), true, std::nullopt),
+                                    UISynchro(LumoraTest::makeSynchro(5, 40)), BlockingSynchroError::asleep,
+                                    paneServices.texts);
+        return std::unique_ptr<TitledViewController>(makeMainPane({.container = services.container(),
+                                                                   .services = paneServices,
+                                                                   .currentSynchro = model,
+                                                                   .welcome = model,
+                                                                   .detail = c.detail,
+                                                                   .blockingError = error}));
+    }
+
+    LumoraTest::MainContentServices services;
+    MainViewModel model{services.container(), nullptr};
 };
+
+// The page itself, inside the scroll area home lives in.
+QWidget *page(const TitledViewController &host)
+{
+    if (auto *scroll = qobject_cast<QScrollArea *>(host.contentView()))
+        return scroll->widget();
+    return host.contentView();
+}
 
 } // namespace MainPaneHostsTests
 
@@ -67,46 +67,27 @@ using namespace MainPaneHostsTests;
 TEST_P(MainPaneHostTest, HostsItsPageUnderItsTitleWithTheMainRouter)
 {
     const auto &c = GetParam();
-    std::unique_ptr<TitledViewController> host(c.make(services.container));
+    const std::unique_ptr<TitledViewController> host = make(c);
 
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->objectName(), QStringLiteral("TitledViewController"));
     EXPECT_EQ(host->toolbarTitle(), QString::fromUtf8(c.title));
     EXPECT_EQ(host->navigableRouter(), services.router);
-    ASSERT_NE(host->contentView(), nullptr);
-    EXPECT_EQ(host->contentView()->objectName(), QString::fromLatin1(c.viewName));
+    ASSERT_NE(page(*host), nullptr);
+    EXPECT_EQ(page(*host)->objectName(), QString::fromLatin1(c.viewName));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MainPaneHostTest,
-    ::testing::Values(
-        HostCase{"activities", [](auto &container) { return new ActivitiesViewController(container); }, "Activity",
-                 "ActivitiesView"},
-        HostCase{"conflictsList", [](auto &container) { return new ConflictsListViewController(container); },
-                 "Version conflicts", "ConflictsListView"},
-        HostCase{"quickConflictsResolution",
-                 [](auto &container) { return new QuickConflictsResolutionViewController(container, {}); },
-                 "Version conflicts", "QuickConflictsResolutionView"}),
+    ::testing::Values(HostCase{"home", MainViewDetail::home(), false, "Home", "HomeView"},
+                      HostCase{"activities", MainViewDetail::activities(), false, "Activity", "ActivitiesView"},
+                      HostCase{"storage", MainViewDetail::storage(), false, "Storage", "StorageView"},
+                      HostCase{"blockingError", MainViewDetail::blockingError(), true, "Home", "BlockingErrorView"},
+                      // Without an error to show, the blocking-error page is home.
+                      HostCase{"blockingErrorGone", MainViewDetail::blockingError(), false, "Home", "HomeView"},
+                      HostCase{"errors", MainViewDetail::errors(), false, "Errors to fix", "ErrorsView"},
+                      HostCase{"conflictsList", MainViewDetail::conflictsList(), false, "Version conflicts",
+                               "ConflictsListView"},
+                      HostCase{"quickConflictsResolution", MainViewDetail::quickConflictsResolution({}), false,
+                               "Version conflicts", "QuickConflictsResolutionView"}),
     [](const auto &testInfo) { return std::string(testInfo.param.name); });
-
-// The hosts given the main window's model hand it to their page.
-TEST(MainPaneHostTest, TheStorageHostShowsItsPageOverTheMainModel)
-{
-    LumoraTest::MainContentServices services;
-    MainViewModel model(services.container(), nullptr);
-    StorageViewController host(services.container(), model, nullptr);
-    EXPECT_EQ(host.toolbarTitle(), QStringLiteral("Storage"));
-    EXPECT_EQ(host.navigableRouter(), services.router);
-    ASSERT_NE(host.contentView(), nullptr);
-    EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("StorageView"));
-}
-
-TEST(MainPaneHostTest, TheErrorsHostShowsItsPageOverTheMainModel)
-{
-    LumoraTest::MainContentServices services;
-    MainViewModel model(services.container(), nullptr);
-    ErrorsViewController host(services.container(), model, nullptr);
-    EXPECT_EQ(host.toolbarTitle(), QStringLiteral("Errors to fix"));
-    EXPECT_EQ(host.navigableRouter(), services.router);
-    ASSERT_NE(host.contentView(), nullptr);
-    EXPECT_EQ(host.contentView()->objectName(), QStringLiteral("ErrorsView"));
-    EXPECT_NE(host.contentView()->findChild<QWidget *>(QStringLiteral("QXContentUnavailableView")), nullptr);
-}

@@ -1,7 +1,7 @@
+#include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredView.h"
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredViewController.h"
-#include "Lumora/UI/UpdateDialog/UpdaterRequesting.h"
 #include "LumoraCore/ServerBridge/Cache/UpdaterStateCache.h"
 #include "Platform/Async/OneShot.h"
 #include "QuorvantixDI/SimpleResolver.h"

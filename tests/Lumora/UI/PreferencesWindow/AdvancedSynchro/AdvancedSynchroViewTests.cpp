@@ -3,7 +3,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroCellView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroCellViewModel.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AdvancedSynchroView.h"
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/BlacklistedNodeListQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncInfo.h"

@@ -5,6 +5,7 @@
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesMiscSection.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesVersionSection.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesView.h"
+#include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
@@ -12,6 +13,7 @@
 #include "LumoraCoreUI/Widgets/Forms/OptionPickerBase.h"
 #include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
+#include "support/LogCapture.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -300,17 +302,110 @@ TEST_F(GeneralPageFixture, SupportAndShareAnIdeaRecordBeforeOpening)
 
 } // namespace GeneralPreferencesViewTests
 
-TEST(GeneralPreferencesHelpSectionTest, AFeedbackAddressThatIsNotOnTheWebOpensNothingAndWarns)
-{
+// The page's writes, rollbacks and events live in its model, tested here without widgets.
+namespace GeneralPreferencesViewModelTests {
+
+struct ModelWorld {
+    explicit ModelWorld(UIParametersInfo stored = {})
+    {
+        services.settingsCache->store(stored.copyToParametersInfo({}, services.container()));
+        TestSupport::await(repository.refreshData());
+        TestSupport::drainEvents();
+        services.tracker->tracked.clear();
+    }
+    QStringList events() const
+    {
+        QStringList names;
+        for (const auto &event : services.tracker->tracked)
+            names << event.name;
+        return names;
+    }
+
     LumoraTest::PreferencesWindowServices services;
-    const LumoraLocalizable texts(*services.container().resolve<LocalizedTextLookup>());
-    QStringList warnings;
-    GeneralPreferencesHelpSection section(
-        services.container().resolve<MatomoUtils>(), services.opener, QUrl(QStringLiteral("https://help.example")),
-        QStringLiteral("file:///etc/passwd"), [&](const QString &line) { warnings << line; }, texts, nullptr);
-    section.feedbackButton()->click();
-    EXPECT_TRUE(services.opener->opened.isEmpty());
-    EXPECT_EQ(warnings, QStringList{GeneralPreferencesHelpSection::kInvalidFeedbackURLLine});
-    ASSERT_EQ(services.tracker->tracked.size(), 1u);
-    EXPECT_EQ(services.tracker->tracked.front().name, QStringLiteral("openFeedbackWeb"));
+    LumoraTest::LogCapture log{services.container()};
+    PreferencesRepository repository{services.container()};
+    PreferencesViewModel preferences{services.container()};
+    GeneralPreferencesViewModel model{repository, preferences, services.container(), nullptr};
+};
+
+} // namespace GeneralPreferencesViewModelTests
+
+using GeneralPreferencesViewModelTests::ModelWorld;
+
+TEST(GeneralPreferencesViewModel, EachSwitchRecordsWritesAndRollsBackARefusal)
+{
+    struct Case {
+        const char *name;
+        void (GeneralPreferencesViewModel::*set)(bool);
+        bool (GeneralPreferencesViewModel::*shown)() const;
+        const char *event;
+        std::function<bool(const UIParametersInfo &)> written;
+    };
+    const std::vector<Case> cases = {
+        {"notifications", &GeneralPreferencesViewModel::setNotificationsEnabled,
+         &GeneralPreferencesViewModel::areNotificationsEnabled, "changeNotifications",
+         [](const UIParametersInfo &i) { return i.notificationsState == UINotificationState::never; }},
+        {"startup", &GeneralPreferencesViewModel::setLaunchOnStartup, &GeneralPreferencesViewModel::launchOnStartup,
+         "changeAutoStart", [](const UIParametersInfo &i) { return i.launchOnStartup; }},
+        {"trash", &GeneralPreferencesViewModel::setMoveDeletedFilesToTrash,
+         &GeneralPreferencesViewModel::moveDeletedFilesToTrash, "changeMoveToTrash",
+         [](const UIParametersInfo &i) { return i.moveDeletedFilesToTrash; }},
+    };
+    UIParametersInfo off;
+    off.notificationsState = UINotificationState::always;
+    off.launchOnStartup = false;
+    off.moveDeletedFilesToTrash = false;
+    for (const Case &c : cases) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (refused ? " refused" : " written"));
+            ModelWorld world(off);
+            ASSERT_FALSE((world.model.*c.shown)());
+            int changes = 0;
+            QObject::connect(&world.model, &GeneralPreferencesViewModel::changed, [&changes] { ++changes; });
+            if (refused)
+                world.services.settingsCache->updateFailure = std::make_exception_ptr(std::runtime_error("no"));
+            (world.model.*c.set)(true);
+            EXPECT_TRUE((world.model.*c.shown)());
+            TestSupport::drainEvents();
+            EXPECT_EQ(world.events(), QStringList{QString::fromLatin1(c.event)});
+            ASSERT_EQ(world.services.settingsCache->updates.size(), 1);
+            EXPECT_TRUE(
+                c.written(UIParametersInfo(world.services.settingsCache->updates.front(), world.services.container())));
+            EXPECT_EQ((world.model.*c.shown)(), !refused);
+            EXPECT_GE(changes, refused ? 1 : 0);
+        }
+    }
+}
+
+TEST(GeneralPreferencesViewModel, SettingTheStoredValueRecordsAndWritesNothing)
+{
+    ModelWorld world;
+    world.model.setLaunchOnStartup(world.repository.parametersInfo().launchOnStartup);
+    world.model.setNotificationsEnabled(world.model.areNotificationsEnabled());
+    TestSupport::drainEvents();
+    EXPECT_TRUE(world.events().isEmpty());
+    EXPECT_TRUE(world.services.settingsCache->updates.empty());
+}
+
+TEST(GeneralPreferencesViewModel, ConfirmingAChannelRecordsAndWritesOnlyAChange)
+{
+    ModelWorld world;
+    world.model.confirmDistributionChannel(BetaOption::fromChannel(world.model.storedDistributionChannel()));
+    TestSupport::drainEvents();
+    EXPECT_EQ(world.events(), QStringList{QStringLiteral("changeReleaseChannel")});
+    EXPECT_TRUE(world.services.settingsCache->updates.empty());
+
+    world.model.confirmDistributionChannel(BetaOption::beta);
+    TestSupport::drainEvents();
+    ASSERT_EQ(world.services.settingsCache->updates.size(), 1);
+    EXPECT_EQ(world.model.betaOption(), BetaOption(BetaOption::beta));
+}
+
+TEST(GeneralPreferencesViewModel, AFeedbackAddressThatIsNotOnTheWebOpensNothingAndWarns)
+{
+    ModelWorld world;
+    world.model.openFeedbackAddress(QStringLiteral("file:///etc/passwd"));
+    EXPECT_TRUE(world.services.opener->opened.isEmpty());
+    EXPECT_TRUE(world.log.contains(GeneralPreferencesViewModel::kInvalidFeedbackURLLine));
+    EXPECT_EQ(world.events(), QStringList{QStringLiteral("openFeedbackWeb")});
 }

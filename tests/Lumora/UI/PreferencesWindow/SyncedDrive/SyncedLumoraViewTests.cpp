@@ -1,4 +1,4 @@
-#include "Lumora/UI/PreferencesWindow/SyncedDrive/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraViewModel.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowView.h"

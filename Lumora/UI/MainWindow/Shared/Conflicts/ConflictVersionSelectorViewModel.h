@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictInfo.h"
+#include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictType.h"
+#include "LumoraCore/SynchroErrors/SynchroError.h"
+#include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+#include <optional>
+
+namespace QuorvantixDI {
+class SimpleResolvable;
+}
+
+namespace Lumora {
+
+// The version selector's state: walks the conflicts one at a time, loads both copies of each,
+// preselects the newer one and, after the last, sends every choice in one request. The sheet only
+// shows it; closing is asked for through dismissRequested. GUI thread only.
+class ConflictVersionSelectorViewModel final : public QObject {
+    Q_OBJECT
+
+public:
+    // The log lines, exactly.
+    static QString requestedLine(qsizetype keepLocalCount, qsizetype keepRemoteCount);
+    static QString acceptedLine(qsizetype count);
+    static QString failedLine(qsizetype count);
+
+    ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container, QList<SynchroError> errors,
+                                     QObject *parent);
+
+    const QList<SynchroError> &errors() const { return m_errors; }
+    int currentErrorIndex() const { return m_currentErrorIndex; }
+    // None once the index has passed the last error (or for no errors).
+    const SynchroError *currentError() const;
+    const std::optional<ConflictInfo> &currentConflict() const { return m_currentConflict; }
+    // The chosen side per error id.
+    const QMap<qint64, ConflictType> &selection() const { return m_selection; }
+    // Local when nothing is chosen for the current error.
+    ConflictType currentSelection() const;
+    // The current conflict is the last one: confirming sends the choices.
+    bool isLastConflict() const;
+    // Strictly newer than the other side; neither side while nothing is loaded or on equal dates.
+    bool isMostRecent(ConflictType type) const;
+    bool isLoadingConfirmButton() const { return m_isLoadingConfirmButton; }
+    Binding<bool> isLoadingConfirmButtonBinding();
+    bool isShowingGenericErrorAlert() const { return m_isShowingGenericErrorAlert; }
+    Binding<bool> isShowingGenericErrorAlertBinding();
+
+    // Loads the current conflict: the sheet calls it once it shows, and it runs again by itself
+    // whenever the index moves. A run overtaken by another, or by close(), writes nothing.
+    void load();
+    void selectVersion(ConflictType type);
+    void previewVersion(ConflictType type, const SynchroError &error);
+    // The confirm button's action.
+    QCoro::Task<> didClickConfirmButton();
+    // The sheet is closing: every pending load is dropped.
+    void close();
+
+Q_SIGNALS:
+    void changed();
+    void alertChanged();
+    void dismissRequested();
+
+private:
+    static QCoro::Task<> fetchConflictInfo(QPointer<ConflictVersionSelectorViewModel> self, SynchroError error,
+                                           quint64 generation);
+    static QCoro::Task<> openPreview(QuorvantixDI::SimpleResolvable *container, ConflictType type, SynchroError error);
+    // True when the request was accepted.
+    QCoro::Task<bool> confirmResolution();
+    void reportFailure(const QString &message, const std::exception_ptr &failure);
+    void trackChoice(const QString &name, ConflictType type) const;
+
+    QuorvantixDI::SimpleResolvable &m_container;
+    bool m_isLoadingConfirmButton = false;
+    bool m_isShowingGenericErrorAlert = false;
+    int m_currentErrorIndex = 0;
+    std::optional<ConflictInfo> m_currentConflict;
+    QMap<qint64, ConflictType> m_selection;
+    QList<SynchroError> m_errors;
+    // Bumped by every load and by close(): a reply of an older one is dropped.
+    quint64 m_loadGeneration = 0;
+};
+
+} // namespace Lumora

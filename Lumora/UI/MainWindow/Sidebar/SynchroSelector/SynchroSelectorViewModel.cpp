@@ -1,0 +1,51 @@
+#include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroSelectorViewModel.h"
+
+#include <algorithm>
+
+namespace Lumora {
+
+SynchroSelectorViewModel::SynchroSelectorViewModel(QObject *parent) : QObject(parent)
+{
+}
+
+void SynchroSelectorViewModel::setSelectedSynchroId(std::optional<qint64> synchroId)
+{
+    m_selectedSynchroId = synchroId;
+    Q_EMIT selectedSynchroIdChanged();
+}
+
+std::optional<SynchroSelectorItem> SynchroSelectorViewModel::selectedItem() const
+{
+    if (m_items.isEmpty())
+        return std::nullopt;
+    if (m_selectedSynchroId) {
+        const auto match = std::find_if(m_items.cbegin(), m_items.cend(), [this](const SynchroSelectorItem &item) {
+            return item.id() == *m_selectedSynchroId;
+        });
+        if (match != m_items.cend())
+            return *match;
+    }
+    return m_items.first();
+}
+
+bool SynchroSelectorViewModel::hasOtherSynchroWithError() const
+{
+    const std::optional<SynchroSelectorItem> selected = selectedItem();
+    return selected && std::any_of(m_items.cbegin(), m_items.cend(), [&selected](const SynchroSelectorItem &item) {
+               return item.id() != selected->id() && item.notification;
+           });
+}
+
+void SynchroSelectorViewModel::update(const QList<UISynchroInfo> &infos)
+{
+    m_items = selectorItems(infos);
+    Q_EMIT itemsChanged();
+}
+
+void SynchroSelectorViewModel::select(const UISynchro &synchro)
+{
+    if (m_onSelect)
+        m_onSelect(synchro);
+}
+
+} // namespace Lumora
