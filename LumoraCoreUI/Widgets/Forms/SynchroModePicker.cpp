@@ -26,7 +26,7 @@ SynchroModePicker::SynchroModePicker(int synchroDbId, Binding<UISynchroMode> syn
                                      std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_matomo(&container), m_selectedMode(synchroMode.get()),
       m_isCallFromAdvancedSync(isCallFromAdvancedSync), m_synchroMode(std::move(synchroMode)),
-      m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
+      m_boundMode(m_selectedMode), m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("synchroModePicker"));
     auto *outer = new QVBoxLayout(this);
@@ -82,9 +82,11 @@ void SynchroModePicker::setConverting(bool isConverting)
 
 void SynchroModePicker::refresh()
 {
-    const UISynchroMode committed = m_synchroMode.get();
-    if (committed != m_selectedMode)
-        setSelectedMode(committed);
+    const UISynchroMode bound = m_synchroMode.get();
+    if (bound == m_boundMode)
+        return;
+    m_boundMode = bound;
+    setSelectedMode(bound);
 }
 
 void SynchroModePicker::setSelectedMode(UISynchroMode mode)

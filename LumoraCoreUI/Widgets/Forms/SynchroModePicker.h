@@ -32,7 +32,8 @@ public:
                       QuorvantixDI::SimpleResolvable &container, std::shared_ptr<const PlatformFeatures> features,
                       QWidget *parent);
 
-    // The host wrote its binding: the radio group follows without an alert.
+    // The host refreshed: when its binding's value changed, the radio group follows it without
+    // an alert; an unchanged value leaves a choice awaiting confirmation on screen.
     void refresh();
     void setConverting(bool isConverting);
 
@@ -55,6 +56,8 @@ private:
     std::optional<UISynchroMode> m_modePendingConfirmation;
     bool m_isCallFromAdvancedSync;
     Binding<UISynchroMode> m_synchroMode;
+    // The binding's value the radio group last followed.
+    UISynchroMode m_boundMode;
     int m_synchroDbId;
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;

@@ -17,7 +17,7 @@ namespace Lumora {
 SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroError error,
                                                                      const ErrorSheetServices &services,
                                                                      QWidget *parent)
-    : ErrorSheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_error(std::move(error))
+    : SheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_error(std::move(error))
 {
     const LumoraLocalizable &texts = services.texts;
     setWindowTitle(texts.errDialogSystemUnableToStartVfsTitle());
