@@ -2,11 +2,11 @@
 
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -39,7 +39,7 @@ public:
 
     UISynchroMode selectedMode() const { return m_selectedMode; }
     std::optional<UISynchroMode> modePendingConfirmation() const { return m_modePendingConfirmation; }
-    QMessageBox *confirmationAlert() const { return m_alert; }
+    AlertBox *confirmationAlert() const { return m_alert; }
     QRadioButton *radioButton(UISynchroMode mode) const;
     int synchroDbId() const { return m_synchroDbId; }
 
@@ -62,7 +62,7 @@ private:
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;
     QButtonGroup *m_group;
-    QPointer<QMessageBox> m_alert;
+    QPointer<AlertBox> m_alert;
 };
 
 } // namespace Lumora

@@ -13,8 +13,9 @@ enum class SheetModality {
 };
 
 // The one place a dialog becomes a sheet: a window of its own, transient for the top-level
-// window of the widget asking, modal, without minimise or maximise, deleted once closed, sized
-// from its content within that window, Escape rejecting it as Cancel does.
+// window of the widget asking, modal, without minimise or maximise, deleted once closed or once
+// the widget asking goes, sized from its content within that window, Escape rejecting it as
+// Cancel does.
 class SheetHost {
 public:
     SheetHost() = delete;

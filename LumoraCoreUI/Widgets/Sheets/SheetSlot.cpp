@@ -12,7 +12,12 @@ SheetSlot::SheetSlot(QObject *owner) : QObject(owner)
 
 SheetSlot::~SheetSlot()
 {
-    close();
+    // The owner is going: the sheet goes quietly, no handler of its end runs into what is gone.
+    if (const QPointer<QDialog> sheet = std::exchange(m_sheet, nullptr)) {
+        sheet->disconnect(this);
+        sheet->hide();
+        sheet->deleteLater();
+    }
 }
 
 void SheetSlot::present(std::optional<QString> id, const Make &make, std::function<void()> onFinished)

@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "Platform/Async/Spawn.h"
 
 #include <QDialogButtonBox>
@@ -17,14 +18,12 @@ namespace Lumora {
 DistributionChannelView::DistributionChannelView(PreferencesRepository &repository, bool containsStaffUser,
                                                  const LumoraLocalizable &texts, std::function<void()> recordConfirm,
                                                  QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
+    : QDialog(nullptr), m_repository(&repository), m_recordConfirm(std::move(recordConfirm)),
       m_betaOption(BetaOption::fromChannel(repository.parametersInfo().distributionChannel))
 {
     setObjectName(QStringLiteral("DistributionChannelView"));
+    SheetHost::configure(this, parent);
     setWindowTitle(texts.betaProgramTitle());
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.betaProgramTitle(), Font::Tokens::headline(), this);
     title->setObjectName(QStringLiteral("betaProgramTitle"));

@@ -9,6 +9,7 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ void GeneralPreferencesVersionSection::showDistributionChannelSheet()
                               QStringLiteral("changeReleaseChannel"));
         },
         window());
-    m_sheet->open();
+    SheetHost::present(m_sheet);
 }
 
 } // namespace Lumora

@@ -98,6 +98,19 @@ TEST(SheetHostTest, ContentLargerThanTheWindowIsSizedWithinIt)
     TestSupport::drainEvents();
 }
 
+TEST(SheetHostTest, ASheetGoesQuietlyWithTheWidgetThatAskedForIt)
+{
+    HostWindow host;
+    const QPointer<QDialog> sheet = makeSheet(host.page, QStringLiteral("sheet"));
+    int finished = 0;
+    QObject::connect(sheet, &QDialog::finished, [&] { ++finished; });
+    SheetHost::present(sheet);
+    host.page->deleteLater();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_EQ(finished, 0);
+}
+
 TEST(SheetSlotTest, AnIdKeepsOrReplacesTheSheetNoneClosesItAndItsOwnEndIsForgotten)
 {
     HostWindow host;
