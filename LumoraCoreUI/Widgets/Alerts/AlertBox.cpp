@@ -112,12 +112,34 @@ void AlertBox::changeEvent(QEvent *event)
     // The box puts the style's bitmap back on a style change; the tint follows the palette.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         applyLook();
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        keepTitleOnOneLine();
 }
 
 void AlertBox::showEvent(QShowEvent *event)
 {
     keepMinimumWidth();
     QMessageBox::showEvent(event);
+    keepTitleOnOneLine();
+}
+
+void AlertBox::keepTitleOnOneLine()
+{
+    // The box wraps its title past half a small screen; a name or a short sentence is worth a
+    // wider alert instead.
+    auto *title = findChild<QLabel *>(kTitleLabel);
+    if (!title || !title->wordWrap() || !layout())
+        return;
+    title->setWordWrap(false);
+    layout()->activate();
+    const int width = layout()->totalMinimumSize().width();
+    if (width > kMaximumWidth) {
+        title->setWordWrap(true);
+        return;
+    }
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();
+    setFixedSize(width, height);
 }
 
 void AlertBox::keepMinimumWidth()

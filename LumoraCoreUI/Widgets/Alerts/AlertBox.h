@@ -20,6 +20,8 @@ class AlertBox : public QMessageBox {
 
 public:
     static constexpr int kMinimumWidth = 360;
+    // The widest an alert grows to keep its title on one line; a longer title wraps.
+    static constexpr int kMaximumWidth = 640;
     static constexpr int kIconSize = 48;
 
     // What the alert is about; it picks the symbol. icon() reports it as the box's icon.
@@ -43,6 +45,7 @@ protected:
 private:
     void applyLook();
     void keepMinimumWidth();
+    void keepTitleOnOneLine();
 
     QSpacerItem *m_strut = nullptr;
 };

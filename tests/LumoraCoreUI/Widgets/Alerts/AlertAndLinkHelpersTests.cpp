@@ -129,6 +129,12 @@ TEST(AlertBoxTest, LooksLikeTheApplicationWhateverTheStyle)
         // Wide enough for a short sentence on one line.
         EXPECT_GE(alert->width(), AlertBox::kMinimumWidth);
         EXPECT_FALSE(title->wordWrap());
+        // A longer sentence widens the alert rather than wrapping.
+        alert->setText(QStringLiteral("An error occurred while deleting your account."));
+        alert->hide();
+        alert->show();
+        EXPECT_FALSE(title->wordWrap());
+        EXPECT_GE(alert->width(), title->fontMetrics().horizontalAdvance(title->text()));
         // Other actions on the left, then destructive, Cancel, and the main action on the right.
         std::vector<std::pair<int, QString>> order;
         for (QPushButton *button : {other, main, destructive, cancel})
