@@ -31,6 +31,7 @@
 #include "LumoraCore/ServerBridge/Cache/UpdaterCacheObservable.h"
 #include "LumoraCore/ServerBridge/Jobs/UtilityJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
@@ -47,7 +48,6 @@
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QTimer>
 
@@ -67,7 +67,6 @@ namespace {
 const QString kSynthesisArgument = QStringLiteral("--synthesis");
 const QString kSettingsArgument = QStringLiteral("--settings");
 // The application's icon in the About panel.
-constexpr int kAboutIconSide = 64;
 
 // Only a quit someone asked for tells the engine; the other causes leave at once (after a
 // hand-off the engine is the one that starts us again, after a crash there is nobody to tell).
@@ -384,13 +383,12 @@ void AppDelegate::showAboutPanel()
     const LumoraLocalizable texts(*m_container.resolve<LocalizedTextLookup>());
     // Not modal: the panel must not hold up the loop the engine's signals arrive on.
     auto *panel =
-        new QMessageBox(QMessageBox::NoIcon, Constants::appName(),
-                        aboutVersionLine(BundleInfo::main(), texts, QDate::currentDate().year()), QMessageBox::Close);
+        new AlertBox(AlertBox::Tone::none, aboutVersionLine(BundleInfo::main(), texts, QDate::currentDate().year()),
+                     texts.aboutLumoraDescription(), nullptr);
     panel->setObjectName(QStringLiteral("AboutPanel"));
-    panel->setIconPixmap(LumoraResources::lumoraAppIcon().swiftUIImage().pixmap(kAboutIconSide, kAboutIconSide));
-    panel->setInformativeText(texts.aboutLumoraDescription());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->open();
+    panel->setWindowTitle(Constants::appName());
+    panel->setStandardButtons(AlertBox::Close);
+    panel->present();
 }
 
 QString AppDelegate::aboutVersionLine(const BundleInfo &info, const LumoraLocalizable &texts, int year)

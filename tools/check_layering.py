@@ -57,6 +57,8 @@ LEVELS = [
     ("LumoraCoreUI/Widgets/Labels/", 120),
     ("LumoraCoreUI/Widgets/Images/", 120),
     ("LumoraCoreUI/Widgets/Buttons/", 120),
+    # The sheet host sits over the buttons its toolbar uses, under every widget that opens a sheet.
+    ("LumoraCoreUI/Widgets/Sheets/", 121),
     ("QuorvantixLogin/", 125),
     # The application, bottom-up: its services, the routers, what screens share, the screens,
     # the windows that host them, the tray, then the delegate and the assembly at the root.

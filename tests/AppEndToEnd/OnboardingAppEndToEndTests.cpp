@@ -150,7 +150,7 @@ protected:
         advanced->click();
         QPointer<Lumora::SynchroConfigurationFlowViewController> sheet;
         ASSERT_TRUE(waitUntil([&] {
-            sheet = driveSelection->findChild<Lumora::SynchroConfigurationFlowViewController *>();
+            sheet = driveSelection->presentedSheet();
             return sheet && sheet->isVisible() && sheet->flowView()->screen();
         }));
         QWidget *form = sheet->flowView()->screen();

@@ -29,11 +29,15 @@ inline bool waitUntil(const std::function<bool()> &done, std::chrono::millisecon
 inline constexpr std::chrono::milliseconds kChildProcessDeadline = std::chrono::minutes(2);
 inline constexpr int kChildProcessDeadlineMs = int(kChildProcessDeadline.count());
 
+// Delivers what is queued, a few rounds deep, and runs the deferred deletions too, so that a
+// page replaced with deleteLater() is gone afterwards, as it is once the application's loop
+// turns.
 inline void drainEvents()
 {
     for (int round = 0; round < 8; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

@@ -8,15 +8,11 @@ namespace Lumora {
 
 namespace {
 
-QMessageBox *makeManyDeletesAlert(QMessageBox::Icon icon, const QString &title, const QString &message)
+// The count in the title in plain digits, never grouped. The presenter decides its window.
+AlertBox *makeManyDeletesAlert(AlertBox::Tone tone, const QString &title, const QString &message)
 {
-    auto *alert = new QMessageBox;
+    auto *alert = new AlertBox(tone, title, message, nullptr);
     alert->setObjectName(QStringLiteral("manyDeletesAlert"));
-    alert->setIcon(icon);
-    alert->setTextFormat(Qt::PlainText);
-    // The count in plain digits, never grouped.
-    alert->setText(title);
-    alert->setInformativeText(message);
     return alert;
 }
 
@@ -25,11 +21,11 @@ QMessageBox *makeManyDeletesAlert(QMessageBox::Icon icon, const QString &title, 
 ManyDeletesAlert ManyDeletesAlert::softLimit(const LumoraLocalizable &texts, quint64 nbFiles)
 {
     ManyDeletesAlert result;
-    result.alert = makeManyDeletesAlert(QMessageBox::Warning, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
+    result.alert = makeManyDeletesAlert(AlertBox::Tone::warning, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
                                         texts.manyDeleteDialogSoftLimitContent());
-    QPushButton *close = result.alert->addButton(texts.buttonClose(), QMessageBox::AcceptRole);
-    result.buttons << close << result.alert->addButton(texts.buttonCloseDoNotAskAgain(), QMessageBox::RejectRole)
-                   << result.alert->addButton(texts.buttonOpenTrash(), QMessageBox::ActionRole);
+    QPushButton *close = result.alert->addAction(texts.buttonClose(), AlertBox::Role::main);
+    result.buttons << close << result.alert->addAction(texts.buttonCloseDoNotAskAgain(), AlertBox::Role::cancel)
+                   << result.alert->addAction(texts.buttonOpenTrash(), AlertBox::Role::other);
     result.alert->setDefaultButton(close);
     // Escape and the window's close button mean Close: only a click switches the warning off.
     result.alert->setEscapeButton(close);
@@ -39,11 +35,11 @@ ManyDeletesAlert ManyDeletesAlert::softLimit(const LumoraLocalizable &texts, qui
 ManyDeletesAlert ManyDeletesAlert::hardLimit(const LumoraLocalizable &texts, quint64 nbFiles)
 {
     ManyDeletesAlert result;
-    result.alert = makeManyDeletesAlert(QMessageBox::Critical, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
+    result.alert = makeManyDeletesAlert(AlertBox::Tone::critical, texts.manyDeleteDialogTitle(QString::number(nbFiles)),
                                         texts.manyDeleteDialogHardLimitContent());
-    QPushButton *restore = result.alert->addButton(texts.manyDeleteDialogHardLimitPrimary(), QMessageBox::AcceptRole);
+    QPushButton *restore = result.alert->addAction(texts.manyDeleteDialogHardLimitPrimary(), AlertBox::Role::main);
     result.buttons << restore
-                   << result.alert->addButton(texts.manyDeleteDialogHardLimitSecondary(), QMessageBox::DestructiveRole);
+                   << result.alert->addAction(texts.manyDeleteDialogHardLimitSecondary(), AlertBox::Role::destructive);
     result.alert->setDefaultButton(restore);
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
+
 #include <QAbstractButton>
 #include <QList>
-#include <QMessageBox>
 #include <QPointer>
 
 namespace Lumora {
@@ -12,7 +13,7 @@ class LumoraLocalizable;
 // The two many-deletions questions as alerts, buttons in the order their responses count
 // (the first answers 1000, the next 1001, then 1002).
 struct ManyDeletesAlert {
-    QMessageBox *alert = nullptr;
+    AlertBox *alert = nullptr;
     QList<QPointer<QAbstractButton>> buttons;
 
     // A warning: Close, Close and don't ask again, Open the Recycle Bin.

@@ -10,6 +10,7 @@
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesCacheObservable.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/FailureText.h"
 #include "Platform/Async/OneShot.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -43,7 +43,7 @@ constexpr char abortedProperty[] = "lumoraManyDeletesAborted";
 // The window a question is a sheet on: the main window, opened and raised for it, else the
 // active one. A dialog never carries it: the update dialog and the About panel close themselves
 // once answered and would take the question along.
-QWidget *sheetParent(const QMessageBox *alert)
+QWidget *sheetParent(const AlertBox *alert)
 {
     QWidget *shown = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -124,7 +124,7 @@ void ManyDeletesModalPresenter::abortCurrentModalIfNeeded()
 {
     // Only our own sheet ends; another dialog on the same window stays open, and an
     // application-modal question is never aborted.
-    const QPointer<QMessageBox> sheet = m_currentSheet;
+    const QPointer<AlertBox> sheet = m_currentSheet;
     m_currentSheet = nullptr;
     if (!sheet)
         return;
@@ -222,17 +222,14 @@ QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresen
                                                                                           : restoreChoice);
 }
 
-QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<QPointer<QAbstractButton>> buttons)
+QCoro::Task<int> ManyDeletesModalPresenter::runModal(AlertBox *alert, QList<QPointer<QAbstractButton>> buttons)
 {
     QPointer<ManyDeletesModalPresenter> self(this);
     QWidget *parent = sheetParent(alert);
-    if (parent) {
-        alert->setParent(parent, alert->windowFlags());
-        alert->setWindowModality(Qt::WindowModal);
+    // A sheet on that window, else a question blocking the whole application.
+    SheetHost::configure(alert, parent, parent ? SheetModality::window : SheetModality::application);
+    if (parent)
         m_currentSheet = alert;
-    } else {
-        alert->setWindowModality(Qt::ApplicationModal);
-    }
     m_currentAlert = alert;
     Platform::OneShot<int> answered;
     QObject::connect(alert, &QDialog::finished, alert, [alert, buttons, answered] {
@@ -252,12 +249,8 @@ QCoro::Task<int> ManyDeletesModalPresenter::runModal(QMessageBox *alert, QList<Q
     QObject::connect(alert, &QObject::destroyed, QCoreApplication::instance(), [answered] {
         QTimer::singleShot(0, QCoreApplication::instance(), [answered] { answered.resolve(abortResponse); });
     });
-    // open() would make any dialog window-modal; a question without a window blocks the whole
-    // application instead, still without a nested event loop.
-    if (parent)
-        alert->open();
-    else
-        alert->show();
+    // Without a nested event loop, whichever its modality.
+    SheetHost::present(alert);
     const int response = co_await answered;
     if (self) {
         if (m_currentSheet == alert)

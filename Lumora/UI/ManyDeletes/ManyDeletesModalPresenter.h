@@ -1,11 +1,11 @@
 #pragma once
 
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesNotification.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QAbstractButton>
 #include <QCoro/QCoroTask>
-#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 
@@ -63,7 +63,7 @@ public:
     const std::deque<ManyDeletesNotification> &pendingNotifications() const { return m_pending; }
     const std::optional<ManyDeletesNotification> &presentedNotification() const { return m_presented; }
     // The question currently shown, sheet or application-modal.
-    QMessageBox *currentAlert() const { return m_currentAlert; }
+    AlertBox *currentAlert() const { return m_currentAlert; }
 
     // Severity of a notification type: hard above soft above anything else.
     static int severity(LMC::TooManyDeletesNotificationType type);
@@ -77,7 +77,7 @@ private:
     QCoro::Task<> presentNotification(ManyDeletesNotification entry);
     QCoro::Task<> runSoftLimitAlert(quint64 nbFiles, qint32 driveId);
     QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> runHardLimitAlert(quint64 nbFiles);
-    QCoro::Task<int> runModal(QMessageBox *alert, QList<QPointer<QAbstractButton>> buttons);
+    QCoro::Task<int> runModal(AlertBox *alert, QList<QPointer<QAbstractButton>> buttons);
     void showDockIcon();
     void closeAndDoNotAskAgain();
     QCoro::Task<> acknowledge(qint32 syncDbId, LMC::TooManyDeletesUserChoice userChoice);
@@ -85,8 +85,8 @@ private:
     ManyDeletesServices m_services;
     std::deque<ManyDeletesNotification> m_pending;
     std::optional<ManyDeletesNotification> m_presented;
-    QPointer<QMessageBox> m_currentSheet;
-    QPointer<QMessageBox> m_currentAlert;
+    QPointer<AlertBox> m_currentSheet;
+    QPointer<AlertBox> m_currentAlert;
     Platform::Cancellable m_subscription;
 };
 

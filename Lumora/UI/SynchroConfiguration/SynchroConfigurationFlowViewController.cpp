@@ -1,6 +1,7 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowView.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -13,12 +14,12 @@ namespace Lumora {
 SynchroConfigurationFlowViewController::SynchroConfigurationFlowViewController(
     qint64 userDbId, QList<SynchroConfiguration> configurations, SynchroConfigurationFlowViewModel::OnConfirm onConfirm,
     SynchroConfigurationFlowViewModel::OnCancel onCancel, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr),
       m_flowView(new SynchroConfigurationFlowView(userDbId, std::move(configurations), std::move(onConfirm),
                                                   std::move(onCancel), container, this))
 {
     setObjectName(QStringLiteral("SynchroConfigurationFlowViewController"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, parent);
     setWindowTitle(LumoraLocalizable(*container.resolve<LocalizedTextLookup>()).buttonAdvancedParameters());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,8 +33,7 @@ SynchroConfigurationFlowViewController *SynchroConfigurationFlowViewController::
 {
     auto *sheet = new SynchroConfigurationFlowViewController(userDbId, std::move(configurations), std::move(onConfirm),
                                                              std::move(onCancel), container, parent);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->open();
+    SheetHost::present(sheet);
     return sheet;
 }
 

@@ -2,8 +2,6 @@
 
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QMessageBox>
-
 namespace Lumora {
 
 GenericErrorAlert::GenericErrorAlert(Binding<bool> isPresented, const LumoraLocalizable &texts, QWidget *host)
@@ -29,16 +27,14 @@ void GenericErrorAlert::refresh()
 {
     const bool presented = m_isPresented.get();
     if (presented && !m_box) {
-        m_box = new QMessageBox(m_icon, m_title, m_title, QMessageBox::Ok, m_host);
-        m_box->setObjectName(QStringLiteral("genericErrorAlert"));
-        m_box->setTextFormat(Qt::PlainText);
-        m_box->setInformativeText(m_message);
-        m_box->setAttribute(Qt::WA_DeleteOnClose);
+        m_box = new AlertBox(m_tone, m_title, m_message, m_host);
+        m_box->setObjectName(m_alertName);
+        m_box->setStandardButtons(QMessageBox::Ok);
         connect(m_box, &QMessageBox::finished, this, [this] {
             m_box = nullptr;
             m_isPresented.set(false);
         });
-        m_box->open();
+        m_box->present();
     } else if (!presented && m_box) {
         QMessageBox *box = m_box;
         m_box = nullptr;

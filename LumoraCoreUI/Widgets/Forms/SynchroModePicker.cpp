@@ -8,7 +8,6 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -26,7 +25,7 @@ SynchroModePicker::SynchroModePicker(int synchroDbId, Binding<UISynchroMode> syn
                                      std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
     : QWidget(parent), m_matomo(&container), m_selectedMode(synchroMode.get()),
       m_isCallFromAdvancedSync(isCallFromAdvancedSync), m_synchroMode(std::move(synchroMode)),
-      m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
+      m_boundMode(m_selectedMode), m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("synchroModePicker"));
     auto *outer = new QVBoxLayout(this);
@@ -82,9 +81,11 @@ void SynchroModePicker::setConverting(bool isConverting)
 
 void SynchroModePicker::refresh()
 {
-    const UISynchroMode committed = m_synchroMode.get();
-    if (committed != m_selectedMode)
-        setSelectedMode(committed);
+    const UISynchroMode bound = m_synchroMode.get();
+    if (bound == m_boundMode)
+        return;
+    m_boundMode = bound;
+    setSelectedMode(bound);
 }
 
 void SynchroModePicker::setSelectedMode(UISynchroMode mode)
@@ -108,28 +109,25 @@ void SynchroModePicker::presentConfirmation(UISynchroMode pending)
     m_modePendingConfirmation = pending;
     if (m_alert)
         m_alert->deleteLater();
-    m_alert = new QMessageBox(this);
+    m_alert = new AlertBox(AlertBox::Tone::none, m_texts.dialogSyncModeChangeWarningTitle(),
+                           m_texts.dialogSyncModeChangeWarningContent(), this);
     m_alert->setObjectName(QStringLiteral("syncModeChangeAlert"));
-    m_alert->setTextFormat(Qt::PlainText);
-    m_alert->setText(m_texts.dialogSyncModeChangeWarningTitle());
-    m_alert->setInformativeText(m_texts.dialogSyncModeChangeWarningContent());
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton *cancelButton = m_alert->addButton(m_texts.buttonCancel(), QMessageBox::RejectRole);
+    QPushButton *cancelButton = m_alert->addAction(m_texts.buttonCancel(), AlertBox::Role::cancel);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton *confirmButton = m_alert->addButton(
+    QPushButton *confirmButton = m_alert->addAction(
         pending == UISynchroMode::availableOffline ? m_texts.buttonChangeToOffline() : m_texts.buttonChangeToOnline(),
-        QMessageBox::AcceptRole);
+        AlertBox::Role::main);
     confirmButton->setObjectName(QStringLiteral("confirmButton"));
     m_alert->setEscapeButton(cancelButton);
     // However the alert ends, it is answered: Escape and the window's close button cancel too.
-    QMessageBox *alert = m_alert;
+    AlertBox *alert = m_alert;
     connect(alert, &QDialog::finished, this, [this, alert, confirmButton, pending] {
         if (alert->clickedButton() == confirmButton)
             confirm(pending);
         else
             cancel();
     });
-    m_alert->open();
+    m_alert->present();
 }
 
 const MatomoUtils::EventCategory &SynchroModePicker::eventCategory() const

@@ -2,11 +2,11 @@
 
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,13 +32,14 @@ public:
                       QuorvantixDI::SimpleResolvable &container, std::shared_ptr<const PlatformFeatures> features,
                       QWidget *parent);
 
-    // The host wrote its binding: the radio group follows without an alert.
+    // The host refreshed: when its binding's value changed, the radio group follows it without
+    // an alert; an unchanged value leaves a choice awaiting confirmation on screen.
     void refresh();
     void setConverting(bool isConverting);
 
     UISynchroMode selectedMode() const { return m_selectedMode; }
     std::optional<UISynchroMode> modePendingConfirmation() const { return m_modePendingConfirmation; }
-    QMessageBox *confirmationAlert() const { return m_alert; }
+    AlertBox *confirmationAlert() const { return m_alert; }
     QRadioButton *radioButton(UISynchroMode mode) const;
     int synchroDbId() const { return m_synchroDbId; }
 
@@ -55,11 +56,13 @@ private:
     std::optional<UISynchroMode> m_modePendingConfirmation;
     bool m_isCallFromAdvancedSync;
     Binding<UISynchroMode> m_synchroMode;
+    // The binding's value the radio group last followed.
+    UISynchroMode m_boundMode;
     int m_synchroDbId;
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;
     QButtonGroup *m_group;
-    QPointer<QMessageBox> m_alert;
+    QPointer<AlertBox> m_alert;
 };
 
 } // namespace Lumora

@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 
 namespace Lumora {
 
@@ -47,11 +46,10 @@ void ToggleView::showHelper()
 {
     if (m_alert || !m_helperText)
         return;
-    m_alert = new QMessageBox(QMessageBox::Information, *m_helperText, *m_helperText, QMessageBox::Ok, this);
+    m_alert = new AlertBox(AlertBox::Tone::information, *m_helperText, QString(), this);
     m_alert->setObjectName(QStringLiteral("helperAlert"));
-    m_alert->setTextFormat(Qt::PlainText);
-    m_alert->setAttribute(Qt::WA_DeleteOnClose);
-    m_alert->open();
+    m_alert->setStandardButtons(AlertBox::Ok);
+    m_alert->present();
 }
 
 } // namespace Lumora

@@ -2,7 +2,8 @@
 
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 
-#include <QMessageBox>
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -28,7 +29,7 @@ public:
 
     QCheckBox *toggle() const { return m_toggle; }
     InformationButton *informationButton() const { return m_informationButton; }
-    QMessageBox *helperAlert() const { return m_alert; }
+    AlertBox *helperAlert() const { return m_alert; }
     bool isShowingAlert() const { return m_alert != nullptr; }
 
 private:
@@ -38,7 +39,7 @@ private:
     Binding<bool> m_isOn;
     QCheckBox *m_toggle;
     InformationButton *m_informationButton = nullptr;
-    QPointer<QMessageBox> m_alert;
+    QPointer<AlertBox> m_alert;
 };
 
 } // namespace Lumora

@@ -403,7 +403,6 @@ TEST_F(AppDelegateFixture, AManyDeletionsQuestionOpensAndRaisesAHiddenOrMinimise
         EXPECT_TRUE(mainWindow->isVisible());
         EXPECT_FALSE(mainWindow->isMinimized());
         EXPECT_EQ(question->parentWidget(), mainWindow) << "a sheet on the main window, not on the other window";
-        EXPECT_EQ(question->windowModality(), Qt::WindowModal);
         question->reject();
         TestSupport::drainEvents();
         other->close();

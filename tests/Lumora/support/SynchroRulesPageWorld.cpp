@@ -50,8 +50,9 @@ SynchroRulesPageWorld::SynchroRulesPageWorld(Lumora::SynchroRulesItem kind, cons
 
 Lumora::SynchroRulesPreferencesDetailView &SynchroRulesPageWorld::createPage()
 {
-    page = std::make_unique<Lumora::SynchroRulesPreferencesDetailView>(world.services.container(), item, repository,
-                                                                       nullptr);
+    page = pageWindow.place(
+        new Lumora::SynchroRulesPreferencesDetailView(world.services.container(), item, repository, nullptr));
+    pageWindow.show();
     return *page;
 }
 

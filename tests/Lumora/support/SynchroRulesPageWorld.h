@@ -3,9 +3,11 @@
 #include "Lumora/Routers/SynchroRulesItem.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/SynchroRules/SynchroRulesPreferencesDetailView.h"
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesPageWorld.h"
 
 #include <QMap>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -19,7 +21,8 @@ namespace LumoraTest {
 // A rules page's world: the engine holds the user's patterns and applications given (the
 // applications' identifiers are "id." and their names), one default pattern "*.tmp" and one
 // default application "Builder", and offers the applications given, or refuses to list them.
-// The repository has loaded the lists; the page is made on demand.
+// The repository has loaded the lists; the page is made on demand, in a shown window of its own
+// as the preferences window holds it.
 struct SynchroRulesPageWorld {
     SynchroRulesPageWorld(Lumora::SynchroRulesItem item, const QStringList &userTemplates, const QStringList &userApps,
                           std::optional<QMap<QString, QString>> offered);
@@ -33,7 +36,8 @@ struct SynchroRulesPageWorld {
     PreferencesPageWorld world;
     std::shared_ptr<ScriptedQueryFetcher> engine = world.services.engine;
     Lumora::ExclusionRepository repository{world.services.container()};
-    std::unique_ptr<Lumora::SynchroRulesPreferencesDetailView> page;
+    TestSupport::PageWindow pageWindow;
+    QPointer<Lumora::SynchroRulesPreferencesDetailView> page;
 };
 
 } // namespace LumoraTest

@@ -52,8 +52,8 @@ QWidget *rulesPage(WidgetDemoServices &services, RulesState state, QSize size)
                                             offered);
     syncRulesAppearance(world.world, services);
     Lumora::SynchroRulesPreferencesDetailView &page = world.createPage();
-    page.resize(size);
-    page.show();
+    QWidget &window = *world.pageWindow.window();
+    window.resize(size);
     Platform::VirtualClock::drainEvents();
     if (state == RulesState::selection) {
         page.viewModel()->setSelected(QStringLiteral("*.log"), true);
@@ -65,7 +65,7 @@ QWidget *rulesPage(WidgetDemoServices &services, RulesState state, QSize size)
             sheet->input()->setText(QStringLiteral("*.bak"));
         return galleryStill(*sheet, QSize(460, 220));
     }
-    return galleryStill(page, size);
+    return galleryStill(window, size);
 }
 
 QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &stored, QSize size)

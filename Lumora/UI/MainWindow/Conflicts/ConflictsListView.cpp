@@ -9,6 +9,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace Lumora {
@@ -26,7 +28,8 @@ constexpr int kConflictsSearchMaximumWidth = 300;
 
 ConflictsListView::ConflictsListView(QuorvantixDI::SimpleResolvable &container, QWidget *parent)
     : QWidget(parent), m_container(container), m_texts(*container.resolve<LocalizedTextLookup>()),
-      m_viewModel(new ConflictsListViewModel(container, this)), m_search(new QLineEdit(this))
+      m_viewModel(new ConflictsListViewModel(container, this)), m_search(new QLineEdit(this)),
+      m_selector(new SheetSlot(this))
 {
     const LumoraLocalizable &texts = m_texts;
     setObjectName(QStringLiteral("ConflictsListView"));
@@ -98,10 +101,9 @@ ConflictsListView::ConflictsListView(QuorvantixDI::SimpleResolvable &container, 
     showRows();
 }
 
-ConflictsListView::~ConflictsListView()
+ConflictVersionSelectorView *ConflictsListView::versionSelector() const
 {
-    if (m_selector)
-        m_selector->reject();
+    return qobject_cast<ConflictVersionSelectorView *>(m_selector->sheet());
 }
 
 void ConflictsListView::showEvent(QShowEvent *event)
@@ -120,12 +122,15 @@ void ConflictsListView::showRows()
 void ConflictsListView::showVersionSelector()
 {
     const std::optional<ConflictsToResolve> &sheet = m_viewModel->isShowingVersionSelectorSheet();
-    if (!sheet || m_selector)
-        return;
-    m_selector = new ConflictVersionSelectorView(m_container, sheet->errors, window());
-    connect(m_selector, &QDialog::finished, m_viewModel,
-            [model = m_viewModel] { model->setShowingVersionSelectorSheet(std::nullopt); });
-    m_selector->open();
+    m_selector->present(
+        sheet ? std::optional(sheet->id()) : std::nullopt,
+        [this, errors = sheet ? sheet->errors : QList<SynchroError>()] {
+            return new ConflictVersionSelectorView(m_container, errors, this);
+        },
+        [model = QPointer(m_viewModel)] {
+            if (model)
+                model->setShowingVersionSelectorSheet(std::nullopt);
+        });
 }
 
 } // namespace Lumora

@@ -6,7 +6,6 @@
 #include "LumoraCoreUI/Widgets/Lists/KeyedRowWidgets.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +19,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 class ConflictsListViewModel;
+class SheetSlot;
 
 // The conflicts of the shown synchronisation, one row each, narrowed by a search text; it opens
 // the version selector for one conflict or for all of them.
@@ -28,7 +28,6 @@ class ConflictsListView final : public QWidget {
 
 public:
     ConflictsListView(QuorvantixDI::SimpleResolvable &container, QWidget *parent);
-    ~ConflictsListView() override;
 
     ConflictsListViewModel *viewModel() const { return m_viewModel; }
     QLineEdit *searchField() const { return m_search; }
@@ -38,7 +37,7 @@ public:
     ConflictCellView *cell(qint64 errorId) const { return m_rows->widget(errorId); }
     int shownCount() const { return m_rows->count(); }
     // The selector shown now, or none.
-    ConflictVersionSelectorView *versionSelector() const { return m_selector; }
+    ConflictVersionSelectorView *versionSelector() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,7 +53,7 @@ private:
     QLineEdit *m_search;
     QPushButton *m_start;
     std::unique_ptr<KeyedRowWidgets<SynchroError, qint64, ConflictCellView>> m_rows;
-    QPointer<ConflictVersionSelectorView> m_selector;
+    SheetSlot *m_selector;
 };
 
 } // namespace Lumora

@@ -56,7 +56,7 @@ ErrorExplainingSheetView::ErrorExplainingSheetView(const QString &objectName, co
                                                    const QString &description, const QList<Explanation> &explanations,
                                                    Action mainAction, std::shared_ptr<Platform::URLOpening> linkOpener,
                                                    const LumoraLocalizable &texts, QWidget *parent)
-    : ErrorSheetDialog(objectName, parent)
+    : SheetDialog(objectName, parent)
 {
     setWindowTitle(title);
     auto *scroll = new QScrollArea(this);

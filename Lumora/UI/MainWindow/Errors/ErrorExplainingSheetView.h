@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledText.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetDialog.h"
 
 #include <QList>
 
@@ -22,7 +22,7 @@ class StyledTextLabel;
 // possible cause (its title and its remedy, whose links go to the opener the sheet is given), and
 // Close beside one main action. It holds no logic: Close only closes, the main button only runs
 // its handler, which decides whether the sheet closes.
-class ErrorExplainingSheetView : public ErrorSheetDialog {
+class ErrorExplainingSheetView : public SheetDialog {
     Q_OBJECT
 
 public:

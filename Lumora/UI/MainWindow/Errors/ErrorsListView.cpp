@@ -16,6 +16,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -40,7 +41,9 @@ ErrorsListView::ErrorsListView(SynchroErrorsByCategory errors, bool isAdmin, Quo
                                QWidget *parent)
     : QWidget(parent), m_container(container), m_manager(new SynchroErrorManager(container, this)),
       m_cellServices(container), m_sheetServices(container), m_errors(std::move(errors)), m_isAdmin(isAdmin),
-      m_column(new QVBoxLayout(this))
+      m_column(new QVBoxLayout(this)), m_localAccessSheet(new SheetSlot(this)),
+      m_activateOfflineSheet(new SheetSlot(this)), m_versionSelectorSheet(new SheetSlot(this)),
+      m_resolutionTipsSheet(new SheetSlot(this))
 {
     setObjectName(QStringLiteral("ErrorsListView"));
     m_column->setContentsMargins(0, 0, 0, 0);
@@ -97,10 +100,10 @@ ManyConflictsCellView *ErrorsListView::conflictsCell() const
 QList<QDialog *> ErrorsListView::presentedSheets() const
 {
     QList<QDialog *> sheets;
-    for (const PresentedSheet *slot :
-         {&m_localAccessSheet, &m_activateOfflineSheet, &m_versionSelectorSheet, &m_resolutionTipsSheet}) {
-        if (slot->dialog)
-            sheets.append(slot->dialog);
+    for (const SheetSlot *slot :
+         {m_localAccessSheet, m_activateOfflineSheet, m_versionSelectorSheet, m_resolutionTipsSheet}) {
+        if (slot->sheet())
+            sheets.append(slot->sheet());
     }
     return sheets;
 }
@@ -167,33 +170,16 @@ void ErrorsListView::fillSection(UISynchroErrorCategory category, Section &secti
     section.widget->surface()->setVisible(!errors.isEmpty());
 }
 
-void ErrorsListView::presentSheet(PresentedSheet &slot, std::optional<QString> id,
-                                  const std::function<QDialog *()> &make, const std::function<void()> &clear)
+void ErrorsListView::presentSheet(SheetSlot *slot, std::optional<QString> id, const std::function<QDialog *()> &make,
+                                  const std::function<void()> &clear)
 {
-    if (slot.dialog && id && slot.id == *id)
-        return;
-    if (QPointer<QDialog> old = std::exchange(slot.dialog, nullptr)) {
-        // Replaced or cleared: its end must not clear the property's new value.
-        old->disconnect(this);
-        old->close();
-    }
-    slot.id.clear();
-    if (!id) {
-        refreshAlert();
-        return;
-    }
-    QDialog *dialog = make();
-    slot.dialog = dialog;
-    slot.id = *id;
-    connect(dialog, &QDialog::finished, this, [this, &slot, dialog, clear] {
-        if (slot.dialog != dialog)
-            return;
-        slot.dialog = nullptr;
-        slot.id.clear();
+    const bool closes = !id;
+    slot->present(std::move(id), make, [this, clear] {
         clear();
         refreshAlert();
     });
-    dialog->open();
+    if (closes)
+        refreshAlert();
 }
 
 void ErrorsListView::presentLocalAccessSheet()

@@ -4,7 +4,6 @@
 #include "Lumora/UI/MainWindow/Errors/ErrorCellServices.h"
 #include "Lumora/UI/MainWindow/Errors/ErrorSheetServices.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +24,7 @@ class ErrorCellRows;
 class FormSection;
 class GenericErrorAlert;
 class ManyConflictsCellView;
+class SheetSlot;
 class SynchroErrorManager;
 struct ConflictsToResolve;
 
@@ -60,18 +60,14 @@ private:
         std::unique_ptr<ErrorCellRows> rows;
         ManyConflictsCellView *conflicts = nullptr;
     };
-    struct PresentedSheet {
-        QPointer<QDialog> dialog;
-        QString id;
-    };
 
     void recomputeErrors();
     Section makeSection(UISynchroErrorCategory category, int index);
     void fillSection(UISynchroErrorCategory category, Section &section);
 
-    // Shows the sheet of the id the property holds now: none closes the open one, the same id
-    // keeps it, another replaces it. The sheet's end clears the property.
-    void presentSheet(PresentedSheet &slot, std::optional<QString> id, const std::function<QDialog *()> &make,
+    // Shows the sheet of the id the property holds now through its slot; the sheet's end
+    // clears the property, and a closed sheet lets the waiting alert show.
+    void presentSheet(SheetSlot *slot, std::optional<QString> id, const std::function<QDialog *()> &make,
                       const std::function<void()> &clear);
     void presentLocalAccessSheet();
     void presentActivateOfflineSynchroSheet();
@@ -91,10 +87,10 @@ private:
     std::optional<bool> m_computedIsAdmin;
     QVBoxLayout *m_column;
     std::map<UISynchroErrorCategory, Section> m_sections;
-    PresentedSheet m_localAccessSheet;
-    PresentedSheet m_activateOfflineSheet;
-    PresentedSheet m_versionSelectorSheet;
-    PresentedSheet m_resolutionTipsSheet;
+    SheetSlot *m_localAccessSheet;
+    SheetSlot *m_activateOfflineSheet;
+    SheetSlot *m_versionSelectorSheet;
+    SheetSlot *m_resolutionTipsSheet;
     GenericErrorAlert *m_alert;
 };
 

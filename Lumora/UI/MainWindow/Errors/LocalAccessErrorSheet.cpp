@@ -21,7 +21,7 @@ namespace Lumora {
 
 LocalAccessErrorSheet::LocalAccessErrorSheet(SynchroErrorRepairing &manager, SynchroError error,
                                              const ErrorSheetServices &services, QWidget *parent)
-    : ErrorSheetDialog(QStringLiteral("LocalAccessErrorSheet"), parent), m_manager(&manager), m_error(std::move(error)),
+    : SheetDialog(QStringLiteral("LocalAccessErrorSheet"), parent), m_manager(&manager), m_error(std::move(error)),
       m_services(services)
 {
     const LumoraLocalizable &texts = services.texts;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetDialog.h"
 
 #include <QPointer>
 
@@ -16,7 +16,7 @@ struct ErrorSheetServices;
 // site (the sheet stays), the item's last location once known, and "Open parent folder", which
 // records its event, opens the folder holding the item by the manager's rule and closes the
 // sheet.
-class LocalAccessErrorSheet final : public ErrorSheetDialog {
+class LocalAccessErrorSheet final : public SheetDialog {
     Q_OBJECT
 
 public:

@@ -18,7 +18,7 @@ SystemSyncDirDiskMissingReasonsSheet::SystemSyncDirDiskMissingReasonsSheet(Synch
                                                                            SynchroError error,
                                                                            const ErrorSheetServices &services,
                                                                            QWidget *parent)
-    : ErrorSheetDialog(QStringLiteral("SystemSyncDirDiskMissingReasonsSheet"), parent), m_manager(&manager),
+    : SheetDialog(QStringLiteral("SystemSyncDirDiskMissingReasonsSheet"), parent), m_manager(&manager),
       m_error(std::move(error)), m_services(services)
 {
     const LumoraLocalizable &texts = services.texts;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetDialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -14,7 +14,7 @@ struct ErrorSheetServices;
 // The disk holding the synchronisation folder is gone: "Resume sync" records its event, asks the
 // manager to start the synchronisation again and closes the sheet once it has answered (the
 // manager shows its own alert on failure, over the page).
-class SystemSyncDirDiskMissingReasonsSheet final : public ErrorSheetDialog {
+class SystemSyncDirDiskMissingReasonsSheet final : public SheetDialog {
     Q_OBJECT
 
 public:

@@ -17,7 +17,7 @@ namespace Lumora {
 SystemUnableToStartVFSReasonSheet::SystemUnableToStartVFSReasonSheet(SynchroErrorRepairing &manager, SynchroError error,
                                                                      const ErrorSheetServices &services,
                                                                      QWidget *parent)
-    : ErrorSheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_manager(&manager),
+    : SheetDialog(QStringLiteral("SystemUnableToStartVFSReasonSheet"), parent), m_manager(&manager),
       m_error(std::move(error))
 {
     const LumoraLocalizable &texts = services.texts;

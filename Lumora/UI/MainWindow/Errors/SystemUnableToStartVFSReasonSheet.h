@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetDialog.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -14,9 +14,9 @@ class SynchroErrorRepairing;
 struct ErrorSheetServices;
 
 // The on-demand mode of a synchronisation could not start: "Sync offline" has the list's manager
-// ask the engine to keep every file local, once at a time. The sheet closes when the engine agrees; when it refuses,
-// the sheet stays open with the generic alert, so the user sees that nothing changed.
-class SystemUnableToStartVFSReasonSheet final : public ErrorSheetDialog {
+// ask the engine to keep every file local, once at a time. The sheet closes when the engine agrees;
+// when it refuses, the sheet stays open with the generic alert, so the user sees that nothing changed.
+class SystemUnableToStartVFSReasonSheet final : public SheetDialog {
     Q_OBJECT
 
 public:

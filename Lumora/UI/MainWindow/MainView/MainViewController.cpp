@@ -40,7 +40,8 @@ namespace {
 
 // The search sheet's window: a dialog transient for the main window and centred over it, without
 // minimise or maximise. It is not modal: the host's monitor closes it on a click elsewhere, which
-// a modal sheet would never hear. Closing it by any means ends its monitor too.
+// a modal sheet would never hear. That is why it is the one sheet not opened through the sheet
+// host, which makes every sheet modal. Closing it by any means ends its monitor too.
 class SearchSheetWindow final : public QDialog {
 public:
     SearchSheetWindow(QWidget *parent, std::function<void()> onClose)

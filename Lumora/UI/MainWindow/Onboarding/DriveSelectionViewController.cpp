@@ -42,7 +42,7 @@ DriveSelectionViewController::DriveSelectionViewController(std::shared_ptr<Onboa
           services().texts, this))
 {
     setObjectName(QStringLiteral("DriveSelectionViewController"));
-    m_alert->setIcon(QMessageBox::Critical);
+    m_alert->setTone(AlertBox::Tone::critical);
     m_labeledUserView->setObjectName(QStringLiteral("labeledUserView"));
     m_noDriveAvailableView->setObjectName(QStringLiteral("noDriveAvailableView"));
     m_drivesListView->setObjectName(QStringLiteral("drivesListView"));

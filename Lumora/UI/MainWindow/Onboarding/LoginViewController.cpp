@@ -24,7 +24,7 @@ LoginViewController::LoginViewController(std::shared_ptr<OnboardingFlowCoordinat
                                     services().texts.onboardingLoginErrorDescription(), this))
 {
     setObjectName(QStringLiteral("LoginViewController"));
-    m_alert->setIcon(QMessageBox::Critical);
+    m_alert->setTone(AlertBox::Tone::critical);
     m_cancelButton->setObjectName(QStringLiteral("buttonCancel"));
     setButtonTitle(m_cancelButton, services().texts.buttonCancel());
     addLoadingAccessory(m_cancelButton);

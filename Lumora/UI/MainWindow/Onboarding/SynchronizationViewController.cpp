@@ -7,7 +7,6 @@
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QShowEvent>
 
 namespace Lumora {
@@ -28,7 +27,7 @@ SynchronizationViewController::SynchronizationViewController(std::shared_ptr<Onb
         Binding<bool>([model = m_viewModel] { return model->isShowingError(); },
                       [model = m_viewModel](const bool &value) { model->setShowingError(value); }),
         services().texts, this);
-    m_alert->setIcon(QMessageBox::Critical);
+    m_alert->setTone(AlertBox::Tone::critical);
     // Ended with the screen; the flag is read once it is stored.
     m_bindStore = m_viewModel->isShowingErrorPublisher().receiveOnMain().sink([this](bool isShowing) {
         if (isShowing)

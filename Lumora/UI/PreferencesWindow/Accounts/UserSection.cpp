@@ -1,5 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/Accounts/UserSection.h"
 
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+
 #include "Lumora/UI/PreferencesWindow/Accounts/AccountDriveCellView.h"
 #include "Lumora/UI/PreferencesWindow/Accounts/AccountsViewModel.h"
 #include "Lumora/UI/PreferencesWindow/Accounts/UserHeaderCellView.h"
@@ -52,10 +54,12 @@ UserSection::UserSection(UserSectionContent content, AccountsPaneServices servic
           },
           [](AccountDriveCellView &cell, const UIAvailableDrive &drive) { cell.setDrive(drive, drive.accountName); }),
       m_disconnectButton(new BorderlessButton(m_services.texts().buttonDisconnectAccount(), this)),
-      m_errorAlert(this, [lookup = m_services.lookup](const DomainError &error) {
-          return description(error, LumoraLocalizable(*lookup));
-      })
+      m_errorAlert(new GenericErrorAlert(
+          Binding<bool>(
+              this, [this] { return m_isShowingError; }, [this](const bool &value) { m_isShowingError = value; }),
+          QString(), QString(), this))
 {
+    m_errorAlert->setAlertName(QStringLiteral("errorAlert"));
     setObjectName(QStringLiteral("UserSection_%1").arg(m_content.user.dbId));
     setAccessibleName(m_content.user.name);
     m_disconnectButton->setObjectName(QStringLiteral("buttonDisconnectAccount"));
@@ -114,20 +118,15 @@ void UserSection::showDisconnectUserAlert()
     if (m_disconnectUserAlert)
         return;
     const LumoraLocalizable texts = m_services.texts();
-    auto *box = new QMessageBox(QMessageBox::Warning, texts.dialogRemoveAccountTitle(),
-                                texts.dialogRemoveAccountTitle(), QMessageBox::NoButton, this);
+    auto *box = new AlertBox(AlertBox::Tone::warning, texts.dialogRemoveAccountTitle(),
+                             texts.dialogRemoveAccountContent(m_content.user.name), this);
     box->setObjectName(QStringLiteral("disconnectUserAlert"));
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(texts.dialogRemoveAccountContent(m_content.user.name));
-    QPushButton *keep = box->addButton(texts.buttonKeepAccount(), QMessageBox::RejectRole);
+    QPushButton *keep = box->addAction(texts.buttonKeepAccount(), AlertBox::Role::cancel);
     keep->setObjectName(QStringLiteral("buttonKeepAccount"));
-    keep->setAccessibleName(keep->text());
-    QPushButton *logOut = box->addButton(texts.buttonLogOut(), QMessageBox::DestructiveRole);
+    QPushButton *logOut = box->addAction(texts.buttonLogOut(), AlertBox::Role::destructive);
     logOut->setObjectName(QStringLiteral("buttonLogOut"));
-    logOut->setAccessibleName(logOut->text());
     box->setEscapeButton(keep);
     box->setDefaultButton(keep);
-    box->setAttribute(Qt::WA_DeleteOnClose);
     connect(keep, &QPushButton::clicked, this,
             [this] { m_services.viewModel->track(AccountsViewModel::kCancelDisconnect); });
     connect(logOut, &QPushButton::clicked, this, [this] {
@@ -135,7 +134,21 @@ void UserSection::showDisconnectUserAlert()
         logOutAccount();
     });
     m_disconnectUserAlert = box;
-    box->open();
+    box->present();
+}
+
+AlertBox *UserSection::errorAlert() const
+{
+    return m_errorAlert->alert();
+}
+
+void UserSection::showError(DomainError error)
+{
+    m_isShowingError = false;
+    m_errorAlert->refresh();
+    m_errorAlert->setTitle(description(error, m_services.texts()));
+    m_isShowingError = true;
+    m_errorAlert->refresh();
 }
 
 void UserSection::logOutAccount()
@@ -156,8 +169,7 @@ QCoro::Task<> UserSection::runLogOut(QPointer<UserSection> self, std::shared_ptr
     if (!self || !failed)
         co_return;
     // Cleared first, so that every failed attempt shows the alert again.
-    self->m_errorAlert.setError(std::nullopt);
-    self->m_errorAlert.setError(DomainError::impossibleToDeleteUser);
+    self->showError(DomainError::impossibleToDeleteUser);
 }
 
 } // namespace Lumora

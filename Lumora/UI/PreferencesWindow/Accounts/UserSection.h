@@ -5,12 +5,11 @@
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
 #include "LumoraCoreUI/DisplayValues/UIDriveContext.h"
 #include "LumoraCoreUI/DisplayValues/UIUser.h"
-#include "LumoraCoreUI/Widgets/Alerts/ErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraCoreUI/Widgets/Lists/KeyedRowWidgets.h"
 
 #include <QCoro/QCoroTask>
-#include <QMessageBox>
 #include <QPointer>
 
 #include <memory>
@@ -18,6 +17,7 @@
 namespace Lumora {
 
 class BorderlessButton;
+class GenericErrorAlert;
 class UserHeaderCellView;
 
 // One user of the Accounts pane with the lists the section shows.
@@ -50,9 +50,9 @@ public:
     AccountDriveCellView *synchronizedDriveCell(qint64 driveId) const { return m_synchronizedRows.widget(driveId); }
     AccountDriveCellView *availableDriveCell(qint64 driveId) const { return m_availableRows.widget(driveId); }
     // The sign-out confirmation while it is open.
-    QMessageBox *disconnectUserAlert() const { return m_disconnectUserAlert; }
+    AlertBox *disconnectUserAlert() const { return m_disconnectUserAlert; }
     // The failure alert while it is open.
-    QMessageBox *errorAlert() const { return m_errorAlert.alert(); }
+    AlertBox *errorAlert() const;
 
     // The section's buttons in the order Tab visits them: the drives', then Disconnect.
     QList<QWidget *> tabOrder() const;
@@ -62,6 +62,8 @@ public:
 private:
     void showDisconnectUserAlert();
     void logOutAccount();
+    // Shows the error's alert anew, even over the same error's alert.
+    void showError(DomainError error);
     static QCoro::Task<> runLogOut(QPointer<UserSection> self, std::shared_ptr<const AccountsViewModel> viewModel,
                                    qint64 userDbId);
 
@@ -71,8 +73,9 @@ private:
     KeyedRowWidgets<UIDriveContext, qint64, AccountDriveCellView> m_synchronizedRows;
     KeyedRowWidgets<UIAvailableDrive, qint64, AccountDriveCellView> m_availableRows;
     BorderlessButton *m_disconnectButton;
-    QPointer<QMessageBox> m_disconnectUserAlert;
-    ErrorAlert<DomainError> m_errorAlert;
+    QPointer<AlertBox> m_disconnectUserAlert;
+    bool m_isShowingError = false;
+    GenericErrorAlert *m_errorAlert;
 };
 
 } // namespace Lumora

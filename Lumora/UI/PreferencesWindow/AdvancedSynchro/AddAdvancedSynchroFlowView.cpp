@@ -4,6 +4,7 @@
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/AddAdvancedSynchroView.h"
 #include "Lumora/UI/PreferencesWindow/AdvancedSynchro/SelectRemoteFolderView.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -19,16 +20,14 @@ constexpr QSize kAddFlowSheetSize(520, 480);
 AddAdvancedSynchroFlowView::AddAdvancedSynchroFlowView(UIDrive drive, std::function<void()> completion,
                                                        AdvancedSynchroServices services,
                                                        QuorvantixDI::SimpleResolvable &container, QWidget *window)
-    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_drive(std::move(drive)), m_completion(std::move(completion)), m_services(std::move(services)),
+    : QDialog(nullptr), m_drive(std::move(drive)), m_completion(std::move(completion)), m_services(std::move(services)),
       m_container(container), m_viewModel(new AddAdvancedSynchroFlowViewModel(this)), m_column(new QVBoxLayout(this))
 {
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
     setObjectName(QStringLiteral("AddAdvancedSynchroFlowView"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, window);
     setWindowTitle(texts.addAdvancedSyncDialogTitle());
     setAccessibleName(texts.addAdvancedSyncDialogTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
     resize(kAddFlowSheetSize);
     m_column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
                                  AppPadding::padding16);

@@ -11,6 +11,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Spawn.h"
@@ -145,7 +146,7 @@ void AdvancedSynchroView::showAddFlow()
                 model->handleSynchroIsAdded();
         },
         m_services, m_container, window());
-    m_addFlow->open();
+    SheetHost::present(m_addFlow);
 }
 
 void AdvancedSynchroView::presentRemovalConfirmation()
@@ -168,7 +169,7 @@ void AdvancedSynchroView::presentRemovalConfirmation()
         if (model)
             model->clearSynchroToDelete();
     });
-    m_removal->open();
+    SheetHost::present(m_removal);
 }
 
 } // namespace Lumora

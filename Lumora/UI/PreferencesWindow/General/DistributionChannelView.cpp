@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,13 +16,11 @@ namespace Lumora {
 DistributionChannelView::DistributionChannelView(BetaOption current, bool containsStaffUser,
                                                  const LumoraLocalizable &texts,
                                                  std::function<void(BetaOption)> onConfirm, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_onConfirm(std::move(onConfirm)), m_betaOption(current)
+    : QDialog(nullptr), m_onConfirm(std::move(onConfirm)), m_betaOption(current)
 {
     setObjectName(QStringLiteral("DistributionChannelView"));
+    SheetHost::configure(this, parent);
     setWindowTitle(texts.betaProgramTitle());
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.betaProgramTitle(), Font::Tokens::headline(), this);
     title->setObjectName(QStringLiteral("betaProgramTitle"));

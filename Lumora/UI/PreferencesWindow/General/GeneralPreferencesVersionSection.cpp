@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ void GeneralPreferencesVersionSection::showDistributionChannelSheet()
                 model->confirmDistributionChannel(selected);
         },
         window());
-    m_sheet->open();
+    SheetHost::present(m_sheet);
 }
 
 } // namespace Lumora

@@ -46,13 +46,10 @@ void VersionManagementView::showInstallerError()
 {
     if (m_errorAlert)
         return;
-    m_errorAlert = new QMessageBox(QMessageBox::Warning, m_texts.errorStartingInstaller(),
-                                   m_texts.errorStartingInstaller(), QMessageBox::Ok, this);
+    m_errorAlert = new AlertBox(AlertBox::Tone::warning, m_texts.errorStartingInstaller(), QString(), this);
     m_errorAlert->setObjectName(QStringLiteral("errorStartingInstaller"));
-    m_errorAlert->setTextFormat(Qt::PlainText);
-    m_errorAlert->setWindowModality(Qt::WindowModal);
-    m_errorAlert->setAttribute(Qt::WA_DeleteOnClose);
-    m_errorAlert->open();
+    m_errorAlert->setStandardButtons(AlertBox::Ok);
+    m_errorAlert->present();
 }
 
 void VersionManagementView::showEvent(QShowEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
 
     VersionManagementModel &model() const { return *m_model; }
     QPushButton *updateButton() const { return m_updateButton; }
-    QMessageBox *errorAlert() const { return m_errorAlert; }
+    AlertBox *errorAlert() const { return m_errorAlert; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -45,7 +45,7 @@ private:
     VersionManagementModel *m_model;
     LabelContainerView *m_labels;
     QPushButton *m_updateButton;
-    QPointer<QMessageBox> m_errorAlert;
+    QPointer<AlertBox> m_errorAlert;
 };
 
 } // namespace Lumora

@@ -16,6 +16,7 @@
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
@@ -250,7 +251,7 @@ void SyncedLumoraView::presentSheets()
             },
             window());
         connect(m_removalSheet, &QDialog::finished, m_viewModel, &SyncedLumoraViewModel::clearSynchroToDelete);
-        m_removalSheet->open();
+        SheetHost::present(m_removalSheet);
     }
     if (m_viewModel->isShowingSynchronizeDriveView() && !m_flowSheet) {
         m_flowSheet = SynchroConfigurationFlowViewController::present(

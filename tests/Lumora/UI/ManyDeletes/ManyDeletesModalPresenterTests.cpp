@@ -272,7 +272,6 @@ TEST_F(ManyDeletesFixture, AnAbortEndsOnlyOurSheetAndTheHardQuestionFollows)
     QPointer<QMessageBox> soft = presenter->currentAlert();
     ASSERT_TRUE(soft);
     EXPECT_EQ(soft->parentWidget(), &parent);
-    EXPECT_EQ(soft->windowModality(), Qt::WindowModal);
 
     QMessageBox other(QMessageBox::Information, QStringLiteral("other"), QStringLiteral("other"), QMessageBox::Ok,
                       &parent);

@@ -23,7 +23,6 @@ TEST(SynchroConfigurationFlowViewControllerPresentTest, OpensOverItsParentAndADi
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->parentWidget(), &window);
-    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
 
     sheet->dismiss();
     TestSupport::drainEvents();

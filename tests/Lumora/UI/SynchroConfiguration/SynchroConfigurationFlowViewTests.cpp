@@ -479,15 +479,13 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("/home/ada/<Work> & Location"), QStringLiteral("Custom selection")}),
     [](const testing::TestParamInfo<RowCase> &param) { return std::string(param.param.name); });
 
-TEST(SynchroConfigurationFlowViewControllerTest, TheSheetIsAWindowModalAdvancedSettingsDialog)
+TEST(SynchroConfigurationFlowViewControllerTest, TheSheetIsTheAdvancedSettingsDialog)
 {
     LumoraTest::MainContentServices services;
     QWidget window;
     SynchroConfigurationFlowViewController sheet(7, {}, nullptr, nullptr, services.container(), &window);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Advanced settings"));
-    EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet.size(), QSize(500, 350));
-    EXPECT_FALSE(sheet.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     sheet.open();
     // No configuration: the picker with its title only; Confirm reports nothing to a missing callback.
     auto *picker = sheet.findChild<QWidget *>(QStringLiteral("SynchroConfigurationPickerView"));

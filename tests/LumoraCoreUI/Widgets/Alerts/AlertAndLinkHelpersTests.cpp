@@ -1,11 +1,16 @@
-#include "LumoraCoreUI/Widgets/Alerts/ErrorAlert.h"
+#include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Labels/WithLink.h"
 #include "support/EnglishTexts.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -49,55 +54,6 @@ TEST(WithLinkTest, OnlyTheFirstExactOccurrenceOfThePatternIsLinked)
     EXPECT_EQ(marked.links().size(), 1);
 }
 
-namespace {
-struct AlertTestError {
-    int code;
-    friend bool operator==(const AlertTestError &, const AlertTestError &) = default;
-};
-
-QString describeAlertTestError(const AlertTestError &error)
-{
-    return QStringLiteral("Failure %1").arg(error.code);
-}
-} // namespace
-
-TEST(ErrorAlertTest, TheAlertFollowsChangesOfTheErrorOnly)
-{
-    QWidget host;
-    ErrorAlert<AlertTestError> alert(&host, describeAlertTestError, AlertTestError{1});
-    // A value present from the start shows nothing.
-    EXPECT_FALSE(alert.isShowingAlert());
-
-    struct ChangeCase {
-        std::optional<AlertTestError> next;
-        bool dismissFirst;
-        bool shows;
-        const char *title;
-    };
-    const std::vector<ChangeCase> cases{
-        {AlertTestError{1}, false, false, nullptr},    {std::nullopt, false, false, nullptr},
-        {AlertTestError{2}, false, true, "Failure 2"}, {AlertTestError{2}, true, false, nullptr},
-        {AlertTestError{3}, false, true, "Failure 3"}, {AlertTestError{4}, true, true, "Failure 4"},
-        {std::nullopt, false, false, nullptr},
-    };
-    int step = 0;
-    for (const ChangeCase &change : cases) {
-        SCOPED_TRACE(step++);
-        if (change.dismissFirst && alert.alert()) {
-            alert.alert()->button(QMessageBox::Ok)->click();
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(alert.isShowingAlert());
-            EXPECT_TRUE(alert.error().has_value());
-        }
-        alert.setError(change.next);
-        EXPECT_EQ(alert.isShowingAlert(), change.shows);
-        if (change.shows) {
-            EXPECT_EQ(alert.alert()->text(), QString::fromLatin1(change.title));
-            EXPECT_EQ(alert.alert()->textFormat(), Qt::PlainText);
-        }
-    }
-}
-
 TEST(GenericErrorAlertTest, ShownWhileTheBindingIsTrueAndDismissalWritesFalse)
 {
     LumoraTest::EnglishTexts texts;
@@ -127,4 +83,68 @@ TEST(GenericErrorAlertTest, ShownWhileTheBindingIsTrueAndDismissalWritesFalse)
     alert.refresh();
     ASSERT_NE(alert.alert(), nullptr);
     EXPECT_TRUE(alert.alert()->isVisible());
+}
+
+TEST(AlertBoxTest, LooksLikeTheApplicationWhateverTheStyle)
+{
+    QWidget host;
+    host.resize(600, 400);
+    host.show();
+    for (const AlertBox::Tone tone :
+         {AlertBox::Tone::none, AlertBox::Tone::information, AlertBox::Tone::warning, AlertBox::Tone::critical}) {
+        SCOPED_TRACE(int(tone));
+        auto *alert = new AlertBox(tone, QStringLiteral("Remove the account?"), QStringLiteral("Details."), &host);
+        QPushButton *other = alert->addAction(QStringLiteral("Other"), AlertBox::Role::other);
+        QPushButton *main = alert->addAction(QStringLiteral("Main"), AlertBox::Role::main);
+        QPushButton *destructive = alert->addAction(QStringLiteral("Destroy"), AlertBox::Role::destructive);
+        QPushButton *cancel = alert->addAction(QStringLiteral("Cancel"), AlertBox::Role::cancel);
+        alert->present();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(alert->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(alert->parentWidget(), &host);
+        // The title in the headline font.
+        auto *title = alert->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), QStringLiteral("Remove the account?"));
+        EXPECT_EQ(title->font(), Font::Tokens::headline());
+        EXPECT_EQ(alert->textFormat(), Qt::PlainText);
+        // Our own icon: never the style's bitmap for the tone, and drawn for every tone.
+        auto *icon = alert->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        ASSERT_NE(icon, nullptr);
+        const QPixmap drawn = icon->pixmap();
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_EQ(drawn.deviceIndependentSize().toSize(), QSize(AlertBox::kIconSize, AlertBox::kIconSize));
+        if (tone != AlertBox::Tone::none) {
+            const QStyle::StandardPixmap standard = tone == AlertBox::Tone::critical ? QStyle::SP_MessageBoxCritical
+                                                    : tone == AlertBox::Tone::warning
+                                                        ? QStyle::SP_MessageBoxWarning
+                                                        : QStyle::SP_MessageBoxInformation;
+            const QImage styleIcon = alert->style()
+                                         ->standardIcon(standard, nullptr, alert)
+                                         .pixmap(QSize(AlertBox::kIconSize, AlertBox::kIconSize))
+                                         .toImage();
+            EXPECT_NE(drawn.toImage(), styleIcon);
+        }
+        // Wide enough for a short sentence on one line.
+        EXPECT_GE(alert->width(), AlertBox::kMinimumWidth);
+        EXPECT_FALSE(title->wordWrap());
+        // A longer sentence widens the alert rather than wrapping.
+        alert->setText(QStringLiteral("An error occurred while deleting your account."));
+        alert->hide();
+        alert->show();
+        EXPECT_FALSE(title->wordWrap());
+        EXPECT_GE(alert->width(), title->fontMetrics().horizontalAdvance(title->text()));
+        // Other actions on the left, then destructive, Cancel, and the main action on the right.
+        std::vector<std::pair<int, QString>> order;
+        for (QPushButton *button : {other, main, destructive, cancel})
+            order.emplace_back(button->mapTo(alert, QPoint()).x(), button->text());
+        std::sort(order.begin(), order.end());
+        QStringList titles;
+        for (const auto &entry : order)
+            titles << entry.second;
+        EXPECT_EQ(titles, (QStringList{"Other", "Destroy", "Cancel", "Main"}));
+        alert->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

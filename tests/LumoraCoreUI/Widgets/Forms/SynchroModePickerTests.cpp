@@ -172,6 +172,30 @@ TEST_F(SynchroModePickerTest, AHostChangeMovesTheSelectionWithoutAnAlert)
     EXPECT_EQ(matomoResolutions, 0);
 }
 
+TEST_F(SynchroModePickerTest, WhileTheAlertIsOpenTheRadioFollowsOnlyAChangeOfTheBinding)
+{
+    auto picker = makePicker(false);
+    picker->radioButton(UISynchroMode::availableOffline)->click();
+    ASSERT_NE(picker->confirmationAlert(), nullptr);
+
+    // The host refreshes with its binding unchanged: the pending choice stays on screen.
+    picker->refresh();
+    EXPECT_TRUE(picker->radioButton(UISynchroMode::availableOffline)->isChecked());
+    EXPECT_EQ(picker->selectedMode(), UISynchroMode::availableOffline);
+    EXPECT_EQ(picker->modePendingConfirmation(), std::optional<UISynchroMode>(UISynchroMode::availableOffline));
+
+    clickButton(*picker, "confirmButton");
+    EXPECT_EQ(writes, std::vector<UISynchroMode>{UISynchroMode::availableOffline});
+    picker->refresh();
+    EXPECT_TRUE(picker->radioButton(UISynchroMode::availableOffline)->isChecked());
+
+    // The binding itself changes: the radio follows it.
+    committed = UISynchroMode::storeOnline;
+    picker->refresh();
+    EXPECT_TRUE(picker->radioButton(UISynchroMode::storeOnline)->isChecked());
+    EXPECT_EQ(picker->selectedMode(), UISynchroMode::storeOnline);
+}
+
 TEST_F(SynchroModePickerTest, WhileConvertingTheWholePickerIsDisabledAndStillFollowsTheHost)
 {
     auto picker = makePicker(false, true);

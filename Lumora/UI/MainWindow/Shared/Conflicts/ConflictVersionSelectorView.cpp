@@ -10,6 +10,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QHBoxLayout>
@@ -59,18 +60,16 @@ protected:
 
 ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleResolvable &container,
                                                          QList<SynchroError> errors, QWidget *parent)
-    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_services(MainWindowScreenServices::from(container)),
+    : QDialog(nullptr), m_services(MainWindowScreenServices::from(container)),
       m_viewModel(new ConflictVersionSelectorViewModel(container, std::move(errors), this)),
       m_counter(new SelectorCounterLabel(this)), m_details(new QWidget(this)), m_close(nullptr)
 {
     const MainWindowScreenServices &services = m_services;
     const LumoraLocalizable &texts = services.texts;
     setObjectName(QStringLiteral("ConflictVersionSelectorView"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, parent);
     setWindowTitle(texts.labelConflictDialogTitle());
     setAccessibleName(texts.labelConflictDialogTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.labelConflictDialogTitle(), Font::Tokens::title3Emphasized(), this);
     title->setObjectName(QStringLiteral("labelConflictDialogTitle"));

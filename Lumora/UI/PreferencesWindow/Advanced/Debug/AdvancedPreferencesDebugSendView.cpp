@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -55,7 +56,7 @@ void AdvancedPreferencesDebugSendView::showSheet()
         return;
     m_sheet = new SendDebugFolderView(m_container, window());
     connect(m_sheet, &SendDebugFolderView::errorRaised, this, [this] { setShowingError(true); });
-    m_sheet->open();
+    SheetHost::present(m_sheet);
 }
 
 void AdvancedPreferencesDebugSendView::setShowingError(bool value)

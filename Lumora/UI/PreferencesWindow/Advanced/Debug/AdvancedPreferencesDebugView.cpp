@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -126,14 +125,12 @@ void AdvancedPreferencesDebugView::refreshOpenURLError()
 {
     const bool presented = m_viewModel->isShowingOpenURLError();
     if (presented && !m_openURLError) {
-        m_openURLError = new QMessageBox(QMessageBox::Warning, m_alertTitle, m_alertTitle, QMessageBox::Ok, this);
+        m_openURLError = new AlertBox(AlertBox::Tone::warning, m_alertTitle, m_alertMessage, this);
         m_openURLError->setObjectName(QStringLiteral("openURLErrorAlert"));
-        m_openURLError->setTextFormat(Qt::PlainText);
-        m_openURLError->setInformativeText(m_alertMessage);
-        m_openURLError->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_openURLError, &QMessageBox::finished, m_viewModel,
+        m_openURLError->setStandardButtons(AlertBox::Ok);
+        connect(m_openURLError, &QDialog::finished, m_viewModel,
                 [binding = m_viewModel->isShowingOpenURLErrorBinding()] { binding.set(false); });
-        m_openURLError->open();
+        m_openURLError->present();
     } else if (!presented && m_openURLError) {
         m_openURLError->close();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QMessageBox>
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -37,7 +38,7 @@ public:
     ToggleView *extendedLogToggle() const { return m_extendedLog; }
     QComboBox *levelMenu() const { return m_level; }
     AdvancedPreferencesDebugSendView *sendSection() const { return m_send; }
-    QMessageBox *openURLErrorAlert() const { return m_openURLError; }
+    AlertBox *openURLErrorAlert() const { return m_openURLError; }
 
 private:
     void refresh();
@@ -53,7 +54,7 @@ private:
     ToggleView *m_extendedLog;
     QComboBox *m_level;
     AdvancedPreferencesDebugSendView *m_send;
-    QPointer<QMessageBox> m_openURLError;
+    QPointer<AlertBox> m_openURLError;
 };
 
 } // namespace Lumora

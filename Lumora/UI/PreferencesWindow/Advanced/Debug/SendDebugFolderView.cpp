@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,17 +21,15 @@
 namespace Lumora {
 
 SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &container, QWidget *window)
-    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_viewModel(new SendDebugFolderViewModel(container, this)), m_lastSessionOnly(new QCheckBox(this)),
-      m_progressBar(new QProgressBar(this))
+    : QDialog(nullptr), m_viewModel(new SendDebugFolderViewModel(container, this)),
+      m_lastSessionOnly(new QCheckBox(this)), m_progressBar(new QProgressBar(this))
 {
     const MainWindowScreenServices services = MainWindowScreenServices::from(container);
     const LumoraLocalizable &texts = services.texts;
     setObjectName(QStringLiteral("SendDebugFolderView"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, window);
     setWindowTitle(texts.logUploadPopupTitle());
     setAccessibleName(texts.logUploadPopupTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.logUploadPopupTitle(), Font::Tokens::headline(), this);
     title->setObjectName(QStringLiteral("logUploadPopupTitle"));

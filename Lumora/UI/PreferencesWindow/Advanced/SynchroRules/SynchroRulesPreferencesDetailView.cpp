@@ -12,6 +12,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,8 @@ SynchroRulesPreferencesDetailView::SynchroRulesPreferencesDetailView(QuorvantixD
                                                                      SynchroRulesItem item,
                                                                      ExclusionRepository &repository, QWidget *parent)
     : QWidget(parent), m_container(container), m_texts(MainWindowScreenServices::from(container).texts),
-      m_viewModel(new SynchroRulesPreferencesDetailViewModel(container, item, repository, this))
+      m_viewModel(new SynchroRulesPreferencesDetailViewModel(container, item, repository, this)),
+      m_sheet(new SheetSlot(this))
 {
     setObjectName(QStringLiteral("SynchroRulesPreferencesDetailView"));
     QVBoxLayout *page = addScrollingForm(this);
@@ -238,15 +240,14 @@ void SynchroRulesPreferencesDetailView::showEvent(QShowEvent *event)
 
 SynchroRulesPreferencesSheet *SynchroRulesPreferencesDetailView::sheet() const
 {
-    return m_sheet;
+    return qobject_cast<SynchroRulesPreferencesSheet *>(m_sheet->sheet());
 }
 
 void SynchroRulesPreferencesDetailView::showSheet()
 {
-    if (m_sheet)
-        return;
-    m_sheet = new SynchroRulesPreferencesSheet(m_container, *m_viewModel, window());
-    m_sheet->open();
+    // One new-rule sheet at a time: a second press keeps the open one.
+    m_sheet->present(QStringLiteral("newRule"),
+                     [this] { return new SynchroRulesPreferencesSheet(m_container, *m_viewModel, this); });
 }
 
 } // namespace Lumora

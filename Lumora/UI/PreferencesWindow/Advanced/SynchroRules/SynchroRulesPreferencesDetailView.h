@@ -4,7 +4,6 @@
 #include "LumoraCoreUI/DisplayValues/Parameters/UIExclusionInfo.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QAbstractItemModel;
@@ -18,6 +17,7 @@ namespace Lumora {
 
 class ExclusionRepository;
 class SynchroRulesPreferencesDetailViewModel;
+class SheetSlot;
 class SynchroRulesPreferencesSheet;
 class SynchroRulesTable;
 template <class Item>
@@ -62,7 +62,8 @@ private:
     QWidget *m_userList = nullptr;
     QWidget *m_userButtons = nullptr;
     QPushButton *m_removeButton = nullptr;
-    QPointer<SynchroRulesPreferencesSheet> m_sheet;
+    // The sheet goes over the window; the slot closes it when this page is replaced.
+    SheetSlot *m_sheet;
 };
 
 } // namespace Lumora

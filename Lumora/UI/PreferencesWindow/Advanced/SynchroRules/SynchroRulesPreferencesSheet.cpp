@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,17 +22,15 @@ namespace Lumora {
 
 SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleResolvable &container,
                                                            SynchroRulesPreferencesDetailViewModel &viewModel,
-                                                           QWidget *window)
-    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_viewModel(viewModel), m_item(viewModel.item()), m_input(new QLineEdit(this))
+                                                           QWidget *asking)
+    : QDialog(nullptr), m_viewModel(&viewModel), m_item(viewModel.item()), m_input(new QLineEdit(this))
 {
     const MainWindowScreenServices services = MainWindowScreenServices::from(container);
     const LumoraLocalizable &texts = services.texts;
     setObjectName(QStringLiteral("SynchroRulesPreferencesSheet"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, asking);
     setWindowTitle(texts.dialogNewExclusionRuleTitle());
     setAccessibleName(texts.dialogNewExclusionRuleTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.dialogNewExclusionRuleTitle(), Font::Tokens::headline(), this);
     title->setObjectName(QStringLiteral("dialogNewExclusionRuleTitle"));
@@ -120,8 +119,10 @@ bool SynchroRulesPreferencesSheet::canAddRule() const
 void SynchroRulesPreferencesSheet::selectApp(const QString &appId)
 {
     // Another identifier brings its own name, replacing whatever was typed.
-    const auto found = m_viewModel.appList().constFind(appId);
-    if (found != m_viewModel.appList().cend())
+    if (!m_viewModel)
+        return;
+    const auto found = m_viewModel->appList().constFind(appId);
+    if (found != m_viewModel->appList().cend())
         m_input->setText(found.value());
 }
 

@@ -23,13 +23,15 @@ class SynchroRulesPreferencesDetailViewModel;
 // The sheet adding one rule of the page's kind: a pattern with its notification flag, or an
 // offered application (the first preselected, its name filling the name field) with a name the
 // user may edit. Adding closes the sheet once the engine has answered, whatever the answer;
-// Cancel and Escape close it at once and leave a save under way to finish.
+// Cancel and Escape close it at once and leave a save under way to finish. It goes over the
+// preferences window, but its page may be replaced while it shows: it keeps the page's view
+// model by a guarded pointer and does nothing once that has gone.
 class SynchroRulesPreferencesSheet final : public QDialog {
     Q_OBJECT
 
 public:
     SynchroRulesPreferencesSheet(QuorvantixDI::SimpleResolvable &container,
-                                 SynchroRulesPreferencesDetailViewModel &viewModel, QWidget *window);
+                                 SynchroRulesPreferencesDetailViewModel &viewModel, QWidget *asking);
 
     // Nothing is trimmed: a pattern of spaces is a pattern.
     bool canAddRule() const;
@@ -46,7 +48,7 @@ private:
     void selectApp(const QString &appId);
     void refresh();
 
-    SynchroRulesPreferencesDetailViewModel &m_viewModel;
+    QPointer<SynchroRulesPreferencesDetailViewModel> m_viewModel;
     SynchroRulesItem m_item;
     bool m_isCreatingExclusion = false;
     QComboBox *m_appPicker = nullptr;

@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -23,17 +24,15 @@ constexpr int kRemoveSynchroConfirmationWidth = 420;
 
 RemoveSynchroConfirmationView::RemoveSynchroConfirmationView(QuorvantixDI::SimpleResolvable &container,
                                                              qint32 synchroDbId, Completion completion, QWidget *window)
-    : QDialog(window, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_viewModel(new RemoveSynchroConfirmationViewModel(container, synchroDbId, this)),
+    : QDialog(nullptr), m_viewModel(new RemoveSynchroConfirmationViewModel(container, synchroDbId, this)),
       m_completion(std::move(completion))
 {
     const MainWindowScreenServices services = MainWindowScreenServices::from(container);
     const LumoraLocalizable &texts = services.texts;
     setObjectName(QStringLiteral("RemoveSynchroConfirmationView"));
-    setWindowModality(Qt::WindowModal);
+    SheetHost::configure(this, window);
     setWindowTitle(texts.dialogSyncDeletionWarningTitle());
     setAccessibleName(texts.dialogSyncDeletionWarningTitle());
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *title = plainLabel(texts.dialogSyncDeletionWarningTitle(), Font::Tokens::headline(), this);
     title->setObjectName(QStringLiteral("dialogSyncDeletionWarningTitle"));

@@ -293,7 +293,6 @@ TEST(ErrorsPage, EachSheetOpensForItsPropertyAndClosingClearsIt)
         QDialog *sheet = list->presentedSheets().first();
         EXPECT_EQ(sheet->objectName(), QString::fromLatin1(entry.sheet));
         EXPECT_TRUE(sheet->isVisible());
-        EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
         auto *main = sheet->findChild<QPushButton *>(QString::fromLatin1(entry.mainAction));
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(main->isDefault());

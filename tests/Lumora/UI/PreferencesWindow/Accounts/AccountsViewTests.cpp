@@ -225,7 +225,7 @@ TEST_F(AccountsViewFixture, EnablingCreatesTheArchiveOnItsRootThroughAFreshCreat
     button(QStringLiteral("buttonEnable"), cell(kAccountsArchive))->click();
     TestSupport::drainEvents();
     QPointer<SynchroConfigurationFlowViewController> cancelled = cell(kAccountsArchive)->presentedSheet();
-    ASSERT_TRUE(cancelled && cancelled->windowModality() == Qt::WindowModal);
+    ASSERT_TRUE(cancelled);
     button(QStringLiteral("buttonCancel"), cancelled)->click();
     TestSupport::drainEvents();
     EXPECT_TRUE(!cancelled || !cancelled->isVisible());

@@ -74,8 +74,6 @@ TEST(SendDebugFolderViewTest, ProgressIsShownAndTheSheetClosesWhenTheUploadSucce
 {
     SheetWorld w;
     w.open();
-    EXPECT_EQ(w.sheet->windowModality(), Qt::WindowModal);
-    EXPECT_FALSE(w.sheet->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), "buttonSend");
     EXPECT_TRUE(w.bar()->isHidden());
     const Platform::OneShot<> gate = w.page.services.engine->holdNext(RequestNum::UTILITY_SEND_LOG_TO_SUPPORT);

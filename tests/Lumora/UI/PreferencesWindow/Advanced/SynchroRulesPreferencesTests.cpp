@@ -267,3 +267,25 @@ TEST(SynchroRulesPreferencesSheetTest, EscapeClosesTheSheetWhileTheSaveGoesOnToI
     EXPECT_EQ(w.sent(RequestNum::EXCLAPP_SETLIST).size(), 1);
     EXPECT_TRUE(w.userRows().isEmpty()) << "the refusal still puts the list back";
 }
+
+TEST(SynchroRulesPreferencesSheetTest, ThePageReplacedUnderItsOpenSheetClosesTheSheetWithIt)
+{
+    RulesPageWorld w(SynchroRulesItem::apps, {}, {}, kRulesOffered);
+    QPointer<SynchroRulesPreferencesSheet> sheet = w.openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget(), w.pageWindow.window()) << "the sheet goes over the window, not the page";
+    const QPointer<SynchroRulesPreferencesDetailViewModel> model = w.page->viewModel();
+
+    // The router shows another page (a link from the main window) while the sheet is open.
+    w.pageWindow.remove();
+    TestSupport::drainEvents();
+    ASSERT_TRUE(model.isNull());
+    if (sheet) {
+        // What the person could still do with a sheet left behind: pick another application, add.
+        sheet->appPicker()->setCurrentIndex(1);
+        sheet->addButton()->click();
+        TestSupport::drainEvents();
+    }
+    EXPECT_TRUE(sheet.isNull()) << "closed with its page";
+    EXPECT_TRUE(w.sent(RequestNum::EXCLAPP_SETLIST).isEmpty());
+}

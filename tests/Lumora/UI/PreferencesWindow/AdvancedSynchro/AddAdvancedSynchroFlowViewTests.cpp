@@ -106,7 +106,6 @@ TEST(AddAdvancedSynchroFlowViewTest, TheLocalFolderCountsOnlyOnceTheEngineAccept
 {
     AddFlowWorld w;
     ASSERT_NE(w.flow, nullptr);
-    EXPECT_EQ(w.flow->windowModality(), Qt::WindowModal);
     EXPECT_EQ(w.flow->windowTitle(), QStringLiteral("Sync a folder with Lumora"));
     EXPECT_FALSE(w.confirmEnabled());
 

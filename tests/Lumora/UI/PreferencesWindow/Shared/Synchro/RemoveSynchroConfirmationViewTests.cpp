@@ -53,11 +53,9 @@ struct RemovalSheetWorld {
 
 } // namespace
 
-TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAWindowModalQuestionWithRemoveAsItsDefault)
+TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAQuestionWithRemoveAsItsDefault)
 {
     RemovalSheetWorld w;
-    EXPECT_EQ(w.sheet->windowModality(), Qt::WindowModal);
-    EXPECT_FALSE(w.sheet->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.remove()->isDefault());
     EXPECT_EQ(w.remove()->accessibleName(), "Remove");
     EXPECT_EQ(w.sheet->findChild<QLabel *>(QStringLiteral("dialogSyncDeletionWarningTitle"))->text(), "Remove sync?");

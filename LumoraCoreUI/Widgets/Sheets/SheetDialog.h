@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
+
 #include <QDialog>
 
 class QBoxLayout;
@@ -9,14 +11,14 @@ namespace Lumora {
 
 class LumoraLocalizable;
 
-// A sheet of the errors list: window-modal over the page, deleted once closed, without minimise
-// or maximise buttons. Its toolbar holds Close ("buttonClose", Escape) and the sheet's one main
-// action, the default button (Return).
-class ErrorSheetDialog : public QDialog {
+// A sheet with a toolbar under its content: Close ("buttonClose", Escape) and one main action,
+// the default button (Return). Configured by the sheet host: window-modal over the window of
+// the widget asking, deleted once closed.
+class SheetDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ErrorSheetDialog(const QString &objectName, QWidget *parent);
+    SheetDialog(const QString &objectName, QWidget *asking, SheetModality modality = SheetModality::window);
 
     QPushButton *closeButton() const { return m_close; }
     QPushButton *mainButton() const { return m_main; }

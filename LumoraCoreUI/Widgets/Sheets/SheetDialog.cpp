@@ -1,4 +1,4 @@
-#include "Lumora/UI/MainWindow/Errors/ErrorSheetDialog.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetDialog.h"
 
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
@@ -9,20 +9,18 @@
 
 namespace Lumora {
 
-ErrorSheetDialog::ErrorSheetDialog(const QString &objectName, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+SheetDialog::SheetDialog(const QString &objectName, QWidget *asking, SheetModality modality) : QDialog(nullptr)
 {
     setObjectName(objectName);
-    setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
+    SheetHost::configure(this, asking, modality);
 }
 
-void ErrorSheetDialog::dismiss()
+void SheetDialog::dismiss()
 {
     reject();
 }
 
-QPushButton *ErrorSheetDialog::mainActionButton(const QString &title, const QString &objectName, QWidget *parent)
+QPushButton *SheetDialog::mainActionButton(const QString &title, const QString &objectName, QWidget *parent)
 {
     auto *button = new BorderedProminentButton(title, parent);
     button->setObjectName(objectName);
@@ -30,13 +28,13 @@ QPushButton *ErrorSheetDialog::mainActionButton(const QString &title, const QStr
     return button;
 }
 
-void ErrorSheetDialog::addToolbar(QBoxLayout *column, const LumoraLocalizable &texts, QPushButton *mainButton)
+void SheetDialog::addToolbar(QBoxLayout *column, const LumoraLocalizable &texts, QPushButton *mainButton)
 {
     m_close = new QPushButton(texts.buttonClose(), this);
     m_close->setObjectName(QStringLiteral("buttonClose"));
     m_close->setAccessibleName(texts.buttonClose());
     m_close->setAutoDefault(false);
-    connect(m_close, &QPushButton::clicked, this, &ErrorSheetDialog::dismiss);
+    connect(m_close, &QPushButton::clicked, this, &SheetDialog::dismiss);
 
     m_main = mainButton;
     m_main->setParent(this);
