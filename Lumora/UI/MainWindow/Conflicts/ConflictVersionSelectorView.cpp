@@ -11,6 +11,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,8 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
                                                          QList<SynchroError> errors, QWidget *parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(MainWindowScreenServices::from(container)),
-      m_viewModel(new ConflictVersionSelectorViewModel(container, std::move(errors), this)),
+      m_viewModel(new ConflictVersionSelectorViewModel(container, container.resolve<ConflictResolving>(),
+                                                       std::move(errors), QPointer<QObject>(parent), this)),
       m_counter(new SelectorCounterLabel(this)), m_details(new QWidget(this)), m_close(nullptr)
 {
     const MainWindowScreenServices &services = m_services;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Platform/Async/ThreadAffinity.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace Platform {
+
+// Numbers an owner's requests: starting a new one, or resetting, leaves every guard taken
+// before it stale. Shared with the guards, so a guard can be asked even after its owner went.
+// GUI thread only.
+class TaskGeneration {
+public:
+    TaskGeneration() : m_value(std::make_shared<quint64>(0)) {}
+
+    // A new request: the answers of the older ones are dropped.
+    void advance()
+    {
+        assertGuiThread();
+        ++*m_value;
+    }
+
+private:
+    friend class TaskGuard;
+    std::shared_ptr<quint64> m_value;
+};
+
+// Taken before a co_await and asked after every one, before the task touches anything: the
+// owner is alive, no newer request (or reset) of the owner has started since, and the service
+// container the task resolves from has not begun to go. A task never keeps its owner alive; it
+// stops when the guard says no. GUI thread only.
+class TaskGuard {
+public:
+    explicit TaskGuard(const QObject *owner) : m_owner(owner), m_hasOwner(true) {}
+    // For a task of no QObject (a service's): the container only.
+    explicit TaskGuard(std::weak_ptr<const void> containerLifetime)
+        : m_container(std::move(containerLifetime)), m_hasContainer(true)
+    {
+    }
+    TaskGuard(const QObject *owner, const TaskGeneration &generation) : m_owner(owner), m_hasOwner(true)
+    {
+        follow(generation);
+    }
+    TaskGuard(const QObject *owner, std::weak_ptr<const void> containerLifetime)
+        : m_owner(owner), m_hasOwner(true), m_container(std::move(containerLifetime)), m_hasContainer(true)
+    {
+    }
+    TaskGuard(const QObject *owner, const TaskGeneration &generation, std::weak_ptr<const void> containerLifetime)
+        : m_owner(owner), m_hasOwner(true), m_container(std::move(containerLifetime)), m_hasContainer(true)
+    {
+        follow(generation);
+    }
+
+    bool ownerAlive() const { return !m_hasOwner || !m_owner.isNull(); }
+    bool sameGeneration() const { return !m_generation || *m_generation == m_taken; }
+    bool containerAlive() const { return !m_hasContainer || !m_container.expired(); }
+
+    // All three hold: the task may go on.
+    bool holds() const
+    {
+        assertGuiThread();
+        return ownerAlive() && sameGeneration() && containerAlive();
+    }
+    explicit operator bool() const { return holds(); }
+
+private:
+    void follow(const TaskGeneration &generation)
+    {
+        m_generation = generation.m_value;
+        m_taken = *generation.m_value;
+    }
+
+    QPointer<const QObject> m_owner;
+    bool m_hasOwner = false;
+    std::shared_ptr<const quint64> m_generation;
+    quint64 m_taken = 0;
+    std::weak_ptr<const void> m_container;
+    bool m_hasContainer = false;
+};
+
+} // namespace Platform
