@@ -62,8 +62,9 @@ public:
 private:
     void showDisconnectUserAlert();
     void logOutAccount();
-    static QCoro::Task<> runLogOut(QPointer<UserSection> self, std::shared_ptr<const AccountsViewModel> viewModel,
-                                   qint64 userDbId);
+    QCoro::Task<> runLogOut(qint64 userDbId);
+    // One sign-out at a time: Disconnect stays disabled until the engine answers.
+    void setSigningOut(bool signingOut);
 
     UserSectionContent m_content;
     AccountsPaneServices m_services;
@@ -72,6 +73,7 @@ private:
     KeyedRowWidgets<UIAvailableDrive, qint64, AccountDriveCellView> m_availableRows;
     BorderlessButton *m_disconnectButton;
     QPointer<QMessageBox> m_disconnectUserAlert;
+    bool m_isSigningOut = false;
     ErrorAlert<DomainError> m_errorAlert;
 };
 
