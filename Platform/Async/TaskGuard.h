@@ -28,6 +28,11 @@ private:
     std::shared_ptr<quint64> m_value;
 };
 
+// An owner held by std::shared_ptr rather than a QObject: its weak pointer.
+struct SharedOwner {
+    std::weak_ptr<const void> lifetime;
+};
+
 // Taken before a co_await and asked after every one, before the task touches anything: the
 // owner is alive, no newer request (or reset) of the owner has started since, and the service
 // container the task resolves from has not begun to go. A task never keeps its owner alive; it
@@ -35,6 +40,16 @@ private:
 class TaskGuard {
 public:
     explicit TaskGuard(const QObject *owner) : m_owner(owner), m_hasOwner(true) {}
+    TaskGuard(SharedOwner owner, std::weak_ptr<const void> containerLifetime)
+        : m_sharedOwner(std::move(owner.lifetime)), m_hasSharedOwner(true), m_container(std::move(containerLifetime)),
+          m_hasContainer(true)
+    {
+    }
+    TaskGuard(SharedOwner owner, const TaskGeneration &generation, std::weak_ptr<const void> containerLifetime)
+        : TaskGuard(std::move(owner), std::move(containerLifetime))
+    {
+        follow(generation);
+    }
     // For a task of no QObject (a service's): the container only.
     explicit TaskGuard(std::weak_ptr<const void> containerLifetime)
         : m_container(std::move(containerLifetime)), m_hasContainer(true)
@@ -54,7 +69,10 @@ public:
         follow(generation);
     }
 
-    bool ownerAlive() const { return !m_hasOwner || !m_owner.isNull(); }
+    bool ownerAlive() const
+    {
+        return (!m_hasOwner || !m_owner.isNull()) && (!m_hasSharedOwner || !m_sharedOwner.expired());
+    }
     bool sameGeneration() const { return !m_generation || *m_generation == m_taken; }
     bool containerAlive() const { return !m_hasContainer || !m_container.expired(); }
 
@@ -75,6 +93,8 @@ private:
 
     QPointer<const QObject> m_owner;
     bool m_hasOwner = false;
+    std::weak_ptr<const void> m_sharedOwner;
+    bool m_hasSharedOwner = false;
     std::shared_ptr<const quint64> m_generation;
     quint64 m_taken = 0;
     std::weak_ptr<const void> m_container;

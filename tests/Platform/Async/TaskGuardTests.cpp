@@ -86,3 +86,19 @@ TEST(TaskGuardTest, AGuardWithoutGenerationOrContainerFollowsItsOwnerOnly)
     EXPECT_FALSE(guard.ownerAlive());
     EXPECT_FALSE(guard);
 }
+
+TEST(TaskGuardTest, AnOwnerHeldBySharedPointerIsFollowedThroughItsWeakPointer)
+{
+    auto owner = std::make_shared<int>(0);
+    auto container = std::make_shared<const int>(0);
+    TaskGeneration generation;
+    const TaskGuard guard(SharedOwner{owner}, generation, container);
+    EXPECT_TRUE(guard);
+    generation.advance();
+    EXPECT_FALSE(guard.sameGeneration());
+    const TaskGuard later(SharedOwner{owner}, generation, container);
+    EXPECT_TRUE(later);
+    owner.reset();
+    EXPECT_FALSE(later.ownerAlive());
+    EXPECT_TRUE(later.containerAlive());
+}

@@ -137,13 +137,10 @@ QCoro::Task<> PermissionsViewModel::install(std::weak_ptr<PermissionsViewModel> 
 
 void PermissionsViewModel::navigateIfPossible()
 {
-    Platform::runDetached(navigate(shared_from_this()), QStringLiteral("PermissionsViewModel.navigateIfPossible"));
-}
-
-QCoro::Task<> PermissionsViewModel::navigate(std::shared_ptr<PermissionsViewModel> self)
-{
-    if (self->currentState() == MacOSPermissionState::done)
-        co_await self->m_flowCoordinator->navigateToNextStepOrFinish();
+    // The coordinator makes one move at a time: a second press while this one runs moves nothing.
+    if (currentState() == MacOSPermissionState::done)
+        Platform::runDetached(m_flowCoordinator->navigateToNextStepOrFinish(),
+                              QStringLiteral("PermissionsViewModel.navigateIfPossible"));
 }
 
 void PermissionsViewModel::openHelp()

@@ -58,7 +58,6 @@ private:
                                std::shared_ptr<MacOSPermissionHandling> handler, MacOSPermission permission,
                                quint64 checkId);
     static QCoro::Task<> install(std::weak_ptr<PermissionsViewModel> weak, quint64 refreshGeneration);
-    static QCoro::Task<> navigate(std::shared_ptr<PermissionsViewModel> self);
 
     QuorvantixDI::LazyInjectService<MacOSPermissionHandling> m_permissionHandler;
     Platform::Published<MacOSPermission> m_currentPermission;
