@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
@@ -85,11 +86,11 @@ void MainSidebarModel::load()
 
 QCoro::Task<> MainSidebarModel::fetchInitialSynchros()
 {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::shared_ptr<CoherentCache> cache = m_container.resolve<CoherentCache>();
     const QList<SynchroContext> synchros = co_await cache->getSynchroContexts();
     // A live list is newer than this read: it stands.
-    if (!alive.lock() || m_liveListApplied)
+    if (!guard || m_liveListApplied)
         co_return;
     updateSynchrosList(
         SynchroInfoOrdering::indexed(synchros, SynchroInfoOrdering::Order::asStored, m_texts, m_container));
