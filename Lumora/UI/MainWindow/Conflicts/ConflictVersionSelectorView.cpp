@@ -62,7 +62,8 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
                                                          QList<SynchroError> errors, QWidget *parent)
     : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_services(MainWindowScreenServices::from(container)),
-      m_viewModel(new ConflictVersionSelectorViewModel(container, container.resolve<ConflictResolving>(),
+      m_viewModel(new ConflictVersionSelectorViewModel(container,
+                                                       QuorvantixDI::LazyInjectService<ConflictResolving>(&container),
                                                        std::move(errors), QPointer<QObject>(parent), this)),
       m_counter(new SelectorCounterLabel(this)), m_details(new QWidget(this)), m_close(nullptr)
 {

@@ -38,10 +38,9 @@ QString ConflictVersionSelectorViewModel::failedLine(qsizetype count)
     return ConflictResolutions::failedLine(count);
 }
 
-ConflictVersionSelectorViewModel::ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container,
-                                                                   std::shared_ptr<ConflictResolving> resolutions,
-                                                                   QList<SynchroError> errors,
-                                                                   QPointer<QObject> alertHost, QObject *parent)
+ConflictVersionSelectorViewModel::ConflictVersionSelectorViewModel(
+    QuorvantixDI::SimpleResolvable &container, QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+    QList<SynchroError> errors, QPointer<QObject> alertHost, QObject *parent)
     : QObject(parent), m_container(container), m_resolutions(std::move(resolutions)), m_alertHost(std::move(alertHost)),
       m_errors(std::move(errors))
 {

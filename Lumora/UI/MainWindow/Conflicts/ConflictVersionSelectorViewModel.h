@@ -6,6 +6,7 @@
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/LazyInjectService.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -36,8 +37,8 @@ public:
 
     // alertHost: what a refusal is shown over when the sheet has closed before the answer.
     ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container,
-                                     std::shared_ptr<ConflictResolving> resolutions, QList<SynchroError> errors,
-                                     QPointer<QObject> alertHost, QObject *parent);
+                                     QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+                                     QList<SynchroError> errors, QPointer<QObject> alertHost, QObject *parent);
 
     const QList<SynchroError> &errors() const { return m_errors; }
     int currentErrorIndex() const { return m_currentErrorIndex; }
@@ -82,7 +83,8 @@ private:
     void trackChoice(const QString &name, ConflictType type) const;
 
     QuorvantixDI::SimpleResolvable &m_container;
-    std::shared_ptr<ConflictResolving> m_resolutions;
+    // Resolved at the first request.
+    QuorvantixDI::LazyInjectService<ConflictResolving> m_resolutions;
     QPointer<QObject> m_alertHost;
     bool m_isLoadingConfirmButton = false;
     bool m_isShowingGenericErrorAlert = false;

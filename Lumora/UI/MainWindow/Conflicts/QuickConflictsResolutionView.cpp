@@ -28,8 +28,9 @@ constexpr int kQuickStrategyInset = AppPadding::padding4;
 
 QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleResolvable &container,
                                                            QList<SynchroError> errors, QWidget *parent)
-    : QWidget(parent), m_viewModel(new QuickConflictsResolutionViewModel(
-                           container, container.resolve<ConflictResolving>(), std::move(errors), this))
+    : QWidget(parent),
+      m_viewModel(new QuickConflictsResolutionViewModel(
+          container, QuorvantixDI::LazyInjectService<ConflictResolving>(&container), std::move(errors), this))
 {
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
     const qsizetype count = m_viewModel->errorsCount();

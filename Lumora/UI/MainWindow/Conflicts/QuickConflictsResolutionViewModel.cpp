@@ -24,9 +24,9 @@ QString QuickConflictsResolutionViewModel::failedLine(qsizetype count)
     return ConflictResolutions::batchFailedLine(count);
 }
 
-QuickConflictsResolutionViewModel::QuickConflictsResolutionViewModel(QuorvantixDI::SimpleResolvable &container,
-                                                                     std::shared_ptr<ConflictResolving> resolutions,
-                                                                     QList<SynchroError> errors, QObject *parent)
+QuickConflictsResolutionViewModel::QuickConflictsResolutionViewModel(
+    QuorvantixDI::SimpleResolvable &container, QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+    QList<SynchroError> errors, QObject *parent)
     : QObject(parent), m_container(container), m_resolutions(std::move(resolutions)), m_errors(std::move(errors))
 {
 }

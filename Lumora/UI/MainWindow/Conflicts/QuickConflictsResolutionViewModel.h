@@ -4,6 +4,7 @@
 #include "Lumora/UI/MainWindow/Conflicts/UIConflictResolutionStrategy.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "QuorvantixDI/LazyInjectService.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -29,8 +30,8 @@ public:
     static QString failedLine(qsizetype count);
 
     QuickConflictsResolutionViewModel(QuorvantixDI::SimpleResolvable &container,
-                                      std::shared_ptr<ConflictResolving> resolutions, QList<SynchroError> errors,
-                                      QObject *parent);
+                                      QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+                                      QList<SynchroError> errors, QObject *parent);
 
     const QList<SynchroError> &errors() const { return m_errors; }
     qsizetype errorsCount() const { return m_errors.size(); }
@@ -57,7 +58,8 @@ private:
     void track(const QString &name) const;
 
     QuorvantixDI::SimpleResolvable &m_container;
-    std::shared_ptr<ConflictResolving> m_resolutions;
+    // Resolved at the first request.
+    QuorvantixDI::LazyInjectService<ConflictResolving> m_resolutions;
     bool m_isShowingGenericError = false;
     bool m_isLoadingButton = false;
     UIConflictResolutionStrategy m_selectedStrategy = UIConflictResolutionStrategy::keepMostRecent;

@@ -322,9 +322,9 @@ TEST(ConflictVersionSelector, PreviewOpensTheLocalFileOrTheWebPage)
         error.metadata.synchroDbId = entry.synchroDbId;
         if (!entry.withRemoteId)
             error.metadata.nodeId.remote.reset();
-        ConflictVersionSelectorViewModel model(world.services.container(),
-                                               world.services.container().resolve<ConflictResolving>(), {error},
-                                               nullptr, nullptr);
+        ConflictVersionSelectorViewModel model(
+            world.services.container(), QuorvantixDI::LazyInjectService<ConflictResolving>(&world.services.container()),
+            {error}, nullptr, nullptr);
         model.previewVersion(entry.side, error);
         TestSupport::drainEvents();
         ASSERT_EQ(world.events(QStringLiteral("showConflictVersion")).size(), 1);
