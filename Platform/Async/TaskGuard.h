@@ -101,4 +101,29 @@ private:
     bool m_hasContainer = false;
 };
 
+// A guard with its owner's pointer, for a task that is no member of the owner: asked like the
+// guard, used like the pointer once it holds.
+template <class T>
+class GuardedOwner {
+public:
+    GuardedOwner(T *owner, std::weak_ptr<const void> containerLifetime)
+        : m_guard(owner, std::move(containerLifetime)), m_owner(owner)
+    {
+    }
+    GuardedOwner(T *owner, const TaskGeneration &generation, std::weak_ptr<const void> containerLifetime)
+        : m_guard(owner, generation, std::move(containerLifetime)), m_owner(owner)
+    {
+    }
+
+    explicit operator bool() const { return m_guard.holds(); }
+    // Only once the guard holds.
+    T *operator->() const { return m_owner; }
+    T *get() const { return m_owner; }
+    const TaskGuard &guard() const { return m_guard; }
+
+private:
+    TaskGuard m_guard;
+    T *m_owner;
+};
+
 } // namespace Platform

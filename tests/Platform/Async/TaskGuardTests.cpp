@@ -13,7 +13,7 @@ using namespace Platform;
 namespace {
 
 // An owner whose request awaits an answer and then writes what it got, as a view model does.
-class GuardedOwner : public QObject {
+class RequestingOwner : public QObject {
 public:
     QCoro::Task<> request(OneShot<int> answer, std::weak_ptr<const void> container, int *written)
     {
@@ -37,7 +37,7 @@ TEST(TaskGuardTest, AnAnswerIsAppliedOnlyWhileOwnerGenerationAndContainerAllHold
     struct Case {
         const char *name;
         // What happens while the request waits for its answer.
-        std::function<void(std::unique_ptr<GuardedOwner> &, std::shared_ptr<const void> &)> meanwhile;
+        std::function<void(std::unique_ptr<RequestingOwner> &, std::shared_ptr<const void> &)> meanwhile;
         bool applied;
     };
     const Case cases[] = {
@@ -48,7 +48,7 @@ TEST(TaskGuardTest, AnAnswerIsAppliedOnlyWhileOwnerGenerationAndContainerAllHold
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        auto owner = std::make_unique<GuardedOwner>();
+        auto owner = std::make_unique<RequestingOwner>();
         std::shared_ptr<const void> container = std::make_shared<const int>(0);
         OneShot<int> answer;
         int written = 0;
@@ -61,7 +61,7 @@ TEST(TaskGuardTest, AnAnswerIsAppliedOnlyWhileOwnerGenerationAndContainerAllHold
 
 TEST(TaskGuardTest, ANewerRequestLeavesOnlyTheOlderOneStale)
 {
-    GuardedOwner owner;
+    RequestingOwner owner;
     const std::shared_ptr<const void> container = std::make_shared<const int>(0);
     OneShot<int> first;
     OneShot<int> second;
@@ -101,4 +101,16 @@ TEST(TaskGuardTest, AnOwnerHeldBySharedPointerIsFollowedThroughItsWeakPointer)
     owner.reset();
     EXPECT_FALSE(later.ownerAlive());
     EXPECT_TRUE(later.containerAlive());
+}
+
+TEST(TaskGuardTest, AGuardedOwnerIsTestedLikeItsGuardAndUsedLikeItsPointer)
+{
+    auto owner = std::make_unique<QObject>();
+    auto container = std::make_shared<const int>(0);
+    const GuardedOwner<QObject> self(owner.get(), container);
+    ASSERT_TRUE(self);
+    EXPECT_EQ(self.get(), owner.get());
+    container.reset();
+    EXPECT_FALSE(self) << "the container went";
+    EXPECT_TRUE(self.guard().ownerAlive());
 }
