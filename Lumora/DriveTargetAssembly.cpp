@@ -9,6 +9,7 @@
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/ConflictResolutions.h"
 #include "Lumora/Services/SynchroActions.h"
 #include "Lumora/UI/ManyDeletes/JobsManyDeletesRequests.h"
 #include "Lumora/UI/UpdateDialog/JobsUpdaterRequests.h"
@@ -70,6 +71,9 @@ TargetAssembly::Factories DriveTargetAssembly::getCommonServices(bool testing) c
         usersObservationFactory(),
         Factory::of<SynchroActing>([](const FactoryParameters &, SimpleResolvable &resolver) {
             return std::make_shared<SynchroActions>(resolver);
+        }),
+        Factory::of<ConflictResolving>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            return std::make_shared<ConflictResolutions>(resolver);
         }),
         Factory::of<LottieAnimationCache>(
             [](const FactoryParameters &, SimpleResolvable &) { return std::make_shared<LottieAnimationCache>(); }),

@@ -74,8 +74,9 @@ void PreferencesSplitViewController::bindViewModel()
 void PreferencesSplitViewController::viewWillAppear()
 {
     m_viewModel->startFollowing();
-    const QPointer<PreferencesSplitViewController> self(this);
-    Platform::spawnNextTurn([self] { return loadData(self); }, QStringLiteral("Preferences data loads"));
+    Platform::spawnNextTurn(
+        [guard = Platform::TaskGuard(this, m_container.lifetime()), self = this] { return loadData(guard, self); },
+        QStringLiteral("Preferences data loads"));
 }
 
 void PreferencesSplitViewController::viewDidDisappear()
@@ -83,14 +84,15 @@ void PreferencesSplitViewController::viewDidDisappear()
     m_viewModel->stopFollowing();
 }
 
-QCoro::Task<> PreferencesSplitViewController::loadData(QPointer<PreferencesSplitViewController> self)
+QCoro::Task<> PreferencesSplitViewController::loadData(Platform::TaskGuard guard, PreferencesSplitViewController *self)
 {
-    if (!self)
+    if (!guard)
         co_return;
     // Started together; each data object publishes what it gets as it gets it.
     QCoro::Task<> settings = droppingErrors(self->m_repository->refreshData());
     QCoro::Task<> exclusions = droppingErrors(self->m_exclusionRepository->refreshData());
     self->m_viewModel->fetchInitialData();
+    // Nothing of the window is touched after the loads: they publish through their data objects.
     co_await std::move(settings);
     co_await std::move(exclusions);
 }

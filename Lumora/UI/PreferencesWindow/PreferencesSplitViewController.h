@@ -3,6 +3,7 @@
 #include "Lumora/Routers/Path.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "LumoraCoreUI/Widgets/Navigation/SplitView/SplitViewController.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -50,7 +51,7 @@ private:
     void setupSplitView();
     void bindViewModel();
     QWidget *makePage(const PreferencesViewDetail &detail);
-    static QCoro::Task<> loadData(QPointer<PreferencesSplitViewController> self);
+    static QCoro::Task<> loadData(Platform::TaskGuard guard, PreferencesSplitViewController *self);
 
     QuorvantixDI::SimpleResolvable &m_container;
     PreferencesViewModel *m_viewModel;

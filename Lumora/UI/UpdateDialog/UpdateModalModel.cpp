@@ -5,6 +5,8 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "Platform/Async/FailureText.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QPointer>
 
@@ -37,23 +39,24 @@ void UpdateModalModel::start(Request request)
         return;
     m_requestRunning = true;
     Q_EMIT requestRunningChanged(true);
-    Platform::runDetached(send(QPointer(this), request), QStringLiteral("UpdateModalModel.send"));
+    Platform::runDetached(send(request), QStringLiteral("UpdateModalModel.send"));
 }
 
-QCoro::Task<> UpdateModalModel::send(QPointer<UpdateModalModel> self, Request request)
+QCoro::Task<> UpdateModalModel::send(Request request)
 {
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     std::exception_ptr failure;
     try {
-        const std::shared_ptr<UpdaterRequesting> updater = self->m_updater;
+        const std::shared_ptr<UpdaterRequesting> updater = m_updater;
         if (request == Request::skipVersion)
-            co_await updater->skipVersion(self->m_versionInfo.tag);
+            co_await updater->skipVersion(m_versionInfo.tag);
         else
             co_await updater->startInstaller();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self)
-        self->finish(request, failure);
+    if (guard)
+        finish(request, failure);
 }
 
 void UpdateModalModel::finish(Request request, const std::exception_ptr &failure)

@@ -43,7 +43,7 @@ private:
     enum class Request : quint8 { skipVersion, startInstaller };
 
     void start(Request request);
-    static QCoro::Task<> send(QPointer<UpdateModalModel> self, Request request);
+    QCoro::Task<> send(Request request);
     void finish(Request request, const std::exception_ptr &failure);
 
     VersionInfo m_versionInfo;

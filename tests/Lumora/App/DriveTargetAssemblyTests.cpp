@@ -8,6 +8,7 @@
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/ConflictResolutions.h"
 #include "Lumora/Services/SynchroActions.h"
 #include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/ManyDeletes/ManyDeletesRequesting.h"
@@ -84,6 +85,7 @@ TEST_F(DriveAssemblyFixture, TheDesktopFacilitiesResolve)
     EXPECT_TRUE(std::dynamic_pointer_cast<Platform::FreedesktopFileManagerRevealer>(
         container.resolve<Platform::FileManagerRevealing>()));
     EXPECT_TRUE(std::dynamic_pointer_cast<Lumora::SynchroActions>(container.resolve<Lumora::SynchroActing>()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Lumora::ConflictResolutions>(container.resolve<Lumora::ConflictResolving>()));
     const auto users = container.resolve<Lumora::UsersObservation>();
     ASSERT_TRUE(users);
     EXPECT_EQ(users, container.resolve<Lumora::UsersObservation>()) << "one observation for every screen";

@@ -36,6 +36,8 @@ MainContentServices::MainContentServices()
     container.store(Lumora::usersObservationFactory());
     container.store(Factory::of<Lumora::SynchroActing>(
         [](const auto &, auto &c) { return std::make_shared<Lumora::SynchroActions>(c); }));
+    container.store(Factory::of<Lumora::ConflictResolving>(
+        [](const auto &, auto &c) { return std::make_shared<Lumora::ConflictResolutions>(c); }));
     observers.registerIn(container);
     storeScriptedEngine(container, engine);
 }

@@ -3,6 +3,7 @@
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/MainWindowRouter.h"
 #include "Lumora/Routers/ViewRouter.h"
+#include "Lumora/Services/ConflictResolutions.h"
 #include "Lumora/Services/SynchroActions.h"
 #include "LumoraCore/ServerBridge/Cache/Observation/UsersObservationFactory.h"
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"

@@ -28,7 +28,9 @@ constexpr int kQuickStrategyInset = AppPadding::padding4;
 
 QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleResolvable &container,
                                                            QList<SynchroError> errors, QWidget *parent)
-    : QWidget(parent), m_viewModel(new QuickConflictsResolutionViewModel(container, std::move(errors), this))
+    : QWidget(parent),
+      m_viewModel(new QuickConflictsResolutionViewModel(
+          container, QuorvantixDI::LazyInjectService<ConflictResolving>(&container), std::move(errors), this))
 {
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
     const qsizetype count = m_viewModel->errorsCount();
@@ -120,6 +122,8 @@ void QuickConflictsResolutionView::refresh()
     if (!selected->isChecked())
         selected->setChecked(true);
     m_apply->refresh();
+    // Apply's success pops this page: the list must not be the page it pops.
+    m_manageIndividually->setEnabled(!m_viewModel->isLoadingButton());
 }
 
 } // namespace Lumora

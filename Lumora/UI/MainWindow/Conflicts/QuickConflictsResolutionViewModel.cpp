@@ -2,39 +2,32 @@
 
 #include "Lumora/Routers/MainViewTab.h"
 #include "Lumora/Routers/ViewRouter.h"
-#include "LumoraCore/Logging/Logger.h"
-#include "LumoraCore/Sentry/SentryDebug.h"
-#include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
+#include "Lumora/Services/ConflictResolutions.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
-
-#include <QPointer>
 
 namespace Lumora {
 
-namespace {
-constexpr char kQuickResolutionFailedReport[] = "Failed to resolve conflicts in batch";
-} // namespace
-
 QString QuickConflictsResolutionViewModel::requestedLine(LMC::ConflictResolutionStrategy strategy, qsizetype count)
 {
-    return QStringLiteral("[LM] Batch conflict resolution requested strategy=") + QString::number(qint32(strategy)) +
-           QStringLiteral(" count=") + QString::number(count);
+    return ConflictResolutions::batchRequestedLine(strategy, count);
 }
 
 QString QuickConflictsResolutionViewModel::acceptedLine(qsizetype count)
 {
-    return QStringLiteral("[LM] Batch conflict resolution accepted count=") + QString::number(count);
+    return ConflictResolutions::batchAcceptedLine(count);
 }
 
 QString QuickConflictsResolutionViewModel::failedLine(qsizetype count)
 {
-    return QStringLiteral("[LM] Batch conflict resolution failed count=") + QString::number(count);
+    return ConflictResolutions::batchFailedLine(count);
 }
 
-QuickConflictsResolutionViewModel::QuickConflictsResolutionViewModel(QuorvantixDI::SimpleResolvable &container,
-                                                                     QList<SynchroError> errors, QObject *parent)
-    : QObject(parent), m_container(container), m_errors(std::move(errors))
+QuickConflictsResolutionViewModel::QuickConflictsResolutionViewModel(
+    QuorvantixDI::SimpleResolvable &container, QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+    QList<SynchroError> errors, QObject *parent)
+    : QObject(parent), m_container(container), m_resolutions(std::move(resolutions)), m_errors(std::move(errors))
 {
 }
 
@@ -70,49 +63,44 @@ Binding<bool> QuickConflictsResolutionViewModel::isShowingGenericErrorBinding()
 QCoro::Task<> QuickConflictsResolutionViewModel::applyQuickChange()
 {
     track(QStringLiteral("apply"));
-    QPointer<QuickConflictsResolutionViewModel> self(this);
-    QuorvantixDI::SimpleResolvable &container = m_container;
     m_isLoadingButton = true;
     Q_EMIT changed();
-    const LMC::ConflictResolutionStrategy strategy = engineValue(m_selectedStrategy);
     QList<qint32> ids;
     ids.reserve(m_errors.size());
     for (const SynchroError &error : m_errors)
         ids.append(static_cast<qint32>(error.metadata.dbId));
-    const Logger logger(Logger::generalCategory(), container);
-    logger.info(requestedLine(strategy, ids.size()));
-    // The answer may come after the application has let its services go.
-    const std::weak_ptr<const void> lifetime = container.lifetime();
-    std::exception_ptr failure;
-    try {
-        co_await ErrorJobs(&container).resolveConflictsQuick(ids, strategy);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (lifetime.expired())
-        co_return;
-    if (!failure) {
-        logger.info(acceptedLine(ids.size()));
-        if (self) {
-            self->m_isLoadingButton = false;
-            Q_EMIT self->changed();
+    // The route as it stands with this page on top: only that route is popped on success.
+    const std::weak_ptr<ViewRouter<MainViewTab>> router = m_container.resolve<ViewRouter<MainViewTab>>();
+    const Path<MainViewTab> shownWith = router.lock()->currentPath();
+    const Platform::TaskGuard guard(this, m_container.lifetime());
+    // Named, not a temporary of the awaited call: the compiler mishandles those.
+    const ConflictResolutionCaller caller{this, nullptr};
+    QCoro::Task<ConflictResolutionResult> request =
+        m_resolutions->resolveBatch(std::move(ids), engineValue(m_selectedStrategy), caller);
+    const ConflictResolutionResult result = co_await std::move(request);
+    if (result == ConflictResolutionResult::accepted) {
+        if (guard) {
+            m_isLoadingButton = false;
+            Q_EMIT changed();
         }
-        // Takes this page off the route, which ends it.
-        container.resolve<ViewRouter<MainViewTab>>()->removeLast(1);
+        // Takes this page off the route, which ends it; a page no longer shown is left alone.
+        const auto current = router.lock();
+        if (guard.containerAlive() && current && current->currentPath() == shownWith)
+            current->removeLast(1);
         co_return;
     }
-    logger.warning(failedLine(ids.size()));
-    SentryDebug::captureError(QString::fromLatin1(kQuickResolutionFailedReport), failure, container);
-    if (!self)
+    if (!guard)
         co_return;
-    self->m_isLoadingButton = false;
-    self->m_isShowingGenericError = true;
-    Q_EMIT self->changed();
-    Q_EMIT self->alertChanged();
+    m_isLoadingButton = false;
+    m_isShowingGenericError = true;
+    Q_EMIT changed();
+    Q_EMIT alertChanged();
 }
 
 void QuickConflictsResolutionViewModel::navigateToConflictList()
 {
+    if (m_isLoadingButton)
+        return;
     track(QStringLiteral("openIndividualResolution"));
     m_container.resolve<ViewRouter<MainViewTab>>()->append(MainViewDetail::conflictsList());
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Lumora/Services/ConflictResolving.h"
 #include "Lumora/UI/MainWindow/Conflicts/UIConflictResolutionStrategy.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "QuorvantixDI/LazyInjectService.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+
+#include <memory>
 
 namespace QuorvantixDI {
 class SimpleResolvable;
@@ -25,8 +29,9 @@ public:
     static QString acceptedLine(qsizetype count);
     static QString failedLine(qsizetype count);
 
-    QuickConflictsResolutionViewModel(QuorvantixDI::SimpleResolvable &container, QList<SynchroError> errors,
-                                      QObject *parent);
+    QuickConflictsResolutionViewModel(QuorvantixDI::SimpleResolvable &container,
+                                      QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+                                      QList<SynchroError> errors, QObject *parent);
 
     const QList<SynchroError> &errors() const { return m_errors; }
     qsizetype errorsCount() const { return m_errors.size(); }
@@ -40,8 +45,9 @@ public:
     Binding<bool> isShowingGenericErrorBinding();
 
     // The apply button's action: records it, then applies the strategy to the whole batch. On
-    // success the page leaves the route.
+    // success the page leaves the route, if it is still the page shown.
     QCoro::Task<> applyQuickChange();
+    // Ignored while Apply runs: the list would be popped by Apply's success.
     void navigateToConflictList();
 
 Q_SIGNALS:
@@ -52,6 +58,8 @@ private:
     void track(const QString &name) const;
 
     QuorvantixDI::SimpleResolvable &m_container;
+    // Resolved at the first request.
+    QuorvantixDI::LazyInjectService<ConflictResolving> m_resolutions;
     bool m_isShowingGenericError = false;
     bool m_isLoadingButton = false;
     UIConflictResolutionStrategy m_selectedStrategy = UIConflictResolutionStrategy::keepMostRecent;

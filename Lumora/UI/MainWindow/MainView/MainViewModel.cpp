@@ -32,12 +32,12 @@ MainViewModel::MainViewModel(QuorvantixDI::SimpleResolvable &container, QObject 
             Q_EMIT changed();
         });
 
-    Platform::runDetached(runInitialLoad(QPointer(this)), QStringLiteral("MainViewModel initial load"));
+    Platform::runDetached(runInitialLoad(guard(), this), QStringLiteral("MainViewModel initial load"));
 
-    const QPointer<MainViewModel> guard(this);
+    const QPointer<MainViewModel> owner(this);
     m_synchrosSubscription =
         m_usersObservation->allSynchrosPublisher()
-            .map([guard](const SynchroContexts &list) { return guard ? guard->indexed(list) : UISynchroContexts(); })
+            .map([owner](const SynchroContexts &list) { return owner ? owner->indexed(list) : UISynchroContexts(); })
             .removeDuplicates()
             .receiveOnMain()
             .sink([this](const UISynchroContexts &contexts) {
@@ -80,18 +80,20 @@ bool MainViewModel::isCurrentSynchroConverting() const
 
 void MainViewModel::setCurrentSynchro(const UISynchro &synchro)
 {
-    Platform::runDetached(runSelection(QPointer(this), synchro.dbId, ++m_selectionGeneration),
-                          QStringLiteral("MainViewModel selection"));
+    m_selections.advance();
+    Platform::runDetached(
+        runSelection(Platform::TaskGuard(this, m_selections, m_container.lifetime()), this, synchro.dbId),
+        QStringLiteral("MainViewModel selection"));
 }
 
 void MainViewModel::loadShowOnboarding()
 {
-    Platform::runDetached(runLoadShowOnboarding(QPointer(this)), QStringLiteral("MainViewModel welcome flag read"));
+    Platform::runDetached(runLoadShowOnboarding(guard(), this), QStringLiteral("MainViewModel welcome flag read"));
 }
 
 void MainViewModel::dismissOnboarding()
 {
-    Platform::runDetached(runDismissOnboarding(QPointer(this)), QStringLiteral("MainViewModel welcome flag write"));
+    Platform::runDetached(runDismissOnboarding(guard(), this), QStringLiteral("MainViewModel welcome flag write"));
 }
 
 UISynchroContexts MainViewModel::indexed(const SynchroContexts &contexts) const
@@ -164,20 +166,25 @@ void MainViewModel::assignCurrentSynchroContext(std::optional<UISynchroContext> 
     Q_EMIT changed();
 }
 
-QCoro::Task<> MainViewModel::runInitialLoad(QPointer<MainViewModel> self)
+Platform::TaskGuard MainViewModel::guard() const
+{
+    return Platform::TaskGuard(this, m_container.lifetime());
+}
+
+QCoro::Task<> MainViewModel::runInitialLoad(Platform::TaskGuard guard, MainViewModel *self)
 {
     const auto cache = self->m_coherentCache.wrappedValue();
     const QList<SynchroContext> list = co_await cache->getSynchroContexts();
-    if (!self || self->m_hasAppliedLiveSet)
+    if (!guard || self->m_hasAppliedLiveSet)
         co_return;
     self->handleUpdatedSynchroContexts(self->indexed(list));
 }
 
-QCoro::Task<> MainViewModel::runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation)
+QCoro::Task<> MainViewModel::runSelection(Platform::TaskGuard guard, MainViewModel *self, qint64 synchroDbId)
 {
     const auto cache = self->m_coherentCache.wrappedValue();
     const std::optional<SynchroContext> found = co_await cache->getSynchroContext(static_cast<qint32>(synchroDbId));
-    if (!self || generation != self->m_selectionGeneration || !found)
+    if (!guard || !found)
         co_return;
     const LumoraLocalizable texts(*self->m_container.resolve<LocalizedTextLookup>());
     self->assignCurrentSynchroContext(UISynchroContext(*found, texts));
@@ -187,16 +194,17 @@ QCoro::Task<> MainViewModel::runSelection(QPointer<MainViewModel> self, qint64 s
 
 void MainViewModel::loadInfoThenShowOnboarding()
 {
-    Platform::runDetached(runLoadInfo(QPointer(this), ++m_loadInfoGeneration),
+    m_loadInfos.advance();
+    Platform::runDetached(runLoadInfo(Platform::TaskGuard(this, m_loadInfos, m_container.lifetime()), this),
                           QStringLiteral("MainViewModel load info"));
 }
 
 void MainViewModel::dropPendingLoadInfo()
 {
-    ++m_loadInfoGeneration;
+    m_loadInfos.advance();
 }
 
-QCoro::Task<> MainViewModel::runLoadInfo(QPointer<MainViewModel> self, quint64 generation)
+QCoro::Task<> MainViewModel::runLoadInfo(Platform::TaskGuard guard, MainViewModel *self)
 {
     const UtilityJobs jobs(&self->m_container);
     try {
@@ -204,12 +212,12 @@ QCoro::Task<> MainViewModel::runLoadInfo(QPointer<MainViewModel> self, quint64 g
     } catch (...) {
         // Nothing to tell the user: the welcome flag is still read.
     }
-    if (!self || self->m_loadInfoGeneration != generation)
+    if (!guard)
         co_return;
     self->loadShowOnboarding();
 }
 
-QCoro::Task<> MainViewModel::runLoadShowOnboarding(QPointer<MainViewModel> self)
+QCoro::Task<> MainViewModel::runLoadShowOnboarding(Platform::TaskGuard guard, MainViewModel *self)
 {
     const UtilityJobs jobs(&self->m_container);
     bool shown = false;
@@ -219,13 +227,13 @@ QCoro::Task<> MainViewModel::runLoadShowOnboarding(QPointer<MainViewModel> self)
         // A flag that cannot be read hides the welcome block.
         shown = false;
     }
-    if (!self)
+    if (!guard)
         co_return;
     self->m_showOnboarding = shown;
     Q_EMIT self->changed();
 }
 
-QCoro::Task<> MainViewModel::runDismissOnboarding(QPointer<MainViewModel> self)
+QCoro::Task<> MainViewModel::runDismissOnboarding(Platform::TaskGuard guard, MainViewModel *self)
 {
     const UtilityJobs jobs(&self->m_container);
     try {
@@ -233,7 +241,7 @@ QCoro::Task<> MainViewModel::runDismissOnboarding(QPointer<MainViewModel> self)
     } catch (...) {
         // The read that follows shows whatever the engine still holds.
     }
-    if (self)
+    if (guard)
         self->loadShowOnboarding();
 }
 
@@ -242,15 +250,15 @@ void MainViewModel::togglePauseResume()
     const std::optional<UISynchro> synchro = currentSynchro();
     if (!synchro)
         return;
-    const QPointer<MainViewModel> self(this);
     const auto syncDbId = static_cast<qint32>(synchro->dbId);
-    Platform::spawnNextTurn([self, syncDbId] { return runTogglePauseResume(self, syncDbId); },
-                            QStringLiteral("MainViewModel pause/resume"));
+    Platform::spawnNextTurn(
+        [guard = guard(), self = this, syncDbId] { return runTogglePauseResume(guard, self, syncDbId); },
+        QStringLiteral("MainViewModel pause/resume"));
 }
 
-QCoro::Task<> MainViewModel::runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId)
+QCoro::Task<> MainViewModel::runTogglePauseResume(Platform::TaskGuard guard, MainViewModel *self, qint32 syncDbId)
 {
-    if (!self)
+    if (!guard)
         co_return;
     // The status now, not the one the button showed when clicked. The button itself changes when
     // the engine's new status is published.

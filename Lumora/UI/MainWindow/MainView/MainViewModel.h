@@ -12,6 +12,7 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroContext.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
 #include "QuorvantixDI/LazyInjectService.h"
@@ -79,12 +80,15 @@ private:
     void assignCurrentSynchroContext(std::optional<UISynchroContext> context);
     UISynchroContexts indexed(const SynchroContexts &contexts) const;
 
-    static QCoro::Task<> runInitialLoad(QPointer<MainViewModel> self);
-    static QCoro::Task<> runSelection(QPointer<MainViewModel> self, qint64 synchroDbId, quint64 generation);
-    static QCoro::Task<> runLoadShowOnboarding(QPointer<MainViewModel> self);
-    static QCoro::Task<> runLoadInfo(QPointer<MainViewModel> self, quint64 generation);
-    static QCoro::Task<> runDismissOnboarding(QPointer<MainViewModel> self);
-    static QCoro::Task<> runTogglePauseResume(QPointer<MainViewModel> self, qint32 syncDbId);
+    // Each task is given its guard, taken when it is asked for; `self` is touched only while the
+    // guard holds.
+    static QCoro::Task<> runInitialLoad(Platform::TaskGuard guard, MainViewModel *self);
+    static QCoro::Task<> runSelection(Platform::TaskGuard guard, MainViewModel *self, qint64 synchroDbId);
+    static QCoro::Task<> runLoadShowOnboarding(Platform::TaskGuard guard, MainViewModel *self);
+    static QCoro::Task<> runLoadInfo(Platform::TaskGuard guard, MainViewModel *self);
+    static QCoro::Task<> runDismissOnboarding(Platform::TaskGuard guard, MainViewModel *self);
+    static QCoro::Task<> runTogglePauseResume(Platform::TaskGuard guard, MainViewModel *self, qint32 syncDbId);
+    Platform::TaskGuard guard() const;
 
     QuorvantixDI::SimpleResolvable &m_container;
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;
@@ -101,8 +105,8 @@ private:
     Platform::Published<std::optional<UISynchroContext>> m_currentSynchroContext;
 
     // Only the latest selection applies: an earlier one answered late would undo a later choice.
-    quint64 m_selectionGeneration = 0;
-    quint64 m_loadInfoGeneration = 0;
+    Platform::TaskGeneration m_selections;
+    Platform::TaskGeneration m_loadInfos;
     // A live set already applied makes the initial load's older answer moot.
     bool m_hasAppliedLiveSet = false;
 

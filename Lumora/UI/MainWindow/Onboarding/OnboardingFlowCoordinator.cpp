@@ -46,42 +46,59 @@ void OnboardingFlowCoordinator::navigate(OnboardingStep to)
     m_currentStep = to;
 }
 
+Platform::TaskGuard OnboardingFlowCoordinator::guard() const
+{
+    return Platform::TaskGuard(Platform::SharedOwner{weak_from_this()}, m_container.lifetime());
+}
+
 QCoro::Task<> OnboardingFlowCoordinator::navigateToNextStepOrFinish()
 {
-    const std::shared_ptr<OnboardingFlowCoordinator> self = shared_from_this();
-    const std::optional<OnboardingStep> next = co_await self->nextRequiredStep(self->currentStep());
+    // A second press while the checks of a move are out would make a second move, and each
+    // builds the next screen anew (a synchronisation screen creates every chosen drive).
+    if (m_isMoving)
+        co_return;
+    m_isMoving = true;
+    const Platform::TaskGuard guard = this->guard();
+    const std::optional<OnboardingStep> next = co_await nextRequiredStep(currentStep(), guard);
+    if (!guard)
+        co_return;
+    m_isMoving = false;
     if (next)
-        self->navigate(*next);
+        navigate(*next);
     else
-        self->didFinishOnboarding();
+        didFinishOnboarding();
 }
 
 void OnboardingFlowCoordinator::guessAndNavigateToInitialStep()
 {
-    Platform::runDetached(guessInitialStep(shared_from_this()),
+    Platform::runDetached(guessInitialStep(),
                           QStringLiteral("OnboardingFlowCoordinator.guessAndNavigateToInitialStep"));
 }
 
-QCoro::Task<> OnboardingFlowCoordinator::guessInitialStep(std::shared_ptr<OnboardingFlowCoordinator> self)
+QCoro::Task<> OnboardingFlowCoordinator::guessInitialStep()
 {
-    const std::optional<User> user = co_await self->m_container.resolve<CoherentCache>()->getFirstAvailableUser();
+    const Platform::TaskGuard guard = this->guard();
+    const std::optional<User> user = co_await m_container.resolve<CoherentCache>()->getFirstAvailableUser();
     // A sign-in finished while the mirror was asked has moved the onboarding on already: the
     // guess would move it a second time.
-    if (!user || self->currentStep() != OnboardingStep::login())
+    if (!guard || !user || currentStep() != OnboardingStep::login())
         co_return;
-    self->setCurrentUser(UIUser(*user));
-    co_await self->navigateToNextStepOrFinish();
+    setCurrentUser(UIUser(*user));
+    co_await navigateToNextStepOrFinish();
 }
 
-QCoro::Task<std::optional<OnboardingStep>> OnboardingFlowCoordinator::nextRequiredStep(OnboardingStep from)
+QCoro::Task<std::optional<OnboardingStep>> OnboardingFlowCoordinator::nextRequiredStep(OnboardingStep from,
+                                                                                       Platform::TaskGuard guard)
 {
     const qsizetype at = m_steps.indexOf(from);
     if (at < 0)
         co_return std::nullopt;
-    // A copy: the list is fixed, but the loop must not depend on this object between waits.
     const QList<OnboardingStep> following = m_steps.mid(at + 1);
     for (const OnboardingStep &step : following) {
-        if (co_await shouldNavigate(step))
+        const bool needed = co_await shouldNavigate(step);
+        if (!guard)
+            co_return std::nullopt;
+        if (needed)
             co_return step;
     }
     co_return std::nullopt;
@@ -91,7 +108,8 @@ QCoro::Task<bool> OnboardingFlowCoordinator::shouldNavigate(OnboardingStep step)
 {
     switch (step.kind()) {
     case OnboardingStep::Kind::permissions: {
-        // Asked anew each time, of a freshly resolved handler.
+        // Asked anew each time, of a freshly resolved handler; nothing of this object is touched
+        // after the answer.
         const std::shared_ptr<MacOSPermissionHandling> handler = m_container.resolve<MacOSPermissionHandling>();
         co_return !(co_await handler->isAuthorized(step.permission()));
     }

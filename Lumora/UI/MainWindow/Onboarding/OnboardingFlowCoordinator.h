@@ -3,6 +3,7 @@
 #include "Lumora/Routers/OnboardingStep.h"
 #include "LumoraCore/Services/SyncCreation/NewSyncCandidate.h"
 #include "LumoraCoreUI/DisplayValues/UIUser.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Published.h"
 
 #include <QCoro/QCoroTask>
@@ -32,7 +33,7 @@ public:
     static QList<OnboardingStep> defaultSteps();
 
     // The first step is initialStep, else the first of the given steps, else login. Made with
-    // std::make_shared: a move keeps the coordinator alive while it waits.
+    // std::make_shared; a move stops when the coordinator has gone by its answer.
     OnboardingFlowCoordinator(std::optional<UIUser> user, std::optional<QList<OnboardingStep>> steps,
                               std::optional<OnboardingStep> initialStep, Finish onFinish,
                               QuorvantixDI::SimpleResolvable &container);
@@ -52,8 +53,10 @@ public:
 
     // Shows the step, with no check.
     void navigate(OnboardingStep to);
-    // Moves to the first needed step after the current one, or ends the onboarding.
+    // Moves to the first needed step after the current one, or ends the onboarding. One move at a
+    // time: asked again while a move waits for its checks, it does nothing.
     QCoro::Task<> navigateToNextStepOrFinish();
+    bool isMoving() const { return m_isMoving; }
     // With a user in the mirror, takes it as the current user and moves on from the sign-in
     // step; returns at once.
     void guessAndNavigateToInitialStep();
@@ -66,10 +69,11 @@ public:
 private:
     // The first needed step after the first occurrence of `from` in the steps; none when `from`
     // is not among them or nothing after it is needed. Stops asking at the first needed step.
-    QCoro::Task<std::optional<OnboardingStep>> nextRequiredStep(OnboardingStep from);
+    QCoro::Task<std::optional<OnboardingStep>> nextRequiredStep(OnboardingStep from, Platform::TaskGuard guard);
     QCoro::Task<bool> shouldNavigate(OnboardingStep step);
     void didFinishOnboarding();
-    static QCoro::Task<> guessInitialStep(std::shared_ptr<OnboardingFlowCoordinator> self);
+    QCoro::Task<> guessInitialStep();
+    Platform::TaskGuard guard() const;
 
     Platform::Published<std::optional<UIUser>> m_currentUser;
     Platform::Published<OnboardingStep> m_currentStep;
@@ -79,6 +83,7 @@ private:
     QuorvantixDI::SimpleResolvable &m_container;
     // The onboarding ends once: a second press on the closing page's button does nothing.
     bool m_didFinish = false;
+    bool m_isMoving = false;
 };
 
 } // namespace Lumora

@@ -8,6 +8,7 @@
 #include "Platform/Async/FailureText.h"
 #include "Platform/Async/Spawn.h"
 #include "Platform/Workspace/URLOpening.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -70,7 +71,7 @@ void PermissionsViewModel::scheduleTick()
 void PermissionsViewModel::stopRefreshing()
 {
     m_isRefreshing = false;
-    ++m_refreshGeneration;
+    m_refreshes.advance();
     m_tick.cancel();
     m_checkInFlight.reset();
 }
@@ -81,19 +82,19 @@ void PermissionsViewModel::updatePermissionStatus()
         return;
     const quint64 checkId = ++m_lastCheckId;
     m_checkInFlight = checkId;
-    Platform::runDetached(check(weak_from_this(), m_permissionHandler.wrappedValue(), currentPermission(), checkId),
+    Platform::runDetached(check(Platform::TaskGuard(Platform::SharedOwner{weak_from_this()}, m_container.lifetime()),
+                                this, m_permissionHandler.wrappedValue(), currentPermission(), checkId),
                           QStringLiteral("PermissionsViewModel.updatePermissionStatus"));
 }
 
-QCoro::Task<> PermissionsViewModel::check(std::weak_ptr<PermissionsViewModel> weak,
+QCoro::Task<> PermissionsViewModel::check(Platform::TaskGuard guard, PermissionsViewModel *self,
                                           std::shared_ptr<MacOSPermissionHandling> handler, MacOSPermission permission,
                                           quint64 checkId)
 {
     const bool authorized = co_await handler->isAuthorized(permission);
-    const std::shared_ptr<PermissionsViewModel> self = weak.lock();
     // Polling stopped (and maybe started again) meanwhile: this question is no longer the one in
     // flight, and its answer is not wanted.
-    if (!self || self->m_checkInFlight != checkId)
+    if (!guard || self->m_checkInFlight != checkId)
         co_return;
     // The handle is cleared even when the answer is dropped, or polling would never ask again.
     self->m_checkInFlight.reset();
@@ -107,43 +108,34 @@ void PermissionsViewModel::installNimbraExtensionIfNeeded()
     if (currentPermission() == MacOSPermission::fullDiskAccess || m_didRequestExtensionInstall)
         return;
     m_didRequestExtensionInstall = true;
-    Platform::runDetached(install(weak_from_this(), m_refreshGeneration),
-                          QStringLiteral("PermissionsViewModel.installNimbraExtensionIfNeeded"));
+    Platform::runDetached(
+        install(Platform::TaskGuard(Platform::SharedOwner{weak_from_this()}, m_refreshes, m_container.lifetime()),
+                this),
+        QStringLiteral("PermissionsViewModel.installNimbraExtensionIfNeeded"));
 }
 
-QCoro::Task<> PermissionsViewModel::install(std::weak_ptr<PermissionsViewModel> weak, quint64 refreshGeneration)
+QCoro::Task<> PermissionsViewModel::install(Platform::TaskGuard guard, PermissionsViewModel *self)
 {
-    QuorvantixDI::SimpleResolvable *container = nullptr;
-    std::weak_ptr<const void> lifetime;
-    if (const auto self = weak.lock()) {
-        container = &self->m_container;
-        lifetime = container->lifetime();
-    }
-    if (!container)
-        co_return;
+    QuorvantixDI::SimpleResolvable *container = &self->m_container;
     std::exception_ptr failure;
     try {
         co_await UtilityJobs(container).installNimbraExtension();
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && !lifetime.expired())
+    if (failure && guard.containerAlive())
         Logger(Logger::generalCategory(), *container)
             .error(QString::fromLatin1(kNimbraExtensionInstallFailedLog) + Platform::failureText(failure));
-    const std::shared_ptr<PermissionsViewModel> self = weak.lock();
-    if (self && self->m_refreshGeneration == refreshGeneration)
+    if (guard)
         self->updatePermissionStatus();
 }
 
 void PermissionsViewModel::navigateIfPossible()
 {
-    Platform::runDetached(navigate(shared_from_this()), QStringLiteral("PermissionsViewModel.navigateIfPossible"));
-}
-
-QCoro::Task<> PermissionsViewModel::navigate(std::shared_ptr<PermissionsViewModel> self)
-{
-    if (self->currentState() == MacOSPermissionState::done)
-        co_await self->m_flowCoordinator->navigateToNextStepOrFinish();
+    // The coordinator makes one move at a time: a second press while this one runs moves nothing.
+    if (currentState() == MacOSPermissionState::done)
+        Platform::runDetached(m_flowCoordinator->navigateToNextStepOrFinish(),
+                              QStringLiteral("PermissionsViewModel.navigateIfPossible"));
 }
 
 void PermissionsViewModel::openHelp()

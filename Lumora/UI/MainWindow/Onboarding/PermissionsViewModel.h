@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Onboarding/MacOSPermissionState.h"
 #include "LumoraCore/Services/Permissions/MacOSPermissionHandling.h"
 #include "Platform/Async/Clock.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
 #include "QuorvantixDI/LazyInjectService.h"
@@ -54,11 +55,11 @@ private:
     void updateCurrentPermission(const OnboardingStep &step);
     void scheduleTick();
     void installNimbraExtensionIfNeeded();
-    static QCoro::Task<> check(std::weak_ptr<PermissionsViewModel> weak,
+    // `self` is touched only while the guard holds: neither task keeps the model alive.
+    static QCoro::Task<> check(Platform::TaskGuard guard, PermissionsViewModel *self,
                                std::shared_ptr<MacOSPermissionHandling> handler, MacOSPermission permission,
                                quint64 checkId);
-    static QCoro::Task<> install(std::weak_ptr<PermissionsViewModel> weak, quint64 refreshGeneration);
-    static QCoro::Task<> navigate(std::shared_ptr<PermissionsViewModel> self);
+    static QCoro::Task<> install(Platform::TaskGuard guard, PermissionsViewModel *self);
 
     QuorvantixDI::LazyInjectService<MacOSPermissionHandling> m_permissionHandler;
     Platform::Published<MacOSPermission> m_currentPermission;
@@ -70,8 +71,8 @@ private:
     bool m_didRequestExtensionInstall = false;
 
     bool m_isRefreshing = false;
-    // Bumped when polling stops: a tick or an install begun before belongs to the past.
-    quint64 m_refreshGeneration = 0;
+    // Advanced when polling stops: an install begun before belongs to the past.
+    Platform::TaskGeneration m_refreshes;
     Platform::Cancellable m_tick;
     // The question in flight, by its number.
     std::optional<quint64> m_checkInFlight;

@@ -3,6 +3,8 @@
 #include "Lumora/UI/MainWindow/Onboarding/OnboardingFlowCoordinator.h"
 #include "LumoraCore/Logging/Logger.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -34,23 +36,34 @@ void SynchronizationViewModel::createSynchronizations()
     if (m_didStartCreation)
         return;
     m_didStartCreation = true;
-    Platform::spawnNextTurn([self = shared_from_this()] { return run(self); },
-                            QStringLiteral("SynchronizationViewModel.createSynchronizations"));
+    Platform::spawnNextTurn(
+        [weak = weak_from_this()]() -> QCoro::Task<> {
+            if (const auto self = weak.lock())
+                return self->run();
+            return []() -> QCoro::Task<> { co_return; }();
+        },
+        QStringLiteral("SynchronizationViewModel.createSynchronizations"));
 }
 
-QCoro::Task<> SynchronizationViewModel::run(std::shared_ptr<SynchronizationViewModel> self)
+QCoro::Task<> SynchronizationViewModel::run()
 {
-    const Logger logger(Logger::generalCategory(), self->m_container);
-    const QList<NewSyncCandidate> candidates = self->m_flowCoordinator->synchronizations();
+    // The creations work on copies and go on if the screen goes; the model itself is touched only
+    // while the guard holds, and never kept alive by this task.
+    const Platform::TaskGuard guard(Platform::SharedOwner{weak_from_this()}, m_container.lifetime());
+    const Logger logger(Logger::generalCategory(), m_container);
+    const std::shared_ptr<OnboardingFlowCoordinator> coordinator = m_flowCoordinator;
+    const QList<NewSyncCandidate> candidates = coordinator->synchronizations();
     const qsizetype requested = candidates.size();
     logger.info(QString::fromLatin1(kOnboardingSyncCreationStartedLog).arg(requested));
 
     qsizetype created = 0;
     bool failed = false;
-    const std::shared_ptr<SyncCreator> creator = self->m_syncCreator.wrappedValue();
+    const std::shared_ptr<SyncCreator> creator = m_syncCreator.wrappedValue();
     for (const NewSyncCandidate &candidate : candidates) {
         try {
             const SyncInfo info = co_await creator->create(candidate);
+            if (!guard.containerAlive())
+                co_return;
             logger.info(QString::fromLatin1(kOnboardingSyncCreatedLog).arg(info.dbId).arg(info.driveDbId));
             ++created;
         } catch (...) {
@@ -60,16 +73,23 @@ QCoro::Task<> SynchronizationViewModel::run(std::shared_ptr<SynchronizationViewM
             break;
         }
     }
+    if (!guard.containerAlive())
+        co_return;
     if (failed) {
         logger.error(QString::fromLatin1(kOnboardingSyncCreationFailedLog).arg(created).arg(requested - created));
+        // Nobody is left to dismiss the alert of a screen that has gone.
+        if (!guard)
+            co_return;
         const Platform::OneShot<> dismissed;
-        self->m_errorDismissed = dismissed;
-        self->setShowingError(true);
+        m_errorDismissed = dismissed;
+        setShowingError(true);
         co_await dismissed;
+        if (!guard.containerAlive())
+            co_return;
     } else {
         logger.info(QString::fromLatin1(kOnboardingSyncCreationCompletedLog).arg(created));
     }
-    co_await self->m_flowCoordinator->navigateToNextStepOrFinish();
+    co_await coordinator->navigateToNextStepOrFinish();
 }
 
 } // namespace Lumora

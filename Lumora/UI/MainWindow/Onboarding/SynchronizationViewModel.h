@@ -39,7 +39,7 @@ public:
     void createSynchronizations();
 
 private:
-    static QCoro::Task<> run(std::shared_ptr<SynchronizationViewModel> self);
+    QCoro::Task<> run();
     static QCoro::Task<> resolve(Platform::OneShot<> dismissed);
 
     QuorvantixDI::LazyInjectService<SyncCreator> m_syncCreator;

@@ -125,15 +125,20 @@ void SearchViewModel::setupSynchroStateSubscription()
             }));
 }
 
-std::optional<quint64> &SearchViewModel::taskHandle(TaskKind kind)
+Platform::TaskGuard SearchViewModel::startTask(TaskKind kind)
 {
-    return kind == TaskKind::search ? m_currentSearchTask : m_nextPageTask;
+    Platform::TaskGeneration &generation = kind == TaskKind::search ? m_searches : m_nextPages;
+    (kind == TaskKind::search ? m_isSearching : m_isLoadingNextPage) = true;
+    generation.advance();
+    return Platform::TaskGuard(this, generation, m_container.lifetime());
 }
 
 void SearchViewModel::cancelTasks()
 {
-    m_currentSearchTask.reset();
-    m_nextPageTask.reset();
+    m_isSearching = false;
+    m_isLoadingNextPage = false;
+    m_searches.advance();
+    m_nextPages.advance();
 }
 
 void SearchViewModel::performSearch(const QString &query)
@@ -150,11 +155,9 @@ void SearchViewModel::performSearch(const QString &query)
     }
     // The previous results stay, redacted, until the new ones arrive.
     m_currentQuery = query;
-    const quint64 token = ++m_lastTaskToken;
-    m_currentSearchTask = token;
-    const QPointer<SearchViewModel> self(this);
-    Platform::spawnNextTurn([self, token, query] { return fetchSearchResults(self, token, query); },
-                            QStringLiteral("search first page"));
+    Platform::spawnNextTurn(
+        [guard = startTask(TaskKind::search), self = this, query] { return fetchSearchResults(guard, self, query); },
+        QStringLiteral("search first page"));
     Q_EMIT changed();
 }
 
@@ -166,18 +169,15 @@ void SearchViewModel::loadNextPageIfNeeded(const UISearchResponse &currentItem)
 
 bool SearchViewModel::canLoadNextPage() const
 {
-    return !m_currentSearchTask && !m_nextPageTask && m_hasMorePages && searchText() == m_currentQuery;
+    return !m_isSearching && !m_isLoadingNextPage && m_hasMorePages && searchText() == m_currentQuery;
 }
 
 void SearchViewModel::loadNextPage()
 {
     if (!canLoadNextPage())
         return;
-    const quint64 token = ++m_lastTaskToken;
-    m_nextPageTask = token;
-    const QPointer<SearchViewModel> self(this);
-    Platform::spawnNextTurn([self, token, query = m_currentQuery,
-                             cursor = m_nextCursor] { return fetchNextPage(self, token, query, cursor); },
+    Platform::spawnNextTurn([guard = startTask(TaskKind::nextPage), self = this, query = m_currentQuery,
+                             cursor = m_nextCursor] { return fetchNextPage(guard, self, query, cursor); },
                             QStringLiteral("search next page"));
     Q_EMIT changed();
 }
@@ -193,16 +193,16 @@ void SearchViewModel::applyPage(const DriveSearchPage &page, bool append)
     m_hasMorePages = page.hasMore;
 }
 
-QCoro::Task<> SearchViewModel::fetchSearchResults(QPointer<SearchViewModel> self, quint64 token, QString query)
+QCoro::Task<> SearchViewModel::fetchSearchResults(Platform::TaskGuard guard, SearchViewModel *self, QString query)
 {
     std::optional<DriveSearchPage> page;
     bool failed = false;
     try {
-        page = co_await fetchPageSkippingEmptyPages(self, TaskKind::search, token, query, QString());
+        page = co_await fetchPageSkippingEmptyPages(guard, self, query, QString());
     } catch (...) {
         failed = true;
     }
-    if (!self || !self->isCurrent(TaskKind::search, token))
+    if (!guard)
         co_return;
     if (failed) {
         self->m_searchResults.clear();
@@ -212,21 +212,21 @@ QCoro::Task<> SearchViewModel::fetchSearchResults(QPointer<SearchViewModel> self
     } else if (page) {
         self->applyPage(*page, false);
     }
-    self->m_currentSearchTask.reset();
+    self->m_isSearching = false;
     Q_EMIT self->changed();
 }
 
-QCoro::Task<> SearchViewModel::fetchNextPage(QPointer<SearchViewModel> self, quint64 token, QString query,
+QCoro::Task<> SearchViewModel::fetchNextPage(Platform::TaskGuard guard, SearchViewModel *self, QString query,
                                              QString cursor)
 {
     std::optional<DriveSearchPage> page;
     bool failed = false;
     try {
-        page = co_await fetchPageSkippingEmptyPages(self, TaskKind::nextPage, token, query, cursor);
+        page = co_await fetchPageSkippingEmptyPages(guard, self, query, cursor);
     } catch (...) {
         failed = true;
     }
-    if (!self || !self->isCurrent(TaskKind::nextPage, token))
+    if (!guard)
         co_return;
     if (failed) {
         // The results shown stay; paging stops.
@@ -236,20 +236,20 @@ QCoro::Task<> SearchViewModel::fetchNextPage(QPointer<SearchViewModel> self, qui
     } else if (page) {
         self->applyPage(*page, true);
     }
-    self->m_nextPageTask.reset();
+    self->m_isLoadingNextPage = false;
     Q_EMIT self->changed();
 }
 
-QCoro::Task<std::optional<DriveSearchPage>> SearchViewModel::fetchPageSkippingEmptyPages(QPointer<SearchViewModel> self,
-                                                                                         TaskKind kind, quint64 token,
+QCoro::Task<std::optional<DriveSearchPage>> SearchViewModel::fetchPageSkippingEmptyPages(Platform::TaskGuard guard,
+                                                                                         SearchViewModel *self,
                                                                                          QString query, QString cursor)
 {
     for (;;) {
-        if (!self || !self->isCurrent(kind, token))
+        if (!guard)
             co_return std::nullopt;
         const DriveJobs jobs(&self->m_container);
         DriveSearchPage page = co_await jobs.driveSearch(self->m_syncDbId, query, cursor);
-        if (!self || !self->isCurrent(kind, token))
+        if (!guard)
             co_return std::nullopt;
         // An empty page that says more follow moves on, unless its cursor would send the same
         // request again.

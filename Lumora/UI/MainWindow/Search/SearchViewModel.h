@@ -3,6 +3,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/DriveSearchPage.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchroState.h"
 #include "LumoraCoreUI/DisplayValues/UISearchResponse.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
 
@@ -58,9 +59,9 @@ public:
     bool searchFailed() const { return m_searchFailed; }
 
     bool hasResults() const { return !m_searchResults.isEmpty(); }
-    bool isSearching() const { return m_currentSearchTask.has_value(); }
+    bool isSearching() const { return m_isSearching; }
     bool shouldRedact() const { return isSearching(); }
-    bool isLoadingNextPage() const { return m_nextPageTask.has_value(); }
+    bool isLoadingNextPage() const { return m_isLoadingNextPage; }
     // Untrimmed: a text of spaces is a query.
     bool hasSearchQuery() const { return !searchText().isEmpty(); }
     // The results; while a first search runs without any, the placeholders; else nothing.
@@ -87,18 +88,18 @@ private:
     void setupSynchroStateSubscription();
     void performSearch(const QString &query);
     void cancelTasks();
-    std::optional<quint64> &taskHandle(TaskKind kind);
-    bool isCurrent(TaskKind kind, quint64 token) { return taskHandle(kind) == token; }
+    // A new task of the kind: the one running before it is dropped.
+    Platform::TaskGuard startTask(TaskKind kind);
     void applyPage(const DriveSearchPage &page, bool append);
     void openInFinder(const UISearchResponse &file);
     void openInBrowser(const UISearchResponse &file);
 
-    static QCoro::Task<> fetchSearchResults(QPointer<SearchViewModel> self, quint64 token, QString query);
-    static QCoro::Task<> fetchNextPage(QPointer<SearchViewModel> self, quint64 token, QString query, QString cursor);
+    // `self` is touched only while the guard holds.
+    static QCoro::Task<> fetchSearchResults(Platform::TaskGuard guard, SearchViewModel *self, QString query);
+    static QCoro::Task<> fetchNextPage(Platform::TaskGuard guard, SearchViewModel *self, QString query, QString cursor);
     // Absent when the task was cancelled or its model is gone; an engine failure is thrown on.
-    static QCoro::Task<std::optional<DriveSearchPage>> fetchPageSkippingEmptyPages(QPointer<SearchViewModel> self,
-                                                                                   TaskKind kind, quint64 token,
-                                                                                   QString query, QString cursor);
+    static QCoro::Task<std::optional<DriveSearchPage>>
+    fetchPageSkippingEmptyPages(Platform::TaskGuard guard, SearchViewModel *self, QString query, QString cursor);
 
     qint32 m_syncDbId;
     qint64 m_driveId;
@@ -108,10 +109,11 @@ private:
     QList<UISearchResponse> m_searchResults;
     std::optional<bool> m_isSynchroPaused;
     std::vector<Platform::Cancellable> m_bindStore;
-    // Set while a task runs; a task whose handle was replaced or cleared is cancelled.
-    std::optional<quint64> m_currentSearchTask;
-    std::optional<quint64> m_nextPageTask;
-    quint64 m_lastTaskToken = 0;
+    // Set while a task of the kind runs; a newer task or a cancel advances the kind's generation.
+    bool m_isSearching = false;
+    bool m_isLoadingNextPage = false;
+    Platform::TaskGeneration m_searches;
+    Platform::TaskGeneration m_nextPages;
     QString m_currentQuery;
     QString m_nextCursor;
     bool m_hasMorePages = false;

@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include "Lumora/UI/MainWindow/Sidebar/SynchroInfoOrdering.h"
@@ -20,15 +21,16 @@ MainSidebarModel::MainSidebarModel(Selection selection, QuorvantixDI::SimpleReso
       m_items(m_sidebarItems.mainViewItems())
 {
     publishRows();
-    m_selector.setOnSelect([this, alive = std::weak_ptr<bool>(m_alive)](const UISynchro &synchro) {
-        if (alive.lock() && m_selection.setCurrentSynchro)
+    m_selector.setOnSelect([this, guard = Platform::TaskGuard(this)](const UISynchro &synchro) {
+        if (guard && m_selection.setCurrentSynchro)
             m_selection.setCurrentSynchro(synchro);
     });
 }
 
 MainSidebarModel::~MainSidebarModel()
 {
-    *m_alive = false;
+    // The subscriptions end before any member goes: none of their values reaches a half-gone model.
+    m_bindStore.clear();
 }
 
 void MainSidebarModel::load()
@@ -38,21 +40,20 @@ void MainSidebarModel::load()
     m_loaded = true;
     m_router = m_container.resolve<ViewRouter<MainViewTab>>();
     m_matomo = m_container.resolve<MatomoUtils>();
-    const std::weak_ptr<bool> alive = m_alive;
+    const Platform::TaskGuard alive(this);
 
     m_usersObservation = m_container.resolve<UsersObservation>();
     m_bindStore.push_back(m_usersObservation->allSynchrosPublisher()
                               .map([this, alive](const SynchroContexts &synchros) {
-                                  return alive.lock()
-                                             ? SynchroInfoOrdering::indexed(synchros,
-                                                                            SynchroInfoOrdering::Order::byDriveName,
-                                                                            m_texts, m_container)
-                                             : UISynchroInfos();
+                                  return alive ? SynchroInfoOrdering::indexed(synchros,
+                                                                              SynchroInfoOrdering::Order::byDriveName,
+                                                                              m_texts, m_container)
+                                               : UISynchroInfos();
                               })
                               .removeDuplicates()
                               .receiveOnMain()
                               .sink([this, alive](const UISynchroInfos &infos) {
-                                  if (!alive.lock())
+                                  if (!alive)
                                       return;
                                   m_liveListApplied = true;
                                   updateSynchrosList(infos);
@@ -64,19 +65,19 @@ void MainSidebarModel::load()
                               .receiveOnMain()
                               .throttle(notificationInterval, m_container.resolve<Platform::Clock>(), true)
                               .sink([this, alive](const std::optional<SidebarNotificationState> &state) {
-                                  if (alive.lock())
+                                  if (alive)
                                       Q_EMIT notificationChanged(state);
                               }));
 
     m_bindStore.push_back(
         m_router->currentPathPublisher().receiveOnMain().sink([this, alive](const Path<MainViewTab> &path) {
-            if (alive.lock())
+            if (alive)
                 updateSelectedItemIfNecessary(path);
         }));
 
     m_bindStore.push_back(m_selection.currentSynchroContext.receiveOnMain().sink(
         [this, alive](const std::optional<UISynchroContext> &context) {
-            if (alive.lock())
+            if (alive)
                 updateCurrentSynchro(context);
         }));
 
@@ -85,11 +86,11 @@ void MainSidebarModel::load()
 
 QCoro::Task<> MainSidebarModel::fetchInitialSynchros()
 {
-    const std::weak_ptr<bool> alive = m_alive;
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::shared_ptr<CoherentCache> cache = m_container.resolve<CoherentCache>();
     const QList<SynchroContext> synchros = co_await cache->getSynchroContexts();
     // A live list is newer than this read: it stands.
-    if (!alive.lock() || m_liveListApplied)
+    if (!guard || m_liveListApplied)
         co_return;
     updateSynchrosList(
         SynchroInfoOrdering::indexed(synchros, SynchroInfoOrdering::Order::asStored, m_texts, m_container));

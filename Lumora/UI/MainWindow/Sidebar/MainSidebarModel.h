@@ -106,7 +106,6 @@ private:
     bool m_loaded = false;
     // Set while the selection follows the router, which is then already where it leads.
     bool m_followingRouter = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::vector<Platform::Cancellable> m_bindStore;
 };
 

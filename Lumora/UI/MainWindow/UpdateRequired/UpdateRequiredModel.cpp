@@ -21,7 +21,7 @@ UpdateRequiredModel::UpdateRequiredModel(std::shared_ptr<UpdaterRequesting> upda
     : QObject(parent), m_updater(std::move(updater)), m_opener(std::move(opener)),
       m_downloadAppUrl(std::move(downloadAppUrl)), m_container(container)
 {
-    QPointer<UpdateRequiredModel> self(this);
+    const Platform::GuardedOwner<UpdateRequiredModel> self(this, m_container.lifetime());
     receiveOnMain(updaterCache.updateStatePublisher(), m_bindStore, [self](LMC::UpdateState state) {
         if (self)
             self->setUpdateState(UIUpdateState(state, self->m_container));
@@ -40,7 +40,7 @@ UpdateRequiredModel::ActionRow UpdateRequiredModel::actionRow() const
 
 void UpdateRequiredModel::loadInitialState()
 {
-    Platform::runDetached(fetchState(QPointer<UpdateRequiredModel>(this)),
+    Platform::runDetached(fetchState(Platform::GuardedOwner<UpdateRequiredModel>(this, m_container.lifetime())),
                           QStringLiteral("UpdateRequiredModel.fetchState"));
 }
 
@@ -50,7 +50,8 @@ void UpdateRequiredModel::updateApp()
         return;
     m_buttonInstallIsDisabled = true;
     Q_EMIT changed();
-    Platform::runDetached(install(QPointer<UpdateRequiredModel>(this)), QStringLiteral("UpdateRequiredModel.install"));
+    Platform::runDetached(install(Platform::GuardedOwner<UpdateRequiredModel>(this, m_container.lifetime())),
+                          QStringLiteral("UpdateRequiredModel.install"));
 }
 
 void UpdateRequiredModel::downloadManually()
@@ -69,7 +70,7 @@ void UpdateRequiredModel::setUpdateState(UIUpdateState state)
     Q_EMIT changed();
 }
 
-QCoro::Task<> UpdateRequiredModel::fetchState(QPointer<UpdateRequiredModel> self)
+QCoro::Task<> UpdateRequiredModel::fetchState(Platform::GuardedOwner<UpdateRequiredModel> self)
 {
     const std::shared_ptr<UpdaterRequesting> updater = self->m_updater;
     try {
@@ -81,7 +82,7 @@ QCoro::Task<> UpdateRequiredModel::fetchState(QPointer<UpdateRequiredModel> self
     }
 }
 
-QCoro::Task<> UpdateRequiredModel::install(QPointer<UpdateRequiredModel> self)
+QCoro::Task<> UpdateRequiredModel::install(Platform::GuardedOwner<UpdateRequiredModel> self)
 {
     const std::shared_ptr<UpdaterRequesting> updater = self->m_updater;
     QString failure;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/Parameters/UIUpdateState.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -54,8 +55,8 @@ Q_SIGNALS:
 
 private:
     void setUpdateState(UIUpdateState state);
-    static QCoro::Task<> fetchState(QPointer<UpdateRequiredModel> self);
-    static QCoro::Task<> install(QPointer<UpdateRequiredModel> self);
+    static QCoro::Task<> fetchState(Platform::GuardedOwner<UpdateRequiredModel> self);
+    static QCoro::Task<> install(Platform::GuardedOwner<UpdateRequiredModel> self);
 
     std::shared_ptr<UpdaterRequesting> m_updater;
     std::shared_ptr<Platform::URLOpening> m_opener;

@@ -8,6 +8,8 @@
 #include "LumoraCoreUI/Tokens/DestructiveColor.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -73,6 +75,8 @@ UserSection::UserSection(UserSectionContent content, AccountsPaneServices servic
     disconnectRow->addStretch(1);
     rows()->addLayout(disconnectRow);
     connect(m_disconnectButton, &QPushButton::clicked, this, [this] {
+        if (m_isSigningOut)
+            return;
         m_services.viewModel->track(AccountsViewModel::kDisconnect);
         showDisconnectUserAlert();
     });
@@ -115,7 +119,7 @@ QString UserSection::description(DomainError error, const LumoraLocalizable &tex
 
 void UserSection::showDisconnectUserAlert()
 {
-    if (m_disconnectUserAlert)
+    if (m_disconnectUserAlert || m_isSigningOut)
         return;
     const LumoraLocalizable texts = m_services.texts();
     auto *box = new AlertBox(AlertBox::Tone::warning, texts.dialogRemoveAccountTitle(),
@@ -153,23 +157,37 @@ void UserSection::showError(DomainError error)
 
 void UserSection::logOutAccount()
 {
-    Platform::runDetached(runLogOut(this, m_services.viewModel, m_content.user.dbId), QStringLiteral("Sign out"));
+    if (m_isSigningOut)
+        return;
+    Platform::runDetached(runLogOut(m_content.user.dbId), QStringLiteral("Sign out"));
 }
 
-QCoro::Task<> UserSection::runLogOut(QPointer<UserSection> self, std::shared_ptr<const AccountsViewModel> viewModel,
-                                     qint64 userDbId)
+void UserSection::setSigningOut(bool signingOut)
 {
+    m_isSigningOut = signingOut;
+    m_disconnectButton->setEnabled(!signingOut);
+}
+
+QCoro::Task<> UserSection::runLogOut(qint64 userDbId)
+{
+    const Platform::TaskGuard guard(this, m_services.container->lifetime());
+    setSigningOut(true);
+    // Started here, so the view model need not outlive this section while the engine answers.
+    QCoro::Task<> request = m_services.viewModel->deleteUser(userDbId);
     bool failed = false;
     try {
-        co_await viewModel->deleteUser(userDbId);
+        co_await std::move(request);
     } catch (...) {
         failed = true;
     }
+    if (!guard)
+        co_return;
+    setSigningOut(false);
     // On success the mirror drops the user and its section with it.
-    if (!self || !failed)
+    if (!failed)
         co_return;
     // Cleared first, so that every failed attempt shows the alert again.
-    self->showError(DomainError::impossibleToDeleteUser);
+    showError(DomainError::impossibleToDeleteUser);
 }
 
 } // namespace Lumora

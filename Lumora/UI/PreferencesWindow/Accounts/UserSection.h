@@ -64,8 +64,9 @@ private:
     void logOutAccount();
     // Shows the error's alert anew, even over the same error's alert.
     void showError(DomainError error);
-    static QCoro::Task<> runLogOut(QPointer<UserSection> self, std::shared_ptr<const AccountsViewModel> viewModel,
-                                   qint64 userDbId);
+    QCoro::Task<> runLogOut(qint64 userDbId);
+    // One sign-out at a time: Disconnect stays disabled until the engine answers.
+    void setSigningOut(bool signingOut);
 
     UserSectionContent m_content;
     AccountsPaneServices m_services;
@@ -74,6 +75,7 @@ private:
     KeyedRowWidgets<UIAvailableDrive, qint64, AccountDriveCellView> m_availableRows;
     BorderlessButton *m_disconnectButton;
     QPointer<AlertBox> m_disconnectUserAlert;
+    bool m_isSigningOut = false;
     bool m_isShowingError = false;
     GenericErrorAlert *m_errorAlert;
 };

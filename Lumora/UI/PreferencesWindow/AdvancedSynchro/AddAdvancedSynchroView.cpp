@@ -99,7 +99,7 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
 
     auto *remoteSection = new FormSection(this);
     remoteSection->setObjectName(QStringLiteral("remoteFolderSection"));
-    auto *selectLocation = addAdvancedFolderSection(
+    m_selectLocation = addAdvancedFolderSection(
         remoteSection, texts.addAdvancedSyncRemoteFolderTitle(), texts.addAdvancedSyncRemoteFolderDescription(),
         texts.buttonSelectLocation(), QStringLiteral("buttonSelectLocation"), m_remoteRow);
 
@@ -129,7 +129,7 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
     m_alert = std::make_unique<GenericErrorAlert>(m_viewModel->isShowingGenericErrorBinding(), texts, this);
 
     connect(selectFolder, &QPushButton::clicked, this, &AddAdvancedSynchroView::chooseLocalFolder);
-    connect(selectLocation, &QPushButton::clicked, m_viewModel, &AddAdvancedSynchroViewModel::selectRemoteFolder);
+    connect(m_selectLocation, &QPushButton::clicked, m_viewModel, &AddAdvancedSynchroViewModel::selectRemoteFolder);
     connect(m_cancel, &QPushButton::clicked, this, &AddAdvancedSynchroView::cancel);
     connect(m_viewModel, &AddAdvancedSynchroViewModel::changed, this, &AddAdvancedSynchroView::refresh);
     connect(&flow, &AddAdvancedSynchroFlowViewModel::choicesChanged, this, &AddAdvancedSynchroView::refresh);
@@ -170,6 +170,8 @@ void AddAdvancedSynchroView::refresh()
     m_confirm->setActionEnabled(m_flow && m_flow->isAdvancedSynchroValid());
     m_confirm->refresh();
     m_cancel->setEnabled(!m_viewModel->isLoading());
+    // The picker replaces this page, whose creation would then lose its outcome.
+    m_selectLocation->setEnabled(!m_viewModel->isLoading());
     m_alert->refresh();
 }
 

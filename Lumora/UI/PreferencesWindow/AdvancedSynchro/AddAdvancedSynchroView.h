@@ -47,6 +47,7 @@ private:
     FolderChipView *m_remoteChip = nullptr;
     QWidget *m_localRow;
     QWidget *m_remoteRow;
+    QPushButton *m_selectLocation;
     QPushButton *m_cancel;
     LoadingButton *m_confirm;
     std::unique_ptr<GenericErrorAlert> m_alert;

@@ -47,59 +47,61 @@ void AddAdvancedSynchroViewModel::folderChooserOpened()
 
 void AddAdvancedSynchroViewModel::handleSelectedDirectory(std::optional<QUrl> folder)
 {
-    const int choice = ++m_lastChoice;
+    m_choices.advance();
     if (!folder) {
         setShowingGenericError(true);
         return;
     }
-    Platform::runDetached(validateFolder(this, choice, *folder), QStringLiteral("Advanced sync folder"));
+    Platform::runDetached(validateFolder(*folder), QStringLiteral("Advanced sync folder"));
 }
 
 void AddAdvancedSynchroViewModel::selectRemoteFolder()
 {
-    if (m_flow)
+    if (m_flow && !m_isLoading && !m_isCreating)
         m_flow->navigate(AddAdvancedSynchroFlowViewModel::State::selectRemoteFolder);
 }
 
-QCoro::Task<> AddAdvancedSynchroViewModel::validateFolder(QPointer<AddAdvancedSynchroViewModel> self, int choice,
-                                                          QUrl folder)
+QCoro::Task<> AddAdvancedSynchroViewModel::validateFolder(QUrl folder)
 {
+    // An answer for a folder chosen before the latest is stale.
+    const Platform::TaskGuard guard(this, m_choices, m_container.lifetime());
     bool isValid = false;
     try {
-        isValid =
-            co_await UtilityJobs(&self->m_container).isPathValidFor(folder.toLocalFile(), kAdvancedSynchronisation);
+        isValid = co_await UtilityJobs(&m_container).isPathValidFor(folder.toLocalFile(), kAdvancedSynchronisation);
     } catch (...) {
         // A failed check is a refusal: only the line tells.
     }
-    // An answer for a folder chosen before the latest is stale.
-    if (!self || choice != self->m_lastChoice)
+    if (!guard)
         co_return;
-    if (isValid && self->m_flow)
-        self->m_flow->setLocalFolder(folder);
-    self->m_isShowingInvalidFolderError = !isValid;
-    Q_EMIT self->changed();
+    if (isValid && m_flow)
+        m_flow->setLocalFolder(folder);
+    m_isShowingInvalidFolderError = !isValid;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> AddAdvancedSynchroViewModel::addSynchro()
 {
-    if (!m_flow || !m_flow->localFolder() || !m_flow->selectedRemoteFolder())
+    if (m_isCreating || !m_flow || !m_flow->localFolder() || !m_flow->selectedRemoteFolder())
         co_return;
     const QUrl localFolder = *m_flow->localFolder();
     const FileTreeItem remoteFolder = *m_flow->selectedRemoteFolder();
-    QPointer<AddAdvancedSynchroViewModel> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     QuorvantixDI::SimpleResolvable &container = m_container;
+    m_isCreating = true;
 
     const auto cache = container.resolve<CoherentCache>();
     std::optional<Drive> drive;
     if (cache)
         drive = co_await cache->getDrive(static_cast<qint32>(m_drive.dbId));
-    if (!self)
+    if (!guard)
         co_return;
     if (!drive) {
+        m_isCreating = false;
         setShowingGenericError(true);
         co_return;
     }
     if (!remoteFolder.path()) {
+        m_isCreating = false;
         setShowingGenericError(true);
         if (const auto client = container.resolve<Platform::ErrorReportingClient>())
             client->captureMessage(QString::fromLatin1(kMissingRemotePathMessage));
@@ -119,11 +121,14 @@ QCoro::Task<> AddAdvancedSynchroViewModel::addSynchro()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
-        co_return;
-    if (failure) {
+    // A failure is reported even when the sheet has gone meanwhile: only the alert needs the page.
+    if (failure && guard.containerAlive())
         SentryDebug::captureError(QStringLiteral("[LM] Failed to create the advanced synchronisation"), failure,
                                   container);
+    if (!guard)
+        co_return;
+    m_isCreating = false;
+    if (failure) {
         setShowingGenericError(true);
         co_return;
     }

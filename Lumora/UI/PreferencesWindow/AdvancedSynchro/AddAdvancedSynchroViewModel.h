@@ -3,6 +3,7 @@
 #include "LumoraCore/Services/SyncCreation/SyncCreatorFactory.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -50,15 +51,16 @@ public:
     void folderChooserOpened();
     // The chooser's answer: a folder, or none when it failed.
     void handleSelectedDirectory(std::optional<QUrl> folder);
+    // Ignored while a creation runs: the picker would replace this page.
     void selectRemoteFolder();
-    // The confirmation: creates the synchronisation from both choices.
+    // The confirmation: creates the synchronisation from both choices, one creation at a time.
     QCoro::Task<> addSynchro();
 
 Q_SIGNALS:
     void changed();
 
 private:
-    static QCoro::Task<> validateFolder(QPointer<AddAdvancedSynchroViewModel> self, int choice, QUrl folder);
+    QCoro::Task<> validateFolder(QUrl folder);
     void setShowingGenericError(bool value);
 
     UIDrive m_drive;
@@ -69,8 +71,9 @@ private:
     bool m_isShowingInvalidFolderError = false;
     bool m_isLoading = false;
     bool m_isShowingGenericError = false;
-    // Numbers the folder choices: only the latest one's answer applies.
-    int m_lastChoice = 0;
+    bool m_isCreating = false;
+    // Advanced by every folder choice: only the latest one's answer applies.
+    Platform::TaskGeneration m_choices;
 };
 
 } // namespace Lumora

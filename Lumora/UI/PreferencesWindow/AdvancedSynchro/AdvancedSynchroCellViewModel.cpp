@@ -54,9 +54,11 @@ void AdvancedSynchroCellViewModel::appear()
     if (m_hasAppeared)
         return;
     m_hasAppeared = true;
-    Platform::runDetached(fetchBlacklistedNodes(this), QStringLiteral("Advanced sync excluded folders"));
+    Platform::runDetached(
+        fetchBlacklistedNodes(Platform::GuardedOwner<AdvancedSynchroCellViewModel>(this, m_container.lifetime())),
+        QStringLiteral("Advanced sync excluded folders"));
     if (const auto conversions = m_container.resolve<VFSConversionCacheObservable>()) {
-        const QPointer<AdvancedSynchroCellViewModel> self(this);
+        const Platform::GuardedOwner<AdvancedSynchroCellViewModel> self(this, m_container.lifetime());
         m_conversionSubscription = conversions->isConvertingPublisher(static_cast<qint32>(m_synchro.dbId))
                                        .receiveOnMain()
                                        .sink([self](bool isConverting) {
@@ -73,7 +75,8 @@ void AdvancedSynchroCellViewModel::setSynchroMode(UISynchroMode mode)
     m_synchroMode.setMode(mode, static_cast<qint32>(m_synchro.dbId));
 }
 
-QCoro::Task<> AdvancedSynchroCellViewModel::fetchBlacklistedNodes(QPointer<AdvancedSynchroCellViewModel> self)
+QCoro::Task<>
+AdvancedSynchroCellViewModel::fetchBlacklistedNodes(Platform::GuardedOwner<AdvancedSynchroCellViewModel> self)
 {
     QuorvantixDI::SimpleResolvable &container = self->m_container;
     QStringList nodes;
@@ -101,10 +104,12 @@ void AdvancedSynchroCellViewModel::openInFinder()
 void AdvancedSynchroCellViewModel::openInBrowser()
 {
     AdvancedSynchroEvents::track(m_container, AdvancedSynchroEvents::kOpenRemoteSyncDir);
-    Platform::runDetached(openRemoteFolder(this), QStringLiteral("Advanced sync remote folder"));
+    Platform::runDetached(
+        openRemoteFolder(Platform::GuardedOwner<AdvancedSynchroCellViewModel>(this, m_container.lifetime())),
+        QStringLiteral("Advanced sync remote folder"));
 }
 
-QCoro::Task<> AdvancedSynchroCellViewModel::openRemoteFolder(QPointer<AdvancedSynchroCellViewModel> self)
+QCoro::Task<> AdvancedSynchroCellViewModel::openRemoteFolder(Platform::GuardedOwner<AdvancedSynchroCellViewModel> self)
 {
     QuorvantixDI::SimpleResolvable &container = self->m_container;
     const std::optional<QString> targetNodeId = self->m_synchro.targetNodeId;

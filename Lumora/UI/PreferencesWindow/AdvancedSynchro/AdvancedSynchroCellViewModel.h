@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -54,8 +55,8 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static QCoro::Task<> fetchBlacklistedNodes(QPointer<AdvancedSynchroCellViewModel> self);
-    static QCoro::Task<> openRemoteFolder(QPointer<AdvancedSynchroCellViewModel> self);
+    static QCoro::Task<> fetchBlacklistedNodes(Platform::GuardedOwner<AdvancedSynchroCellViewModel> self);
+    static QCoro::Task<> openRemoteFolder(Platform::GuardedOwner<AdvancedSynchroCellViewModel> self);
     void setShowingGenericError(bool value);
 
     UISynchro m_synchro;

@@ -22,7 +22,7 @@ Binding<bool> AdvancedSynchroViewModel::isShowingGenericErrorBinding()
 
 QCoro::Task<> AdvancedSynchroViewModel::load()
 {
-    QPointer<AdvancedSynchroViewModel> self(this);
+    const Platform::GuardedOwner<AdvancedSynchroViewModel> self(this, m_container.lifetime());
     m_isLoading = true;
     Q_EMIT changed();
     co_await fetchSynchros(self);
@@ -32,7 +32,7 @@ QCoro::Task<> AdvancedSynchroViewModel::load()
     Q_EMIT changed();
 }
 
-QCoro::Task<> AdvancedSynchroViewModel::fetchSynchros(QPointer<AdvancedSynchroViewModel> self)
+QCoro::Task<> AdvancedSynchroViewModel::fetchSynchros(Platform::GuardedOwner<AdvancedSynchroViewModel> self)
 {
     if (!self)
         co_return;
@@ -61,10 +61,12 @@ void AdvancedSynchroViewModel::addPressed()
 
 void AdvancedSynchroViewModel::handleSynchroIsAdded()
 {
-    Platform::runDetached(reloadAfterAddition(this), QStringLiteral("Advanced syncs after an addition"));
+    Platform::runDetached(
+        reloadAfterAddition(Platform::GuardedOwner<AdvancedSynchroViewModel>(this, m_container.lifetime())),
+        QStringLiteral("Advanced syncs after an addition"));
 }
 
-QCoro::Task<> AdvancedSynchroViewModel::reloadAfterAddition(QPointer<AdvancedSynchroViewModel> self)
+QCoro::Task<> AdvancedSynchroViewModel::reloadAfterAddition(Platform::GuardedOwner<AdvancedSynchroViewModel> self)
 {
     try {
         co_await SyncJobs(&self->m_container).availableSync();
@@ -86,7 +88,8 @@ void AdvancedSynchroViewModel::handleSynchroIsDeleted(bool failed)
         setShowingGenericError(true);
         return;
     }
-    Platform::runDetached(fetchSynchros(this), QStringLiteral("Advanced syncs after a removal"));
+    Platform::runDetached(fetchSynchros(Platform::GuardedOwner<AdvancedSynchroViewModel>(this, m_container.lifetime())),
+                          QStringLiteral("Advanced syncs after a removal"));
 }
 
 void AdvancedSynchroViewModel::clearSynchroToDelete()

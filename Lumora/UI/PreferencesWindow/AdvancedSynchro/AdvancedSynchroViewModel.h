@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/DisplayValues/Synchro/UISynchro.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -52,8 +53,8 @@ Q_SIGNALS:
     void deletionRequested();
 
 private:
-    static QCoro::Task<> fetchSynchros(QPointer<AdvancedSynchroViewModel> self);
-    static QCoro::Task<> reloadAfterAddition(QPointer<AdvancedSynchroViewModel> self);
+    static QCoro::Task<> fetchSynchros(Platform::GuardedOwner<AdvancedSynchroViewModel> self);
+    static QCoro::Task<> reloadAfterAddition(Platform::GuardedOwner<AdvancedSynchroViewModel> self);
     void setShowingGenericError(bool value);
 
     UIDrive m_drive;

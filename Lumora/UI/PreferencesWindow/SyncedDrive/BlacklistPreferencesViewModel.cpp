@@ -40,10 +40,13 @@ void BlacklistPreferencesViewModel::load()
     if (m_loadStarted)
         return;
     m_loadStarted = true;
-    Platform::runDetached(fetchBlacklistedNodes(this), QStringLiteral("BlacklistPreferences.fetchBlacklistedNodes"));
+    Platform::runDetached(
+        fetchBlacklistedNodes(Platform::GuardedOwner<BlacklistPreferencesViewModel>(this, m_container.lifetime())),
+        QStringLiteral("BlacklistPreferences.fetchBlacklistedNodes"));
 }
 
-QCoro::Task<> BlacklistPreferencesViewModel::fetchBlacklistedNodes(QPointer<BlacklistPreferencesViewModel> self)
+QCoro::Task<>
+BlacklistPreferencesViewModel::fetchBlacklistedNodes(Platform::GuardedOwner<BlacklistPreferencesViewModel> self)
 {
     QuorvantixDI::SimpleResolvable *container = &self->m_container;
     try {
@@ -70,7 +73,7 @@ QCoro::Task<> BlacklistPreferencesViewModel::saveChanges()
         co_return;
     m_matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,
                     QStringLiteral("Confirm"));
-    const QPointer<BlacklistPreferencesViewModel> self(this);
+    const Platform::GuardedOwner<BlacklistPreferencesViewModel> self(this, m_container.lifetime());
     QuorvantixDI::SimpleResolvable *container = &m_container;
     try {
         co_await BlacklistJobs(container).setBlacklistedNodeList(m_synchroDbId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -46,7 +47,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static QCoro::Task<> fetchBlacklistedNodes(QPointer<BlacklistPreferencesViewModel> self);
+    static QCoro::Task<> fetchBlacklistedNodes(Platform::GuardedOwner<BlacklistPreferencesViewModel> self);
     void leave();
 
     QuorvantixDI::SimpleResolvable &m_container;

@@ -53,7 +53,7 @@ void SyncedLumoraViewModel::start()
     const qint32 driveDbId = this->driveDbId().value;
     const auto cache = m_container.resolve<CoherentCacheObservable>();
     if (const std::optional<Drive> drive = UsersObservation::drive(cache->usersSnapshot(), driveDbId))
-        Platform::runDetached(fetchSynchros(this, mainSynchro(*drive)), QStringLiteral("SyncedLumora.fetchSynchros"));
+        Platform::runDetached(fetchSynchros(mainSynchro(*drive)), QStringLiteral("SyncedLumora.fetchSynchros"));
 
     m_driveSubscription = m_container.resolve<UsersObservation>()->drivePublisher(driveDbId).receiveOnMain().sink(
         [this](const std::optional<Drive> &drive) {
@@ -65,20 +65,21 @@ void SyncedLumoraViewModel::start()
             [this](const QSet<qint32> &ids) { setConvertingSynchroIds(ids); });
 }
 
-QCoro::Task<> SyncedLumoraViewModel::fetchSynchros(QPointer<SyncedLumoraViewModel> self, std::optional<Synchro> main)
+QCoro::Task<> SyncedLumoraViewModel::fetchSynchros(std::optional<Synchro> main)
 {
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     bool converting = false;
     if (main) {
-        if (const auto conversions = self->m_container.resolve<VFSConversionCaching>())
+        if (const auto conversions = m_container.resolve<VFSConversionCaching>())
             converting = co_await conversions->isConverting(main->dbId);
     }
     // A value from the publisher is newer than the snapshot this started from.
-    if (!self || self->m_hasLiveDrive)
+    if (!guard || m_hasLiveDrive)
         co_return;
     // Known before the modes are set, so a conversion under way keeps them.
     if (converting)
-        self->m_convertingSynchroIds.insert(main->dbId);
-    self->updateMainSynchro(displayed(main));
+        m_convertingSynchroIds.insert(main->dbId);
+    updateMainSynchro(displayed(main));
 }
 
 bool SyncedLumoraViewModel::isUpdatingMainSynchroMode() const
@@ -111,26 +112,26 @@ void SyncedLumoraViewModel::setConvertingSynchroIds(QSet<qint32> ids)
 void SyncedLumoraViewModel::fetchBlacklistedNodes()
 {
     // A load started for an earlier synchronisation no longer writes.
-    const quint64 generation = ++m_blacklistGeneration;
+    m_blacklistLoads.advance();
     if (!m_mainSynchro)
         return;
-    Platform::runDetached(fetchBlacklistedNodes(this, qint32(m_mainSynchro->dbId), generation),
+    Platform::runDetached(fetchBlacklistedNodes(qint32(m_mainSynchro->dbId),
+                                                Platform::TaskGuard(this, m_blacklistLoads, m_container.lifetime())),
                           QStringLiteral("SyncedLumora.fetchBlacklistedNodes"));
 }
 
-QCoro::Task<> SyncedLumoraViewModel::fetchBlacklistedNodes(QPointer<SyncedLumoraViewModel> self, qint32 synchroDbId,
-                                                           quint64 generation)
+QCoro::Task<> SyncedLumoraViewModel::fetchBlacklistedNodes(qint32 synchroDbId, Platform::TaskGuard guard)
 {
-    QuorvantixDI::SimpleResolvable *container = &self->m_container;
+    QuorvantixDI::SimpleResolvable *container = &m_container;
     try {
         const QStringList nodeIds = co_await BlacklistJobs(container).getBlacklistedNodeList(synchroDbId);
-        if (!self || generation != self->m_blacklistGeneration)
+        if (!guard)
             co_return;
-        self->m_blacklistNodes = QSet<QString>(nodeIds.begin(), nodeIds.end());
-        Q_EMIT self->changed();
+        m_blacklistNodes = QSet<QString>(nodeIds.begin(), nodeIds.end());
+        Q_EMIT changed();
     } catch (...) {
         // The page keeps what it had; Manage stays off until a load succeeds.
-        if (self)
+        if (guard.ownerAlive() && guard.containerAlive())
             SentryDebug::captureError(QStringLiteral("[LM] Failed to load the excluded folders"),
                                       std::current_exception(), *container);
     }
@@ -230,14 +231,14 @@ QCoro::Task<> SyncedLumoraViewModel::configureMainSynchro(QList<SynchroConfigura
         hideSynchronizeDriveView();
         co_return;
     }
-    const QPointer<SyncedLumoraViewModel> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     bool failed = false;
     try {
         co_await synchronizeDrive(m_container, driveDbId(), m_creatorFactory(), configurations.constFirst());
     } catch (...) {
         failed = true;
     }
-    if (!self)
+    if (!guard)
         co_return;
     hideSynchronizeDriveView();
     if (failed) {

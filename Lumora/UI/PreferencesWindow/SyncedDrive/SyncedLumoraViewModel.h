@@ -9,6 +9,7 @@
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -89,9 +90,8 @@ private:
     void fetchBlacklistedNodes();
     void track(const QString &name);
 
-    static QCoro::Task<> fetchSynchros(QPointer<SyncedLumoraViewModel> self, std::optional<Synchro> main);
-    static QCoro::Task<> fetchBlacklistedNodes(QPointer<SyncedLumoraViewModel> self, qint32 synchroDbId,
-                                               quint64 generation);
+    QCoro::Task<> fetchSynchros(std::optional<Synchro> main);
+    QCoro::Task<> fetchBlacklistedNodes(qint32 synchroDbId, Platform::TaskGuard guard);
     static QCoro::Task<> synchronizeDrive(QuorvantixDI::SimpleResolvable &container, SyncedDriveDbId driveDbId,
                                           std::shared_ptr<SyncCreator> creator, SynchroConfiguration configuration);
 
@@ -109,7 +109,7 @@ private:
     bool m_isShowingSynchronizeDriveView = false;
     // The key the excluded folders were last loaded for, and the load that may still write them.
     std::optional<qint64> m_blacklistKey;
-    quint64 m_blacklistGeneration = 0;
+    Platform::TaskGeneration m_blacklistLoads;
     bool m_started = false;
     bool m_hasLiveDrive = false;
     Platform::Cancellable m_driveSubscription;

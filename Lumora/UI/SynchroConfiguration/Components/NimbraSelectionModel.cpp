@@ -4,6 +4,7 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCore/Services/SyncCreation/SyncCreationService.h"
 #include "Platform/Async/Spawn.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -29,11 +30,12 @@ void NimbraSelectionModel::appear()
     setUseNimbra(m_configuration.useNimbra);
     // The form's copy keeps its folder while the form is open: one check per appearance.
     if (m_configuration.localFolder.url)
-        Platform::runDetached(checkSupport(this, *m_configuration.localFolder.url),
+        Platform::runDetached(checkSupport(Platform::GuardedOwner<NimbraSelectionModel>(this, m_container.lifetime()),
+                                           *m_configuration.localFolder.url),
                               QStringLiteral("On-demand support check"));
 }
 
-QCoro::Task<> NimbraSelectionModel::checkSupport(QPointer<NimbraSelectionModel> self, QUrl folder)
+QCoro::Task<> NimbraSelectionModel::checkSupport(Platform::GuardedOwner<NimbraSelectionModel> self, QUrl folder)
 {
     bool supported = false;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
+#include "Platform/Async/TaskGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -36,7 +37,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    static QCoro::Task<> checkSupport(QPointer<NimbraSelectionModel> self, QUrl folder);
+    static QCoro::Task<> checkSupport(Platform::GuardedOwner<NimbraSelectionModel> self, QUrl folder);
 
     SynchroConfiguration m_configuration;
     QPointer<SynchroConfigurationFlowViewModel> m_flow;

@@ -45,8 +45,18 @@ void SynchroFolderSelectionModel::appear()
     m_isLoading = true;
     Q_EMIT changed();
     const int operation = beginOperation();
-    const int generation = beginFolderDecision();
-    Platform::runDetached(setDefaultFolder(this, operation, generation), QStringLiteral("Default sync folder"));
+    Platform::runDetached(setDefaultFolder(operation, beginFolderDecision()), QStringLiteral("Default sync folder"));
+}
+
+Platform::TaskGuard SynchroFolderSelectionModel::beginFolderDecision()
+{
+    m_folderDecisions.advance();
+    return folderGuard();
+}
+
+Platform::TaskGuard SynchroFolderSelectionModel::folderGuard() const
+{
+    return Platform::TaskGuard(this, m_folderDecisions, m_container.lifetime());
 }
 
 void SynchroFolderSelectionModel::changeFolderPressed()
@@ -64,63 +74,59 @@ void SynchroFolderSelectionModel::handleSelectedDirectory(const QUrl &folder)
         setShowingGenericError(true);
         return;
     }
-    Platform::runDetached(validateFolder(this, operation, m_folderGeneration, folder),
-                          QStringLiteral("Chosen sync folder"));
+    Platform::runDetached(validateFolder(operation, folderGuard(), folder), QStringLiteral("Chosen sync folder"));
 }
 
 void SynchroFolderSelectionModel::returnToDefaultFolder()
 {
     const int operation = beginOperation();
-    const int generation = beginFolderDecision();
-    Platform::runDetached(setDefaultFolder(this, operation, generation), QStringLiteral("Default sync folder"));
+    Platform::runDetached(setDefaultFolder(operation, beginFolderDecision()), QStringLiteral("Default sync folder"));
 }
 
-QCoro::Task<> SynchroFolderSelectionModel::setDefaultFolder(QPointer<SynchroFolderSelectionModel> self, int operation,
-                                                            int folderGeneration)
+QCoro::Task<> SynchroFolderSelectionModel::setDefaultFolder(int operation, Platform::TaskGuard guard)
 {
-    const SyncCreationService service({&self->m_container, {}, {}});
+    const SyncCreationService service({&m_container, {}, {}});
     std::optional<QUrl> folder;
     try {
-        folder = co_await service.preferredLocalPath(self->m_configuration.drive.name());
+        folder = co_await service.preferredLocalPath(m_configuration.drive.name());
     } catch (...) {
     }
-    if (!self)
+    if (!guard.ownerAlive() || !guard.containerAlive())
         co_return;
-    if (folderGeneration == self->m_folderGeneration) {
+    if (guard.sameGeneration()) {
         if (folder) {
-            self->m_synchroLocation = *folder;
-            self->m_isDefaultLocation = true;
-            self->storeFolder(*folder, true);
+            m_synchroLocation = *folder;
+            m_isDefaultLocation = true;
+            storeFolder(*folder, true);
         } else {
-            self->setShowingGenericError(true);
+            setShowingGenericError(true);
         }
     }
-    self->endOperation(operation);
+    endOperation(operation);
 }
 
-QCoro::Task<> SynchroFolderSelectionModel::validateFolder(QPointer<SynchroFolderSelectionModel> self, int operation,
-                                                          int folderGeneration, QUrl folder)
+QCoro::Task<> SynchroFolderSelectionModel::validateFolder(int operation, Platform::TaskGuard guard, QUrl folder)
 {
     bool isValid = false;
     try {
-        isValid = co_await UtilityJobs(&self->m_container).isPathValidFor(folder.toLocalFile(), kMainSynchronisation);
+        isValid = co_await UtilityJobs(&m_container).isPathValidFor(folder.toLocalFile(), kMainSynchronisation);
     } catch (...) {
         // A failed check is a refusal: only the tip tells.
     }
-    if (!self)
+    if (!guard.ownerAlive() || !guard.containerAlive())
         co_return;
-    if (folderGeneration == self->m_folderGeneration) {
+    if (guard.sameGeneration()) {
         if (isValid) {
-            self->beginFolderDecision();
-            self->m_synchroLocation = folder;
-            self->m_isDefaultLocation = false;
-            self->m_isShowingSynchroLocationError = false;
-            self->storeFolder(folder, false);
+            beginFolderDecision();
+            m_synchroLocation = folder;
+            m_isDefaultLocation = false;
+            m_isShowingSynchroLocationError = false;
+            storeFolder(folder, false);
         } else {
-            self->m_isShowingSynchroLocationError = true;
+            m_isShowingSynchroLocationError = true;
         }
     }
-    self->endOperation(operation);
+    endOperation(operation);
 }
 
 void SynchroFolderSelectionModel::endOperation(int operation)

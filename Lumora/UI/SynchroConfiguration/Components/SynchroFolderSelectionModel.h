@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "Platform/Async/TaskGuard.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -52,13 +53,14 @@ Q_SIGNALS:
     void genericErrorChanged();
 
 private:
-    static QCoro::Task<> setDefaultFolder(QPointer<SynchroFolderSelectionModel> self, int operation,
-                                          int folderGeneration);
-    static QCoro::Task<> validateFolder(QPointer<SynchroFolderSelectionModel> self, int operation, int folderGeneration,
-                                        QUrl folder);
+    // The guard's generation says whether the answer still decides the folder; the operation
+    // ends either way while the model and the container are there.
+    QCoro::Task<> setDefaultFolder(int operation, Platform::TaskGuard guard);
+    QCoro::Task<> validateFolder(int operation, Platform::TaskGuard guard, QUrl folder);
     int beginOperation() { return ++m_lastOperation; }
     // A default asked for from now on decides the folder unless something newer does.
-    int beginFolderDecision() { return ++m_folderGeneration; }
+    Platform::TaskGuard beginFolderDecision();
+    Platform::TaskGuard folderGuard() const;
     void endOperation(int operation);
     void storeFolder(const QUrl &folder, bool isDefault);
 
@@ -71,7 +73,7 @@ private:
     bool m_isShowingSynchroLocationError = false;
     bool m_isShowingGenericError = false;
     int m_lastOperation = 0;
-    int m_folderGeneration = 0;
+    Platform::TaskGeneration m_folderDecisions;
 };
 
 } // namespace Lumora

@@ -2,6 +2,8 @@
 
 #include "LumoraCore/QuorvantixConcurrency/ConcurrentMap.h"
 #include "LumoraCore/ServerBridge/Jobs/NodeJobs.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -45,34 +47,33 @@ QString EngineFileTreeChildrenFetcher::nodeIdFor(const std::optional<FileTreeIte
 QCoro::Task<QList<FileTreeItem>> EngineFileTreeChildrenFetcher::fetchChildren(std::optional<FileTreeItem> item,
                                                                               Platform::CancellationToken token)
 {
-    return children(shared_from_this(), nodeIdFor(item), std::move(token));
+    return children(source(), nodeIdFor(item), std::move(token));
 }
 
 QCoro::Task<QHash<QString, QString>> EngineFileTreeChildrenFetcher::fetchPaths(QSet<QString> nodeIds,
                                                                                Platform::CancellationToken token)
 {
-    return paths(shared_from_this(), std::move(nodeIds), std::move(token));
+    return paths(source(), std::move(nodeIds), std::move(token));
 }
 
 QCoro::Task<std::optional<qint64>> EngineFileTreeChildrenFetcher::fetchSize(FileTreeItem item,
                                                                             Platform::CancellationToken)
 {
-    return size(shared_from_this(), item.id());
+    return size(source(), item.id());
 }
 
-QCoro::Task<QList<FileTreeItem>>
-EngineFileTreeChildrenFetcher::children(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QString nodeId,
-                                        Platform::CancellationToken token)
+QCoro::Task<QList<FileTreeItem>> EngineFileTreeChildrenFetcher::children(Source source, QString nodeId,
+                                                                         Platform::CancellationToken token)
 {
+    const Platform::TaskGuard guard(source.container->lifetime());
     QList<NodeInfo> nodes;
     try {
-        nodes =
-            co_await NodeJobs(self->m_container).getNodeSubfolders(self->m_userDbId, self->m_driveDbId, nodeId, true);
+        nodes = co_await NodeJobs(source.container).getNodeSubfolders(source.userDbId, source.driveDbId, nodeId, true);
     } catch (...) {
         // A dropped tree's failure is no fault worth a line; the engine's error is not logged.
-        if (!token.isCancelled())
-            self->m_logger.warning(childrenFetchFailedFormat().arg(QString::number(self->m_userDbId),
-                                                                   QString::number(self->m_driveDbId), nodeId));
+        if (guard && !token.isCancelled())
+            source.logger.warning(childrenFetchFailedFormat().arg(QString::number(source.userDbId),
+                                                                  QString::number(source.driveDbId), nodeId));
         co_return {};
     }
     QList<FileTreeItem> items;
@@ -82,12 +83,12 @@ EngineFileTreeChildrenFetcher::children(std::shared_ptr<EngineFileTreeChildrenFe
     co_return items;
 }
 
-QCoro::Task<std::optional<std::pair<QString, QString>>>
-EngineFileTreeChildrenFetcher::remotePath(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QString nodeId)
+QCoro::Task<std::optional<std::pair<QString, QString>>> EngineFileTreeChildrenFetcher::remotePath(Source source,
+                                                                                                  QString nodeId)
 {
     try {
         const NodeInfo info =
-            co_await NodeJobs(self->m_container).getNodeInfo(self->m_userDbId, self->m_driveDbId, nodeId, true);
+            co_await NodeJobs(source.container).getNodeInfo(source.userDbId, source.driveDbId, nodeId, true);
         if (!info.path.isEmpty())
             co_return std::make_pair(nodeId, info.path);
     } catch (...) {
@@ -96,15 +97,15 @@ EngineFileTreeChildrenFetcher::remotePath(std::shared_ptr<EngineFileTreeChildren
     co_return std::nullopt;
 }
 
-QCoro::Task<QHash<QString, QString>>
-EngineFileTreeChildrenFetcher::paths(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QSet<QString> nodeIds,
-                                     Platform::CancellationToken token)
+QCoro::Task<QHash<QString, QString>> EngineFileTreeChildrenFetcher::paths(Source source, QSet<QString> nodeIds,
+                                                                          Platform::CancellationToken token)
 {
     if (nodeIds.isEmpty())
         co_return {};
+    const Platform::TaskGuard guard(source.container->lifetime());
     const QList<QString> ids(nodeIds.cbegin(), nodeIds.cend());
     // Named, not temporaries of the co_await expression (GCC 12 destroys their captures twice).
-    auto lookUp = [self](const QString &id) { return remotePath(self, id); };
+    auto lookUp = [source](const QString &id) { return remotePath(source, id); };
     auto lookingUp = QuorvantixConcurrency::concurrentMap(ids, kPathConcurrency, std::move(lookUp));
     const auto pairs = co_await std::move(lookingUp);
     QHash<QString, QString> resolved;
@@ -112,17 +113,16 @@ EngineFileTreeChildrenFetcher::paths(std::shared_ptr<EngineFileTreeChildrenFetch
         if (pair)
             resolved.insert(pair->first, pair->second);
     }
-    if (resolved.size() < ids.size() && !token.isCancelled())
-        self->m_logger.warning(pathsPartiallyResolvedFormat().arg(
-            QString::number(self->m_driveDbId), QString::number(ids.size()), QString::number(resolved.size())));
+    if (guard && resolved.size() < ids.size() && !token.isCancelled())
+        source.logger.warning(pathsPartiallyResolvedFormat().arg(
+            QString::number(source.driveDbId), QString::number(ids.size()), QString::number(resolved.size())));
     co_return resolved;
 }
 
-QCoro::Task<std::optional<qint64>>
-EngineFileTreeChildrenFetcher::size(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QString nodeId)
+QCoro::Task<std::optional<qint64>> EngineFileTreeChildrenFetcher::size(Source source, QString nodeId)
 {
     try {
-        co_return co_await NodeJobs(self->m_container).getFolderSize(self->m_userDbId, self->m_driveDbId, nodeId);
+        co_return co_await NodeJobs(source.container).getFolderSize(source.userDbId, source.driveDbId, nodeId);
     } catch (...) {
         co_return std::nullopt;
     }

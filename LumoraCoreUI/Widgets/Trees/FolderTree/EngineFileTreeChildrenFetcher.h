@@ -12,9 +12,9 @@ class SimpleResolvable;
 namespace Lumora {
 
 // The folder tree's engine source: every call sends fresh node requests for one user and
-// drive, from an optional root folder. Holds no cache; a fetch in flight keeps it alive.
-class EngineFileTreeChildrenFetcher final : public FileTreeChildrenFetcher,
-                                            public std::enable_shared_from_this<EngineFileTreeChildrenFetcher> {
+// drive, from an optional root folder. Holds no cache; a fetch in flight works on copies of what
+// it needs and stops at the guard once the container goes, so it never keeps the fetcher alive.
+class EngineFileTreeChildrenFetcher final : public FileTreeChildrenFetcher {
 public:
     // At most this many path lookups are in flight at once.
     static constexpr int kPathConcurrency = 4;
@@ -38,13 +38,20 @@ private:
     EngineFileTreeChildrenFetcher(qint32 userDbId, qint32 driveDbId, std::optional<QString> rootNodeId,
                                   QuorvantixDI::SimpleResolvable &container);
 
-    static QCoro::Task<QList<FileTreeItem>> children(std::shared_ptr<EngineFileTreeChildrenFetcher> self,
-                                                     QString nodeId, Platform::CancellationToken token);
-    static QCoro::Task<QHash<QString, QString>> paths(std::shared_ptr<EngineFileTreeChildrenFetcher> self,
-                                                      QSet<QString> nodeIds, Platform::CancellationToken token);
-    static QCoro::Task<std::optional<qint64>> size(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QString nodeId);
-    static QCoro::Task<std::optional<std::pair<QString, QString>>>
-    remotePath(std::shared_ptr<EngineFileTreeChildrenFetcher> self, QString nodeId);
+    // What a fetch needs, copied into its frame.
+    struct Source {
+        qint32 userDbId;
+        qint32 driveDbId;
+        QuorvantixDI::SimpleResolvable *container;
+        Logger logger;
+    };
+    Source source() const { return {m_userDbId, m_driveDbId, m_container, m_logger}; }
+
+    static QCoro::Task<QList<FileTreeItem>> children(Source source, QString nodeId, Platform::CancellationToken token);
+    static QCoro::Task<QHash<QString, QString>> paths(Source source, QSet<QString> nodeIds,
+                                                      Platform::CancellationToken token);
+    static QCoro::Task<std::optional<qint64>> size(Source source, QString nodeId);
+    static QCoro::Task<std::optional<std::pair<QString, QString>>> remotePath(Source source, QString nodeId);
 
     qint32 m_userDbId;
     qint32 m_driveDbId;

@@ -12,6 +12,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,9 @@ protected:
 ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleResolvable &container,
                                                          QList<SynchroError> errors, QWidget *parent)
     : QDialog(nullptr), m_services(MainWindowScreenServices::from(container)),
-      m_viewModel(new ConflictVersionSelectorViewModel(container, std::move(errors), this)),
+      m_viewModel(new ConflictVersionSelectorViewModel(container,
+                                                       QuorvantixDI::LazyInjectService<ConflictResolving>(&container),
+                                                       std::move(errors), QPointer<QObject>(parent), this)),
       m_counter(new SelectorCounterLabel(this)), m_details(new QWidget(this)), m_close(nullptr)
 {
     const MainWindowScreenServices &services = m_services;

@@ -1,10 +1,9 @@
 #include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictVersionSelectorViewModel.h"
 
+#include "Lumora/Services/ConflictResolutions.h"
 #include "Lumora/UI/MainWindow/Shared/Items/ItemURL.h"
-#include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
-#include "LumoraCore/ServerBridge/Jobs/ErrorJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/NodeJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
@@ -16,7 +15,6 @@ namespace Lumora {
 
 namespace {
 constexpr char kLoadConflictFailedReport[] = "Failed to load the versions of a conflict";
-constexpr char kResolveConflictsFailedReport[] = "Failed to resolve conflicts";
 
 // The engine's database ids are 32-bit; the errors carry them widened.
 qint32 selectorEngineId(qint64 id)
@@ -27,23 +25,24 @@ qint32 selectorEngineId(qint64 id)
 
 QString ConflictVersionSelectorViewModel::requestedLine(qsizetype keepLocalCount, qsizetype keepRemoteCount)
 {
-    return QStringLiteral("[LM] Conflict resolution requested keepLocalCount=") + QString::number(keepLocalCount) +
-           QStringLiteral(" keepRemoteCount=") + QString::number(keepRemoteCount);
+    return ConflictResolutions::requestedLine(keepLocalCount, keepRemoteCount);
 }
 
 QString ConflictVersionSelectorViewModel::acceptedLine(qsizetype count)
 {
-    return QStringLiteral("[LM] Conflict resolution accepted count=") + QString::number(count);
+    return ConflictResolutions::acceptedLine(count);
 }
 
 QString ConflictVersionSelectorViewModel::failedLine(qsizetype count)
 {
-    return QStringLiteral("[LM] Conflict resolution failed count=") + QString::number(count);
+    return ConflictResolutions::failedLine(count);
 }
 
-ConflictVersionSelectorViewModel::ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container,
-                                                                   QList<SynchroError> errors, QObject *parent)
-    : QObject(parent), m_container(container), m_errors(std::move(errors))
+ConflictVersionSelectorViewModel::ConflictVersionSelectorViewModel(
+    QuorvantixDI::SimpleResolvable &container, QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+    QList<SynchroError> errors, QPointer<QObject> alertHost, QObject *parent)
+    : QObject(parent), m_container(container), m_resolutions(std::move(resolutions)), m_alertHost(std::move(alertHost)),
+      m_errors(std::move(errors))
 {
 }
 
@@ -98,28 +97,29 @@ Binding<bool> ConflictVersionSelectorViewModel::isShowingGenericErrorAlertBindin
 
 void ConflictVersionSelectorViewModel::load()
 {
-    const quint64 generation = ++m_loadGeneration;
+    m_loads.advance();
+    const Platform::TaskGuard guard(this, m_loads, m_container.lifetime());
     const SynchroError *error = currentError();
     if (!error) {
         // As the loading would: on the next turn, never inside the sheet's own showing.
         QMetaObject::invokeMethod(
             this,
-            [this, generation] {
-                if (generation == m_loadGeneration)
+            [this, guard] {
+                if (guard)
                     Q_EMIT dismissRequested();
             },
             Qt::QueuedConnection);
         return;
     }
-    Platform::spawnNextTurn([self = QPointer<ConflictVersionSelectorViewModel>(this), error = *error,
-                             generation] { return fetchConflictInfo(self, error, generation); },
+    Platform::spawnNextTurn([guard, self = this, error = *error] { return fetchConflictInfo(guard, self, error); },
                             QStringLiteral("fetchConflictInfo"));
 }
 
-QCoro::Task<> ConflictVersionSelectorViewModel::fetchConflictInfo(QPointer<ConflictVersionSelectorViewModel> self,
-                                                                  SynchroError error, quint64 generation)
+QCoro::Task<> ConflictVersionSelectorViewModel::fetchConflictInfo(Platform::TaskGuard guard,
+                                                                  ConflictVersionSelectorViewModel *self,
+                                                                  SynchroError error)
 {
-    if (!self || self->m_loadGeneration != generation)
+    if (!guard)
         co_return;
     QuorvantixDI::SimpleResolvable *container = &self->m_container;
     const qint32 synchroId = selectorEngineId(error.metadata.synchroDbId);
@@ -137,7 +137,7 @@ QCoro::Task<> ConflictVersionSelectorViewModel::fetchConflictInfo(QPointer<Confl
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || self->m_loadGeneration != generation)
+    if (!guard)
         co_return;
     if (failure) {
         self->reportFailure(QString::fromLatin1(kLoadConflictFailedReport), failure);
@@ -171,9 +171,10 @@ void ConflictVersionSelectorViewModel::previewVersion(ConflictType type, const S
 QCoro::Task<> ConflictVersionSelectorViewModel::openPreview(QuorvantixDI::SimpleResolvable *container,
                                                             ConflictType type, SynchroError error)
 {
+    const Platform::TaskGuard guard(container->lifetime());
     const std::optional<SynchroContext> context =
         co_await container->resolve<CoherentCache>()->getSynchroContext(selectorEngineId(error.metadata.synchroDbId));
-    if (!context)
+    if (!guard || !context)
         co_return;
     const auto urls = container->resolve<NodeURLGenerator>();
     std::optional<QUrl> url;
@@ -199,11 +200,11 @@ QCoro::Task<> ConflictVersionSelectorViewModel::didClickConfirmButton()
         load();
         co_return;
     }
-    QPointer<ConflictVersionSelectorViewModel> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     m_isLoadingConfirmButton = true;
     Q_EMIT changed();
     const bool accepted = co_await confirmResolution();
-    if (!self)
+    if (!guard)
         co_return;
     m_isLoadingConfirmButton = false;
     Q_EMIT changed();
@@ -213,42 +214,31 @@ QCoro::Task<> ConflictVersionSelectorViewModel::didClickConfirmButton()
 
 QCoro::Task<bool> ConflictVersionSelectorViewModel::confirmResolution()
 {
-    QPointer<ConflictVersionSelectorViewModel> self(this);
+    const Platform::TaskGuard guard(this);
     QList<qint32> keepLocal;
     QList<qint32> keepRemote;
     for (auto entry = m_selection.cbegin(); entry != m_selection.cend(); ++entry) {
         (entry.value() == ConflictType::local ? keepLocal : keepRemote).append(selectorEngineId(entry.key()));
         trackChoice(QStringLiteral("validateConflictResolution"), entry.value());
     }
-    const qsizetype count = m_selection.size();
-    QuorvantixDI::SimpleResolvable &container = m_container;
-    const Logger logger(Logger::generalCategory(), container);
-    logger.info(requestedLine(keepLocal.size(), keepRemote.size()));
-    // The answer may come after the application has let its services go.
-    const std::weak_ptr<const void> lifetime = container.lifetime();
-    std::exception_ptr failure;
-    try {
-        co_await ErrorJobs(&container).resolveConflicts(keepLocal, keepRemote);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (lifetime.expired())
+    // The service alerts over the host when this sheet is gone by the answer.
+    // Named, not a temporary of the awaited call: the compiler mishandles those.
+    const ConflictResolutionCaller caller{this, m_alertHost};
+    QCoro::Task<ConflictResolutionResult> request =
+        m_resolutions->resolve(std::move(keepLocal), std::move(keepRemote), caller);
+    const ConflictResolutionResult result = co_await std::move(request);
+    if (!guard)
         co_return false;
-    if (!failure) {
-        logger.info(acceptedLine(count));
-        co_return true;
+    if (result == ConflictResolutionResult::refused) {
+        m_isShowingGenericErrorAlert = true;
+        Q_EMIT alertChanged();
     }
-    logger.warning(failedLine(count));
-    if (self)
-        self->reportFailure(QString::fromLatin1(kResolveConflictsFailedReport), failure);
-    else
-        SentryDebug::captureError(QString::fromLatin1(kResolveConflictsFailedReport), failure, container);
-    co_return false;
+    co_return result == ConflictResolutionResult::accepted;
 }
 
 void ConflictVersionSelectorViewModel::close()
 {
-    ++m_loadGeneration;
+    m_loads.advance();
 }
 
 void ConflictVersionSelectorViewModel::reportFailure(const QString &message, const std::exception_ptr &failure)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Lumora/Services/ConflictResolving.h"
 #include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictInfo.h"
 #include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictType.h"
 #include "LumoraCore/SynchroErrors/SynchroError.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/LazyInjectService.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -11,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 namespace QuorvantixDI {
@@ -31,8 +35,10 @@ public:
     static QString acceptedLine(qsizetype count);
     static QString failedLine(qsizetype count);
 
-    ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container, QList<SynchroError> errors,
-                                     QObject *parent);
+    // alertHost: what a refusal is shown over when the sheet has closed before the answer.
+    ConflictVersionSelectorViewModel(QuorvantixDI::SimpleResolvable &container,
+                                     QuorvantixDI::LazyInjectService<ConflictResolving> resolutions,
+                                     QList<SynchroError> errors, QPointer<QObject> alertHost, QObject *parent);
 
     const QList<SynchroError> &errors() const { return m_errors; }
     int currentErrorIndex() const { return m_currentErrorIndex; }
@@ -68,8 +74,8 @@ Q_SIGNALS:
     void dismissRequested();
 
 private:
-    static QCoro::Task<> fetchConflictInfo(QPointer<ConflictVersionSelectorViewModel> self, SynchroError error,
-                                           quint64 generation);
+    static QCoro::Task<> fetchConflictInfo(Platform::TaskGuard guard, ConflictVersionSelectorViewModel *self,
+                                           SynchroError error);
     static QCoro::Task<> openPreview(QuorvantixDI::SimpleResolvable *container, ConflictType type, SynchroError error);
     // True when the request was accepted.
     QCoro::Task<bool> confirmResolution();
@@ -77,14 +83,17 @@ private:
     void trackChoice(const QString &name, ConflictType type) const;
 
     QuorvantixDI::SimpleResolvable &m_container;
+    // Resolved at the first request.
+    QuorvantixDI::LazyInjectService<ConflictResolving> m_resolutions;
+    QPointer<QObject> m_alertHost;
     bool m_isLoadingConfirmButton = false;
     bool m_isShowingGenericErrorAlert = false;
     int m_currentErrorIndex = 0;
     std::optional<ConflictInfo> m_currentConflict;
     QMap<qint64, ConflictType> m_selection;
     QList<SynchroError> m_errors;
-    // Bumped by every load and by close(): a reply of an older one is dropped.
-    quint64 m_loadGeneration = 0;
+    // Advanced by every load and by close(): a reply of an older one is dropped.
+    Platform::TaskGeneration m_loads;
 };
 
 } // namespace Lumora

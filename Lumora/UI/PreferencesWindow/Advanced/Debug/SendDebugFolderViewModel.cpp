@@ -75,7 +75,7 @@ QCoro::Task<> SendDebugFolderViewModel::send()
 {
     m_matomo->track(MatomoUtils::EventCategory::advancedSettingsPage(), MatomoUtils::UserAction::click,
                     QStringLiteral("sendLogToSupport"));
-    return sendFolder(this);
+    return sendFolder(Platform::GuardedOwner<SendDebugFolderViewModel>(this, m_container.lifetime()));
 }
 
 void SendDebugFolderViewModel::cancel()
@@ -86,7 +86,8 @@ void SendDebugFolderViewModel::cancel()
         Q_EMIT dismissRequested();
         return;
     }
-    Platform::spawnNextTurn([self = QPointer<SendDebugFolderViewModel>(this)] { return cancelUpload(self); },
+    Platform::spawnNextTurn([self = Platform::GuardedOwner<SendDebugFolderViewModel>(
+                                 this, m_container.lifetime())] { return cancelUpload(self); },
                             QStringLiteral("cancelLogToSupport"));
 }
 
@@ -106,7 +107,7 @@ void SendDebugFolderViewModel::handleLogUploadStatus(const LogUploadStatus &stat
         Q_EMIT errorRaised();
 }
 
-QCoro::Task<> SendDebugFolderViewModel::sendFolder(QPointer<SendDebugFolderViewModel> self)
+QCoro::Task<> SendDebugFolderViewModel::sendFolder(Platform::GuardedOwner<SendDebugFolderViewModel> self)
 {
     const bool includeArchivedLogs = !self->m_shouldOnlySendLastSession;
     self->logInfo(requestedLine(includeArchivedLogs));
@@ -133,7 +134,7 @@ QCoro::Task<> SendDebugFolderViewModel::sendFolder(QPointer<SendDebugFolderViewM
     Q_EMIT self->errorRaised();
 }
 
-QCoro::Task<> SendDebugFolderViewModel::cancelUpload(QPointer<SendDebugFolderViewModel> self)
+QCoro::Task<> SendDebugFolderViewModel::cancelUpload(Platform::GuardedOwner<SendDebugFolderViewModel> self)
 {
     if (!self)
         co_return;

@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/PreferencesWindow/Advanced/Debug/LogUploadSessionTracker.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -64,8 +65,8 @@ Q_SIGNALS:
     void errorRaised();
 
 private:
-    static QCoro::Task<> sendFolder(QPointer<SendDebugFolderViewModel> self);
-    static QCoro::Task<> cancelUpload(QPointer<SendDebugFolderViewModel> self);
+    static QCoro::Task<> sendFolder(Platform::GuardedOwner<SendDebugFolderViewModel> self);
+    static QCoro::Task<> cancelUpload(Platform::GuardedOwner<SendDebugFolderViewModel> self);
     void logInfo(const QString &line) const;
     void logWarning(const QString &line) const;
 

@@ -3,6 +3,8 @@
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
 #include "LumoraCore/ServerBridge/Jobs/ExclusionAppJobs.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QPointer>
 #include <QTextStream>
@@ -87,7 +89,7 @@ void SynchroRulesPreferencesDetailViewModel::getAppList()
 
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::fetchAppList()
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     // The user's rules as they are when the task starts; later changes do not filter this fetch.
     QSet<QString> excluded;
     for (const UIExclusionAppInfo &app : exclusionInfo().userExcludedApps)
@@ -95,15 +97,15 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::fetchAppList()
     try {
         const ExclusionAppJobs jobs(&m_container);
         const QMap<QString, QString> offered = co_await jobs.getFetchingAppList();
-        if (!self)
+        if (!guard)
             co_return;
         QMap<QString, QString> appList;
         for (auto entry = offered.cbegin(); entry != offered.cend(); ++entry) {
             if (!excluded.contains(entry.key()))
                 appList.insert(entry.key(), entry.value());
         }
-        self->m_appList = std::move(appList);
-        Q_EMIT self->appListChanged();
+        m_appList = std::move(appList);
+        Q_EMIT appListChanged();
     } catch (const std::exception &error) {
         printLine(QStringLiteral("Error while fetching app list: "), error);
     }
@@ -137,21 +139,21 @@ void SynchroRulesPreferencesDetailViewModel::removeSelectedRules()
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeTemplates(QList<UIExclusionTemplateInfo> previous,
                                                                       QSet<QString> previousSelection)
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     try {
         // The list as it is now: another change may have followed this one.
         co_await m_repository.updateTemplates(exclusionInfo().userExcludedTemplates);
     } catch (...) {
-        if (!self)
+        if (!guard)
             co_return;
-        self->writeTemplates(previous);
-        self->setSelection(previousSelection);
+        writeTemplates(previous);
+        setSelection(previousSelection);
     }
 }
 
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeApps(QList<UIExclusionAppInfo> remaining)
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     try {
         co_await m_repository.updateApps(remaining);
     } catch (const std::exception &error) {
@@ -159,10 +161,10 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeApps(QList<UIExclusi
         printLine(QStringLiteral("Error "), error);
         co_return;
     }
-    if (!self)
+    if (!guard)
         co_return;
-    self->writeApps(remaining);
-    self->clearSelection();
+    writeApps(remaining);
+    clearSelection();
 }
 
 void SynchroRulesPreferencesDetailViewModel::setWarning(const QString &id, bool warning)
@@ -189,18 +191,18 @@ void SynchroRulesPreferencesDetailViewModel::setWarning(const QString &id, bool 
 
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::sendTemplates(QList<UIExclusionTemplateInfo> previous)
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     try {
         co_await m_repository.updateTemplates(exclusionInfo().userExcludedTemplates);
     } catch (...) {
-        if (self)
-            self->writeTemplates(previous);
+        if (guard)
+            writeTemplates(previous);
     }
 }
 
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString pattern, bool isNotified)
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
     QList<UIExclusionTemplateInfo> updated = previous;
     updated.append(UIExclusionTemplateInfo(std::move(pattern), isNotified));
@@ -208,14 +210,14 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString patte
     try {
         co_await m_repository.updateTemplates(updated);
     } catch (...) {
-        if (self)
-            self->writeTemplates(previous);
+        if (guard)
+            writeTemplates(previous);
     }
 }
 
 QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QString name)
 {
-    const QPointer self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const QList<UIExclusionAppInfo> previous = exclusionInfo().userExcludedApps;
     QList<UIExclusionAppInfo> updated = previous;
     updated.append(UIExclusionAppInfo(std::move(appId), std::move(name)));
@@ -223,8 +225,8 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QSt
     try {
         co_await m_repository.updateApps(updated);
     } catch (...) {
-        if (self)
-            self->writeApps(previous);
+        if (guard)
+            writeApps(previous);
     }
 }
 

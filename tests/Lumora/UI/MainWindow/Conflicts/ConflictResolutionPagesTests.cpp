@@ -191,6 +191,40 @@ TEST(QuickConflictsResolution, DoublePressSendsOneRequest)
     EXPECT_EQ(world.events(), QStringList{"apply"});
 }
 
+TEST(QuickConflictsResolution, WhileApplyRunsTheListStaysClosedAndSuccessPopsOnlyTheBatchPageStillShown)
+{
+    struct Case {
+        const char *name;
+        // Moves the route on while Apply waits for the engine, or leaves it.
+        bool routeMovesOn;
+    };
+    for (const Case c : {Case{"page still shown", false}, Case{"route moved on", true}}) {
+        SCOPED_TRACE(c.name);
+        QuickPageWorld world(sevenPagesConflicts());
+        world.services.engine->replyEmpty(RequestNum::ERROR_RESOLVE_CONFLICTS_QUICK);
+        Platform::OneShot<> gate = world.services.engine->holdNext(RequestNum::ERROR_RESOLVE_CONFLICTS_QUICK);
+        world.apply()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&world] { return world.sentQuick() == 1; }));
+        auto *individually = world.page->findChild<QPushButton *>(QStringLiteral("buttonManageIndividually"));
+        EXPECT_FALSE(individually->isEnabled());
+        individually->click();
+        world.page->viewModel()->navigateToConflictList(); // a press that came before the button was disabled
+        EXPECT_EQ(world.services.router->currentPath().details.size(), world.rootDepth + 1);
+        if (c.routeMovesOn)
+            world.services.router->append(MainViewDetail::conflictsList());
+        const Lumora::Path<MainViewTab> before = world.services.router->currentPath();
+
+        gate.resolve();
+        TestSupport::drainEvents();
+        if (c.routeMovesOn) {
+            EXPECT_EQ(world.services.router->currentPath(), before) << "the list moved to stays";
+        } else {
+            EXPECT_TRUE(world.pageLeft());
+        }
+        EXPECT_EQ(world.events(), QStringList{"apply"});
+    }
+}
+
 TEST(QuickConflictsResolution, ManageIndividuallyOpensTheListOverThePage)
 {
     QuickPageWorld world(sevenPagesConflicts());

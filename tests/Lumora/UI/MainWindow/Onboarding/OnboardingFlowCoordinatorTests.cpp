@@ -141,6 +141,29 @@ TEST_F(OnboardingFlowCoordinatorFixture, PermissionsAreAskedAnewAtEachMoveAndOnl
     EXPECT_EQ(world.permissions->asked, (QStringList{"endpointSecurityExtension", "fullDiskAccess"}));
 }
 
+TEST_F(OnboardingFlowCoordinatorFixture, OneMoveAtATimeASecondPressWhileTheNextCheckIsOutMovesNothing)
+{
+    world.permissions->holdAnswers = true;
+    const auto coordinator =
+        world.makeCoordinator(QList<OnboardingStep>{kExtensionStep, kFullDiskStep, kSync, kReady}, std::nullopt, {});
+    coordinator->setSynchronizations({candidate()});
+    QStringList heard;
+    const Platform::Cancellable listening =
+        coordinator->currentStepPublisher().sink([&heard](const OnboardingStep &step) { heard << nameOf(step); });
+    heard.clear();
+
+    QCoro::Task<> first = coordinator->navigateToNextStepOrFinish();
+    QCoro::Task<> second = coordinator->navigateToNextStepOrFinish();
+    EXPECT_EQ(world.permissions->heldCount(), 1u);
+    world.permissions->releaseAll();
+    TestSupport::drainEvents();
+    EXPECT_EQ(heard, QStringList{"sync"}) << "one synchronisation screen, so each drive is created once";
+
+    // The move over, the next press moves again.
+    TestSupport::await(coordinator->navigateToNextStepOrFinish());
+    EXPECT_EQ(heard, (QStringList{"sync", "ready"}));
+}
+
 TEST_F(OnboardingFlowCoordinatorFixture, ARepeatedStepIsSearchedFromItsFirstPlaceAndAStepOutsideTheListEndsTheFlow)
 {
     const auto repeated =

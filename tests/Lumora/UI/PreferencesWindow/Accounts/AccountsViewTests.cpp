@@ -331,6 +331,30 @@ TEST_F(AccountsViewFixture, AFailedSignOutRecordsBeforeTheRequestShowsTheAlertEa
     EXPECT_NE(section(kAccountsUser), nullptr);
 }
 
+TEST_F(AccountsViewFixture, WhileASignOutRunsDisconnectIsDisabledAndNoSecondRequestIsSent)
+{
+    open(accountsTree({accountsUser()}));
+    services.engine->refuse(RequestNum::USER_DELETE, LMC::ExitCode::SystemError);
+    Platform::OneShot<> gate = services.engine->holdNext(RequestNum::USER_DELETE);
+    QPushButton *disconnect = button(QStringLiteral("buttonDisconnectAccount"), section(kAccountsUser));
+    disconnect->click();
+    TestSupport::drainEvents();
+    button(QStringLiteral("buttonLogOut"), section(kAccountsUser)->disconnectUserAlert())->click();
+    TestSupport::drainEvents();
+    EXPECT_FALSE(disconnect->isEnabled());
+    disconnect->click();
+    TestSupport::drainEvents();
+    if (QMessageBox *again = section(kAccountsUser)->disconnectUserAlert())
+        button(QStringLiteral("buttonLogOut"), again)->click();
+    TestSupport::drainEvents();
+    EXPECT_EQ(requests(RequestNum::USER_DELETE), 1);
+
+    gate.resolve();
+    TestSupport::drainEvents();
+    ASSERT_NE(section(kAccountsUser)->errorAlert(), nullptr);
+    EXPECT_TRUE(disconnect->isEnabled()) << "a refused sign-out may be tried again";
+}
+
 TEST_F(AccountsViewFixture, SigningOutTheLastUserShowsTheEmptyStateInTheSamePane)
 {
     open(accountsTree({accountsUser()}));

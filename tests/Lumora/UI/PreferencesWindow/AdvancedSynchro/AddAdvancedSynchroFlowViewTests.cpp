@@ -261,3 +261,44 @@ TEST(AddAdvancedSynchroFlowViewTest, CancellingCreatesNothingAndTheNextSheetStar
     EXPECT_FALSE(again.viewModel()->localFolder().has_value());
     EXPECT_EQ(again.findChild<FolderChipView *>(QStringLiteral("FolderChipView_local")), nullptr);
 }
+
+TEST(AddAdvancedSynchroFlowViewTest, WhileACreationRunsThePageStaysAndItsOutcomeIsApplied)
+{
+    struct Case {
+        const char *name;
+        bool fails;
+    };
+    for (const Case c : {Case{"created", false}, Case{"refused", true}}) {
+        SCOPED_TRACE(c.name);
+        AddFlowWorld w;
+        w.answerValidity(true);
+        w.chooseLocal(QStringLiteral("/home/ada/Empty"));
+        w.pickRemote(QStringLiteral("/Photos"));
+        Platform::OneShot<> creation = w.creator->outcomes.waitThen(c.fails);
+        w.confirm();
+
+        auto *selectLocation = w.find<QPushButton>("buttonSelectLocation");
+        EXPECT_FALSE(selectLocation->isEnabled());
+        selectLocation->click();
+        if (AddAdvancedSynchroView *page = w.flow->mainPage())
+            page->viewModel()->selectRemoteFolder(); // a press before the disabling
+        TestSupport::drainEvents();
+        EXPECT_EQ(w.flow->viewModel()->state(), AddAdvancedSynchroFlowViewModel::State::main);
+        EXPECT_EQ(w.find<SelectRemoteFolderView>("SelectRemoteFolderView"), nullptr);
+        w.find<LoadingButton>("buttonValidate")->tap();
+        TestSupport::drainEvents();
+
+        creation.resolve();
+        TestSupport::drainEvents();
+        EXPECT_EQ(w.creator->candidates.size(), 1u) << "one creation at a time";
+        if (c.fails) {
+            EXPECT_TRUE(w.alertShown());
+            EXPECT_EQ(w.captures().size(), 1);
+            EXPECT_EQ(w.completions, 0);
+            EXPECT_TRUE(selectLocation->isEnabled());
+        } else {
+            EXPECT_EQ(w.completions, 1);
+            EXPECT_TRUE(!w.flow || !w.flow->isVisible());
+        }
+    }
+}

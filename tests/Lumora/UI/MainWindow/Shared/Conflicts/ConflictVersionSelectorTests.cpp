@@ -248,6 +248,35 @@ TEST(ConflictVersionSelector, RefusedResolutionKeepsTheSheetAndResendsTheSameLis
     EXPECT_EQ(firstLists, QStringLiteral(R"({"keepLocalErrorDbIdList":[7],"keepRemoteErrorDbIdList":[]})"));
 }
 
+TEST(ConflictVersionSelector, ARefusalAfterTheSheetClosedIsAlertedOverTheWindowStillThere)
+{
+    SelectorWorld world;
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    world.answerSide(1, 60);
+    world.answerSide(1, 0);
+    world.services.engine->refuse(RequestNum::ERROR_RESOLVE_CONFLICTS, LMC::ExitCode::DataError);
+    Platform::OneShot<> gate = world.services.engine->holdNext(RequestNum::ERROR_RESOLVE_CONFLICTS);
+    world.view = new ConflictVersionSelectorView(world.services.container(), {selectorConflict(7, "a.txt")}, &window);
+    world.view->open();
+    ASSERT_TRUE(world.waitForCards(0));
+    world.view->confirmButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&world] { return world.sentCount(RequestNum::ERROR_RESOLVE_CONFLICTS) == 1; }));
+    world.view->closeButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&world] { return !world.view; }));
+
+    gate.resolve();
+    TestSupport::drainEvents();
+    EXPECT_EQ(world.lines(), QStringList({ConflictVersionSelectorViewModel::requestedLine(1, 0),
+                                          ConflictVersionSelectorViewModel::failedLine(1)}));
+    EXPECT_EQ(world.services.reporting.client->captures.size(), 1u);
+    auto *alert = window.findChild<QMessageBox *>(QStringLiteral("genericErrorAlert"));
+    ASSERT_NE(alert, nullptr) << "the person sees the refusal";
+    EXPECT_TRUE(alert->isVisible());
+    EXPECT_EQ(alert->text(), QStringLiteral("An unexpected error occurred"));
+}
+
 TEST(ConflictVersionSelector, ReplyAfterCloseWritesNothing)
 {
     SelectorWorld world;
@@ -294,7 +323,9 @@ TEST(ConflictVersionSelector, PreviewOpensTheLocalFileOrTheWebPage)
         error.metadata.synchroDbId = entry.synchroDbId;
         if (!entry.withRemoteId)
             error.metadata.nodeId.remote.reset();
-        ConflictVersionSelectorViewModel model(world.services.container(), {error}, nullptr);
+        ConflictVersionSelectorViewModel model(
+            world.services.container(), QuorvantixDI::LazyInjectService<ConflictResolving>(&world.services.container()),
+            {error}, nullptr, nullptr);
         model.previewVersion(entry.side, error);
         TestSupport::drainEvents();
         ASSERT_EQ(world.events(QStringLiteral("showConflictVersion")).size(), 1);
