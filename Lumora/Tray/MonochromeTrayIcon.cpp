@@ -18,6 +18,15 @@ QColor MonochromeTrayIcon::colorFor(Appearance appearance)
     return appearance == Appearance::dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QIcon MonochromeTrayIcon::icon(const ImageAsset &asset, Appearance appearance)
+{
+    const std::pair<QString, int> key(asset.name(), int(appearance));
+    auto found = m_rendered.constFind(key);
+    if (found == m_rendered.cend())
+        found = m_rendered.insert(key, render(asset, appearance));
+    return *found;
+}
+
 QIcon MonochromeTrayIcon::render(const ImageAsset &asset, Appearance appearance)
 {
     const QIcon source = asset.image();

@@ -117,7 +117,7 @@ void TrayIconManager::setIconIfChanged(TrayIconState state, Appearance appearanc
     if (m_shownIcon && m_shownIcon->first == wanted.first && m_shownIcon->second == wanted.second)
         return;
     m_shownIcon = wanted;
-    m_trayIcon->setIcon(MonochromeTrayIcon::render(state.icon(), appearance));
+    m_trayIcon->setIcon(m_icons.icon(state.icon(), appearance));
 }
 
 void TrayIconManager::handleActivation(QSystemTrayIcon::ActivationReason reason)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Lumora/Tray/MonochromeTrayIcon.h"
 #include "Lumora/Tray/TrayIcon.h"
 #include "Lumora/Tray/UISynchroStateContext.h"
 #include "LumoraCoreUI/DisplayValues/Synchro/TrayIconState.h"
@@ -86,6 +87,7 @@ private:
     TrayIconState m_state = TrayIconState::neutral;
     // What the panel shows now; absent before the first icon is set.
     std::optional<std::pair<TrayIconState, Appearance>> m_shownIcon;
+    MonochromeTrayIcon m_icons;
     QString m_toolTip;
     Platform::Cancellable m_cancellable;
 };

@@ -34,6 +34,11 @@ QString normalizedMessage(const QString &message)
     return normalized;
 }
 
+qint64 lowestWrittenLevel(bool enabled, LogLevel minimumLevel)
+{
+    return enabled ? minimumLevel.rawValue() : LogLevel(LogLevel::fatal).rawValue() + 1;
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -58,6 +63,7 @@ LogService::LogService(LogLineFormatter formatter, std::unique_ptr<LogFileWritin
       m_sentryReporter(std::move(sentryReporter)), m_dateProvider(std::move(dateProvider)),
       m_threadIDProvider(std::move(threadIDProvider)), m_minimumFileLevel(minimumFileLevel),
       m_fileLoggingEnabled(fileLoggingEnabled),
+      m_lowestWrittenLevel(lowestWrittenLevel(fileLoggingEnabled, minimumFileLevel)),
       m_queue(
           QString::fromLatin1(kLogServiceQueueLabel), [this](Task &task) { run(task); }, [this] { flushFile(); })
 {
@@ -118,11 +124,13 @@ void LogService::log(LogLevel level, const QString &category, const QString &mes
     m_sentryReporter->addBreadcrumb(event);
     if (level > LogLevel::warning)
         m_sentryReporter->capture(event);
-    m_queue.async(std::move(event));
+    if (level.rawValue() >= m_lowestWrittenLevel.load(std::memory_order_relaxed))
+        m_queue.async(std::move(event));
 }
 
 void LogService::configureFileLogging(bool enabled, LogLevel minimumLevel)
 {
+    m_lowestWrittenLevel.store(lowestWrittenLevel(enabled, minimumLevel), std::memory_order_relaxed);
     m_queue.async(FileLoggingChange{enabled, minimumLevel});
 }
 

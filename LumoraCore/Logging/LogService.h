@@ -7,6 +7,7 @@
 #include "LumoraCore/Logging/SerialQueue.h"
 #include "QuorvantixDI/TypeName.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <variant>
@@ -78,6 +79,10 @@ private:
     ThreadIDProvider m_threadIDProvider;
     LogLevel m_minimumFileLevel;
     bool m_fileLoggingEnabled;
+    // The lowest level the writer would write, as last configured (past fatal: none), read by the
+    // threads that log: a line the file would drop is not handed to the writer, whose every wake-up
+    // costs the sender a switch to its thread.
+    std::atomic<qint64> m_lowestWrittenLevel;
     // Last, so it is the first to go: its thread uses everything above.
     SerialQueue<Task> m_queue;
 };

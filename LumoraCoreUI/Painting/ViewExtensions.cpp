@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/TintedIconEngine.h"
+#include "LumoraCoreUI/Painting/TintedPictureCache.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -60,7 +61,8 @@ QRectF resizableAt(QSizeF imageSize, const QRectF &frame)
     return drawn;
 }
 
-QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio)
+namespace {
+QPixmap rasteriseTinted(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio)
 {
     // An SVG renders at its own proportions inside the size asked for: it is placed in a canvas of
     // the full size, so whoever draws the result into a square never squashes it.
@@ -77,6 +79,15 @@ QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal d
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
     tint.fillRect(frame, color);
     return canvas;
+}
+} // namespace
+
+QPixmap tintedPixmap(const QIcon &icon, QSize size, const QColor &color, qreal devicePixelRatio)
+{
+    if (icon.isNull() || size.isEmpty())
+        return {};
+    return TintedPictureCache::shared().picture(icon, size, color, devicePixelRatio,
+                                                [&] { return rasteriseTinted(icon, size, color, devicePixelRatio); });
 }
 
 QIcon tintedIcon(const QIcon &symbol, ColorToken token)

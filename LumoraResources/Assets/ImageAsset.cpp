@@ -2,6 +2,7 @@
 
 #include "LumoraResources/Assets/AssetFailure.h"
 #include "LumoraResources/Assets/LumoraResourcesBundle.h"
+#include "LumoraResources/Assets/SharedIcon.h"
 
 namespace Lumora {
 
@@ -15,7 +16,7 @@ QIcon ImageAsset::image() const
 
 QIcon ImageAsset::swiftUIImage() const
 {
-    return QIcon(LumoraResourcesBundle::bundle().imagePath(m_name));
+    return sharedIcon(LumoraResourcesBundle::bundle().imagePath(m_name));
 }
 
 std::optional<QIcon> loadImage(const ImageAsset &asset)
@@ -23,7 +24,7 @@ std::optional<QIcon> loadImage(const ImageAsset &asset)
     const ResourceBundle &bundle = LumoraResourcesBundle::bundle();
     if (!bundle.containsImage(asset.name()))
         return std::nullopt;
-    return QIcon(bundle.imagePath(asset.name()));
+    return sharedIcon(bundle.imagePath(asset.name()));
 }
 
 } // namespace Lumora

@@ -1,5 +1,7 @@
 #include "LumoraResources/Assets/SystemSymbols.h"
 
+#include "LumoraResources/Assets/SharedIcon.h"
+
 #include <QFile>
 
 namespace Lumora {
@@ -12,7 +14,7 @@ QString SystemSymbols::resourcePath(const QString &name)
 QIcon SystemSymbols::image(const QString &name)
 {
     const QString path = resourcePath(name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return QFile::exists(path) ? sharedIcon(path) : QIcon();
 }
 
 } // namespace Lumora

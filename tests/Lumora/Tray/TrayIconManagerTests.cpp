@@ -210,6 +210,20 @@ TEST_F(TrayIconManagerTest, DrawsTheIconInThePanelsColourAndRedrawsOnlyForANewAp
     EXPECT_EQ(trayIcon->icons.size(), iconsBefore + 1);
 }
 
+TEST_F(TrayIconManagerTest, AStateAndAppearanceShownAgainReuseTheIconDrawnForThem)
+{
+    create();
+    settle();
+    const qint64 light = trayIcon->icons.last().cacheKey();
+    appearance->setOverride(Appearance::dark);
+    const qint64 dark = trayIcon->icons.last().cacheKey();
+    appearance->setOverride(Appearance::light);
+    EXPECT_EQ(trayIcon->icons.last().cacheKey(), light);
+    appearance->setOverride(Appearance::dark);
+    EXPECT_EQ(trayIcon->icons.last().cacheKey(), dark);
+    EXPECT_NE(light, dark);
+}
+
 TEST_F(TrayIconManagerTest, ALeftClickAsksForTheWindowsOnce)
 {
     create();

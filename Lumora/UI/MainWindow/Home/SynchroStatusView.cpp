@@ -15,6 +15,7 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -176,12 +177,27 @@ void SynchroStatusView::didTapStateButton()
     m_model->didTapStateButton();
 }
 
-void SynchroStatusView::paintEvent(QPaintEvent *)
+void SynchroStatusView::paintEvent(QPaintEvent *event)
 {
-    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    const BackgroundKey key{size(), PaletteAppearanceProvider::appearanceOf(palette()), devicePixelRatioF()};
+    if (m_backgroundKey != key) {
+        m_background = QPixmap(key.size * key.devicePixelRatio);
+        m_background.setDevicePixelRatio(key.devicePixelRatio);
+        m_background.fill(Qt::transparent);
+        QPainter backgroundPainter(&m_background);
+        drawBackground(backgroundPainter, QRectF(rect()), key.appearance);
+        m_backgroundKey = key;
+    }
     QPainter painter(this);
+    const QRect exposed = event->rect();
+    const QRectF source(QPointF(exposed.topLeft()) * key.devicePixelRatio,
+                        QSizeF(exposed.size()) * key.devicePixelRatio);
+    painter.drawPixmap(QRectF(exposed), m_background, source);
+}
+
+void SynchroStatusView::drawBackground(QPainter &painter, const QRectF &card, Appearance appearance) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card(rect());
     QColor glow = asColor(ColorToken::actionPrimary).resolved(appearance);
     glow.setAlphaF(kStatusGlowOpacity);
     // Centred half the card's height above its top edge, reaching as far as the card's longer side.

@@ -2,8 +2,10 @@
 
 #include "Lumora/UI/MainWindow/Home/HomeState.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
+#include "LumoraResources/Assets/Appearance.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -63,6 +65,18 @@ protected:
 private:
     void rebuildContent();
     void updateButton();
+    void drawBackground(QPainter &painter, const QRectF &card, Appearance appearance) const;
+
+    // The card's glow, drawn once for its size, appearance and pixel ratio: the animation on it
+    // repaints the part beneath it at every frame.
+    struct BackgroundKey {
+        QSize size;
+        Appearance appearance;
+        qreal devicePixelRatio;
+        friend bool operator==(const BackgroundKey &, const BackgroundKey &) = default;
+    };
+    QPixmap m_background;
+    std::optional<BackgroundKey> m_backgroundKey;
 
     // A copy: it stays valid whatever becomes of the caller's.
     LumoraLocalizable m_texts;
