@@ -14,6 +14,7 @@
 #include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "support/LogCapture.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,9 +45,9 @@ struct GeneralPageFixture : testing::Test {
         services.settingsCache->store(stored.copyToParametersInfo({}, services.container()));
         TestSupport::await(repository.refreshData());
         viewModel.startFollowing();
-        view = std::make_unique<GeneralPreferencesView>(repository, viewModel, services.container(), nullptr);
-        view->resize(600, 640);
-        view->show();
+        view = pageWindow.place(new GeneralPreferencesView(repository, viewModel, services.container(), nullptr));
+        pageWindow.window()->resize(600, 640);
+        pageWindow.show();
         TestSupport::drainEvents();
         services.tracker->tracked.clear();
     }
@@ -97,7 +99,9 @@ struct GeneralPageFixture : testing::Test {
     LumoraTest::PreferencesWindowServices services;
     PreferencesRepository repository{services.container()};
     PreferencesViewModel viewModel{services.container()};
-    std::unique_ptr<GeneralPreferencesView> view;
+    // The page in a window of its own, as the preferences window holds it.
+    TestSupport::PageWindow pageWindow;
+    GeneralPreferencesView *view = nullptr;
 };
 
 UIParametersInfo storedWith(std::function<void(UIParametersInfo &)> change)
@@ -169,7 +173,8 @@ TEST_F(GeneralPageFixture, ARefusedOrSkippedWriteRecordsOnceAndPutsTheSwitchBack
         EXPECT_EQ(startup->isChecked(), c.shownAfter);
         services.settingsCache->updateFailure = nullptr;
         services.settingsCache->forgetAfterUpdate = false;
-        view.reset();
+        pageWindow.remove();
+        TestSupport::drainEvents();
     }
 }
 
@@ -241,6 +246,18 @@ TEST_F(GeneralPageFixture, ANonStaffUserOnInternalSeesItAndConfirmingWritesNothi
     sheet->confirmButton()->click();
     TestSupport::drainEvents();
     EXPECT_EQ(events(), QStringList{QStringLiteral("changeReleaseChannel")});
+    EXPECT_TRUE(writes().isEmpty());
+}
+
+TEST_F(GeneralPageFixture, TheBetaSheetGoesWithItsPageAndWritesNothing)
+{
+    open();
+    const QPointer<DistributionChannelView> sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget(), pageWindow.window());
+    pageWindow.remove();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet.isNull()) << "a sheet over the window must not outlive the page it answers to";
     EXPECT_TRUE(writes().isEmpty());
 }
 
