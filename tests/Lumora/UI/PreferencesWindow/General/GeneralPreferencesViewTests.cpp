@@ -7,6 +7,7 @@
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
@@ -228,6 +229,11 @@ TEST_F(GeneralPageFixture, UpdateRecordsThenStartsTheInstallerAndARefusalOpensTh
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), QStringLiteral("Error while trying to start the installer"));
     EXPECT_EQ(alert->buttons().size(), 1);
+    VersionManagementModel &model = find<VersionManagementView>(QStringLiteral("VersionManagementView"))->model();
+    EXPECT_TRUE(model.isShowingInstallerError());
+    alert->accept();
+    TestSupport::drainEvents();
+    EXPECT_FALSE(model.isShowingInstallerError()) << "dismissing the alert clears the model's value";
 }
 
 TEST_F(GeneralPageFixture, ANonStaffUserOnInternalSeesItAndConfirmingWritesNothing)
