@@ -1,5 +1,6 @@
 #include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
 
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 
@@ -33,6 +34,12 @@ ToggleView::ToggleView(const QString &title, const QString &description, std::op
         m_informationButton = new InformationButton(
             aboutText, [this] { showHelper(); }, this);
         row->addWidget(m_informationButton, 0, Qt::AlignVCenter);
+        m_helper = new GenericErrorAlert(
+            Binding<bool>(
+                this, [this] { return m_isShowingHelper; }, [this](const bool &value) { m_isShowingHelper = value; }),
+            *m_helperText, QString(), this);
+        m_helper->setTone(AlertBox::Tone::information);
+        m_helper->setAlertName(QStringLiteral("helperAlert"));
     }
 }
 
@@ -44,12 +51,15 @@ void ToggleView::refresh()
 
 void ToggleView::showHelper()
 {
-    if (m_alert || !m_helperText)
+    if (!m_helper)
         return;
-    m_alert = new AlertBox(AlertBox::Tone::information, *m_helperText, QString(), this);
-    m_alert->setObjectName(QStringLiteral("helperAlert"));
-    m_alert->setStandardButtons(AlertBox::Ok);
-    m_alert->present();
+    m_isShowingHelper = true;
+    m_helper->refresh();
+}
+
+AlertBox *ToggleView::helperAlert() const
+{
+    return m_helper ? m_helper->alert() : nullptr;
 }
 
 } // namespace Lumora

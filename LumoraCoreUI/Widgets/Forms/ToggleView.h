@@ -4,7 +4,6 @@
 
 #include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +12,7 @@ class QCheckBox;
 
 namespace Lumora {
 
+class GenericErrorAlert;
 class InformationButton;
 
 // A settings row: title and description, an on/off switch, and with a helper text an
@@ -29,8 +29,8 @@ public:
 
     QCheckBox *toggle() const { return m_toggle; }
     InformationButton *informationButton() const { return m_informationButton; }
-    AlertBox *helperAlert() const { return m_alert; }
-    bool isShowingAlert() const { return m_alert != nullptr; }
+    AlertBox *helperAlert() const;
+    bool isShowingAlert() const { return m_isShowingHelper; }
 
 private:
     void showHelper();
@@ -39,7 +39,8 @@ private:
     Binding<bool> m_isOn;
     QCheckBox *m_toggle;
     InformationButton *m_informationButton = nullptr;
-    QPointer<AlertBox> m_alert;
+    bool m_isShowingHelper = false;
+    GenericErrorAlert *m_helper = nullptr;
 };
 
 } // namespace Lumora

@@ -93,7 +93,7 @@ QWidget *installerAlert(WidgetDemoServices &services, QSize size)
     row.model().updateApp();
     pane.world.updater->failRequests();
     Platform::VirtualClock::drainEvents();
-    QMessageBox *alert = row.errorAlert();
+    QMessageBox *alert = row.errorAlert()->alert();
     if (!alert)
         return new QLabel(QStringLiteral("no alert"));
     alert->setWindowModality(Qt::NonModal);

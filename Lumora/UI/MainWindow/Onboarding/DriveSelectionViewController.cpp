@@ -224,22 +224,30 @@ void DriveSelectionViewController::didTapContinue()
 void DriveSelectionViewController::didTapAdvancedSettings()
 {
     const std::optional<UIUser> user = m_flowCoordinator->currentUser();
-    if (!user || m_sheet)
+    if (!user || m_sheet->sheet())
         return;
     m_viewModel->track(QString::fromLatin1(DriveSelectionEvents::kOpenAdvancedSettings));
-    QPointer<DriveSelectionViewController> self(this);
-    m_sheet = SynchroConfigurationFlowViewController::present(
-        user->dbId, m_viewModel->selectedSynchroConfigurations(),
-        [self](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
-            if (self)
-                self->handleUpdateConfigurations(configurations);
-            co_return;
-        },
-        [self] {
-            if (self)
-                self->dismissPresentedViewController();
-        },
-        m_container, this);
+    // The sheet goes with this screen.
+    m_sheet->present(QStringLiteral("advancedSettings"), [this, userDbId = user->dbId]() -> QDialog * {
+        QPointer<DriveSelectionViewController> self(this);
+        return new SynchroConfigurationFlowViewController(
+            userDbId, m_viewModel->selectedSynchroConfigurations(),
+            [self](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
+                if (self)
+                    self->handleUpdateConfigurations(configurations);
+                co_return;
+            },
+            [self] {
+                if (self)
+                    self->dismissPresentedViewController();
+            },
+            m_container, this);
+    });
+}
+
+SynchroConfigurationFlowViewController *DriveSelectionViewController::presentedSheet() const
+{
+    return qobject_cast<SynchroConfigurationFlowViewController *>(m_sheet->sheet());
 }
 
 void DriveSelectionViewController::handleUpdateConfigurations(const QList<SynchroConfiguration> &configurations)
@@ -251,8 +259,8 @@ void DriveSelectionViewController::handleUpdateConfigurations(const QList<Synchr
 
 void DriveSelectionViewController::dismissPresentedViewController()
 {
-    if (m_sheet)
-        m_sheet->dismiss();
+    if (auto *sheet = presentedSheet())
+        sheet->dismiss();
 }
 
 } // namespace Lumora

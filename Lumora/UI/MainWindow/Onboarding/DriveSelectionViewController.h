@@ -4,6 +4,7 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfiguration.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QPointer>
@@ -45,7 +46,7 @@ public:
     DrivesListView *drivesListView() const { return m_drivesListView; }
     GenericErrorAlert *errorAlert() const { return m_alert; }
     // The configuration sheet while it is open.
-    SynchroConfigurationFlowViewController *presentedSheet() const { return m_sheet; }
+    SynchroConfigurationFlowViewController *presentedSheet() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -76,7 +77,7 @@ private:
     NoDriveAvailableView *m_noDriveAvailableView;
     DrivesListView *m_drivesListView;
     GenericErrorAlert *m_alert;
-    QPointer<SynchroConfigurationFlowViewController> m_sheet;
+    SheetSlot *m_sheet = new SheetSlot(this);
     Content m_content = Content::none;
 };
 

@@ -102,25 +102,31 @@ void AccountDriveCellView::manageSynchronizedDrive()
 
 void AccountDriveCellView::showSynchronizeDriveSheet()
 {
-    if (m_sheet)
-        return;
-    QPointer<AccountDriveCellView> self(this);
-    m_sheet = SynchroConfigurationFlowViewController::present(
-        m_userDbId, {SynchroConfiguration::defaultFor(driveRepresentation())},
-        [self](QList<SynchroConfiguration> configurations) {
-            return handleUpdatedConfigurations(self, std::move(configurations));
-        },
-        [self] {
-            if (self)
-                self->hideSynchronizeDriveSheet();
-        },
-        *m_services.container, this);
+    // One sheet at a time; it goes with this cell.
+    m_sheet->present(QStringLiteral("synchronizeDrive"), [this]() -> QDialog * {
+        QPointer<AccountDriveCellView> self(this);
+        return new SynchroConfigurationFlowViewController(
+            m_userDbId, {SynchroConfiguration::defaultFor(driveRepresentation())},
+            [self](QList<SynchroConfiguration> configurations) {
+                return handleUpdatedConfigurations(self, std::move(configurations));
+            },
+            [self] {
+                if (self)
+                    self->hideSynchronizeDriveSheet();
+            },
+            *m_services.container, this);
+    });
+}
+
+SynchroConfigurationFlowViewController *AccountDriveCellView::presentedSheet() const
+{
+    return qobject_cast<SynchroConfigurationFlowViewController *>(m_sheet->sheet());
 }
 
 void AccountDriveCellView::hideSynchronizeDriveSheet()
 {
-    if (m_sheet)
-        m_sheet->dismiss();
+    if (auto *sheet = presentedSheet())
+        sheet->dismiss();
 }
 
 void AccountDriveCellView::showGenericError()

@@ -5,6 +5,7 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -48,7 +49,7 @@ public:
     // Manage or Enable.
     QPushButton *button() const { return m_button; }
     // The configuration sheet while it is open.
-    SynchroConfigurationFlowViewController *presentedSheet() const { return m_sheet; }
+    SynchroConfigurationFlowViewController *presentedSheet() const;
     bool isShowingGenericError() const { return m_isShowingGenericError; }
     GenericErrorAlert *errorAlert() const { return m_alert; }
 
@@ -73,7 +74,7 @@ private:
     QLabel *m_organization;
     QPushButton *m_button;
     GenericErrorAlert *m_alert;
-    QPointer<SynchroConfigurationFlowViewController> m_sheet;
+    SheetSlot *m_sheet = new SheetSlot(this);
 };
 
 } // namespace Lumora

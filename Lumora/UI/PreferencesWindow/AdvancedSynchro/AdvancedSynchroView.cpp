@@ -11,7 +11,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
-#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Spawn.h"
@@ -89,6 +89,8 @@ AdvancedSynchroView::AdvancedSynchroView(UIDrive drive, AdvancedSynchroServices 
     m_add->setAccessibleName(texts.buttonAddAdvancedSync());
     form->addWidget(m_add, 0, Qt::AlignLeft);
     form->addStretch(1);
+    m_addFlow = new SheetSlot(this);
+    m_removal = new SheetSlot(this);
 
     m_alert = std::make_unique<GenericErrorAlert>(m_viewModel->isShowingGenericErrorBinding(), texts, this);
 
@@ -108,12 +110,12 @@ AdvancedSynchroCellView *AdvancedSynchroView::cell(qint64 synchroDbId) const
 
 AddAdvancedSynchroFlowView *AdvancedSynchroView::addFlow() const
 {
-    return m_addFlow;
+    return qobject_cast<AddAdvancedSynchroFlowView *>(m_addFlow->sheet());
 }
 
 RemoveSynchroConfirmationView *AdvancedSynchroView::removalConfirmation() const
 {
-    return m_removal;
+    return qobject_cast<RemoveSynchroConfirmationView *>(m_removal->sheet());
 }
 
 void AdvancedSynchroView::showEvent(QShowEvent *event)
@@ -136,40 +138,43 @@ void AdvancedSynchroView::refresh()
 void AdvancedSynchroView::showAddFlow()
 {
     m_viewModel->addPressed();
-    if (m_addFlow)
-        return;
-    const QPointer<AdvancedSynchroViewModel> model(m_viewModel);
-    m_addFlow = new AddAdvancedSynchroFlowView(
-        m_viewModel->drive(),
-        [model] {
-            if (model)
-                model->handleSynchroIsAdded();
-        },
-        m_services, m_container, window());
-    SheetHost::present(m_addFlow);
+    // One add flow at a time; it goes with this page.
+    m_addFlow->present(QStringLiteral("addAdvancedSynchro"), [this]() -> QDialog * {
+        const QPointer<AdvancedSynchroViewModel> model(m_viewModel);
+        return new AddAdvancedSynchroFlowView(
+            m_viewModel->drive(),
+            [model] {
+                if (model)
+                    model->handleSynchroIsAdded();
+            },
+            m_services, m_container, window());
+    });
 }
 
 void AdvancedSynchroView::presentRemovalConfirmation()
 {
     const std::optional<UISynchro> synchro = m_viewModel->synchroToDelete();
-    if (!synchro || m_removal)
+    if (!synchro || m_removal->sheet())
         return;
     const QPointer<AdvancedSynchroViewModel> model(m_viewModel);
-    m_removal = new RemoveSynchroConfirmationView(
-        m_container, static_cast<qint32>(synchro->dbId),
-        [model](std::exception_ptr failure) {
-            if (!model)
-                return;
-            model->clearSynchroToDelete();
-            model->handleSynchroIsDeleted(failure != nullptr);
+    m_removal->present(
+        QString::number(synchro->dbId),
+        [this, model, dbId = synchro->dbId]() -> QDialog * {
+            return new RemoveSynchroConfirmationView(
+                m_container, static_cast<qint32>(dbId),
+                [model](std::exception_ptr failure) {
+                    if (!model)
+                        return;
+                    model->clearSynchroToDelete();
+                    model->handleSynchroIsDeleted(failure != nullptr);
+                },
+                window());
         },
-        window());
-    // A cancelled sheet calls nothing: the request it was opened for ends with it.
-    connect(m_removal, &QObject::destroyed, m_viewModel, [model] {
-        if (model)
-            model->clearSynchroToDelete();
-    });
-    SheetHost::present(m_removal);
+        // A cancelled sheet calls nothing: the request it was opened for ends with it.
+        [model] {
+            if (model)
+                model->clearSynchroToDelete();
+        });
 }
 
 } // namespace Lumora

@@ -23,6 +23,7 @@ class AdvancedSynchroCellView;
 class AdvancedSynchroViewModel;
 class GenericErrorAlert;
 class RemoveSynchroConfirmationView;
+class SheetSlot;
 
 // The advanced synchronisations of one drive: a header, one cell per synchronisation kept by its
 // id across reloads (a placeholder while the first load runs), and Sync a folder, which opens
@@ -55,8 +56,8 @@ private:
     AdvancedSynchroCellView *m_placeholder;
     std::unique_ptr<KeyedRowWidgets<UISynchro, qint64, AdvancedSynchroCellView>> m_cells;
     QPushButton *m_add;
-    QPointer<AddAdvancedSynchroFlowView> m_addFlow;
-    QPointer<RemoveSynchroConfirmationView> m_removal;
+    SheetSlot *m_addFlow;
+    SheetSlot *m_removal;
     std::unique_ptr<GenericErrorAlert> m_alert;
     bool m_hasAppeared = false;
 };

@@ -7,7 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
-#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
@@ -20,7 +20,8 @@ GeneralPreferencesVersionSection::GeneralPreferencesVersionSection(
     GeneralPreferencesViewModel &model, PreferencesRepository &repository, std::shared_ptr<UpdaterRequesting> updater,
     const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
     : FormSection(parent), m_model(&model), m_texts(texts),
-      m_versionManagement(new VersionManagementView(std::move(updater), repository, texts, container, this))
+      m_versionManagement(new VersionManagementView(std::move(updater), repository, texts, container, this)),
+      m_sheet(new SheetSlot(this))
 {
     setObjectName(QStringLiteral("GeneralPreferencesVersionSection"));
     rows()->addWidget(m_versionManagement);
@@ -67,18 +68,24 @@ void GeneralPreferencesVersionSection::refresh()
 
 void GeneralPreferencesVersionSection::showDistributionChannelSheet()
 {
-    if (m_sheet || !m_model)
+    if (!m_model)
         return;
     // A new sheet each time, so it starts from the stored channel and the staff flag of now; it
-    // holds the model guarded, as it may outlive the page.
-    m_sheet = new DistributionChannelView(
-        BetaOption::fromChannel(m_model->storedDistributionChannel()), m_model->containsStaffUser(), m_texts,
-        [model = m_model](BetaOption selected) {
-            if (model)
-                model->confirmDistributionChannel(selected);
-        },
-        window());
-    SheetHost::present(m_sheet);
+    // goes with this section and holds the model guarded.
+    m_sheet->present(QStringLiteral("distributionChannel"), [this]() -> QDialog * {
+        return new DistributionChannelView(
+            BetaOption::fromChannel(m_model->storedDistributionChannel()), m_model->containsStaffUser(), m_texts,
+            [model = m_model](BetaOption selected) {
+                if (model)
+                    model->confirmDistributionChannel(selected);
+            },
+            window());
+    });
+}
+
+DistributionChannelView *GeneralPreferencesVersionSection::distributionChannelSheet() const
+{
+    return qobject_cast<DistributionChannelView *>(m_sheet->sheet());
 }
 
 } // namespace Lumora

@@ -22,6 +22,7 @@ namespace Lumora {
 class GeneralPreferencesViewModel;
 class InformationButton;
 class PreferencesRepository;
+class SheetSlot;
 class UpdaterRequesting;
 class VersionManagementView;
 
@@ -42,7 +43,7 @@ public:
     InformationButton *betaButton() const { return m_betaButton; }
     InformationButton *aboutButton() const { return m_aboutButton; }
     // The sheet while it shows.
-    DistributionChannelView *distributionChannelSheet() const { return m_sheet; }
+    DistributionChannelView *distributionChannelSheet() const;
 
     void showDistributionChannelSheet();
 
@@ -55,7 +56,7 @@ private:
     QLabel *m_betaLabel;
     InformationButton *m_betaButton;
     InformationButton *m_aboutButton;
-    QPointer<DistributionChannelView> m_sheet;
+    SheetSlot *m_sheet;
 };
 
 } // namespace Lumora

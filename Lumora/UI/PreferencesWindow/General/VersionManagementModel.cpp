@@ -15,6 +15,23 @@ VersionManagementModel::VersionManagementModel(std::shared_ptr<UpdaterRequesting
                                                QuorvantixDI::SimpleResolvable &container, QObject *parent)
     : QObject(parent), m_updater(std::move(updater)), m_repository(&repository), m_container(container)
 {
+    // A refused start is announced as the row's alert, shown until the person dismisses it.
+    connect(this, &VersionManagementModel::installerFailed, this, [this] { setShowingInstallerError(true); });
+}
+
+Binding<bool> VersionManagementModel::isShowingInstallerErrorBinding()
+{
+    return Binding<bool>(
+        this, [this] { return m_isShowingInstallerError; },
+        [this](const bool &value) { setShowingInstallerError(value); });
+}
+
+void VersionManagementModel::setShowingInstallerError(bool value)
+{
+    if (m_isShowingInstallerError == value)
+        return;
+    m_isShowingInstallerError = value;
+    Q_EMIT changed();
 }
 
 VersionManagementModel::~VersionManagementModel() = default;

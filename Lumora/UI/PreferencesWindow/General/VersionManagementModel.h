@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/DisplayValues/Parameters/UIUpdateState.h"
 #include "LumoraCoreUI/DisplayValues/Parameters/UIVersionInfo.h"
+#include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -42,8 +43,13 @@ public:
     void appear();
     void disappear();
     void handleUpdateState(UIUpdateState state);
-    // Records the click and asks the engine to start the installer; a refusal is signalled.
+    // Records the click and asks the engine to start the installer; a refusal is signalled and
+    // shows the installer's alert.
     void updateApp();
+
+    bool isShowingInstallerError() const { return m_isShowingInstallerError; }
+    Binding<bool> isShowingInstallerErrorBinding();
+    void setShowingInstallerError(bool value);
 
 Q_SIGNALS:
     void changed();
@@ -60,6 +66,7 @@ private:
     UIUpdateState m_updateState = UIUpdateState::upToDate;
     std::optional<UIVersionInfo> m_newVersionInfo;
     quint64 m_versionGeneration = 0;
+    bool m_isShowingInstallerError = false;
     Platform::CancellableBag m_whileShown;
 };
 

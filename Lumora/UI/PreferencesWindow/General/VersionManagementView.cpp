@@ -1,6 +1,7 @@
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
 
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraResources/Symbols/TextArgument.h"
 
@@ -30,7 +31,9 @@ VersionManagementView::VersionManagementView(std::shared_ptr<UpdaterRequesting> 
 
     connect(m_updateButton, &QPushButton::clicked, m_model, &VersionManagementModel::updateApp);
     connect(m_model, &VersionManagementModel::changed, this, &VersionManagementView::refresh);
-    connect(m_model, &VersionManagementModel::installerFailed, this, &VersionManagementView::showInstallerError);
+    m_errorAlert = new GenericErrorAlert(m_model->isShowingInstallerErrorBinding(), texts.errorStartingInstaller(),
+                                         QString(), this);
+    m_errorAlert->setAlertName(QStringLiteral("errorStartingInstaller"));
     refresh();
 }
 
@@ -40,16 +43,7 @@ void VersionManagementView::refresh()
     m_labels->descriptionLabel()->setText(showsUpdate ? m_texts.updateAvailable(m_model->newVersionInfo()->tag())
                                                       : m_texts.appUpToDate());
     m_updateButton->setVisible(showsUpdate);
-}
-
-void VersionManagementView::showInstallerError()
-{
-    if (m_errorAlert)
-        return;
-    m_errorAlert = new AlertBox(AlertBox::Tone::warning, m_texts.errorStartingInstaller(), QString(), this);
-    m_errorAlert->setObjectName(QStringLiteral("errorStartingInstaller"));
-    m_errorAlert->setStandardButtons(AlertBox::Ok);
-    m_errorAlert->present();
+    m_errorAlert->refresh();
 }
 
 void VersionManagementView::showEvent(QShowEvent *event)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +14,7 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class GenericErrorAlert;
 class LabelContainerView;
 class PreferencesRepository;
 class UpdaterRequesting;
@@ -31,7 +30,7 @@ public:
 
     VersionManagementModel &model() const { return *m_model; }
     QPushButton *updateButton() const { return m_updateButton; }
-    AlertBox *errorAlert() const { return m_errorAlert; }
+    GenericErrorAlert *errorAlert() const { return m_errorAlert; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,13 +38,12 @@ protected:
 
 private:
     void refresh();
-    void showInstallerError();
 
     LumoraLocalizable m_texts;
     VersionManagementModel *m_model;
     LabelContainerView *m_labels;
     QPushButton *m_updateButton;
-    QPointer<AlertBox> m_errorAlert;
+    GenericErrorAlert *m_errorAlert = nullptr;
 };
 
 } // namespace Lumora

@@ -16,7 +16,7 @@
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
-#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
@@ -57,6 +57,8 @@ SyncedLumoraView::SyncedLumoraView(QuorvantixDI::SimpleResolvable &container, UI
       m_errorAlert(new GenericErrorAlert(m_viewModel->isShowingGenericErrorBinding(), m_texts, this))
 {
     setObjectName(QStringLiteral("SyncedLumoraView"));
+    m_removalSheet = new SheetSlot(this);
+    m_flowSheet = new SheetSlot(this);
     m_form = addScrollingForm(this);
     m_form->addWidget(makeHeader(MainWindowScreenServices::from(container)));
     m_form->addStretch(1);
@@ -64,11 +66,16 @@ SyncedLumoraView::SyncedLumoraView(QuorvantixDI::SimpleResolvable &container, UI
     refresh();
 }
 
-SyncedLumoraView::~SyncedLumoraView()
+SyncedLumoraView::~SyncedLumoraView() = default;
+
+RemoveSynchroConfirmationView *SyncedLumoraView::removalSheet() const
 {
-    // The sheets belong to the window; they must not outlive the page they answer to.
-    delete m_removalSheet.data();
-    delete m_flowSheet.data();
+    return qobject_cast<RemoveSynchroConfirmationView *>(m_removalSheet->sheet());
+}
+
+SynchroConfigurationFlowViewController *SyncedLumoraView::flowSheet() const
+{
+    return qobject_cast<SynchroConfigurationFlowViewController *>(m_flowSheet->sheet());
 }
 
 void SyncedLumoraView::showEvent(QShowEvent *event)
@@ -241,33 +248,43 @@ void SyncedLumoraView::refresh()
 
 void SyncedLumoraView::presentSheets()
 {
+    // The sheets belong to the window; their slots close them with this page.
     const QPointer<SyncedLumoraViewModel> model(m_viewModel);
-    if (const auto &synchro = m_viewModel->synchroToDelete(); synchro && !m_removalSheet) {
-        m_removalSheet = new RemoveSynchroConfirmationView(
-            m_container, qint32(synchro->dbId),
-            [model](const std::exception_ptr &failure) {
-                if (model)
-                    model->handleSynchroIsDeleted(failure);
-            },
-            window());
-        connect(m_removalSheet, &QDialog::finished, m_viewModel, &SyncedLumoraViewModel::clearSynchroToDelete);
-        SheetHost::present(m_removalSheet);
-    }
-    if (m_viewModel->isShowingSynchronizeDriveView() && !m_flowSheet) {
-        m_flowSheet = SynchroConfigurationFlowViewController::present(
-            m_viewModel->userDbId(), {m_viewModel->configuration()},
-            [model](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
-                if (!model)
-                    return []() -> QCoro::Task<> { co_return; }();
-                return model->configureMainSynchro(std::move(configurations));
+    if (const auto &synchro = m_viewModel->synchroToDelete(); synchro && !m_removalSheet->sheet()) {
+        m_removalSheet->present(
+            QString::number(synchro->dbId),
+            [this, model, dbId = synchro->dbId]() -> QDialog * {
+                return new RemoveSynchroConfirmationView(
+                    m_container, qint32(dbId),
+                    [model](const std::exception_ptr &failure) {
+                        if (model)
+                            model->handleSynchroIsDeleted(failure);
+                    },
+                    window());
             },
             [model] {
                 if (model)
-                    model->hideSynchronizeDriveView();
-            },
-            m_container, window());
-    } else if (!m_viewModel->isShowingSynchronizeDriveView() && m_flowSheet) {
-        m_flowSheet->dismiss();
+                    model->clearSynchroToDelete();
+            });
+    }
+    if (m_viewModel->isShowingSynchronizeDriveView() && !m_flowSheet->sheet()) {
+        m_flowSheet->present(QStringLiteral("synchronizeDrive"), [this, model]() -> QDialog * {
+            return new SynchroConfigurationFlowViewController(
+                m_viewModel->userDbId(), {m_viewModel->configuration()},
+                [model](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
+                    if (!model)
+                        return []() -> QCoro::Task<> { co_return; }();
+                    return model->configureMainSynchro(std::move(configurations));
+                },
+                [model] {
+                    if (model)
+                        model->hideSynchronizeDriveView();
+                },
+                m_container, window());
+        });
+    } else if (!m_viewModel->isShowingSynchronizeDriveView()) {
+        if (auto *sheet = flowSheet())
+            sheet->dismiss();
     }
 }
 

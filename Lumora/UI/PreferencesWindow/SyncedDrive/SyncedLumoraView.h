@@ -23,6 +23,7 @@ namespace Lumora {
 
 class FormNavigationCell;
 class GenericErrorAlert;
+class SheetSlot;
 class SynchroModePicker;
 class SyncedLumoraViewModel;
 struct MainWindowScreenServices;
@@ -42,8 +43,8 @@ public:
 
     SyncedLumoraViewModel *viewModel() const { return m_viewModel; }
     GenericErrorAlert *errorAlert() const { return m_errorAlert; }
-    RemoveSynchroConfirmationView *removalSheet() const { return m_removalSheet; }
-    SynchroConfigurationFlowViewController *flowSheet() const { return m_flowSheet; }
+    RemoveSynchroConfirmationView *removalSheet() const;
+    SynchroConfigurationFlowViewController *flowSheet() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -70,8 +71,8 @@ private:
     QPointer<QPushButton> m_manage;
     QPointer<SynchroModePicker> m_picker;
     QPointer<QWidget> m_applyingRow;
-    QPointer<RemoveSynchroConfirmationView> m_removalSheet;
-    QPointer<SynchroConfigurationFlowViewController> m_flowSheet;
+    SheetSlot *m_removalSheet = nullptr;
+    SheetSlot *m_flowSheet = nullptr;
 };
 
 } // namespace Lumora

@@ -35,6 +35,11 @@ TEST(ToggleViewTest, TheHelperTextTitlesTheInformationAlertAndOnlyThen)
     EXPECT_EQ(helped.helperAlert()->text(), QStringLiteral("The engine <starts> too"));
     EXPECT_EQ(helped.helperAlert()->textFormat(), Qt::PlainText);
     EXPECT_EQ(helped.helperAlert()->buttons().size(), 1);
+    EXPECT_EQ(helped.helperAlert()->icon(), QMessageBox::Information);
+    helped.helperAlert()->accept();
+    EXPECT_FALSE(helped.isShowingAlert()) << "dismissing it clears what presents it";
+    helped.informationButton()->click();
+    EXPECT_TRUE(helped.isShowingAlert());
     EXPECT_TRUE(writes.empty());
 
     helped.toggle()->click();

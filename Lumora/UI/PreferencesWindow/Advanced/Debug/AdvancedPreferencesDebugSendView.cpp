@@ -7,7 +7,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
-#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
+#include "LumoraCoreUI/Widgets/Sheets/SheetSlot.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -20,7 +20,7 @@ namespace Lumora {
 
 AdvancedPreferencesDebugSendView::AdvancedPreferencesDebugSendView(QuorvantixDI::SimpleResolvable &container,
                                                                    QWidget *parent)
-    : QWidget(parent), m_container(container)
+    : QWidget(parent), m_container(container), m_sheet(new SheetSlot(this))
 {
     setObjectName(QStringLiteral("AdvancedPreferencesDebugSendView"));
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
@@ -52,11 +52,17 @@ AdvancedPreferencesDebugSendView::AdvancedPreferencesDebugSendView(QuorvantixDI:
 
 void AdvancedPreferencesDebugSendView::showSheet()
 {
-    if (m_sheet)
-        return;
-    m_sheet = new SendDebugFolderView(m_container, window());
-    connect(m_sheet, &SendDebugFolderView::errorRaised, this, [this] { setShowingError(true); });
-    SheetHost::present(m_sheet);
+    // One sheet at a time; it goes with this page.
+    m_sheet->present(QStringLiteral("sendDebugFolder"), [this]() -> QDialog * {
+        auto *sheet = new SendDebugFolderView(m_container, window());
+        connect(sheet, &SendDebugFolderView::errorRaised, this, [this] { setShowingError(true); });
+        return sheet;
+    });
+}
+
+SendDebugFolderView *AdvancedPreferencesDebugSendView::sheet() const
+{
+    return qobject_cast<SendDebugFolderView *>(m_sheet->sheet());
 }
 
 void AdvancedPreferencesDebugSendView::setShowingError(bool value)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
@@ -13,6 +12,7 @@ namespace Lumora {
 
 class GenericErrorAlert;
 class SendDebugFolderView;
+class SheetSlot;
 
 // The debug page's support section: a support row whose button opens the sheet that sends the
 // logs, and the generic error alert that sheet raises.
@@ -22,8 +22,8 @@ class AdvancedPreferencesDebugSendView final : public QWidget {
 public:
     AdvancedPreferencesDebugSendView(QuorvantixDI::SimpleResolvable &container, QWidget *parent);
 
-    bool isShowingSheet() const { return m_sheet != nullptr; }
-    SendDebugFolderView *sheet() const { return m_sheet; }
+    bool isShowingSheet() const { return sheet() != nullptr; }
+    SendDebugFolderView *sheet() const;
     bool isShowingError() const { return m_isShowingError; }
     GenericErrorAlert *errorAlert() const { return m_errorAlert; }
     QPushButton *sendLogButton() const { return m_sendLogButton; }
@@ -35,7 +35,7 @@ private:
 
     QuorvantixDI::SimpleResolvable &m_container;
     bool m_isShowingError = false;
-    QPointer<SendDebugFolderView> m_sheet;
+    SheetSlot *m_sheet;
     QPushButton *m_sendLogButton;
     GenericErrorAlert *m_errorAlert;
 };

@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
 #include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
@@ -48,8 +49,10 @@ AdvancedPreferencesDebugView::AdvancedPreferencesDebugView(QuorvantixDI::SimpleR
 {
     setObjectName(QStringLiteral("AdvancedPreferencesDebugView"));
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
-    m_alertTitle = texts.unexpectedErrorTeachingTipTitle();
-    m_alertMessage = texts.errorOpeningLocalURL(AdvancedPreferencesDebugViewModel::debugFolderURL().toString());
+    m_openURLError = new GenericErrorAlert(
+        m_viewModel->isShowingOpenURLErrorBinding(), texts.unexpectedErrorTeachingTipTitle(),
+        texts.errorOpeningLocalURL(AdvancedPreferencesDebugViewModel::debugFolderURL().toString()), this);
+    m_openURLError->setAlertName(QStringLiteral("openURLErrorAlert"));
     QVBoxLayout *form = addScrollingForm(this);
     const QString about = texts.aboutButton();
 
@@ -118,22 +121,12 @@ void AdvancedPreferencesDebugView::refresh()
     const QSignalBlocker quiet(m_level);
     m_level->setCurrentIndex(m_level->findData(m_viewModel->displayedLevel().rawValue()));
     m_level->setEnabled(m_viewModel->isLevelEditable());
-    refreshOpenURLError();
+    m_openURLError->refresh();
 }
 
-void AdvancedPreferencesDebugView::refreshOpenURLError()
+AlertBox *AdvancedPreferencesDebugView::openURLErrorAlert() const
 {
-    const bool presented = m_viewModel->isShowingOpenURLError();
-    if (presented && !m_openURLError) {
-        m_openURLError = new AlertBox(AlertBox::Tone::warning, m_alertTitle, m_alertMessage, this);
-        m_openURLError->setObjectName(QStringLiteral("openURLErrorAlert"));
-        m_openURLError->setStandardButtons(AlertBox::Ok);
-        connect(m_openURLError, &QDialog::finished, m_viewModel,
-                [binding = m_viewModel->isShowingOpenURLErrorBinding()] { binding.set(false); });
-        m_openURLError->present();
-    } else if (!presented && m_openURLError) {
-        m_openURLError->close();
-    }
+    return m_openURLError->alert();
 }
 
 } // namespace Lumora

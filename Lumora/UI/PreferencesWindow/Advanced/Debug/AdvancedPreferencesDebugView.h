@@ -1,8 +1,5 @@
 #pragma once
 
-#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
-
-#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -17,6 +14,8 @@ namespace Lumora {
 
 class AdvancedPreferencesDebugSendView;
 class AdvancedPreferencesDebugViewModel;
+class AlertBox;
+class GenericErrorAlert;
 class FormSection;
 class PreferencesRepository;
 class ToggleView;
@@ -38,15 +37,13 @@ public:
     ToggleView *extendedLogToggle() const { return m_extendedLog; }
     QComboBox *levelMenu() const { return m_level; }
     AdvancedPreferencesDebugSendView *sendSection() const { return m_send; }
-    AlertBox *openURLErrorAlert() const { return m_openURLError; }
+    AlertBox *openURLErrorAlert() const;
 
 private:
     void refresh();
-    void refreshOpenURLError();
 
     AdvancedPreferencesDebugViewModel *m_viewModel;
-    QString m_alertTitle;
-    QString m_alertMessage;
+    GenericErrorAlert *m_openURLError;
     ToggleView *m_enable;
     QPushButton *m_openDebugFolder;
     FormSection *m_options;
@@ -54,7 +51,6 @@ private:
     ToggleView *m_extendedLog;
     QComboBox *m_level;
     AdvancedPreferencesDebugSendView *m_send;
-    QPointer<AlertBox> m_openURLError;
 };
 
 } // namespace Lumora

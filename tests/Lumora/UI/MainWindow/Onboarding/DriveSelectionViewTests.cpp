@@ -16,6 +16,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Labels/LoadingLabelView.h"
 #include "support/OnboardingFakes.h"
+#include "support/PageWindow.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
 
@@ -59,10 +60,10 @@ struct DriveSelectionViewFixture : ::testing::Test {
                                   OnboardingStep::drivesSelection(), {});
         if (withUser)
             coordinator->setCurrentUser(UIUser(LumoraTest::makeUser(kUser)));
-        step = std::make_unique<DriveSelectionViewController>(coordinator, std::make_shared<SystemPlatformFeatures>(),
-                                                              world.container, nullptr);
-        step->resize(720, 520);
-        step->show();
+        step = pageWindow.place(new DriveSelectionViewController(
+            coordinator, std::make_shared<SystemPlatformFeatures>(), world.container, nullptr));
+        pageWindow.window()->resize(720, 520);
+        pageWindow.show();
         TestSupport::drainEvents();
         return *step;
     }
@@ -91,7 +92,9 @@ struct DriveSelectionViewFixture : ::testing::Test {
 
     LumoraTest::OnboardingFakes world;
     std::shared_ptr<OnboardingFlowCoordinator> coordinator;
-    std::unique_ptr<DriveSelectionViewController> step;
+    // The step in a window of its own, as the main window holds it.
+    TestSupport::PageWindow pageWindow;
+    DriveSelectionViewController *step = nullptr;
 };
 
 } // namespace DriveSelectionViewTests
@@ -303,4 +306,18 @@ TEST_F(DriveSelectionViewFixture, AdvancedSettingsShowsTheTickedDrivesByNameStor
     TestSupport::drainEvents();
     EXPECT_TRUE(!step->presentedSheet() || !step->presentedSheet()->isVisible());
     EXPECT_EQ(world.tracker->tracked.size(), events);
+}
+
+TEST_F(DriveSelectionViewFixture, TheAdvancedSettingsSheetGoesWithItsStepAndStoresNothing)
+{
+    show(driveTree({availableDrive(1, "beta")}));
+    click(*cell(1));
+    button("secondaryButton")->click();
+    TestSupport::drainEvents();
+    const QPointer<SynchroConfigurationFlowViewController> sheet = step->presentedSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget(), pageWindow.window());
+    pageWindow.remove();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet.isNull()) << "a sheet over the window must not outlive the step it answers to";
 }

@@ -10,6 +10,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGoodPathNewSyncQuery.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "support/FakeSyncCreator.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -76,7 +77,7 @@ struct AccountsViewFixture : testing::Test {
     {
         services.cache->store(std::move(tree));
         viewModel.startFollowing();
-        view = std::make_unique<AccountsView>(
+        view = pageWindow.place(new AccountsView(
             viewModel, services.container(),
             [this] {
                 auto creator = std::make_shared<LumoraTest::FakeSyncCreator>();
@@ -85,9 +86,9 @@ struct AccountsViewFixture : testing::Test {
                 creators.push_back(creator);
                 return creator;
             },
-            nullptr);
-        view->resize(640, 520);
-        view->show();
+            nullptr));
+        pageWindow.window()->resize(640, 520);
+        pageWindow.show();
         TestSupport::drainEvents();
         services.tracker->tracked.clear();
         return *view;
@@ -96,7 +97,7 @@ struct AccountsViewFixture : testing::Test {
     template <class T = QWidget>
     T *find(const QString &name, QObject *in = nullptr) const
     {
-        return (in ? in : view.get())->findChild<T *>(name);
+        return (in ? in : view)->findChild<T *>(name);
     }
     QPushButton *button(const QString &name, QObject *in = nullptr) const { return find<QPushButton>(name, in); }
     UserSection *section(qint64 userDbId) const
@@ -143,7 +144,9 @@ struct AccountsViewFixture : testing::Test {
 
     LumoraTest::PreferencesWindowServices services;
     PreferencesViewModel viewModel{services.container()};
-    std::unique_ptr<AccountsView> view;
+    // The page in a window of its own, as the preferences window holds it.
+    TestSupport::PageWindow pageWindow;
+    AccountsView *view = nullptr;
     std::vector<std::shared_ptr<LumoraTest::FakeSyncCreator>> creators;
     // The next creation waits until the test resolves heldCreation, then fails.
     bool holdAndFailCreation = false;
@@ -368,6 +371,22 @@ TEST_F(AccountsViewFixture, SigningOutTheLastUserShowsTheEmptyStateInTheSamePane
     EXPECT_TRUE(find(QStringLiteral("AccountsPreferencesAddAccountView"))->isVisible());
     EXPECT_FALSE(find(QStringLiteral("connectAccountSection"))->isVisible());
     EXPECT_EQ(services.preferencesRouter->currentPath(), pathBefore);
+}
+
+TEST_F(AccountsViewFixture, TheConfigurationSheetGoesWithItsRowAndCreatesNothing)
+{
+    open(accountsTree({accountsUser()}));
+    button(QStringLiteral("buttonEnable"), cell(kAccountsArchive))->click();
+    TestSupport::drainEvents();
+    const QPointer<SynchroConfigurationFlowViewController> sheet = cell(kAccountsArchive)->presentedSheet();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), pageWindow.window());
+
+    services.cache->publish(accountsTree({}));
+    TestSupport::drainEvents();
+    ASSERT_EQ(cell(kAccountsArchive), nullptr);
+    EXPECT_TRUE(sheet.isNull()) << "a sheet over the window must not outlive the row it answers to";
+    EXPECT_TRUE(creators.empty());
 }
 
 TEST_F(AccountsViewFixture, AnOpenSheetAndItsRowSurviveAListChangeKeepingTheDriveId)

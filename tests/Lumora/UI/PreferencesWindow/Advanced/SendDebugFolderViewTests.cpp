@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "support/LogCapture.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesPageWorld.h"
 #include "support/TestSupport.h"
 
@@ -62,13 +63,25 @@ struct SheetWorld {
 
     LumoraTest::PreferencesPageWorld page;
     LumoraTest::LogCapture log{page.services.container()};
-    QWidget window;
+    TestSupport::PageWindow pageWindow;
+    QWidget &window = *pageWindow.window();
     AdvancedPreferencesDebugSendView *section =
-        new AdvancedPreferencesDebugSendView(page.services.container(), &window);
+        pageWindow.place(new AdvancedPreferencesDebugSendView(page.services.container(), nullptr));
     QPointer<SendDebugFolderView> sheet;
 };
 
 } // namespace
+
+TEST(SendDebugFolderViewTest, TheSheetGoesWithItsPage)
+{
+    SheetWorld w;
+    w.open();
+    ASSERT_EQ(w.sheet->parentWidget(), &w.window);
+    w.pageWindow.remove();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(w.sheet.isNull()) << "a sheet over the window must not outlive the page it answers to";
+    EXPECT_TRUE(w.requests().isEmpty());
+}
 
 TEST(SendDebugFolderViewTest, ProgressIsShownAndTheSheetClosesWhenTheUploadSucceeds)
 {

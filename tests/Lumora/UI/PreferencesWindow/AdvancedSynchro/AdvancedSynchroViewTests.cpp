@@ -13,6 +13,7 @@
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "support/FakeFolderChooser.h"
 #include "support/FakeSyncCreator.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -56,13 +58,12 @@ struct ListWorld {
         services.container().store(QuorvantixDI::Factory::of<VFSConversionCaching>(
             [c = std::make_shared<VFSConversionCache>()](const auto &, auto &) { return c; }));
         services.engine->reply(RequestNum::BLACKLISTED_NODE_LIST, BlacklistedNodeListResponse{{QStringLiteral("x")}});
-        window.resize(700, 900);
-        page = new AdvancedSynchroView(
+        pageWindow.window()->resize(700, 900);
+        page = pageWindow.place(new AdvancedSynchroView(
             UIDrive{kListDriveDbId, 3005, QStringLiteral("Studio"), false, std::nullopt},
             AdvancedSynchroServices{.creators = [c = creator] { return c; }, .folderChooser = chooser},
-            services.container(), &window);
-        page->resize(700, 900);
-        window.show();
+            services.container(), nullptr));
+        pageWindow.show();
         TestSupport::drainEvents();
     }
 
@@ -90,11 +91,39 @@ struct ListWorld {
     PreferencesWindowServices services;
     std::shared_ptr<FakeFolderChooser> chooser = std::make_shared<FakeFolderChooser>();
     std::shared_ptr<FakeSyncCreator> creator = std::make_shared<FakeSyncCreator>();
-    QWidget window;
+    TestSupport::PageWindow pageWindow;
     AdvancedSynchroView *page = nullptr;
 };
 
 } // namespace
+
+TEST(AdvancedSynchroViewTest, ASheetGoesWithItsPageAndAsksNothing)
+{
+    struct Case {
+        const char *name;
+        std::function<void(ListWorld &)> open;
+        std::function<QDialog *(const AdvancedSynchroView &)> sheet;
+    };
+    for (const Case &c :
+         {Case{"add flow",
+               [](ListWorld &w) { w.page->findChild<QPushButton *>(QStringLiteral("buttonAddAdvancedSync"))->click(); },
+               [](const AdvancedSynchroView &page) { return page.addFlow(); }},
+          Case{"removal", [](ListWorld &w) { w.trigger(12, "buttonRemoveSync"); },
+               [](const AdvancedSynchroView &page) { return page.removalConfirmation(); }}}) {
+        SCOPED_TRACE(c.name);
+        ListWorld w;
+        c.open(w);
+        TestSupport::drainEvents();
+        const QPointer<QDialog> sheet = c.sheet(*w.page);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->parentWidget(), w.pageWindow.window());
+        const qsizetype sent = w.services.engine->sent().size();
+        w.pageWindow.remove();
+        TestSupport::drainEvents();
+        EXPECT_TRUE(sheet.isNull()) << "a sheet over the window must not outlive the page it answers to";
+        EXPECT_EQ(w.services.engine->sent().size(), sent);
+    }
+}
 
 TEST(AdvancedSynchroViewTest, OneInertPlaceholderWhileLoadingThenTheAdvancedOnesInStoredOrder)
 {

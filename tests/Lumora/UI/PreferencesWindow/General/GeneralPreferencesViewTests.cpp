@@ -7,6 +7,7 @@
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/General/GeneralPreferencesViewModel.h"
 #include "Lumora/UI/PreferencesWindow/General/VersionManagementModel.h"
+#include "Lumora/UI/PreferencesWindow/General/VersionManagementView.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
@@ -14,6 +15,7 @@
 #include "LumoraCoreUI/Widgets/Forms/ToggleView.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "support/LogCapture.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesWindowServices.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,9 +46,9 @@ struct GeneralPageFixture : testing::Test {
         services.settingsCache->store(stored.copyToParametersInfo({}, services.container()));
         TestSupport::await(repository.refreshData());
         viewModel.startFollowing();
-        view = std::make_unique<GeneralPreferencesView>(repository, viewModel, services.container(), nullptr);
-        view->resize(600, 640);
-        view->show();
+        view = pageWindow.place(new GeneralPreferencesView(repository, viewModel, services.container(), nullptr));
+        pageWindow.window()->resize(600, 640);
+        pageWindow.show();
         TestSupport::drainEvents();
         services.tracker->tracked.clear();
     }
@@ -97,7 +100,9 @@ struct GeneralPageFixture : testing::Test {
     LumoraTest::PreferencesWindowServices services;
     PreferencesRepository repository{services.container()};
     PreferencesViewModel viewModel{services.container()};
-    std::unique_ptr<GeneralPreferencesView> view;
+    // The page in a window of its own, as the preferences window holds it.
+    TestSupport::PageWindow pageWindow;
+    GeneralPreferencesView *view = nullptr;
 };
 
 UIParametersInfo storedWith(std::function<void(UIParametersInfo &)> change)
@@ -169,7 +174,8 @@ TEST_F(GeneralPageFixture, ARefusedOrSkippedWriteRecordsOnceAndPutsTheSwitchBack
         EXPECT_EQ(startup->isChecked(), c.shownAfter);
         services.settingsCache->updateFailure = nullptr;
         services.settingsCache->forgetAfterUpdate = false;
-        view.reset();
+        pageWindow.remove();
+        TestSupport::drainEvents();
     }
 }
 
@@ -223,6 +229,11 @@ TEST_F(GeneralPageFixture, UpdateRecordsThenStartsTheInstallerAndARefusalOpensTh
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->text(), QStringLiteral("Error while trying to start the installer"));
     EXPECT_EQ(alert->buttons().size(), 1);
+    VersionManagementModel &model = find<VersionManagementView>(QStringLiteral("VersionManagementView"))->model();
+    EXPECT_TRUE(model.isShowingInstallerError());
+    alert->accept();
+    TestSupport::drainEvents();
+    EXPECT_FALSE(model.isShowingInstallerError()) << "dismissing the alert clears the model's value";
 }
 
 TEST_F(GeneralPageFixture, ANonStaffUserOnInternalSeesItAndConfirmingWritesNothing)
@@ -241,6 +252,18 @@ TEST_F(GeneralPageFixture, ANonStaffUserOnInternalSeesItAndConfirmingWritesNothi
     sheet->confirmButton()->click();
     TestSupport::drainEvents();
     EXPECT_EQ(events(), QStringList{QStringLiteral("changeReleaseChannel")});
+    EXPECT_TRUE(writes().isEmpty());
+}
+
+TEST_F(GeneralPageFixture, TheBetaSheetGoesWithItsPageAndWritesNothing)
+{
+    open();
+    const QPointer<DistributionChannelView> sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->parentWidget(), pageWindow.window());
+    pageWindow.remove();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(sheet.isNull()) << "a sheet over the window must not outlive the page it answers to";
     EXPECT_TRUE(writes().isEmpty());
 }
 

@@ -9,6 +9,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "support/FakeSyncCreator.h"
+#include "support/PageWindow.h"
 #include "support/PreferencesPageWorld.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -68,12 +70,11 @@ struct DrivePageWorld {
         page.services.preferencesRouter->setCurrentTab(PreferencesViewTab::accounts);
         const UIDrive drive(kDrivePageDrive, 3000 + kDrivePageDrive, QStringLiteral("drive 40"), false, std::nullopt);
         page.services.preferencesRouter->append(PreferencesViewDetail::syncedLumora(drive, pageUserDbId));
-        view = new SyncedLumoraView(
+        view = pageWindow.place(new SyncedLumoraView(
             page.services.container(), drive, pageUserDbId, [c = creator] { return std::shared_ptr<SyncCreator>(c); },
-            &window);
-        window.resize(640, 560);
-        view->resize(640, 560);
-        window.show();
+            nullptr));
+        pageWindow.window()->resize(640, 560);
+        pageWindow.show();
         TestSupport::drainEvents();
     }
 
@@ -106,7 +107,7 @@ struct DrivePageWorld {
 
     LumoraTest::PreferencesPageWorld page;
     std::shared_ptr<LumoraTest::FakeSyncCreator> creator = std::make_shared<LumoraTest::FakeSyncCreator>();
-    QWidget window;
+    TestSupport::PageWindow pageWindow;
     SyncedLumoraView *view;
 };
 
@@ -273,6 +274,32 @@ TEST(SyncedLumoraViewTest, ARemovalEndsOnTheAccountsPageOrAlertsOnThePage)
             EXPECT_FALSE(w.isShowingAlert());
         }
         EXPECT_FALSE(w.model().synchroToDelete());
+    }
+}
+
+TEST(SyncedLumoraViewTest, ASheetGoesWithItsPageAndAsksNothing)
+{
+    struct Case {
+        const char *name;
+        bool main;
+        const char *button;
+        std::function<QDialog *(const SyncedLumoraView &)> sheet;
+    };
+    for (const Case &c :
+         {Case{"removal", true, "buttonRemoveSync", [](const SyncedLumoraView &v) { return v.removalSheet(); }},
+          Case{"configuration", false, "buttonEnable", [](const SyncedLumoraView &v) { return v.flowSheet(); }}}) {
+        SCOPED_TRACE(c.name);
+        DrivePageWorld w(drivePageTree({drivePageSynchro(6, c.main)}));
+        w.find<QPushButton>(c.button)->click();
+        TestSupport::drainEvents();
+        const QPointer<QDialog> sheet = c.sheet(*w.view);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->parentWidget(), w.pageWindow.window());
+        w.pageWindow.remove();
+        TestSupport::drainEvents();
+        EXPECT_TRUE(sheet.isNull());
+        EXPECT_EQ(w.creator->candidates.size(), 0U);
+        EXPECT_EQ(w.sent(RequestNum::SYNC_DELETE), 0);
     }
 }
 
