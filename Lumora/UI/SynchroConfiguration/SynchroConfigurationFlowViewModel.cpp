@@ -1,11 +1,21 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+
 namespace Lumora {
 
 SynchroConfigurationFlowViewModel::SynchroConfigurationFlowViewModel(OnConfirm onConfirm, OnCancel onCancel,
+                                                                     std::shared_ptr<MatomoUtils> matomo,
                                                                      QObject *parent)
-    : QObject(parent), m_onConfirm(std::move(onConfirm)), m_onCancel(std::move(onCancel))
+    : QObject(parent), m_onConfirm(std::move(onConfirm)), m_onCancel(std::move(onCancel)), m_matomo(std::move(matomo))
 {
+}
+
+void SynchroConfigurationFlowViewModel::folderToggled(bool selected)
+{
+    if (m_matomo)
+        m_matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,
+                        selected ? QStringLiteral("selectDir") : QStringLiteral("unselectDir"));
 }
 
 QList<SynchroConfiguration> SynchroConfigurationFlowViewModel::configurationList() const
