@@ -49,6 +49,13 @@ public:
     QCoro::Task<> saveConfiguration();
     // The form's Cancel: one configuration ends the flow, several go back to the picker.
     void cancelConfiguration();
+    // The picker's row opens the configuration's form; the form opens its folder selection.
+    void openConfiguration(const SynchroConfiguration &configuration);
+    void openFolderSelection(const SynchroConfiguration &configuration);
+    // The picker's Confirm and Cancel end the flow through the caller's callbacks, and are then
+    // recorded (the callbacks may delete this model meanwhile).
+    QCoro::Task<> confirmAll();
+    void cancelAll();
     // A folder's box was clicked in the folder selection: recorded as a usage event.
     void folderToggled(bool selected);
 

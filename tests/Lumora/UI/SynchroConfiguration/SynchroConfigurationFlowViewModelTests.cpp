@@ -192,3 +192,47 @@ TEST(SynchroConfigurationFlowViewModelTest, AFolderClickIsRecordedWithItsNewStat
     withoutAnalytics.folderToggled(true);
     EXPECT_EQ(services.tracker->tracked.size(), 2U);
 }
+
+TEST(SynchroConfigurationFlowViewModelTest, ThePickersAndFormsActionsAreRecordedTheEndsAfterTheirCallbacks)
+{
+    LumoraTest::MainContentServices services;
+    const auto names = [&] {
+        QStringList all;
+        for (const auto &event : services.tracker->tracked) {
+            EXPECT_EQ(event.category, QStringLiteral("driveSetupDialog"));
+            all.append(event.name);
+        }
+        return all;
+    };
+    QStringList atCallbacks;
+    SynchroConfigurationFlowViewModel model(
+        [&](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
+            atCallbacks.append(QStringLiteral("confirm %1 after %2").arg(configurations.size()).arg(names().size()));
+            co_return;
+        },
+        [&] { atCallbacks.append(QStringLiteral("cancel after %1").arg(names().size())); },
+        services.container().resolve<MatomoUtils>(), nullptr);
+    model.setupInitialConfigurations({driveConfiguration(1), driveConfiguration(2)});
+
+    model.openConfiguration(driveConfiguration(2));
+    EXPECT_EQ(model.state().kind(), Kind::configureSynchro);
+    ASSERT_TRUE(model.state().configuration());
+    EXPECT_EQ(model.state().configuration()->id(), 2);
+    model.openFolderSelection(driveConfiguration(2));
+    EXPECT_EQ(model.state().kind(), Kind::selectFolders);
+    settled(model.confirmAll());
+    model.cancelAll();
+    EXPECT_EQ(names(), (QStringList{"configureSync", "changeSyncExclusions", "confirm", "cancel"}));
+    EXPECT_EQ(atCallbacks, (QStringList{"confirm 2 after 2", "cancel after 3"}));
+}
+
+TEST(SynchroConfigurationFlowViewModelTest, ACancelThatClosesTheFlowIsStillRecorded)
+{
+    LumoraTest::MainContentServices services;
+    SynchroConfigurationFlowViewModel *model = nullptr;
+    model = new SynchroConfigurationFlowViewModel(
+        nullptr, [&] { delete model; }, services.container().resolve<MatomoUtils>(), nullptr);
+    model->cancelAll();
+    ASSERT_EQ(services.tracker->tracked.size(), 1U);
+    EXPECT_EQ(services.tracker->tracked.front().name, QStringLiteral("cancel"));
+}
