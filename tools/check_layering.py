@@ -5,6 +5,10 @@ Every `#include "..."` of a product source (tests and benchmarks are not checked
 by its path from the repository root. Both the including file and the included one get a level
 from LEVELS; an include of a higher level is a back-edge and fails the check.
 
+Widgets only show and forward: a widget source (see is_widget_source) that starts an engine
+request, records a usage event or writes a setting fails the check too; that work belongs to the
+view model or service behind the widget.
+
   check_layering.py [--root DIR]   check the tree (default: the repository holding this script)
   check_layering.py --self-test    plant faults in a small temporary tree and check they are caught
 """
@@ -104,6 +108,20 @@ SCREEN_ROOTS = ("Lumora/UI/MainWindow/", "Lumora/UI/PreferencesWindow/", "Lumora
 # Known back-edges that another change removes; each names the file, the include and why it stays.
 ALLOWED = []
 
+# Widget sources: in the UI folders, a file named after a widget kind, or one listed by name.
+WIDGET_DIRS = ("Lumora/UI/", "LumoraCoreUI/")
+WIDGET_SUFFIXES = ("View", "Cell", "Section", "Sheet", "Dialog", "Button")
+WIDGET_FILES = ("LumoraCoreUI/Widgets/Forms/SynchroModePicker",)
+
+# What a widget never does, each with the reason printed. Comment lines are not checked.
+WIDGET_FAULTS = [
+    (re.compile(r"\b[A-Z]\w*Jobs\s*\("), "starts an engine request (a *Jobs object)"),
+    (re.compile(r"\w*matomo\w*\s*(->|\.)\s*track\s*\(|MatomoUtils>\s*\(\)\s*->\s*track\s*\(|\b\w+Events::track\s*\(",
+                re.IGNORECASE), "records a usage event"),
+    (re.compile(r"\bQSettings\b|\w*settings\w*\s*(->|\.)\s*setValue\s*\(", re.IGNORECASE), "writes a setting"),
+]
+COMMENT = re.compile(r"^\s*//")
+
 PRODUCT_DIRS = ("QuorvantixDI", "Platform", "LumoraCore", "LumoraResources", "LumoraCoreUI", "QuorvantixLogin",
                 "Lumora", "tools")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
@@ -158,6 +176,23 @@ def check_include(source, target):
     return None
 
 
+def is_widget_source(path):
+    if not path.startswith(WIDGET_DIRS):
+        return False
+    stem = path.rsplit(".", 1)[0]
+    return stem in WIDGET_FILES or stem.endswith(WIDGET_SUFFIXES)
+
+
+def widget_fault(line):
+    """The reason a widget source's line is a fault, or None."""
+    if COMMENT.match(line):
+        return None
+    for pattern, reason in WIDGET_FAULTS:
+        if pattern.search(line):
+            return f"a widget {reason}: move it to its view model or service"
+    return None
+
+
 def product_sources(root):
     for directory in PRODUCT_DIRS:
         base = root / directory
@@ -175,8 +210,12 @@ def check(root):
         if entry_for(source) is None:
             faults.append(f"{source}: no level for this folder: give it one in LEVELS of {pathlib.Path(__file__).name}")
             continue
+        widget = is_widget_source(source)
         with open(root / source, encoding="utf-8", errors="replace") as text:
             for line_number, line in enumerate(text, start=1):
+                reason = widget_fault(line) if widget else None
+                if reason:
+                    faults.append(f"{source}:{line_number}: {reason}")
                 match = INCLUDE.match(line)
                 if not match:
                     continue
@@ -233,20 +272,44 @@ def self_test():
         ({"Lumora/UI/MainWindow/Errors/A.h": [],
           "Lumora/UI/MainWindow/Shared/Errors/B.h": ["Lumora/UI/MainWindow/Errors/A.h"]}, 1, "which is above it"),
     ]
+    # Widgets: (one file with its text, expected number of faults, a text every fault line must hold).
+    widget_cases = [
+        ({"Lumora/UI/MainWindow/Home/HomeView.cpp": "co_await SyncJobs(container).start(id);\n"}, 1,
+         "HomeView.cpp:1: a widget starts an engine request"),
+        ({"LumoraCoreUI/Widgets/Forms/ToggleCell.cpp": "m_matomo->track(category, action, name);\n"}, 1,
+         "records a usage event"),
+        ({"Lumora/UI/SynchroConfiguration/PickerSection.cpp": "SetupEvents::track(container, kConfirm);\n"}, 1,
+         "records a usage event"),
+        ({"Lumora/UI/MainWindow/Home/HomeView.cpp": "resolve<MatomoUtils>()->track(category, action, name);\n"}, 1,
+         "records a usage event"),
+        ({"Lumora/UI/PreferencesWindow/General/GeneralView.cpp": "m_settings->setValue(key, true);\n"}, 1,
+         "writes a setting"),
+        ({"LumoraCoreUI/Widgets/Forms/SynchroModePicker.cpp": "QSettings().setValue(key, 1);\n"}, 1, "writes a setting"),
+        # The same work in a view model, a comment, an event handed to the view model, a progress
+        # bar's value: none is a fault.
+        ({"Lumora/UI/MainWindow/Home/HomeViewModel.cpp": "co_await SyncJobs(c).start(id); m_matomo->track(e);\n",
+          "Lumora/UI/MainWindow/Home/HomeView.cpp": "// SyncJobs(container) answers in the view model.\n"
+                                                    "m_viewModel->track(kOpen);\nm_bar->setValue(3);\n"}, 0, ""),
+        ({"Lumora/Engine/EngineDialog.cpp": "co_await SyncJobs(container).start(id);\n"}, 0, ""),
+    ]
     failures = []
-    for number, (files, expected, text) in enumerate(cases, start=1):
+    # Every case as the texts of its files.
+    everything = [({name: "".join(f'#include "{include}"\n' for include in includes)
+                    for name, includes in files.items()}, expected, text) for files, expected, text in cases]
+    everything += widget_cases
+    for number, (files, expected, text) in enumerate(everything, start=1):
         with tempfile.TemporaryDirectory() as directory:
             root = pathlib.Path(directory)
-            for name, includes in files.items():
+            for name, body in files.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
-                (root / name).write_text("".join(f'#include "{include}"\n' for include in includes))
+                (root / name).write_text(body)
             # Allowed entries point into the real tree; the fixture checks the table alone.
             faults = [f for f in check(root) if "drop it from ALLOWED" not in f]
             if len(faults) != expected or any(text not in f for f in faults):
                 failures.append(f"case {number}: expected {expected} fault(s) with '{text}', got {faults}")
     for failure in failures:
         print(failure)
-    print(f"{len(cases) - len(failures)} passed, {len(failures)} failed")
+    print(f"{len(everything) - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -5,14 +5,12 @@
 
 #include "LumoraCore/ServerBridge/Jobs/BlacklistJobs.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/EngineFileTreeChildrenFetcher.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeSizeDelegate.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
 #include "support/EnglishTexts.h"
-#include "support/RecordingAnalyticsTracker.h"
 
 #include <QAbstractItemModelTester>
 #include <QTreeView>
@@ -33,9 +31,6 @@ protected:
     StandinFolderTreeTest()
     {
         startStandin({}, {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/FolderTree.json")});
-        core->container.store(QuorvantixDI::Factory::of<MatomoUtils>([this](const auto &, auto &resolver) {
-            return std::make_shared<MatomoUtils>(tracker, *core->settings.settings, resolver);
-        }));
     }
 
     ~StandinFolderTreeTest() override
@@ -92,19 +87,21 @@ protected:
                                    [this](const QSet<QString> &value) { written = value; }),
             initial,
             EngineFileTreeChildrenFetcher::create(kFolderTreeUser, kFolderTreeDrive, kFolderTreeRoot, *container()),
-            texts.texts, *container(), nullptr);
+            texts.texts, nullptr);
+        QObject::connect(view.get(), &FoldersToSynchroView::folderToggled,
+                         [this](bool selected) { toggles.push_back(selected); });
         tester = std::make_unique<QAbstractItemModelTester>(&model(),
                                                             QAbstractItemModelTester::FailureReportingMode::Warning);
         view->resize(520, 600);
         view->show();
     }
 
-    std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
-        std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     LumoraTest::EnglishTexts texts;
     std::unique_ptr<FoldersToSynchroView> view;
     std::unique_ptr<QAbstractItemModelTester> tester;
     std::optional<QSet<QString>> written;
+    // Each click's resulting state, as the host would record it.
+    std::vector<bool> toggles;
 };
 
 TEST_F(StandinFolderTreeTest, LoadsLazilyShowsMixedStatesAndReportsTheWholeExcludedSet)
@@ -153,7 +150,7 @@ TEST_F(StandinFolderTreeTest, LoadsLazilyShowsMixedStatesAndReportsTheWholeExclu
     // The folder the user may not open never toggles.
     click("Restricted");
     EXPECT_FALSE(written);
-    EXPECT_TRUE(tracker->tracked.empty());
+    EXPECT_TRUE(toggles.empty());
 
     // Selecting the mixed Website takes Assets out of the set; Projects is whole again.
     click("Website");
@@ -168,12 +165,7 @@ TEST_F(StandinFolderTreeTest, LoadsLazilyShowsMixedStatesAndReportsTheWholeExclu
     EXPECT_EQ(*written, (QSet<QString>{"30", "21"}));
     EXPECT_EQ(checkbox("Projects"), Qt::PartiallyChecked);
 
-    std::vector<QString> names;
-    for (const auto &event : tracker->tracked) {
-        EXPECT_EQ(event.category, "exclusionSelector");
-        names.push_back(event.name);
-    }
-    EXPECT_EQ(names, (std::vector<QString>{"selectDir", "unselectDir"}));
+    EXPECT_EQ(toggles, (std::vector<bool>{true, false}));
 
     // The set the host writes back is what the engine keeps from then on.
     const QStringList chosen(written->cbegin(), written->cend());

@@ -1,7 +1,6 @@
 #include "Lumora/UI/SynchroConfiguration/ConfigurableSynchroView.h"
 
 #include "Lumora/UI/SynchroConfiguration/Components/DriveBadge.h"
-#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -50,9 +49,8 @@ QLabel *oneLineLabel(const StyledText &text, const QString &name, QWidget *paren
 
 ConfigurableSynchroView::ConfigurableSynchroView(SynchroConfiguration configuration,
                                                  SynchroConfigurationFlowViewModel &flow,
-                                                 const LumoraLocalizable &texts,
-                                                 QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_configuration(std::move(configuration)), m_flow(&flow), m_container(container),
+                                                 const LumoraLocalizable &texts, QWidget *parent)
+    : QWidget(parent), m_configuration(std::move(configuration)), m_flow(&flow),
       m_location(
           oneLineLabel(selectedLocationLabel(m_configuration, texts), QStringLiteral("selectedLocationLabel"), this)),
       m_folders(oneLineLabel(synchronizedFoldersLabel(m_configuration, texts),
@@ -104,9 +102,8 @@ StyledText ConfigurableSynchroView::synchronizedFoldersLabel(const SynchroConfig
 
 void ConfigurableSynchroView::configure()
 {
-    SynchroConfigurationEvents::track(m_container, SynchroConfigurationEvents::kConfigureSync);
     if (m_flow)
-        m_flow->navigate(SynchroConfigurationFlowState::configureSynchro(m_configuration));
+        m_flow->openConfiguration(m_configuration);
 }
 
 } // namespace Lumora

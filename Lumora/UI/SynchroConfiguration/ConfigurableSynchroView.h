@@ -25,7 +25,7 @@ class ConfigurableSynchroView : public QWidget {
 
 public:
     ConfigurableSynchroView(SynchroConfiguration configuration, SynchroConfigurationFlowViewModel &flow,
-                            const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+                            const LumoraLocalizable &texts, QWidget *parent);
 
     // "Location: …" with the default-folder text or the custom path emphasised.
     static StyledText selectedLocationLabel(const SynchroConfiguration &configuration, const LumoraLocalizable &texts);
@@ -42,7 +42,6 @@ private:
 
     SynchroConfiguration m_configuration;
     QPointer<SynchroConfigurationFlowViewModel> m_flow;
-    QuorvantixDI::SimpleResolvable &m_container;
     QLabel *m_location;
     QLabel *m_folders;
     QPushButton *m_configure;

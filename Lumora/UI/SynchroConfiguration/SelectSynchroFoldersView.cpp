@@ -25,7 +25,9 @@ SelectSynchroFoldersView::SelectSynchroFoldersView(qint64 userDbId, SynchroConfi
         m_blackList,
         EngineFileTreeChildrenFetcher::create(qint32(userDbId), qint32(m_configuration.drive.id()), std::nullopt,
                                               container),
-        texts, container, this);
+        texts, this);
+    connect(m_folders, &FoldersToSynchroView::folderToggled, m_flow.data(),
+            &SynchroConfigurationFlowViewModel::folderToggled);
     content()->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16, 0);
     content()->addWidget(m_folders);
 

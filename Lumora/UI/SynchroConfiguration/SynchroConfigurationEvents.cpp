@@ -8,7 +8,13 @@ namespace Lumora {
 void SynchroConfigurationEvents::track(QuorvantixDI::SimpleResolvable &container, const char *name,
                                        std::optional<bool> value)
 {
-    const auto matomo = container.resolve<MatomoUtils>();
+    track(container.resolve<MatomoUtils>().get(), name, value);
+}
+
+void SynchroConfigurationEvents::track(MatomoUtils *matomo, const char *name, std::optional<bool> value)
+{
+    if (!matomo)
+        return;
     const auto &category = MatomoUtils::EventCategory::driveSetupDialog();
     const QString eventName = QString::fromLatin1(name);
     if (value)

@@ -3,6 +3,7 @@
 #include "Lumora/UI/SynchroConfiguration/SelectSynchroFoldersView.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationPickerView.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationView.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -14,8 +15,8 @@ SynchroConfigurationFlowView::SynchroConfigurationFlowView(qint64 userDbId, QLis
                                                            SynchroConfigurationFlowViewModel::OnConfirm onConfirm,
                                                            SynchroConfigurationFlowViewModel::OnCancel onCancel,
                                                            QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent),
-      m_viewModel(new SynchroConfigurationFlowViewModel(std::move(onConfirm), std::move(onCancel), this)),
+    : QWidget(parent), m_viewModel(new SynchroConfigurationFlowViewModel(std::move(onConfirm), std::move(onCancel),
+                                                                         container.resolve<MatomoUtils>(), this)),
       m_userDbId(userDbId), m_configurations(std::move(configurations)), m_container(container),
       m_lookup(container.resolve<LocalizedTextLookup>()), m_texts(*m_lookup)
 {

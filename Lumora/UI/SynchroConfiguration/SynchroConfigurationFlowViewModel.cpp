@@ -1,11 +1,22 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 
+#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+
 namespace Lumora {
 
 SynchroConfigurationFlowViewModel::SynchroConfigurationFlowViewModel(OnConfirm onConfirm, OnCancel onCancel,
+                                                                     std::shared_ptr<MatomoUtils> matomo,
                                                                      QObject *parent)
-    : QObject(parent), m_onConfirm(std::move(onConfirm)), m_onCancel(std::move(onCancel))
+    : QObject(parent), m_onConfirm(std::move(onConfirm)), m_onCancel(std::move(onCancel)), m_matomo(std::move(matomo))
 {
+}
+
+void SynchroConfigurationFlowViewModel::folderToggled(bool selected)
+{
+    if (m_matomo)
+        m_matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,
+                        selected ? QStringLiteral("selectDir") : QStringLiteral("unselectDir"));
 }
 
 QList<SynchroConfiguration> SynchroConfigurationFlowViewModel::configurationList() const
@@ -73,6 +84,37 @@ void SynchroConfigurationFlowViewModel::cancelConfiguration()
     const OnCancel cancel = m_onCancel;
     if (cancel)
         cancel();
+}
+
+void SynchroConfigurationFlowViewModel::openConfiguration(const SynchroConfiguration &configuration)
+{
+    SynchroConfigurationEvents::track(m_matomo.get(), SynchroConfigurationEvents::kConfigureSync);
+    navigate(SynchroConfigurationFlowState::configureSynchro(configuration));
+}
+
+void SynchroConfigurationFlowViewModel::openFolderSelection(const SynchroConfiguration &configuration)
+{
+    SynchroConfigurationEvents::track(m_matomo.get(), SynchroConfigurationEvents::kChangeSyncExclusions);
+    navigate(SynchroConfigurationFlowState::selectFolders(configuration));
+}
+
+QCoro::Task<> SynchroConfigurationFlowViewModel::confirmAll()
+{
+    // Copies in this frame: the callback closes the flow, which may delete this model meanwhile.
+    const std::shared_ptr<MatomoUtils> matomo = m_matomo;
+    const OnConfirm confirm = m_onConfirm;
+    if (confirm)
+        co_await confirm(configurationList());
+    SynchroConfigurationEvents::track(matomo.get(), SynchroConfigurationEvents::kConfirm);
+}
+
+void SynchroConfigurationFlowViewModel::cancelAll()
+{
+    const std::shared_ptr<MatomoUtils> matomo = m_matomo;
+    const OnCancel cancel = m_onCancel;
+    if (cancel)
+        cancel();
+    SynchroConfigurationEvents::track(matomo.get(), SynchroConfigurationEvents::kCancel);
 }
 
 void SynchroConfigurationFlowViewModel::setState(SynchroConfigurationFlowState state)

@@ -8,9 +8,12 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Lumora {
+
+class MatomoUtils;
 
 // The configuration flow's state machine: the configurations being edited, by drive id in the
 // order they were first given, and the screen shown. Every edit is stored at once; the flow ends
@@ -23,7 +26,9 @@ public:
     using OnConfirm = std::function<QCoro::Task<>(QList<SynchroConfiguration>)>;
     using OnCancel = std::function<void()>;
 
-    SynchroConfigurationFlowViewModel(OnConfirm onConfirm, OnCancel onCancel, QObject *parent);
+    // Without analytics, nothing the user does is recorded.
+    SynchroConfigurationFlowViewModel(OnConfirm onConfirm, OnCancel onCancel, std::shared_ptr<MatomoUtils> matomo,
+                                      QObject *parent);
 
     const SynchroConfigurationFlowState &state() const { return m_state; }
     const Configurations &configurations() const { return m_configurations; }
@@ -44,6 +49,15 @@ public:
     QCoro::Task<> saveConfiguration();
     // The form's Cancel: one configuration ends the flow, several go back to the picker.
     void cancelConfiguration();
+    // The picker's row opens the configuration's form; the form opens its folder selection.
+    void openConfiguration(const SynchroConfiguration &configuration);
+    void openFolderSelection(const SynchroConfiguration &configuration);
+    // The picker's Confirm and Cancel end the flow through the caller's callbacks, and are then
+    // recorded (the callbacks may delete this model meanwhile).
+    QCoro::Task<> confirmAll();
+    void cancelAll();
+    // A folder's box was clicked in the folder selection: recorded as a usage event.
+    void folderToggled(bool selected);
 
 Q_SIGNALS:
     // Every assignment, also of an equal state.
@@ -57,6 +71,7 @@ private:
     Configurations m_configurations;
     OnConfirm m_onConfirm;
     OnCancel m_onCancel;
+    std::shared_ptr<MatomoUtils> m_matomo;
 };
 
 } // namespace Lumora

@@ -2,7 +2,6 @@
 
 #include "Lumora/UI/SynchroConfiguration/Components/SectionTitle.h"
 #include "Lumora/UI/SynchroConfiguration/ConfigurableSynchroView.h"
-#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
@@ -20,8 +19,7 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
                                                                const LumoraLocalizable &texts,
                                                                QuorvantixDI::SimpleResolvable &container,
                                                                QWidget *parent)
-    : SynchroConfigurationScreen(QStringLiteral("SynchroConfigurationPickerView"), parent), m_flow(&flow),
-      m_container(container)
+    : SynchroConfigurationScreen(QStringLiteral("SynchroConfigurationPickerView"), parent), m_flow(&flow)
 {
     auto *form = new ScrollingForm(this);
     content()->addWidget(form);
@@ -33,7 +31,7 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
     // builds a new picker when it comes back.
     for (const SynchroConfiguration &configuration : flow.configurationList()) {
         auto *section = new FormSection(body);
-        section->rows()->addWidget(new ConfigurableSynchroView(configuration, flow, texts, container, section));
+        section->rows()->addWidget(new ConfigurableSynchroView(configuration, flow, texts, section));
         form->column()->addWidget(section);
     }
     form->column()->addStretch(1);
@@ -41,13 +39,9 @@ SynchroConfigurationPickerView::SynchroConfigurationPickerView(SynchroConfigurat
     auto *confirm = new LoadingButton(
         Binding<bool>(
             this, [this] { return m_isLoading; }, [this](const bool &loading) { setLoading(loading); }),
-        [flow = m_flow, container = &container]() -> QCoro::Task<> {
-            if (flow) {
-                const auto onConfirm = flow->onConfirm();
-                if (onConfirm)
-                    co_await onConfirm(flow->configurationList());
-            }
-            SynchroConfigurationEvents::track(*container, SynchroConfigurationEvents::kConfirm);
+        [flow = m_flow]() -> QCoro::Task<> {
+            if (flow)
+                co_await flow->confirmAll();
         },
         texts.buttonValidate(), container.resolve<Platform::Clock>(), this);
     setUpButtons(confirm, texts);
@@ -62,12 +56,8 @@ void SynchroConfigurationPickerView::setLoading(bool loading)
 
 void SynchroConfigurationPickerView::cancel()
 {
-    // The callback may close the flow, and this view with it.
-    QuorvantixDI::SimpleResolvable &container = m_container;
-    const auto onCancel = m_flow ? m_flow->onCancel() : SynchroConfigurationFlowViewModel::OnCancel();
-    if (onCancel)
-        onCancel();
-    SynchroConfigurationEvents::track(container, SynchroConfigurationEvents::kCancel);
+    if (m_flow)
+        m_flow->cancelAll();
 }
 
 } // namespace Lumora

@@ -28,7 +28,6 @@ private:
     void cancel();
 
     QPointer<SynchroConfigurationFlowViewModel> m_flow;
-    QuorvantixDI::SimpleResolvable &m_container;
     bool m_isLoading = false;
 };
 

@@ -48,7 +48,7 @@ SynchroConfigurationView::SynchroConfigurationView(SynchroConfiguration configur
 
     QWidget *formBody = form->column()->parentWidget();
     m_folderSection = new SynchroFolderSelectionSection(m_configuration, flow, texts, container, formBody);
-    m_foldersSection = new FolderFoldersSelectionSection(m_configuration, flow, texts, container, formBody);
+    m_foldersSection = new FolderFoldersSelectionSection(m_configuration, flow, texts, formBody);
     m_nimbraSection = new NimbraSelectionSection(m_configuration, flow, texts, container, formBody);
     form->column()->addWidget(m_folderSection);
     form->column()->addWidget(m_foldersSection);

@@ -14,17 +14,10 @@
 
 namespace Lumora {
 
-namespace {
-const QString kCancelSyncModeSwitchEvent = QStringLiteral("cancelSyncModeSwitch");
-const QString kConfirmSyncModeSwitchEvent = QStringLiteral("confirmSyncModeSwitch");
-} // namespace
-
 SynchroModePicker::SynchroModePicker(int synchroDbId, Binding<UISynchroMode> synchroMode, bool isConverting,
-                                     bool isCallFromAdvancedSync, const LumoraLocalizable &texts,
-                                     QuorvantixDI::SimpleResolvable &container,
-                                     std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
-    : QWidget(parent), m_matomo(&container), m_selectedMode(synchroMode.get()),
-      m_isCallFromAdvancedSync(isCallFromAdvancedSync), m_synchroMode(std::move(synchroMode)),
+                                     const LumoraLocalizable &texts, std::shared_ptr<const PlatformFeatures> features,
+                                     QWidget *parent)
+    : QWidget(parent), m_selectedMode(synchroMode.get()), m_synchroMode(std::move(synchroMode)),
       m_boundMode(m_selectedMode), m_synchroDbId(synchroDbId), m_texts(texts), m_group(new QButtonGroup(this))
 {
     setObjectName(QStringLiteral("synchroModePicker"));
@@ -125,28 +118,21 @@ void SynchroModePicker::presentConfirmation(UISynchroMode pending)
         if (alert->clickedButton() == confirmButton)
             confirm(pending);
         else
-            cancel();
+            cancel(pending);
     });
     m_alert->present();
 }
 
-const MatomoUtils::EventCategory &SynchroModePicker::eventCategory() const
+void SynchroModePicker::cancel(UISynchroMode pending)
 {
-    return m_isCallFromAdvancedSync ? MatomoUtils::EventCategory::advancedSettingsPage()
-                                    : MatomoUtils::EventCategory::driveManagementPage();
-}
-
-void SynchroModePicker::cancel()
-{
-    m_matomo->track(eventCategory(), MatomoUtils::UserAction::click, kCancelSyncModeSwitchEvent);
+    Q_EMIT modeSwitchAnswered(pending, false);
     setSelectedMode(m_synchroMode.get());
     m_modePendingConfirmation.reset();
 }
 
 void SynchroModePicker::confirm(UISynchroMode pending)
 {
-    m_matomo->track(eventCategory(), MatomoUtils::UserAction::click, kConfirmSyncModeSwitchEvent,
-                    pending == UISynchroMode::availableOffline ? 1.0f : 0.0f);
+    Q_EMIT modeSwitchAnswered(pending, true);
     m_synchroMode.set(pending);
     m_modePendingConfirmation.reset();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Bindings/Binding.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
-#include "QuorvantixDI/LazyInjectService.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,14 +20,14 @@ class PlatformFeatures;
 
 // Where the user chooses how one synchronisation keeps its files. A change of the radio group
 // takes effect only once confirmed in an alert; its one output is the confirmed mode, written
-// into the host's binding, plus a usage event per alert button.
+// into the host's binding. Each answer to the alert is signalled so that the host's view model
+// records it: the picker itself records nothing.
 class SynchroModePicker : public QWidget {
     Q_OBJECT
 
 public:
     SynchroModePicker(int synchroDbId, Binding<UISynchroMode> synchroMode, bool isConverting,
-                      bool isCallFromAdvancedSync, const LumoraLocalizable &texts,
-                      QuorvantixDI::SimpleResolvable &container, std::shared_ptr<const PlatformFeatures> features,
+                      const LumoraLocalizable &texts, std::shared_ptr<const PlatformFeatures> features,
                       QWidget *parent);
 
     // The host refreshed: when its binding's value changed, the radio group follows it without
@@ -43,18 +41,20 @@ public:
     QRadioButton *radioButton(UISynchroMode mode) const;
     int synchroDbId() const { return m_synchroDbId; }
 
+Q_SIGNALS:
+    // The alert was answered for a switch to pending: confirmed, or cancelled however it closed.
+    // Sent before a confirmed mode goes into the binding.
+    void modeSwitchAnswered(Lumora::UISynchroMode pending, bool confirmed);
+
 private:
     void selectionChanged(UISynchroMode mode);
     void setSelectedMode(UISynchroMode mode);
     void presentConfirmation(UISynchroMode pending);
-    void cancel();
+    void cancel(UISynchroMode pending);
     void confirm(UISynchroMode pending);
-    const MatomoUtils::EventCategory &eventCategory() const;
 
-    QuorvantixDI::LazyInjectService<MatomoUtils> m_matomo;
     UISynchroMode m_selectedMode;
     std::optional<UISynchroMode> m_modePendingConfirmation;
-    bool m_isCallFromAdvancedSync;
     Binding<UISynchroMode> m_synchroMode;
     // The binding's value the radio group last followed.
     UISynchroMode m_boundMode;

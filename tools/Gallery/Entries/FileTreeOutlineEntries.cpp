@@ -13,7 +13,7 @@ using OutlineSample = FolderTreeGallerySample;
 Lumora::FileTreeOutlineView *sampleOutline(std::shared_ptr<LumoraTest::FakeFileTreeChildrenFetcher> fetcher,
                                            QWidget *parent)
 {
-    auto *outline = new Lumora::FileTreeOutlineView(OutlineSample::texts().texts, OutlineSample::container(), parent);
+    auto *outline = new Lumora::FileTreeOutlineView(OutlineSample::texts().texts, parent);
     outline->setChildrenFetcher(std::move(fetcher));
     return outline;
 }

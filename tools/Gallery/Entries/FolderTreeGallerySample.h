@@ -69,13 +69,6 @@ struct FolderTreeGallerySample {
         return english;
     }
 
-    // Clicks are not made in the gallery: nothing needs to be resolved.
-    static QuorvantixDI::SimpleResolver &container()
-    {
-        static QuorvantixDI::SimpleResolver resolver;
-        return resolver;
-    }
-
     static void expandFolderNamed(Lumora::FileTreeOutlineView &outline, const QString &name)
     {
         Lumora::FileTreeModel *model = outline.model();

@@ -15,8 +15,7 @@ Lumora::FoldersToSynchroView *sampleFoldersToSynchro(std::shared_ptr<LumoraTest:
     return new Lumora::FoldersToSynchroView(
         Lumora::Binding<QSet<QString>>([blackList] { return *blackList; },
                                        [blackList](const QSet<QString> &value) { *blackList = value; }),
-        std::move(initialBlackList), std::move(fetcher), FolderTreeGallerySample::texts().texts,
-        FolderTreeGallerySample::container(), parent);
+        std::move(initialBlackList), std::move(fetcher), FolderTreeGallerySample::texts().texts, parent);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraCoreUI/Widgets/Labels/CopyablePathView.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
-#include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
@@ -74,15 +73,12 @@ void addLeafComponentEntries(GalleryRegistry &registry)
          }});
     registry.add(
         {QStringLiteral("synchro-mode-picker"), QStringLiteral("online"), QSize(420, 200), [](WidgetDemoServices &) {
-             // Analytics are resolved only on an alert button, which the gallery never presses.
-             static QuorvantixDI::SimpleResolver container;
              auto mode = std::make_shared<Lumora::UISynchroMode>(Lumora::UISynchroMode::storeOnline);
              return new Lumora::SynchroModePicker(
                  1,
                  Lumora::Binding<Lumora::UISynchroMode>([mode] { return *mode; },
                                                         [mode](const Lumora::UISynchroMode &value) { *mode = value; }),
-                 false, false, leafGalleryTexts(), container, std::make_shared<Lumora::SystemPlatformFeatures>(),
-                 nullptr);
+                 false, leafGalleryTexts(), std::make_shared<Lumora::SystemPlatformFeatures>(), nullptr);
          }});
 }
 

@@ -19,7 +19,6 @@
 #include "LumoraCoreUI/Widgets/Labels/TagView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
-#include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
@@ -168,13 +167,12 @@ void addLeafStateEntries(GalleryRegistry &registry)
             new Lumora::AssetLabel(QStringLiteral("Storage"), Lumora::LumoraResources::volumeStrokeDots(), nullptr));
     });
     addLeafStateEntry(registry, "synchro-mode-picker", "converting", QSize(420, 200), [](WidgetDemoServices &) {
-        static QuorvantixDI::SimpleResolver container;
         auto mode = std::make_shared<Lumora::UISynchroMode>(Lumora::UISynchroMode::availableOffline);
         return new Lumora::SynchroModePicker(
             1,
             Lumora::Binding<Lumora::UISynchroMode>([mode] { return *mode; },
                                                    [mode](const Lumora::UISynchroMode &value) { *mode = value; }),
-            true, false, leafStateTexts(), container, leafStateFeatures(), nullptr);
+            true, leafStateTexts(), leafStateFeatures(), nullptr);
     });
 }
 

@@ -126,8 +126,8 @@ AdvancedSynchroCellView::AdvancedSynchroCellView(UISynchro synchro, std::optiona
     syncedRow->addWidget(m_manage, 0, Qt::AlignVCenter);
     addRow(new LabeledContent(texts.labelSyncedFolders(), syncedFolders, this));
 
-    m_modePicker = new SynchroModePicker(static_cast<int>(shown.dbId), m_viewModel->synchroModeBinding(), false, true,
-                                         texts, container, features, this);
+    m_modePicker = new SynchroModePicker(static_cast<int>(shown.dbId), m_viewModel->synchroModeBinding(), false, texts,
+                                         features, this);
     m_modePicker->setObjectName(QStringLiteral("SynchroModePicker"));
     addRow(m_modePicker);
 
@@ -147,6 +147,8 @@ AdvancedSynchroCellView::AdvancedSynchroCellView(UISynchro synchro, std::optiona
     connect(openInBrowser, &QAction::triggered, m_viewModel, &AdvancedSynchroCellViewModel::openInBrowser);
     connect(removeSync, &QAction::triggered, m_viewModel, &AdvancedSynchroCellViewModel::remove);
     connect(m_manage, &QPushButton::clicked, m_viewModel, &AdvancedSynchroCellViewModel::navigateToManageSynchro);
+    connect(m_modePicker, &SynchroModePicker::modeSwitchAnswered, m_viewModel,
+            &AdvancedSynchroCellViewModel::modeSwitchAnswered);
     connect(m_viewModel, &AdvancedSynchroCellViewModel::changed, this, &AdvancedSynchroCellView::refresh);
     refresh();
 }

@@ -94,6 +94,11 @@ AdvancedSynchroCellViewModel::fetchBlacklistedNodes(Platform::GuardedOwner<Advan
     Q_EMIT self->changed();
 }
 
+void AdvancedSynchroCellViewModel::modeSwitchAnswered(UISynchroMode pending, bool confirmed)
+{
+    m_synchroMode.recordAnswer(MatomoUtils::EventCategory::advancedSettingsPage(), pending, confirmed);
+}
+
 void AdvancedSynchroCellViewModel::openInFinder()
 {
     AdvancedSynchroEvents::track(m_container, AdvancedSynchroEvents::kOpenSyncDir);

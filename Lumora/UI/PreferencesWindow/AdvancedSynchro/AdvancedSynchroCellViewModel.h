@@ -46,6 +46,8 @@ public:
     void appear();
     // The picker's confirmed mode: sent to the engine unless it is the one in force.
     void setSynchroMode(UISynchroMode mode);
+    // The picker's alert was answered: recorded as a usage event of the advanced settings.
+    void modeSwitchAnswered(UISynchroMode pending, bool confirmed);
     void openInFinder();
     void openInBrowser();
     void navigateToManageSynchro();

@@ -35,8 +35,10 @@ BlacklistPreferencesView::BlacklistPreferencesView(QuorvantixDI::SimpleResolvabl
     setObjectName(QStringLiteral("BlacklistPreferencesView"));
 
     m_folders = new FoldersToSynchroView(m_viewModel->blackListBinding(), m_viewModel->initialBlacklist(),
-                                         std::move(childrenFetcher), texts, container, this);
+                                         std::move(childrenFetcher), texts, this);
     m_folders->setObjectName(QStringLiteral("FoldersToSynchroView"));
+    connect(m_folders, &FoldersToSynchroView::folderToggled, m_viewModel,
+            &BlacklistPreferencesViewModel::folderToggled);
 
     auto *buttons = new QGroupBox(this);
     buttons->setObjectName(QStringLiteral("buttons"));

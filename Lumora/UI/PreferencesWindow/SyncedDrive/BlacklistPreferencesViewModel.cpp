@@ -91,6 +91,12 @@ QCoro::Task<> BlacklistPreferencesViewModel::saveChanges()
         leave();
 }
 
+void BlacklistPreferencesViewModel::folderToggled(bool selected)
+{
+    m_matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,
+                    selected ? QStringLiteral("selectDir") : QStringLiteral("unselectDir"));
+}
+
 void BlacklistPreferencesViewModel::goBack()
 {
     m_matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,

@@ -42,6 +42,8 @@ public:
     void load();
     QCoro::Task<> saveChanges();
     void goBack();
+    // A folder's box was clicked in the tree: recorded as a usage event.
+    void folderToggled(bool selected);
 
 Q_SIGNALS:
     void changed();

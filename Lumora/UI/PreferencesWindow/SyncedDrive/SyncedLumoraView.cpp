@@ -147,9 +147,11 @@ QWidget *SyncedLumoraView::makeSynchronisedSections()
     auto *mode = new FormSection(body);
     mode->setObjectName(QStringLiteral("modeSection"));
     m_picker = new SynchroModePicker(int(m_viewModel->mainSynchro()->dbId), m_viewModel->mainSynchroModeBinding(),
-                                     m_viewModel->isUpdatingMainSynchroMode(), false, m_texts, m_container,
+                                     m_viewModel->isUpdatingMainSynchroMode(), m_texts,
                                      std::make_shared<SystemPlatformFeatures>(), mode);
     m_picker->setObjectName(QStringLiteral("SynchroModePicker"));
+    connect(m_picker, &SynchroModePicker::modeSwitchAnswered, m_viewModel,
+            &SyncedLumoraViewModel::mainSynchroModeSwitchAnswered);
     mode->addRow(m_picker);
     m_applyingRow = new QWidget(mode);
     m_applyingRow->setObjectName(QStringLiteral("syncModeApplying"));

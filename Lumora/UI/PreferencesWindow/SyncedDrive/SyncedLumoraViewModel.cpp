@@ -168,6 +168,11 @@ SynchroConfiguration SyncedLumoraViewModel::configuration() const
     return SynchroConfiguration::defaultFor(m_drive);
 }
 
+void SyncedLumoraViewModel::mainSynchroModeSwitchAnswered(UISynchroMode pending, bool confirmed)
+{
+    m_mainSynchroMode.recordAnswer(MatomoUtils::EventCategory::driveManagementPage(), pending, confirmed);
+}
+
 void SyncedLumoraViewModel::track(const QString &name)
 {
     m_matomo->track(MatomoUtils::EventCategory::driveManagementPage(), MatomoUtils::UserAction::click, name);

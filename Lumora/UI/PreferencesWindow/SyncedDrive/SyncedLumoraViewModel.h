@@ -66,6 +66,8 @@ public:
 
     // The picker writes the confirmed mode here; a mode other than the committed one is sent.
     Binding<UISynchroMode> mainSynchroModeBinding();
+    // The picker's alert was answered: recorded as a usage event of the drive's page.
+    void mainSynchroModeSwitchAnswered(UISynchroMode pending, bool confirmed);
 
     void openLocalFolder();
     void openRemoteFolder();

@@ -1,7 +1,6 @@
 #include "Lumora/UI/SynchroConfiguration/Components/FolderFoldersSelectionSection.h"
 
 #include "Lumora/UI/SynchroConfiguration/Components/SectionTitle.h"
-#include "Lumora/UI/SynchroConfiguration/SynchroConfigurationEvents.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -25,9 +24,8 @@ constexpr int kSummaryIconSide = 12;
 
 FolderFoldersSelectionSection::FolderFoldersSelectionSection(SynchroConfiguration configuration,
                                                              SynchroConfigurationFlowViewModel &flow,
-                                                             const LumoraLocalizable &texts,
-                                                             QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : FormSection(parent), m_configuration(std::move(configuration)), m_flow(&flow), m_container(container)
+                                                             const LumoraLocalizable &texts, QWidget *parent)
+    : FormSection(parent), m_configuration(std::move(configuration)), m_flow(&flow)
 {
     setObjectName(QStringLiteral("FolderFoldersSelectionSection"));
     rows()->setSpacing(kFoldersSectionSpacing);
@@ -67,9 +65,8 @@ FolderFoldersSelectionSection::FolderFoldersSelectionSection(SynchroConfiguratio
 
 void FolderFoldersSelectionSection::selectFolders()
 {
-    SynchroConfigurationEvents::track(m_container, SynchroConfigurationEvents::kChangeSyncExclusions);
     if (m_flow)
-        m_flow->navigate(SynchroConfigurationFlowState::selectFolders(m_configuration));
+        m_flow->openFolderSelection(m_configuration);
 }
 
 } // namespace Lumora

@@ -25,8 +25,7 @@ class FolderFoldersSelectionSection : public FormSection {
 
 public:
     FolderFoldersSelectionSection(SynchroConfiguration configuration, SynchroConfigurationFlowViewModel &flow,
-                                  const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
-                                  QWidget *parent);
+                                  const LumoraLocalizable &texts, QWidget *parent);
 
     QLabel *summary() const { return m_summary; }
     SymbolView *summaryIcon() const { return m_summaryIcon; }
@@ -38,7 +37,6 @@ private:
 
     SynchroConfiguration m_configuration;
     QPointer<SynchroConfigurationFlowViewModel> m_flow;
-    QuorvantixDI::SimpleResolvable &m_container;
     SymbolView *m_summaryIcon;
     QLabel *m_summary;
 };

@@ -1,14 +1,12 @@
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeOutlineView.h"
 
 #include "LumoraCore/QuorvantixConcurrency/ConcurrentMap.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeCheckboxDelegate.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNameDelegate.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeSizeDelegate.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Spawn.h"
-#include "QuorvantixDI/InjectService.h"
 
 #include <QScrollBar>
 #include <QTreeView>
@@ -24,9 +22,8 @@ constexpr int kSpinnerTurnMs = 1000;
 
 } // namespace
 
-FileTreeOutlineView::FileTreeOutlineView(const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
-                                         QWidget *parent)
-    : QWidget(parent), m_container(&container), m_outlineView(new QTreeView(this)),
+FileTreeOutlineView::FileTreeOutlineView(const LumoraLocalizable &texts, QWidget *parent)
+    : QWidget(parent), m_outlineView(new QTreeView(this)),
       m_model(new FileTreeModel(texts.labelName(), texts.labelSize(), this)),
       m_headerView(new FileTreeHeaderView(m_outlineView)), m_checkboxDelegate(new FileTreeCheckboxDelegate(this)),
       m_nameDelegate(new FileTreeNameDelegate(this))
@@ -275,15 +272,7 @@ void FileTreeOutlineView::checkboxToggled(const QModelIndex &index)
     if (!node->item().isEnabled())
         return;
     toggleSelection(*node);
-    trackClick(*node);
-}
-
-void FileTreeOutlineView::trackClick(const FileTreeNode &node)
-{
-    const bool checked = m_model->selectionState().displayState(node) == FileTreeCheckboxState::checked;
-    QuorvantixDI::InjectService<MatomoUtils> matomo(m_container);
-    matomo->track(MatomoUtils::EventCategory::exclusionSelector(), MatomoUtils::UserAction::click,
-                  checked ? QStringLiteral("selectDir") : QStringLiteral("unselectDir"));
+    Q_EMIT folderToggled(m_model->selectionState().displayState(*node) == FileTreeCheckboxState::checked);
 }
 
 void FileTreeOutlineView::toggleSelection(FileTreeNode &node)

@@ -12,10 +12,6 @@
 
 class QTreeView;
 
-namespace QuorvantixDI {
-class SimpleResolvable;
-}
-
 namespace Lumora {
 
 class FileTreeCheckboxDelegate;
@@ -27,8 +23,8 @@ class LumoraLocalizable;
 // in the header. A folder's children are fetched the first time it is expanded; sizes arrive in
 // background batches; an initial blacklist has its paths resolved once so that partly excluded
 // folders show mixed before they are loaded. After every click the whole blacklist goes to
-// onBlacklistChange. All work happens on the GUI thread; tasks of an earlier tree generation are
-// cancelled and apply nothing.
+// onBlacklistChange, and a row's click is signalled for the owner to record. All work happens on the GUI thread; tasks
+// of an earlier tree generation are cancelled and apply nothing.
 class FileTreeOutlineView final : public QWidget {
     Q_OBJECT
 public:
@@ -40,8 +36,7 @@ public:
     static constexpr int kSizeColumnWidth = 100;
     static constexpr int kSizeColumnMinimumWidth = 70;
 
-    // The container provides the usage tracker (MatomoUtils) when a row is clicked.
-    FileTreeOutlineView(const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    FileTreeOutlineView(const LumoraLocalizable &texts, QWidget *parent);
     ~FileTreeOutlineView() override;
 
     // Without a fetcher nothing is loaded. A new one is used from the next load on.
@@ -74,6 +69,11 @@ public:
     void checkboxToggled(const QModelIndex &index);
     void headerCheckboxToggled();
 
+Q_SIGNALS:
+    // A row's box was clicked and its folder is now selected (kept) or not; sent after the
+    // blacklist went to onBlacklistChange. Header clicks are not signalled.
+    void folderToggled(bool selected);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -98,7 +98,6 @@ private:
     void notifyBlacklistChange();
     void refreshSelectionDisplay();
     void updateHeaderCheckbox();
-    void trackClick(const FileTreeNode &node);
 
     void updateAnimation();
     bool visibleRowNeedsAnimation() const;
@@ -111,7 +110,6 @@ private:
     static QCoro::Task<> runPaths(QPointer<FileTreeOutlineView> self, std::shared_ptr<FileTreeChildrenFetcher> fetcher,
                                   QSet<QString> blacklist, RunningTask task);
 
-    QuorvantixDI::SimpleResolvable *m_container;
     std::shared_ptr<FileTreeChildrenFetcher> m_childrenFetcher;
     BlacklistCallback m_onBlacklistChange;
     QTreeView *m_outlineView;

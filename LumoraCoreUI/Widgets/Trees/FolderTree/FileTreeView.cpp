@@ -14,8 +14,8 @@ bool FileTreeView::Coordinator::takeChange(const QStringList &rootIDs,
     return true;
 }
 
-FileTreeView::FileTreeView(const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent)
-    : QWidget(parent), m_outline(new FileTreeOutlineView(texts, container, this))
+FileTreeView::FileTreeView(const LumoraLocalizable &texts, QWidget *parent)
+    : QWidget(parent), m_outline(new FileTreeOutlineView(texts, this))
 {
     setObjectName(QStringLiteral("FileTreeView"));
     auto *layout = new QVBoxLayout(this);

@@ -22,7 +22,7 @@ public:
         bool takeChange(const QStringList &rootIDs, const std::optional<QSet<QString>> &initialBlacklist);
     };
 
-    FileTreeView(const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+    FileTreeView(const LumoraLocalizable &texts, QWidget *parent);
 
     void update(const QList<FileTreeItem> &rootItems, const std::optional<QSet<QString>> &initialBlacklist,
                 std::shared_ptr<FileTreeChildrenFetcher> childrenFetcher,

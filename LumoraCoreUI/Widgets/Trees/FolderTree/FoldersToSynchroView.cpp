@@ -29,10 +29,9 @@ QLabel *text(const QString &content, const QFont &font, QPalette::ColorRole role
 FoldersToSynchroView::FoldersToSynchroView(Binding<QSet<QString>> blackList,
                                            std::optional<QSet<QString>> initialBlackList,
                                            std::shared_ptr<FileTreeChildrenFetcher> childrenFetcher,
-                                           const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container,
-                                           QWidget *parent)
+                                           const LumoraLocalizable &texts, QWidget *parent)
     : QWidget(parent), m_blackList(std::move(blackList)), m_initialBlackList(std::move(initialBlackList)),
-      m_childrenFetcher(std::move(childrenFetcher)), m_fileTreeView(new FileTreeView(texts, container, this))
+      m_childrenFetcher(std::move(childrenFetcher)), m_fileTreeView(new FileTreeView(texts, this))
 {
     setObjectName(QStringLiteral("FoldersToSynchroView"));
     auto *layout = new QVBoxLayout(this);
@@ -48,6 +47,7 @@ FoldersToSynchroView::FoldersToSynchroView(Binding<QSet<QString>> blackList,
     layout->addLayout(textStack);
     m_fileTreeView->setMinimumHeight(kTreeMinimumHeight);
     layout->addWidget(m_fileTreeView, 1);
+    connect(m_fileTreeView->outline(), &FileTreeOutlineView::folderToggled, this, &FoldersToSynchroView::folderToggled);
     updateTree();
 }
 

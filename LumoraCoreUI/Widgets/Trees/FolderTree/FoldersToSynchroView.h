@@ -8,10 +8,6 @@
 
 class QLabel;
 
-namespace QuorvantixDI {
-class SimpleResolvable;
-}
-
 namespace Lumora {
 
 class FileTreeView;
@@ -20,7 +16,8 @@ class LumoraLocalizable;
 // Where the user chooses which remote folders of a drive are synchronised: two texts above
 // the checkable folder tree. The first level loads when the view is first shown and on each
 // reload(); the whole set of excluded ids goes into the host's binding after every click, and
-// only then. A fetch the view no longer waits for (replaced, or the view gone) is cancelled.
+// only then, followed by the clicked folder's new state for the host to record. A fetch the view no longer waits for
+// (replaced, or the view gone) is cancelled.
 class FoldersToSynchroView final : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +26,7 @@ public:
     // An absent initial blacklist: the host does not know it yet, and the tree shows pending.
     FoldersToSynchroView(Binding<QSet<QString>> blackList, std::optional<QSet<QString>> initialBlackList,
                          std::shared_ptr<FileTreeChildrenFetcher> childrenFetcher, const LumoraLocalizable &texts,
-                         QuorvantixDI::SimpleResolvable &container, QWidget *parent);
+                         QWidget *parent);
     ~FoldersToSynchroView() override;
 
     // The host passes a new initial set (the tree starts over only when it differs as a set).
@@ -38,6 +35,10 @@ public:
     void reload();
 
     FileTreeView *fileTreeView() const { return m_fileTreeView; }
+
+Q_SIGNALS:
+    // A folder's box was clicked: the folder is now selected (kept) or not.
+    void folderToggled(bool selected);
 
 protected:
     void showEvent(QShowEvent *event) override;

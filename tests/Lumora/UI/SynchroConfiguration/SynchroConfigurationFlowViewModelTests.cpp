@@ -1,5 +1,7 @@
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "support/MainContentServices.h"
 #include "support/SettledTask.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ TEST_P(FlowTableTest, EachActionByNumberOfConfigurations)
             confirmed.append(configurations);
             co_return;
         },
-        [&] { ++cancels; }, nullptr);
+        [&] { ++cancels; }, nullptr, nullptr);
     QList<SynchroConfiguration> given;
     for (int drive = 1; drive <= c.count; ++drive)
         given.append(driveConfiguration(drive));
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SynchroConfigurationFlowViewModelTest, AReplacementKeepsItsPlaceAndAnUpdateKeepsFieldsGivenAsNone)
 {
-    SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr);
+    SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr, nullptr);
     auto replaced = driveConfiguration(1, {QStringLiteral("late")});
     model.setupInitialConfigurations({driveConfiguration(1), driveConfiguration(2), replaced});
     EXPECT_EQ(idsOf(model.configurationList()), (QList<qint64>{1, 2}));
@@ -140,7 +142,7 @@ TEST(SynchroConfigurationFlowViewModelTest, AReplacementKeepsItsPlaceAndAnUpdate
 
 TEST(SynchroConfigurationFlowViewModelTest, UnsetCallbacksMakeTheSingleConfigurationActionsDoNothing)
 {
-    SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr);
+    SynchroConfigurationFlowViewModel model(nullptr, nullptr, nullptr, nullptr);
     model.setupInitialConfigurations({driveConfiguration(1)});
     int stateChanges = 0;
     QObject::connect(&model, &SynchroConfigurationFlowViewModel::stateChanged, [&] { ++stateChanges; });
@@ -158,7 +160,7 @@ TEST(SynchroConfigurationFlowViewModelTest, TwoConfigurationsAreConfirmedWithThe
             confirmed = configurations;
             co_return;
         },
-        nullptr, nullptr);
+        nullptr, nullptr, nullptr);
     model.setupInitialConfigurations({driveConfiguration(1), driveConfiguration(2)});
     model.navigate(SynchroConfigurationFlowState::configureSynchro(driveConfiguration(2)));
     model.updateConfiguration(2, std::nullopt, QStringList{QStringLiteral("n7")}, std::nullopt);
@@ -172,4 +174,65 @@ TEST(SynchroConfigurationFlowViewModelTest, TwoConfigurationsAreConfirmedWithThe
     settled(model.onConfirm()(model.configurationList()));
     EXPECT_EQ(idsOf(confirmed), (QList<qint64>{1, 2}));
     EXPECT_EQ(confirmed.last().blackList, QStringList{QStringLiteral("n7")});
+}
+
+TEST(SynchroConfigurationFlowViewModelTest, AFolderClickIsRecordedWithItsNewStateWhenThereAreAnalytics)
+{
+    LumoraTest::MainContentServices services;
+    SynchroConfigurationFlowViewModel model(nullptr, nullptr, services.container().resolve<MatomoUtils>(), nullptr);
+    model.folderToggled(false);
+    model.folderToggled(true);
+    EXPECT_EQ(services.tracker->tracked,
+              (std::vector<Platform::AnalyticsEvent>{{QStringLiteral("exclusionSelector"), QStringLiteral("click"),
+                                                      QStringLiteral("unselectDir"), std::nullopt},
+                                                     {QStringLiteral("exclusionSelector"), QStringLiteral("click"),
+                                                      QStringLiteral("selectDir"), std::nullopt}}));
+
+    SynchroConfigurationFlowViewModel withoutAnalytics(nullptr, nullptr, nullptr, nullptr);
+    withoutAnalytics.folderToggled(true);
+    EXPECT_EQ(services.tracker->tracked.size(), 2U);
+}
+
+TEST(SynchroConfigurationFlowViewModelTest, ThePickersAndFormsActionsAreRecordedTheEndsAfterTheirCallbacks)
+{
+    LumoraTest::MainContentServices services;
+    const auto names = [&] {
+        QStringList all;
+        for (const auto &event : services.tracker->tracked) {
+            EXPECT_EQ(event.category, QStringLiteral("driveSetupDialog"));
+            all.append(event.name);
+        }
+        return all;
+    };
+    QStringList atCallbacks;
+    SynchroConfigurationFlowViewModel model(
+        [&](QList<SynchroConfiguration> configurations) -> QCoro::Task<> {
+            atCallbacks.append(QStringLiteral("confirm %1 after %2").arg(configurations.size()).arg(names().size()));
+            co_return;
+        },
+        [&] { atCallbacks.append(QStringLiteral("cancel after %1").arg(names().size())); },
+        services.container().resolve<MatomoUtils>(), nullptr);
+    model.setupInitialConfigurations({driveConfiguration(1), driveConfiguration(2)});
+
+    model.openConfiguration(driveConfiguration(2));
+    EXPECT_EQ(model.state().kind(), Kind::configureSynchro);
+    ASSERT_TRUE(model.state().configuration());
+    EXPECT_EQ(model.state().configuration()->id(), 2);
+    model.openFolderSelection(driveConfiguration(2));
+    EXPECT_EQ(model.state().kind(), Kind::selectFolders);
+    settled(model.confirmAll());
+    model.cancelAll();
+    EXPECT_EQ(names(), (QStringList{"configureSync", "changeSyncExclusions", "confirm", "cancel"}));
+    EXPECT_EQ(atCallbacks, (QStringList{"confirm 2 after 2", "cancel after 3"}));
+}
+
+TEST(SynchroConfigurationFlowViewModelTest, ACancelThatClosesTheFlowIsStillRecorded)
+{
+    LumoraTest::MainContentServices services;
+    SynchroConfigurationFlowViewModel *model = nullptr;
+    model = new SynchroConfigurationFlowViewModel(
+        nullptr, [&] { delete model; }, services.container().resolve<MatomoUtils>(), nullptr);
+    model->cancelAll();
+    ASSERT_EQ(services.tracker->tracked.size(), 1U);
+    EXPECT_EQ(services.tracker->tracked.front().name, QStringLiteral("cancel"));
 }

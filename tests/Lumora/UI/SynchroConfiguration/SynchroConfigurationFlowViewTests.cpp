@@ -394,6 +394,12 @@ TEST_P(FolderSelectionTest, OnlyConfirmStoresTheEditsAndTheFormSummaryFollows)
     outline->checkboxToggled(outline->model()->index(0, FileTreeModel::checkboxColumn));
     EXPECT_EQ(selection->blackList(), QSet<QString>{QStringLiteral("a")});
     EXPECT_TRUE(stored(1)->blackList.isEmpty());
+    // The click is recorded once, with the folder's new state.
+    std::vector<QString> exclusionEvents;
+    for (const auto &event : services.tracker->tracked)
+        if (event.category == QStringLiteral("exclusionSelector"))
+            exclusionEvents.push_back(event.action + QStringLiteral("/") + event.name);
+    EXPECT_EQ(exclusionEvents, std::vector<QString>{QStringLiteral("click/unselectDir")});
 
     QTest::keyClick(selection, confirm ? Qt::Key_Return : Qt::Key_Escape);
     settle();

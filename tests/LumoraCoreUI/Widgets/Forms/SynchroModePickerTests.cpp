@@ -1,10 +1,6 @@
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Forms/SynchroModePicker.h"
 #include "support/EnglishTexts.h"
-#include "support/FakeSettingsCache.h"
-#include "support/RecordingAnalyticsTracker.h"
-#include "support/TemporarySettings.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -21,29 +17,31 @@ using namespace Lumora;
 
 namespace {
 
+// One answer of the alert, with the number of binding writes made when it was signalled.
+struct Answer {
+    UISynchroMode pending;
+    bool confirmed;
+    size_t writesBefore;
+    bool operator==(const Answer &) const = default;
+};
+
 class SynchroModePickerTest : public testing::Test {
 protected:
-    SynchroModePickerTest()
+    std::unique_ptr<SynchroModePicker> makePicker(bool converting = false)
     {
-        settings.registerIn(container);
-        container.store(QuorvantixDI::Factory::of<SettingsCacheObservable>(
-            [cache = settingsCache](const auto &, auto &) { return cache; }));
-        container.store(QuorvantixDI::Factory::of<MatomoUtils>([this](const auto &, auto &c) {
-            ++matomoResolutions;
-            return std::make_shared<MatomoUtils>(tracker, *settings.settings, c);
-        }));
-    }
-
-    std::unique_ptr<SynchroModePicker> makePicker(bool advanced, bool converting = false)
-    {
-        return std::make_unique<SynchroModePicker>(7,
-                                                   Binding<UISynchroMode>([this] { return committed; },
-                                                                          [this](const UISynchroMode &mode) {
-                                                                              committed = mode;
-                                                                              writes.push_back(mode);
-                                                                          }),
-                                                   converting, advanced, texts.texts, container,
-                                                   std::make_shared<SystemPlatformFeatures>(), nullptr);
+        auto picker = std::make_unique<SynchroModePicker>(7,
+                                                          Binding<UISynchroMode>([this] { return committed; },
+                                                                                 [this](const UISynchroMode &mode) {
+                                                                                     committed = mode;
+                                                                                     writes.push_back(mode);
+                                                                                 }),
+                                                          converting, texts.texts,
+                                                          std::make_shared<SystemPlatformFeatures>(), nullptr);
+        QObject::connect(picker.get(), &SynchroModePicker::modeSwitchAnswered,
+                         [this](UISynchroMode pending, bool confirmed) {
+                             answers.push_back({pending, confirmed, writes.size()});
+                         });
+        return picker;
     }
 
     static void clickButton(SynchroModePicker &picker, const char *name)
@@ -56,86 +54,66 @@ protected:
     }
 
     LumoraTest::EnglishTexts texts;
-    LumoraTest::TemporarySettings settings;
-    QuorvantixDI::SimpleResolver container;
-    std::shared_ptr<LumoraTest::FakeSettingsCache> settingsCache = std::make_shared<LumoraTest::FakeSettingsCache>();
-    std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
-        std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
-    int matomoResolutions = 0;
     UISynchroMode committed = UISynchroMode::storeOnline;
     std::vector<UISynchroMode> writes;
+    std::vector<Answer> answers;
 };
 
 } // namespace
 
-TEST_F(SynchroModePickerTest, ClickingTheCommittedRowShowsNoAlertAndRecordsNothing)
+TEST_F(SynchroModePickerTest, ClickingTheCommittedRowShowsNoAlertAndAnswersNothing)
 {
-    auto picker = makePicker(false);
+    auto picker = makePicker();
     EXPECT_TRUE(picker->radioButton(UISynchroMode::storeOnline)->isChecked());
     picker->radioButton(UISynchroMode::storeOnline)->click();
     EXPECT_EQ(picker->confirmationAlert(), nullptr);
     EXPECT_FALSE(picker->modePendingConfirmation().has_value());
-    EXPECT_TRUE(tracker->tracked.empty());
-    EXPECT_EQ(matomoResolutions, 0);
+    EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(SynchroModePickerTest, TheAlertButtonsRecordTheirEventAndOnlyConfirmWritesTheBinding)
+TEST_F(SynchroModePickerTest, TheAlertButtonsSignalTheirAnswerAndOnlyConfirmWritesTheBinding)
 {
     struct PickerCase {
-        bool advanced;
         UISynchroMode from;
         UISynchroMode to;
         bool confirm;
         const char *confirmTitle;
-        Platform::AnalyticsEvent event;
         std::vector<UISynchroMode> writes;
         UISynchroMode selectedAfter;
     };
     const std::vector<PickerCase> cases{
-        {false,
-         UISynchroMode::storeOnline,
+        {UISynchroMode::storeOnline,
          UISynchroMode::availableOffline,
          true,
          "Store offline",
-         {QStringLiteral("driveManagementPage"), QStringLiteral("click"), QStringLiteral("confirmSyncModeSwitch"),
-          1.0f},
          {UISynchroMode::availableOffline},
          UISynchroMode::availableOffline},
-        {true,
-         UISynchroMode::availableOffline,
+        {UISynchroMode::availableOffline,
          UISynchroMode::storeOnline,
          true,
          "Store online",
-         {QStringLiteral("advancedSettingsPage"), QStringLiteral("click"), QStringLiteral("confirmSyncModeSwitch"),
-          0.0f},
          {UISynchroMode::storeOnline},
          UISynchroMode::storeOnline},
-        {false,
-         UISynchroMode::storeOnline,
+        {UISynchroMode::storeOnline,
          UISynchroMode::availableOffline,
          false,
          "Store offline",
-         {QStringLiteral("driveManagementPage"), QStringLiteral("click"), QStringLiteral("cancelSyncModeSwitch"),
-          std::nullopt},
          {},
          UISynchroMode::storeOnline},
-        {true,
+        {UISynchroMode::availableOffline,
          UISynchroMode::storeOnline,
-         UISynchroMode::availableOffline,
          false,
-         "Store offline",
-         {QStringLiteral("advancedSettingsPage"), QStringLiteral("click"), QStringLiteral("cancelSyncModeSwitch"),
-          std::nullopt},
+         "Store online",
          {},
-         UISynchroMode::storeOnline},
+         UISynchroMode::availableOffline},
     };
     int index = 0;
     for (const PickerCase &pickerCase : cases) {
         SCOPED_TRACE(index++);
         committed = pickerCase.from;
         writes.clear();
-        tracker->tracked.clear();
-        auto picker = makePicker(pickerCase.advanced);
+        answers.clear();
+        auto picker = makePicker();
 
         picker->radioButton(pickerCase.to)->click();
         ASSERT_NE(picker->confirmationAlert(), nullptr);
@@ -151,30 +129,30 @@ TEST_F(SynchroModePickerTest, TheAlertButtonsRecordTheirEventAndOnlyConfirmWrite
 
         clickButton(*picker, pickerCase.confirm ? "confirmButton" : "cancelButton");
 
-        EXPECT_EQ(tracker->tracked, std::vector<Platform::AnalyticsEvent>{pickerCase.event});
+        // Signalled once, before a confirmed mode is written.
+        EXPECT_EQ(answers, (std::vector<Answer>{{pickerCase.to, pickerCase.confirm, 0}}));
         EXPECT_EQ(writes, pickerCase.writes);
         EXPECT_EQ(picker->selectedMode(), pickerCase.selectedAfter);
         EXPECT_TRUE(picker->radioButton(pickerCase.selectedAfter)->isChecked());
         EXPECT_FALSE(picker->modePendingConfirmation().has_value());
     }
-    EXPECT_EQ(matomoResolutions, 1);
 }
 
 TEST_F(SynchroModePickerTest, AHostChangeMovesTheSelectionWithoutAnAlert)
 {
-    auto picker = makePicker(false);
+    auto picker = makePicker();
     committed = UISynchroMode::availableOffline;
     picker->refresh();
     EXPECT_TRUE(picker->radioButton(UISynchroMode::availableOffline)->isChecked());
     EXPECT_EQ(picker->selectedMode(), UISynchroMode::availableOffline);
     EXPECT_EQ(picker->confirmationAlert(), nullptr);
     EXPECT_TRUE(writes.empty());
-    EXPECT_EQ(matomoResolutions, 0);
+    EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(SynchroModePickerTest, WhileTheAlertIsOpenTheRadioFollowsOnlyAChangeOfTheBinding)
 {
-    auto picker = makePicker(false);
+    auto picker = makePicker();
     picker->radioButton(UISynchroMode::availableOffline)->click();
     ASSERT_NE(picker->confirmationAlert(), nullptr);
 
@@ -198,7 +176,7 @@ TEST_F(SynchroModePickerTest, WhileTheAlertIsOpenTheRadioFollowsOnlyAChangeOfThe
 
 TEST_F(SynchroModePickerTest, WhileConvertingTheWholePickerIsDisabledAndStillFollowsTheHost)
 {
-    auto picker = makePicker(false, true);
+    auto picker = makePicker(true);
     EXPECT_FALSE(picker->isEnabled());
     for (auto *label : picker->findChildren<QLabel *>()) {
         EXPECT_FALSE(label->isEnabled());
@@ -228,8 +206,8 @@ TEST_F(SynchroModePickerTest, ClosingTheAlertWithItsWindowButtonOrEscapeIsACance
     };
     for (const CloseCase &closeCase : cases) {
         SCOPED_TRACE(closeCase.name);
-        tracker->tracked.clear();
-        auto picker = makePicker(false);
+        answers.clear();
+        auto picker = makePicker();
         picker->radioButton(UISynchroMode::availableOffline)->click();
         ASSERT_NE(picker->confirmationAlert(), nullptr);
         closeCase.close(*picker->confirmationAlert());
@@ -239,8 +217,6 @@ TEST_F(SynchroModePickerTest, ClosingTheAlertWithItsWindowButtonOrEscapeIsACance
         EXPECT_EQ(picker->selectedMode(), UISynchroMode::storeOnline);
         EXPECT_FALSE(picker->modePendingConfirmation().has_value());
         EXPECT_TRUE(writes.empty());
-        EXPECT_EQ(tracker->tracked, (std::vector<Platform::AnalyticsEvent>{
-                                        {QStringLiteral("driveManagementPage"), QStringLiteral("click"),
-                                         QStringLiteral("cancelSyncModeSwitch"), std::nullopt}}));
+        EXPECT_EQ(answers, (std::vector<Answer>{{UISynchroMode::availableOffline, false, 0}}));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "Platform/Async/Spawn.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -11,6 +12,19 @@ SynchroModeSwitch::SynchroModeSwitch(QuorvantixDI::SimpleResolvable &container, 
     : m_state(std::make_shared<State>(
           State{container, std::move(taskName), mode, mode, mode, std::move(changed), std::move(failed)}))
 {
+}
+
+void SynchroModeSwitch::recordAnswer(const MatomoUtils::EventCategory &category, UISynchroMode pending,
+                                     bool confirmed) const
+{
+    const auto matomo = m_state->container.resolve<MatomoUtils>();
+    if (!matomo)
+        return;
+    if (confirmed)
+        matomo->track(category, MatomoUtils::UserAction::click, QStringLiteral("confirmSyncModeSwitch"),
+                      pending == UISynchroMode::availableOffline ? 1.0f : 0.0f);
+    else
+        matomo->track(category, MatomoUtils::UserAction::click, QStringLiteral("cancelSyncModeSwitch"));
 }
 
 void SynchroModeSwitch::reset(UISynchroMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/UISynchroMode.h"
+#include "LumoraCoreUI/Utils/MatomoUtils.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -44,6 +45,9 @@ public:
     // Shows `mode`; sends it for the synchronisation, when there is one, unless the engine holds
     // it or is about to.
     void setMode(UISynchroMode mode, std::optional<qint32> synchroDbId);
+    // Records the user's answer to the picker's confirmation of a switch to `pending`, on the
+    // owner's page `category`; a confirmed switch says whether it goes offline.
+    void recordAnswer(const MatomoUtils::EventCategory &category, UISynchroMode pending, bool confirmed) const;
 
 private:
     // Shared with the requests under way, which hold it weakly.

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 using namespace Lumora;
@@ -236,6 +237,20 @@ TEST(AdvancedSynchroViewTest, TheModePickerFollowsSupportAndConversionAndAFailed
     EXPECT_EQ(supported->selectedMode(), committed);
     EXPECT_NE(w.page->cell(10)->genericErrorAlert()->alert(), nullptr);
     EXPECT_EQ(w.services.reporting.client->captures.size(), 1u);
+}
+
+TEST(AdvancedSynchroViewTest, TheModePickersAnswerIsRecordedOnTheAdvancedSettingsPage)
+{
+    ListWorld w;
+    SynchroModePicker *picker = w.page->cell(10)->modePicker();
+    const UISynchroMode other = picker->selectedMode() == UISynchroMode::storeOnline ? UISynchroMode::availableOffline
+                                                                                     : UISynchroMode::storeOnline;
+    picker->radioButton(other)->click();
+    ASSERT_NE(picker->confirmationAlert(), nullptr);
+    picker->confirmationAlert()->close();
+    TestSupport::drainEvents();
+    EXPECT_EQ(w.events(), QStringList{QStringLiteral("advancedSettingsPage/cancelSyncModeSwitch")});
+    EXPECT_EQ(w.services.engine->sentNumbers().count(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES), 0);
 }
 
 TEST(AdvancedSynchroViewTest, ManageOpensTheEditorAtTheTargetNodeAndTheBrowserOpensTheRemoteFolder)

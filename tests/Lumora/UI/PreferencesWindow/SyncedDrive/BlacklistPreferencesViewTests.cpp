@@ -3,6 +3,7 @@
 #include "LumoraCore/ServerBridge/Jobs/DTOs/BlacklistedNodeListQuery.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
+#include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
 #include "support/PreferencesPageWorld.h"
 #include "support/TestSupport.h"
@@ -121,4 +122,15 @@ TEST(BlacklistPreferencesViewTest, AFailedLoadHoldsSaveBackButCancelStillLeaves)
     EXPECT_EQ(w.depth(), 0);
     EXPECT_TRUE(w.saves().isEmpty());
     EXPECT_EQ(w.page.events(), QStringList{"exclusionSelector/Cancel"});
+}
+
+TEST(BlacklistPreferencesViewTest, EachFolderClickInTheTreeIsRecordedWithTheFoldersNewState)
+{
+    EditorWorld w(QStringList{"a"});
+    auto *folders = w.view->findChild<FoldersToSynchroView *>(QStringLiteral("FoldersToSynchroView"));
+    ASSERT_NE(folders, nullptr);
+    Q_EMIT folders->folderToggled(false);
+    Q_EMIT folders->folderToggled(true);
+    EXPECT_EQ(w.page.events(), (QStringList{"exclusionSelector/unselectDir", "exclusionSelector/selectDir"}));
+    EXPECT_TRUE(w.saves().isEmpty()) << "a click is recorded, not saved";
 }

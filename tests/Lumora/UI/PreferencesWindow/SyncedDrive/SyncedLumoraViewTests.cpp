@@ -176,6 +176,7 @@ TEST(SyncedLumoraViewTest, ARefusedSwitchSendsOneRequestPutsTheCommittedModeBack
     w.page.services.engine->refuse(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES, LMC::ExitCode::SystemError);
     w.pick(UISynchroMode::availableOffline);
     EXPECT_EQ(w.sent(RequestNum::SYNC_SETSUPPORTSVIRTUALFILES), 1);
+    EXPECT_EQ(w.page.events(), QStringList{"driveManagementPage/confirmSyncModeSwitch=1"});
     EXPECT_EQ(w.model().mainSynchroMode(), UISynchroMode::storeOnline);
     EXPECT_EQ(w.model().committedMainSynchroMode(), UISynchroMode::storeOnline);
     EXPECT_TRUE(w.find<SynchroModePicker>("SynchroModePicker")->radioButton(UISynchroMode::storeOnline)->isChecked());

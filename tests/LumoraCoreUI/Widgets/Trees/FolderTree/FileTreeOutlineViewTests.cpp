@@ -1,15 +1,11 @@
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeOutlineView.h"
 
 #include "LumoraCoreUI/Painting/ApplicationStyle.h"
-#include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeNameDelegate.h"
 #include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
-#include "support/FakeSettingsCache.h"
-#include "support/RecordingAnalyticsTracker.h"
-#include "support/TemporarySettings.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -36,17 +32,17 @@ class FileTreeOutlineViewTest : public testing::Test {
 protected:
     FileTreeOutlineViewTest()
     {
-        settings.registerIn(container);
-        container.store(QuorvantixDI::Factory::of<SettingsCacheObservable>(
-            [cache = settingsCache](const auto &, auto &) { return cache; }));
-        container.store(QuorvantixDI::Factory::of<MatomoUtils>(
-            [this](const auto &, auto &c) { return std::make_shared<MatomoUtils>(tracker, *settings.settings, c); }));
         fetcher->children.insert("A", {child("A", "A1"), child("A", "A2")});
         fetcher->children.insert("B", {child("B", "B1", false)});
         fetcher->sizes.insert("A", 1000);
         fetcher->sizes.insert("A1", 10);
         outline.setChildrenFetcher(fetcher);
         outline.setOnBlacklistChange([this](const QSet<QString> &blacklist) { reported.append(blacklist); });
+        // Each toggle with the number of blacklists reported by then.
+        QObject::connect(&outline, &FileTreeOutlineView::folderToggled, [this](bool selected) {
+            toggles.append(
+                QStringLiteral("%1 after %2").arg(selected ? "selected" : "unselected").arg(reported.size()));
+        });
         outline.resize(400, 300);
     }
 
@@ -69,27 +65,12 @@ protected:
     }
     void expand(const QString &id) { outline.outlineView()->expand(row(id)); }
     void click(const QString &id) { outline.checkboxToggled(row(id, FileTreeModel::checkboxColumn)); }
-    QStringList trackedNames() const
-    {
-        QStringList names;
-        for (const auto &event : tracker->tracked) {
-            EXPECT_EQ(event.category, "exclusionSelector");
-            EXPECT_EQ(event.action, "click");
-            names.append(event.name);
-        }
-        return names;
-    }
-
-    LumoraTest::TemporarySettings settings;
-    QuorvantixDI::SimpleResolver container;
-    std::shared_ptr<LumoraTest::FakeSettingsCache> settingsCache = std::make_shared<LumoraTest::FakeSettingsCache>();
-    std::shared_ptr<LumoraTest::RecordingAnalyticsTracker> tracker =
-        std::make_shared<LumoraTest::RecordingAnalyticsTracker>();
     LumoraTest::EnglishTexts texts;
     std::shared_ptr<FakeFileTreeChildrenFetcher> fetcher = std::make_shared<FakeFileTreeChildrenFetcher>();
-    FileTreeOutlineView outline{texts.texts, container, nullptr};
+    FileTreeOutlineView outline{texts.texts, nullptr};
     QAbstractItemModelTester tester{outline.model(), QAbstractItemModelTester::FailureReportingMode::Warning};
     QList<QSet<QString>> reported;
+    QStringList toggles;
 };
 
 TEST_F(FileTreeOutlineViewTest, ColumnsAndTitles)
@@ -205,7 +186,7 @@ TEST_F(FileTreeOutlineViewTest, DisabledFolderShowsAnArrowButNeverOpens)
     EXPECT_TRUE(fetcher->childrenRequests.isEmpty());
     click("D");
     EXPECT_TRUE(reported.isEmpty());
-    EXPECT_TRUE(tracker->tracked.empty());
+    EXPECT_TRUE(toggles.isEmpty());
 }
 
 TEST_F(FileTreeOutlineViewTest, WithoutAFetcherAFolderLoadsEmpty)
@@ -219,7 +200,7 @@ TEST_F(FileTreeOutlineViewTest, WithoutAFetcherAFolderLoadsEmpty)
     EXPECT_TRUE(fetcher->sizeRequests.isEmpty());
 }
 
-TEST_F(FileTreeOutlineViewTest, RowClicksReportTheWholeBlacklistOnceAndRecordTheResultingState)
+TEST_F(FileTreeOutlineViewTest, RowClicksReportTheWholeBlacklistOnceThenSignalTheResultingState)
 {
     outline.setRootItems({folder("A"), folder("B")}, QSet<QString>{});
     expand("A");
@@ -237,10 +218,10 @@ TEST_F(FileTreeOutlineViewTest, RowClicksReportTheWholeBlacklistOnceAndRecordThe
     click("B");
     EXPECT_EQ(reported.constLast(), QSet<QString>{});
     EXPECT_EQ(reported.size(), 3);
-    EXPECT_EQ(trackedNames(), (QStringList{"unselectDir", "selectDir", "unselectDir"}));
+    EXPECT_EQ(toggles, (QStringList{"unselected after 1", "selected after 2", "unselected after 3"}));
 }
 
-TEST_F(FileTreeOutlineViewTest, HeaderClicksSelectAllOrNothingWithoutUsageEvents)
+TEST_F(FileTreeOutlineViewTest, HeaderClicksSelectAllOrNothingWithoutAToggle)
 {
     outline.setRootItems({folder("A"), folder("B")}, QSet<QString>{});
     EXPECT_EQ(outline.headerView()->checkState(), Qt::Checked);
@@ -251,7 +232,7 @@ TEST_F(FileTreeOutlineViewTest, HeaderClicksSelectAllOrNothingWithoutUsageEvents
     outline.headerCheckboxToggled();
     EXPECT_EQ(reported.constLast(), QSet<QString>{});
     EXPECT_EQ(outline.headerView()->checkState(), Qt::Checked);
-    EXPECT_TRUE(tracker->tracked.empty());
+    EXPECT_TRUE(toggles.isEmpty());
 }
 
 TEST_F(FileTreeOutlineViewTest, WithoutACallbackClicksStillChangeTheDisplay)

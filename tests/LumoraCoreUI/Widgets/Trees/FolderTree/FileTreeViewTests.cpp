@@ -2,7 +2,6 @@
 
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeHeaderView.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
-#include "QuorvantixDI/SimpleResolver.h"
 #include "support/EnglishTexts.h"
 #include "support/FakeFileTreeChildrenFetcher.h"
 #include "support/TestSupport.h"
@@ -36,7 +35,6 @@ struct FileTreeViewTest : testing::Test {
         return !roots.empty() && roots.front()->children().has_value();
     }
 
-    QuorvantixDI::SimpleResolver container;
     LumoraTest::EnglishTexts texts;
     std::shared_ptr<FakeFileTreeChildrenFetcher> fetcher = std::make_shared<FakeFileTreeChildrenFetcher>();
 };
@@ -61,7 +59,7 @@ TEST_F(FileTreeViewTest, ResetsOnlyWhenRootIdsOrTheInitialSetChange)
         {"the set arrives", {rootFolder("A"), rootFolder("C")}, QSet<QString>{}, true},
         {"another set", {rootFolder("A"), rootFolder("C")}, QSet<QString>{"Y"}, true},
     };
-    FileTreeView view(texts.texts, container, nullptr);
+    FileTreeView view(texts.texts, nullptr);
     view.update({rootFolder("A"), rootFolder("B")}, QSet<QString>{"X"}, fetcher, {});
     for (const auto &row : cases) {
         SCOPED_TRACE(row.name);
@@ -83,7 +81,7 @@ TEST_F(FileTreeViewTest, ResetsOnlyWhenRootIdsOrTheInitialSetChange)
 
 TEST_F(FileTreeViewTest, AFirstEmptyUpdateLeavesTheOutlineUntouched)
 {
-    FileTreeView view(texts.texts, container, nullptr);
+    FileTreeView view(texts.texts, nullptr);
     view.update({}, std::nullopt, fetcher, {});
     EXPECT_FALSE(view.outline()->headerView()->isCheckboxLoading()) << "header not updated yet";
     EXPECT_TRUE(fetcher->sizeRequests.isEmpty());
@@ -91,7 +89,7 @@ TEST_F(FileTreeViewTest, AFirstEmptyUpdateLeavesTheOutlineUntouched)
 
 TEST_F(FileTreeViewTest, ANewCallbackAndFetcherAreTakenWithoutAReset)
 {
-    FileTreeView view(texts.texts, container, nullptr);
+    FileTreeView view(texts.texts, nullptr);
     QList<QSet<QString>> first;
     QList<QSet<QString>> second;
     view.update({rootFolder("A")}, QSet<QString>{}, fetcher, [&](const QSet<QString> &set) { first.append(set); });
@@ -114,7 +112,12 @@ TEST_F(FileTreeViewTest, FoldersToSynchroViewLoadsItsRootLevelWhenShownAndWrites
                                                          bound = value;
                                                          ++writes;
                                                      }),
-                              QSet<QString>{}, fetcher, texts.texts, container, nullptr);
+                              QSet<QString>{}, fetcher, texts.texts, nullptr);
+    // The host records each row click; the view reports the folder's new state after the write.
+    QList<std::pair<bool, int>> toggles;
+    QObject::connect(&view, &FoldersToSynchroView::folderToggled, [&](bool selected) {
+        toggles.append({selected, writes});
+    });
     EXPECT_EQ(view.fileTreeView()->minimumHeight(), 200);
     EXPECT_EQ(view.findChild<QLabel *>("onboardingAdvancedSettingsDriveExclusionDescription")->text(),
               "Select the folders to sync on this computer:");
@@ -130,13 +133,20 @@ TEST_F(FileTreeViewTest, FoldersToSynchroViewLoadsItsRootLevelWhenShownAndWrites
     view.fileTreeView()->outline()->headerCheckboxToggled();
     EXPECT_EQ(bound, QSet<QString>{});
     EXPECT_EQ(writes, 2);
+    EXPECT_TRUE(toggles.isEmpty()) << "the header's box is not a folder's";
+
+    FileTreeModel *model = view.fileTreeView()->outline()->model();
+    view.fileTreeView()->outline()->checkboxToggled(model->index(1, FileTreeModel::checkboxColumn));
+    EXPECT_EQ(bound, QSet<QString>{"B"});
+    view.fileTreeView()->outline()->checkboxToggled(model->index(1, FileTreeModel::checkboxColumn));
+    EXPECT_EQ(toggles, (QList<std::pair<bool, int>>{{false, 3}, {true, 4}}));
 }
 
 TEST_F(FileTreeViewTest, FoldersToSynchroViewLoadsOnItsFirstShowAndOnAnExplicitReloadOnly)
 {
     QSet<QString> bound;
     FoldersToSynchroView view(Binding<QSet<QString>>([&] { return bound; }, [&](const QSet<QString> &v) { bound = v; }),
-                              QSet<QString>{}, fetcher, texts.texts, container, nullptr);
+                              QSet<QString>{}, fetcher, texts.texts, nullptr);
     view.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.fileTreeView()->outline()->model()->rowCount() == 2; }));
 
@@ -161,7 +171,7 @@ TEST_F(FileTreeViewTest, FoldersToSynchroViewDropsItsFetchWhenItGoesOrReloads)
     fetcher->hold = true;
     auto view = std::make_unique<FoldersToSynchroView>(
         Binding<QSet<QString>>([] { return QSet<QString>{}; }, [](const QSet<QString> &) {}), QSet<QString>{}, fetcher,
-        texts.texts, container, nullptr);
+        texts.texts, nullptr);
     view->show();
     TestSupport::drainEvents();
     view->reload();
@@ -179,7 +189,7 @@ TEST_F(FileTreeViewTest, FoldersToSynchroViewWithoutAnInitialSetStaysPending)
 {
     QSet<QString> bound;
     FoldersToSynchroView view(Binding<QSet<QString>>([&] { return bound; }, [&](const QSet<QString> &v) { bound = v; }),
-                              std::nullopt, fetcher, texts.texts, container, nullptr);
+                              std::nullopt, fetcher, texts.texts, nullptr);
     view.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.fileTreeView()->outline()->model()->rowCount() == 2; }));
     EXPECT_TRUE(view.fileTreeView()->outline()->headerView()->isCheckboxLoading());

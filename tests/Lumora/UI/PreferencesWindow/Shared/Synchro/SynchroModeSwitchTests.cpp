@@ -136,3 +136,38 @@ TEST(SynchroModeSwitchTest, AnAnswerAfterTheSwitchIsGoneTouchesNothing)
         EXPECT_TRUE(w.events.isEmpty());
     }
 }
+
+TEST(SynchroModeSwitchTest, AnAnswerToThePickersAlertIsRecordedOnTheOwnersPage)
+{
+    struct Case {
+        const MatomoUtils::EventCategory &category;
+        UISynchroMode pending;
+        bool confirmed;
+        Platform::AnalyticsEvent event;
+    };
+    const std::vector<Case> cases{
+        {MatomoUtils::EventCategory::driveManagementPage(),
+         UISynchroMode::availableOffline,
+         true,
+         {QStringLiteral("driveManagementPage"), QStringLiteral("click"), QStringLiteral("confirmSyncModeSwitch"),
+          1.0f}},
+        {MatomoUtils::EventCategory::advancedSettingsPage(),
+         UISynchroMode::storeOnline,
+         true,
+         {QStringLiteral("advancedSettingsPage"), QStringLiteral("click"), QStringLiteral("confirmSyncModeSwitch"),
+          0.0f}},
+        {MatomoUtils::EventCategory::driveManagementPage(),
+         UISynchroMode::availableOffline,
+         false,
+         {QStringLiteral("driveManagementPage"), QStringLiteral("click"), QStringLiteral("cancelSyncModeSwitch"),
+          std::nullopt}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.event.name.toStdString() + " " + c.event.category.toStdString());
+        ModeSwitchWorld w;
+        w.modeSwitch->recordAnswer(c.category, c.pending, c.confirmed);
+        EXPECT_EQ(w.services.tracker->tracked, std::vector<Platform::AnalyticsEvent>{c.event});
+        EXPECT_EQ(w.sent(), 0) << "an answer sends nothing: the binding does";
+        EXPECT_TRUE(w.events.isEmpty());
+    }
+}
