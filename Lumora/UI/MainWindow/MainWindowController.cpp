@@ -202,6 +202,11 @@ bool MainWindowController::isEngineConnected() const
     return m_xpcConnectionProvider->guiConnectionState() == XPCConnectionState::connected;
 }
 
+Platform::GuardedOwner<MainWindowController> MainWindowController::guarded()
+{
+    return Platform::GuardedOwner<MainWindowController>(this, m_container.lifetime());
+}
+
 RouteDecisionTicket MainWindowController::decisionTicket() const
 {
     return RouteDecisionTicket(*m_router, [provider = m_xpcConnectionProvider] {
@@ -213,8 +218,7 @@ void MainWindowController::navigateAfterPreloading(XPCConnectionState state)
 {
     switch (state) {
     case XPCConnectionState::connected:
-        Platform::runDetached(routeWhenConnected(QPointer<MainWindowController>(this)),
-                              QStringLiteral("MainWindowController.routeWhenConnected"));
+        Platform::runDetached(routeWhenConnected(guarded()), QStringLiteral("MainWindowController.routeWhenConnected"));
         return;
     case XPCConnectionState::notConnected:
         navigate(WindowRoute::preloading(false));
@@ -268,11 +272,10 @@ void MainWindowController::handleUsersEmpty(bool isEmpty)
 
 void MainWindowController::windowDidBecomeMain()
 {
-    Platform::runDetached(recheckOnActivation(QPointer<MainWindowController>(this)),
-                          QStringLiteral("MainWindowController.recheckOnActivation"));
+    Platform::runDetached(recheckOnActivation(guarded()), QStringLiteral("MainWindowController.recheckOnActivation"));
 }
 
-QCoro::Task<> MainWindowController::routeWhenConnected(QPointer<MainWindowController> self)
+QCoro::Task<> MainWindowController::routeWhenConnected(Platform::GuardedOwner<MainWindowController> self)
 {
     const PermissionOutcome permissions = co_await presentPermissionsViewIfNecessary(self);
     if (!self || permissions != PermissionOutcome::nothingMissing)
@@ -282,7 +285,7 @@ QCoro::Task<> MainWindowController::routeWhenConnected(QPointer<MainWindowContro
         self->navigate(*route);
 }
 
-QCoro::Task<> MainWindowController::recheckOnActivation(QPointer<MainWindowController> self)
+QCoro::Task<> MainWindowController::recheckOnActivation(Platform::GuardedOwner<MainWindowController> self)
 {
     if (!self)
         co_return;
@@ -294,7 +297,7 @@ QCoro::Task<> MainWindowController::recheckOnActivation(QPointer<MainWindowContr
 }
 
 QCoro::Task<MainWindowController::PermissionOutcome>
-MainWindowController::presentPermissionsViewIfNecessary(QPointer<MainWindowController> self)
+MainWindowController::presentPermissionsViewIfNecessary(Platform::GuardedOwner<MainWindowController> self)
 {
     if (!self || !self->isEngineConnected())
         co_return PermissionOutcome::nothingMissing;
@@ -325,7 +328,7 @@ MainWindowController::presentPermissionsViewIfNecessary(QPointer<MainWindowContr
 }
 
 QCoro::Task<std::optional<WindowRoute>>
-MainWindowController::guessBestRouteWhenXPCIsConnected(QPointer<MainWindowController> self)
+MainWindowController::guessBestRouteWhenXPCIsConnected(Platform::GuardedOwner<MainWindowController> self)
 {
     if (!self)
         co_return std::nullopt;

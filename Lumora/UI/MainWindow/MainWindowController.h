@@ -4,6 +4,7 @@
 #include "Lumora/UI/MainMenu/SearchSheetTarget.h"
 #include "LumoraCore/ServerBridge/Cache/CoherentCacheObservable.h"
 #include "LumoraCore/ServerBridge/XPC/XPCConnectionState.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QCoro/QCoroTask>
@@ -78,11 +79,14 @@ private:
     RouteDecisionTicket decisionTicket() const;
 
     enum class PermissionOutcome : quint8 { nothingMissing, presented, dropped };
-    static QCoro::Task<> routeWhenConnected(QPointer<MainWindowController> self);
-    static QCoro::Task<> recheckOnActivation(QPointer<MainWindowController> self);
-    static QCoro::Task<PermissionOutcome> presentPermissionsViewIfNecessary(QPointer<MainWindowController> self);
+    // This controller with the guard its tasks ask after every answer.
+    Platform::GuardedOwner<MainWindowController> guarded();
+    static QCoro::Task<> routeWhenConnected(Platform::GuardedOwner<MainWindowController> self);
+    static QCoro::Task<> recheckOnActivation(Platform::GuardedOwner<MainWindowController> self);
+    static QCoro::Task<PermissionOutcome>
+    presentPermissionsViewIfNecessary(Platform::GuardedOwner<MainWindowController> self);
     static QCoro::Task<std::optional<WindowRoute>>
-    guessBestRouteWhenXPCIsConnected(QPointer<MainWindowController> self);
+    guessBestRouteWhenXPCIsConnected(Platform::GuardedOwner<MainWindowController> self);
 
     QuorvantixDI::SimpleResolvable &m_container;
     ScreenFactory m_makeScreen;

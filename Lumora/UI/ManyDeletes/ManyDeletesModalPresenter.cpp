@@ -17,6 +17,7 @@
 #include "Platform/Async/Spawn.h"
 #include "Platform/Network/UrlPath.h"
 #include "Platform/Workspace/URLOpening.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -138,11 +139,16 @@ void ManyDeletesModalPresenter::presentNextNotification()
         return;
     m_presented = m_pending.front();
     m_pending.pop_front();
-    Platform::runDetached(runPresentation(QPointer(this), *m_presented),
+    Platform::runDetached(runPresentation(Platform::GuardedOwner(this, m_services.container->lifetime()), *m_presented),
                           QStringLiteral("ManyDeletesModalPresenter.present"));
 }
 
-QCoro::Task<> ManyDeletesModalPresenter::runPresentation(QPointer<ManyDeletesModalPresenter> self,
+Platform::TaskGuard ManyDeletesModalPresenter::guard() const
+{
+    return Platform::TaskGuard(this, m_services.container->lifetime());
+}
+
+QCoro::Task<> ManyDeletesModalPresenter::runPresentation(Platform::GuardedOwner<ManyDeletesModalPresenter> self,
                                                          ManyDeletesNotification entry)
 {
     if (self->m_services.app)
@@ -156,18 +162,18 @@ QCoro::Task<> ManyDeletesModalPresenter::runPresentation(QPointer<ManyDeletesMod
 
 QCoro::Task<> ManyDeletesModalPresenter::presentNotification(ManyDeletesNotification entry)
 {
-    QPointer<ManyDeletesModalPresenter> self(this);
+    const Platform::TaskGuard guard = this->guard();
     const Logger logger(Logger::generalCategory(), *m_services.container);
     const QString id = QString::number(entry.syncDbId);
     const std::optional<Synchro> synchro = co_await m_services.coherentCache->getSynchro(entry.syncDbId);
-    if (!self)
+    if (!guard)
         co_return;
     if (!synchro) {
         logger.error(QStringLiteral("[LM] Synchro not found for syncDbId:") + id);
         co_return;
     }
     const std::optional<Drive> drive = co_await m_services.coherentCache->getDrive(synchro->driveDbId);
-    if (!self)
+    if (!guard)
         co_return;
     if (!drive) {
         logger.warning(QStringLiteral("[LM] Many deletes presentation skipped syncDbId=") + id +
@@ -185,7 +191,7 @@ QCoro::Task<> ManyDeletesModalPresenter::presentNotification(ManyDeletesNotifica
     if (type != hardLimitType)
         co_return;
     const std::optional<LMC::TooManyDeletesUserChoice> choice = co_await runHardLimitAlert(entry.nbFiles);
-    if (!self)
+    if (!guard)
         co_return;
     if (!choice) {
         logger.info(QStringLiteral("[LM] Many deletes confirmation aborted syncDbId=") + id);
@@ -196,11 +202,11 @@ QCoro::Task<> ManyDeletesModalPresenter::presentNotification(ManyDeletesNotifica
 
 QCoro::Task<> ManyDeletesModalPresenter::runSoftLimitAlert(quint64 nbFiles, qint32 driveId)
 {
-    QPointer<ManyDeletesModalPresenter> self(this);
+    const Platform::TaskGuard guard = this->guard();
     const ManyDeletesAlert question = ManyDeletesAlert::softLimit(*m_services.texts, nbFiles);
     showDockIcon();
     const int response = co_await runModal(question.alert, question.buttons);
-    if (!self)
+    if (!guard)
         co_return;
     if (response == secondButtonResponse) {
         closeAndDoNotAskAgain();
@@ -224,7 +230,7 @@ QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> ManyDeletesModalPresen
 
 QCoro::Task<int> ManyDeletesModalPresenter::runModal(AlertBox *alert, QList<QPointer<QAbstractButton>> buttons)
 {
-    QPointer<ManyDeletesModalPresenter> self(this);
+    const Platform::TaskGuard guard = this->guard();
     QWidget *parent = sheetParent(alert);
     // A sheet on that window, else a question blocking the whole application.
     SheetHost::configure(alert, parent, parent ? SheetModality::window : SheetModality::application);
@@ -252,7 +258,7 @@ QCoro::Task<int> ManyDeletesModalPresenter::runModal(AlertBox *alert, QList<QPoi
     // Without a nested event loop, whichever its modality.
     SheetHost::present(alert);
     const int response = co_await answered;
-    if (self) {
+    if (guard) {
         if (m_currentSheet == alert)
             m_currentSheet = nullptr;
         if (m_currentAlert == alert)
@@ -276,8 +282,11 @@ void ManyDeletesModalPresenter::closeAndDoNotAskAgain()
     Platform::runDetached(
         [](SettingsCaching *cache, ManyDeletesRequesting *engine,
            QuorvantixDI::SimpleResolvable *resolvable) -> QCoro::Task<> {
+            const Platform::TaskGuard guard(resolvable->lifetime());
             const Logger logger(Logger::generalCategory(), *resolvable);
             std::optional<ParametersInfo> settings = co_await cache->getSettings();
+            if (!guard)
+                co_return;
             if (!settings) {
                 logger.warning(QStringLiteral("[LM] Disable askBeforeDelete skipped reason=settingsUnavailable"));
                 co_return;
@@ -290,6 +299,8 @@ void ManyDeletesModalPresenter::closeAndDoNotAskAgain()
             } catch (...) {
                 failure = std::current_exception();
             }
+            if (!guard)
+                co_return;
             if (!failure) {
                 logger.info(QStringLiteral("[LM] Disable askBeforeDelete accepted"));
                 co_return;
@@ -308,12 +319,16 @@ QCoro::Task<> ManyDeletesModalPresenter::acknowledge(qint32 syncDbId, LMC::TooMa
     const bool goesOn = static_cast<qint32>(userChoice) == deleteOnlineChoice;
     logger.info(QStringLiteral("[LM] Many deletes decision syncDbId=") + id + QStringLiteral(" continue=") +
                 (goesOn ? QStringLiteral("true") : QStringLiteral("false")));
+    // The answer went to the engine whatever happens here; only the lines need the container.
+    const Platform::TaskGuard guard(container.lifetime());
     std::exception_ptr failure;
     try {
         co_await m_services.requests->acknowledgeManyDeletes(syncDbId, userChoice);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!guard)
+        co_return;
     if (!failure) {
         logger.info(QStringLiteral("[LM] Many deletes acknowledgment accepted syncDbId=") + id);
         co_return;

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/ServerBridge/Cache/ManyDeletesNotification.h"
 #include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 
 #include <QAbstractButton>
@@ -73,7 +74,9 @@ public:
 private:
     void abortCurrentModalIfNeeded();
     void presentNextNotification();
-    static QCoro::Task<> runPresentation(QPointer<ManyDeletesModalPresenter> self, ManyDeletesNotification entry);
+    Platform::TaskGuard guard() const;
+    static QCoro::Task<> runPresentation(Platform::GuardedOwner<ManyDeletesModalPresenter> self,
+                                         ManyDeletesNotification entry);
     QCoro::Task<> presentNotification(ManyDeletesNotification entry);
     QCoro::Task<> runSoftLimitAlert(quint64 nbFiles, qint32 driveId);
     QCoro::Task<std::optional<LMC::TooManyDeletesUserChoice>> runHardLimitAlert(quint64 nbFiles);

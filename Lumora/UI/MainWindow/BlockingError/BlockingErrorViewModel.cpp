@@ -8,9 +8,8 @@
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCacheObservable.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Workspace/URLOpening.h"
-
-#include <QPointer>
 
 namespace Lumora {
 
@@ -71,13 +70,13 @@ void BlockingErrorViewModel::handleAction()
 void BlockingErrorViewModel::restartSynchro(const MatomoUtils::EventCategory &category)
 {
     // Not cancelled with the pane; only the alert needs it.
-    auto restart = [](QPointer<BlockingErrorViewModel> self, std::shared_ptr<SynchroActing> actions, qint32 id,
-                      SynchroActionOrigin origin) -> QCoro::Task<> {
+    auto restart = [](Platform::GuardedOwner<BlockingErrorViewModel> self, std::shared_ptr<SynchroActing> actions,
+                      qint32 id, SynchroActionOrigin origin) -> QCoro::Task<> {
         const SynchroActionResult result = co_await actions->start(id, std::move(origin));
         if (result == SynchroActionResult::failed && self)
             self->setShowingGenericError(true);
     };
-    Platform::runDetached(restart(QPointer(this), m_actions.wrappedValue(),
+    Platform::runDetached(restart(Platform::GuardedOwner(this, m_container.lifetime()), m_actions.wrappedValue(),
                                   static_cast<qint32>(m_blockingError.synchro.dbId),
                                   SynchroActionOrigin::blockingErrorPane(category)),
                           QStringLiteral("restart blocked synchronisation"));

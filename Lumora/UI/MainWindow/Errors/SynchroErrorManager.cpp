@@ -18,11 +18,11 @@
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
 #include "Platform/Workspace/URLOpening.h"
 
 #include <QDir>
-#include <QPointer>
 
 namespace Lumora {
 
@@ -96,20 +96,19 @@ void SynchroErrorManager::handleConflicts(const QList<SynchroError> &errors)
 
 QCoro::Task<> SynchroErrorManager::tryToRestartSynchro(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     // The cell's button recorded the error's event; the service reports a failure once.
     const std::shared_ptr<SynchroActing> actions = m_container.resolve<SynchroActing>();
     const SynchroActionResult result =
         co_await actions->start(errorSynchroId(error.metadata.synchroDbId), SynchroActionOrigin::errorCell());
-    if (self && result == SynchroActionResult::failed)
-        self->setShowingGenericError(true);
+    if (guard && result == SynchroActionResult::failed)
+        setShowingGenericError(true);
 }
 
 QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     QuorvantixDI::SimpleResolvable *container = &m_container;
-    const std::weak_ptr<const void> containerLifetime = m_container.lifetime();
     std::exception_ptr failure;
     try {
         co_await ErrorJobs(container).refreshSyncErrors(errorSynchroId(error.metadata.synchroDbId));
@@ -119,10 +118,10 @@ QCoro::Task<> SynchroErrorManager::refreshErrors(SynchroError error)
     if (!failure)
         co_return;
     // The request layer logged its own lines and put back the status it showed.
-    if (!containerLifetime.expired())
+    if (guard.containerAlive())
         SentryDebug::captureError(QString::fromLatin1(kRefreshErrorsFailedReport), failure, *container);
-    if (self)
-        self->setShowingGenericError(true);
+    if (guard)
+        setShowingGenericError(true);
 }
 
 QCoro::Task<bool> SynchroErrorManager::synchronizeOffline(SynchroError error)
@@ -211,10 +210,10 @@ std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinat
 
 QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroFolder(qint64 synchroDbId, QString notFoundLine)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const Logger logger(Logger::xpcCategory(), m_container);
     std::optional<QString> localPath = co_await synchroLocalPath(synchroDbId, m_container.resolve<CoherentCache>());
-    if (!self)
+    if (!guard)
         co_return std::nullopt;
     if (!localPath)
         logger.error(notFoundLine.arg(synchroDbId));
@@ -223,11 +222,11 @@ QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroFolder(qint64 sy
 
 QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const Logger logger(Logger::xpcCategory(), m_container);
     const std::optional<QString> localPath = co_await synchroFolder(
         error.metadata.synchroDbId, QStringLiteral("[LM] Cannot open sync parent folder: sync %1 was not found"));
-    if (!self || !localPath)
+    if (!guard || !localPath)
         co_return;
     const QUrl parent = errorItemFolder(errorDirectoryURL(*localPath));
     if (!m_container.resolve<Platform::URLOpening>()->open(parent))
@@ -236,7 +235,7 @@ QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
 
 QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const Logger logger(Logger::xpcCategory(), m_container);
     const QString destinationPath = error.metadata.destinationPath;
     if (destinationPath.isEmpty()) {
@@ -246,7 +245,7 @@ QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
         co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found"));
-    if (!self || !localPath)
+    if (!guard || !localPath)
         co_return;
     const std::optional<QUrl> folder =
         rescueFolderURL(destinationPath, *localPath, *m_container.resolve<NodeURLGenerator>());
@@ -274,9 +273,9 @@ QCoro::Task<> SynchroErrorManager::openItemRemotely(SynchroError error)
     const std::optional<QString> remoteId = error.metadata.nodeId.remote;
     if (!remoteId)
         co_return;
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<Drive> drive = co_await getDrive(error);
-    if (!self || !drive)
+    if (!guard || !drive)
         co_return;
     openURL(m_container.resolve<NodeURLGenerator>()->remoteURL(*remoteId, drive->driveId));
 }
@@ -288,37 +287,37 @@ QCoro::Task<> SynchroErrorManager::renameItem(SynchroError error)
         co_return;
     }
     // Launching the file would not let the user rename it: show it selected instead.
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<QUrl> item = co_await itemLocation(std::move(error), Location::item);
-    if (!self || !item)
+    if (!guard || !item)
         co_return;
     co_await m_container.resolve<Platform::FileManagerRevealing>()->reveal(item->toLocalFile());
 }
 
 QCoro::Task<> SynchroErrorManager::openFolder(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<QUrl> item = co_await itemLocation(std::move(error), Location::item);
-    if (self && item)
+    if (guard && item)
         openURL(*item);
 }
 
 QCoro::Task<> SynchroErrorManager::openParentFolder(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<QUrl> folder = co_await itemLocation(std::move(error), Location::parent);
-    if (self && folder)
+    if (guard && folder)
         openURL(*folder);
 }
 
 QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError error, Location location)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const Logger logger(Logger::xpcCategory(), m_container);
     const qint64 synchroDbId = error.metadata.synchroDbId;
     const std::optional<QString> localPath =
         co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open item location: sync %1 was not found"));
-    if (!self || !localPath)
+    if (!guard || !localPath)
         co_return std::nullopt;
     const std::optional<QUrl> item = itemURL(error.metadata.path, *localPath, *m_container.resolve<NodeURLGenerator>());
     if (!item) {
@@ -330,18 +329,18 @@ QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError 
 
 QCoro::Task<> SynchroErrorManager::openShopURL(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<Drive> drive = co_await getDrive(std::move(error));
-    if (!self || !drive)
+    if (!guard || !drive)
         co_return;
     openURL(m_container.resolve<NodeURLGenerator>()->shopURL(drive->driveId));
 }
 
 QCoro::Task<> SynchroErrorManager::openWebPageDrive(SynchroError error)
 {
-    QPointer<SynchroErrorManager> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<Drive> drive = co_await getDrive(std::move(error));
-    if (!self || !drive)
+    if (!guard || !drive)
         co_return;
     openURL(URLConstants::lumora(*m_container.resolve<ServiceHosts>(), drive->driveId));
 }

@@ -1,15 +1,15 @@
 #include "Lumora/UI/MainWindow/Home/SynchroStatusViewModel.h"
 
 #include "Platform/Async/Spawn.h"
-
-#include <QPointer>
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
 SynchroStatusViewModel::SynchroStatusViewModel(HomeState state, std::optional<qint64> synchroDbId, bool isConverting,
                                                QuorvantixDI::SimpleResolvable &container, QObject *parent)
     : QObject(parent), m_state(state), m_synchroDbId(synchroDbId), m_isConverting(isConverting), m_actions(&container),
-      m_matomo(&container), m_router(&container)
+      m_matomo(&container), m_router(&container), m_containerLifetime(container.lifetime())
 {
 }
 
@@ -54,7 +54,7 @@ void SynchroStatusViewModel::didTapStateButton()
 void SynchroStatusViewModel::resumeSynchro()
 {
     // Runs to its end even when the card goes away; only the alert needs the card.
-    auto resume = [](QPointer<SynchroStatusViewModel> self, std::shared_ptr<SynchroActing> actions,
+    auto resume = [](Platform::GuardedOwner<SynchroStatusViewModel> self, std::shared_ptr<SynchroActing> actions,
                      std::optional<qint32> id) -> QCoro::Task<> {
         const SynchroActionResult result = co_await actions->start(id, SynchroActionOrigin::homeStatusCard());
         if (result == SynchroActionResult::failed && self)
@@ -62,7 +62,7 @@ void SynchroStatusViewModel::resumeSynchro()
     };
     const std::optional<qint32> id =
         m_synchroDbId ? std::optional(static_cast<qint32>(*m_synchroDbId)) : std::optional<qint32>();
-    Platform::runDetached(resume(QPointer(this), m_actions.wrappedValue(), id),
+    Platform::runDetached(resume(Platform::GuardedOwner(this, m_containerLifetime), m_actions.wrappedValue(), id),
                           QStringLiteral("resume synchronisation"));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 namespace Lumora {
@@ -51,6 +52,7 @@ private:
     QuorvantixDI::LazyInjectService<SynchroActing> m_actions;
     QuorvantixDI::LazyInjectService<MatomoUtils> m_matomo;
     QuorvantixDI::LazyInjectService<ViewRouter<MainViewTab>> m_router;
+    std::weak_ptr<const void> m_containerLifetime;
 };
 
 } // namespace Lumora

@@ -80,26 +80,27 @@ QList<NewSyncCandidate> withDistinctFolders(QList<PreparedCandidate> prepared)
     return candidates;
 }
 
-QCoro::Task<std::optional<PreparedCandidate>> prepareCandidate(std::shared_ptr<DriveSelectionViewModel> self,
-                                                               std::shared_ptr<CoherentCache> cache,
-                                                               std::shared_ptr<SyncCreator> creator,
-                                                               UIAvailableDrive drive)
+QCoro::Task<std::optional<PreparedCandidate>>
+prepareCandidate(Platform::TaskGuard guard, const DriveSelectionViewModel *self, std::shared_ptr<CoherentCache> cache,
+                 std::shared_ptr<SyncCreator> creator, UIAvailableDrive drive)
 {
     if (indexOfDriveId(self->availableDrives(), drive.id()) < 0)
         co_return std::nullopt;
     const std::optional<AvailableDrive> cached = co_await cache->getAvailableDrive(qint32(drive.id()));
-    if (!cached)
+    if (!cached || !guard)
         co_return std::nullopt;
     const SyncOrigin origin = SyncOrigin::availableDrive(*cached);
-    const auto configuration = self->synchroConfigurations().constFind(drive.id());
-    const bool configured = configuration != self->synchroConfigurations().constEnd();
-    std::optional<QUrl> folder = configured ? configuration->localFolder.url : std::nullopt;
+    // A copy: the configurations may grow, or the model go, while the folder is asked for.
+    const auto entry = self->synchroConfigurations().constFind(drive.id());
+    const std::optional<SynchroConfiguration> configuration =
+        entry != self->synchroConfigurations().constEnd() ? std::optional<SynchroConfiguration>(*entry) : std::nullopt;
+    std::optional<QUrl> folder = configuration ? configuration->localFolder.url : std::nullopt;
     const bool isDefaultFolder = !folder || configuration->localFolder.isDefault;
     if (!folder)
         folder = co_await creator->preferredLocalPath(cached->name);
     co_return PreparedCandidate{NewSyncCandidate{origin, SyncRemoteFolder::lumoraRoot(), folder,
-                                                 configured ? configuration->blackList : QStringList(),
-                                                 configured ? configuration->useNimbra : true},
+                                                 configuration ? configuration->blackList : QStringList(),
+                                                 configuration ? configuration->useNimbra : true},
                                 isDefaultFolder};
 }
 
@@ -221,23 +222,37 @@ QCoro::Task<> DriveSelectionViewModel::loadAvailableDrives()
         m_flowCoordinator->navigate(OnboardingStep::login());
         co_return;
     }
-    co_await DriveJobs(&m_container).availableDrives(qint32(user->dbId));
-    co_await SyncJobs(&m_container).availableSync();
+    const Platform::TaskGuard guard = this->guard();
+    QuorvantixDI::SimpleResolvable &container = m_container;
+    co_await DriveJobs(&container).availableDrives(qint32(user->dbId));
+    if (!guard)
+        co_return;
+    co_await SyncJobs(&container).availableSync();
+}
+
+Platform::TaskGuard DriveSelectionViewModel::guard() const
+{
+    return Platform::TaskGuard(Platform::SharedOwner{weak_from_this()}, m_container.lifetime());
 }
 
 void DriveSelectionViewModel::refresh()
 {
-    Platform::spawnNextTurn([self = shared_from_this()] { return load(self); },
+    Platform::spawnNextTurn([guard = guard(), self = this] { return load(guard, self); },
                             QStringLiteral("DriveSelectionViewModel.loadAvailableDrives"));
 }
 
-QCoro::Task<> DriveSelectionViewModel::load(std::shared_ptr<DriveSelectionViewModel> self)
+QCoro::Task<> DriveSelectionViewModel::load(Platform::TaskGuard guard, DriveSelectionViewModel *self)
 {
+    if (!guard)
+        co_return;
     try {
         co_await self->loadAvailableDrives();
     } catch (const std::exception &error) {
-        SentryDebug::captureError(QStringLiteral("[LM] Failed to load the available drives"), error, self->m_container);
-        self->m_isShowingError = true;
+        if (guard) {
+            SentryDebug::captureError(QStringLiteral("[LM] Failed to load the available drives"), error,
+                                      self->m_container);
+            self->m_isShowingError = true;
+        }
     }
 }
 
@@ -295,12 +310,14 @@ void DriveSelectionViewModel::startSynchronization()
 {
     if (selectedDrives().isEmpty() && synchronizedDrives().isEmpty())
         return;
-    Platform::spawnNextTurn([self = shared_from_this()] { return prepareSynchronizations(self); },
+    Platform::spawnNextTurn([guard = guard(), self = this] { return prepareSynchronizations(guard, self); },
                             QStringLiteral("DriveSelectionViewModel.startSynchronization"));
 }
 
-QCoro::Task<> DriveSelectionViewModel::prepareSynchronizations(std::shared_ptr<DriveSelectionViewModel> self)
+QCoro::Task<> DriveSelectionViewModel::prepareSynchronizations(Platform::TaskGuard guard, DriveSelectionViewModel *self)
 {
+    if (!guard)
+        co_return;
     self->m_isLoading = true;
     // By name, so the drives are created, and their folders resolved, in the order shown.
     QList<UIAvailableDrive> selected = self->selectedDrives();
@@ -311,13 +328,17 @@ QCoro::Task<> DriveSelectionViewModel::prepareSynchronizations(std::shared_ptr<D
     try {
         // Named, not a temporary of the co_await expression: GCC 12 destroys a temporary closure's
         // captures twice there.
-        auto prepare = [self, cache, creator](const UIAvailableDrive &drive) {
-            return prepareCandidate(self, cache, creator, drive);
+        auto prepare = [guard, self, cache, creator](const UIAvailableDrive &drive) {
+            return prepareCandidate(guard, self, cache, creator, drive);
         };
         QList<PreparedCandidate> prepared =
             co_await QuorvantixConcurrency::concurrentCompactMap(selected, std::move(prepare));
+        if (!guard)
+            co_return;
         candidates = withDistinctFolders(std::move(prepared));
     } catch (const std::exception &error) {
+        if (!guard)
+            co_return;
         SentryDebug::captureError(QStringLiteral("[LM] Failed to prepare the synchronisations"), error,
                                   self->m_container);
     }
@@ -326,6 +347,7 @@ QCoro::Task<> DriveSelectionViewModel::prepareSynchronizations(std::shared_ptr<D
         self->m_isShowingError = true;
         co_return;
     }
+    // The move replaces this page; the coordinator guards its own move.
     self->m_flowCoordinator->setSynchronizations(std::move(*candidates));
     co_await self->m_flowCoordinator->navigateToNextStepOrFinish();
 }

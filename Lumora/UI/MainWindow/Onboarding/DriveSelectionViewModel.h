@@ -7,6 +7,7 @@
 #include "LumoraCore/Services/SyncCreation/SyncCreator.h"
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
 #include "LumoraCoreUI/DisplayValues/UIDrive.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
 #include "QuorvantixDI/LazyInjectService.h"
@@ -35,7 +36,8 @@ inline constexpr char kOpenOffersWeb[] = "openOffersWeb";
 // ticks and one configuration per drive ever listed; Continue turns the ticked drives into the
 // candidates the creation step creates. The user is the coordinator's at construction. The
 // selection is kept by drive id and follows the listed drives, so a drive renamed while ticked
-// stays ticked. GUI thread only; made with std::make_shared.
+// stays ticked. Its tasks never keep it alive: one whose screen went stops at its next answer.
+// GUI thread only; made with std::make_shared.
 class DriveSelectionViewModel final : public std::enable_shared_from_this<DriveSelectionViewModel> {
 public:
     DriveSelectionViewModel(std::shared_ptr<OnboardingFlowCoordinator> flowCoordinator,
@@ -99,8 +101,9 @@ private:
                                    const UsersObservation::Users &snapshot);
     void setAvailableDrives(QList<UIAvailableDrive> drives);
     void generateConfigurations(const QList<UIAvailableDrive> &drives);
-    static QCoro::Task<> prepareSynchronizations(std::shared_ptr<DriveSelectionViewModel> self);
-    static QCoro::Task<> load(std::shared_ptr<DriveSelectionViewModel> self);
+    Platform::TaskGuard guard() const;
+    static QCoro::Task<> prepareSynchronizations(Platform::TaskGuard guard, DriveSelectionViewModel *self);
+    static QCoro::Task<> load(Platform::TaskGuard guard, DriveSelectionViewModel *self);
 
     QuorvantixDI::LazyInjectService<SyncCreator> m_syncCreator;
     QuorvantixDI::LazyInjectService<CoherentCache> m_coherentCache;

@@ -93,10 +93,15 @@ void LoginViewModel::didDismissError()
     m_isShowingError = false;
 }
 
+Platform::TaskGuard LoginViewModel::guard() const
+{
+    return Platform::TaskGuard(Platform::SharedOwner{weak_from_this()}, m_container.lifetime());
+}
+
 void LoginViewModel::didCompleteLoginWith(const QString &code, const QString &verifier)
 {
     // The label names no part of the exchange: a failure line must not carry the code.
-    Platform::runDetached(exchangeCode(shared_from_this(), code, verifier),
+    Platform::runDetached(exchangeCode(guard(), this, code, verifier),
                           QStringLiteral("LoginViewModel.didCompleteLogin"));
 }
 
@@ -108,34 +113,64 @@ void LoginViewModel::didFailLoginWith(std::exception_ptr error)
     handleLoginFailure(error);
 }
 
-QCoro::Task<> LoginViewModel::exchangeCode(std::shared_ptr<LoginViewModel> self, QString code, QString verifier)
+QCoro::Task<> LoginViewModel::exchangeCode(Platform::TaskGuard guard, LoginViewModel *self, QString code,
+                                           QString verifier)
 {
+    // What the outcome needs besides the model, taken now: the model may go while the engine
+    // answers, the signed-in user and the restart still matter.
+    QuorvantixDI::SimpleResolvable &container = self->m_container;
+    const std::weak_ptr<OnboardingFlowCoordinator> flowCoordinator = self->m_flowCoordinator;
     self->m_loginState = LoginState::loadingUser;
     std::optional<qint32> userDbId;
     std::exception_ptr failure;
     try {
-        userDbId = co_await LoginJob(&self->m_container).login(std::move(code), std::move(verifier));
+        userDbId = co_await LoginJob(&container).login(std::move(code), std::move(verifier));
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!guard.containerAlive())
+        co_return;
     if (failure) {
-        self->m_loginState = LoginState::idle;
-        self->handleLoginFailure(failure);
+        if (guard) {
+            self->m_loginState = LoginState::idle;
+            self->handleLoginFailure(failure);
+        }
         co_return;
     }
-    self->observeUser(*userDbId);
-    co_await restartSyncs(self, *userDbId);
+    if (guard)
+        self->observeUser(*userDbId);
+    else
+        takeKnownUser(flowCoordinator, container, *userDbId);
+    co_await restartSyncs(container, *userDbId);
 }
 
-QCoro::Task<> LoginViewModel::restartSyncs(std::shared_ptr<LoginViewModel> self, qint32 userDbId)
+void LoginViewModel::takeKnownUser(const std::weak_ptr<OnboardingFlowCoordinator> &flowCoordinator,
+                                   QuorvantixDI::SimpleResolvable &container, qint32 userDbId)
 {
+    // Nobody is left to wait for a user the mirror lacks; an onboarding already past sign-in is
+    // not this sign-in's any more.
+    const std::shared_ptr<OnboardingFlowCoordinator> coordinator = flowCoordinator.lock();
+    if (!coordinator || coordinator->currentStep() != OnboardingStep::login())
+        return;
+    const std::optional<User> known =
+        UsersObservation::user(container.resolve<CoherentCacheObservable>()->usersSnapshot(), userDbId);
+    if (!known)
+        return;
+    coordinator->setCurrentUser(UIUser(*known));
+    Platform::runDetached(coordinator->navigateToNextStepOrFinish(), QStringLiteral("LoginViewModel.takeKnownUser"));
+}
+
+QCoro::Task<> LoginViewModel::restartSyncs(QuorvantixDI::SimpleResolvable &container, qint32 userDbId)
+{
+    const Platform::TaskGuard guard(container.lifetime());
     try {
-        co_await SyncJobs(&self->m_container).syncStartAfterLoginJob(userDbId);
+        co_await SyncJobs(&container).syncStartAfterLoginJob(userDbId);
     } catch (...) {
-        Logger(Logger::generalCategory(), self->m_container)
-            .error(QStringLiteral("Failed to restart synchronizations after login for userDbId=%1: %2")
-                       .arg(userDbId)
-                       .arg(Platform::failureText(std::current_exception())));
+        if (guard)
+            Logger(Logger::generalCategory(), container)
+                .error(QStringLiteral("Failed to restart synchronizations after login for userDbId=%1: %2")
+                           .arg(userDbId)
+                           .arg(Platform::failureText(std::current_exception())));
     }
 }
 
@@ -162,10 +197,10 @@ void LoginViewModel::handleConnectedUser(const std::optional<User> &user)
         return;
     }
     m_flowCoordinator->setCurrentUser(UIUser(*user));
-    Platform::runDetached(moveOn(shared_from_this()), QStringLiteral("LoginViewModel.handleConnectedUser"));
+    Platform::runDetached(moveOn(guard(), this), QStringLiteral("LoginViewModel.handleConnectedUser"));
 }
 
-QCoro::Task<> LoginViewModel::moveOn(std::shared_ptr<LoginViewModel> self)
+QCoro::Task<> LoginViewModel::moveOn(Platform::TaskGuard guard, LoginViewModel *self)
 {
     // Another report of the user, another sign-in's observation or another path may have left
     // the step already.
@@ -175,10 +210,12 @@ QCoro::Task<> LoginViewModel::moveOn(std::shared_ptr<LoginViewModel> self)
     try {
         co_await self->m_flowCoordinator->navigateToNextStepOrFinish();
     } catch (...) {
-        self->m_isMovingOn = false;
+        if (guard)
+            self->m_isMovingOn = false;
         throw;
     }
-    self->m_isMovingOn = false;
+    if (guard)
+        self->m_isMovingOn = false;
 }
 
 void LoginViewModel::handleLoginFailure(const std::exception_ptr &error)

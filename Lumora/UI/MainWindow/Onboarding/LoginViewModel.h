@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Models/DTOs/User.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
 #include "QuorvantixLogin/QuorvantixLoginDelegate.h"
@@ -32,7 +33,8 @@ inline constexpr char kReOpenLoginWeb[] = "reOpenLoginWeb";
 // The sign-in step's work: the browser sign-in, the engine's exchange of its code, then the wait
 // for the engine's user in the mirror, which becomes the coordinator's user and moves the
 // onboarding on while the sign-in step is still the current one. The login service holds the
-// model as its delegate while a sign-in runs, so a model that started one outlives its screen.
+// model as its delegate while the browser is out; its tasks never keep it, so a sign-in whose
+// screen went still hands a user the mirror already holds to an onboarding left at sign-in.
 // The code and its verifier go to the engine and nowhere else. GUI thread only; made with
 // std::make_shared.
 class LoginViewModel final : public Quorvantix::QuorvantixLoginDelegate,
@@ -69,9 +71,12 @@ private:
     void observeUser(qint32 userDbId);
     void handleConnectedUser(const std::optional<User> &user);
     void handleLoginFailure(const std::exception_ptr &error);
-    static QCoro::Task<> exchangeCode(std::shared_ptr<LoginViewModel> self, QString code, QString verifier);
-    static QCoro::Task<> restartSyncs(std::shared_ptr<LoginViewModel> self, qint32 userDbId);
-    static QCoro::Task<> moveOn(std::shared_ptr<LoginViewModel> self);
+    Platform::TaskGuard guard() const;
+    static QCoro::Task<> exchangeCode(Platform::TaskGuard guard, LoginViewModel *self, QString code, QString verifier);
+    static void takeKnownUser(const std::weak_ptr<OnboardingFlowCoordinator> &flowCoordinator,
+                              QuorvantixDI::SimpleResolvable &container, qint32 userDbId);
+    static QCoro::Task<> restartSyncs(QuorvantixDI::SimpleResolvable &container, qint32 userDbId);
+    static QCoro::Task<> moveOn(Platform::TaskGuard guard, LoginViewModel *self);
 
     std::shared_ptr<OnboardingFlowCoordinator> m_flowCoordinator;
     QuorvantixDI::SimpleResolvable &m_container;

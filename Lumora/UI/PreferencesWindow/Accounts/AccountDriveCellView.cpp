@@ -8,6 +8,8 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
+#include "Platform/Async/TaskGuard.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,6 +146,7 @@ QCoro::Task<> AccountDriveCellView::handleUpdatedConfigurations(QPointer<Account
         self->hideSynchronizeDriveSheet();
         co_return;
     }
+    const Platform::TaskGuard guard(self.data(), self->m_services.container->lifetime());
     // Held here: the row may go while the engine works (the drive it creates moves it to the
     // other list).
     const std::shared_ptr<const AccountsViewModel> viewModel = self->m_services.viewModel;
@@ -155,7 +158,7 @@ QCoro::Task<> AccountDriveCellView::handleUpdatedConfigurations(QPointer<Account
         // The creation logs its own failure; the user gets the generic alert.
         failed = true;
     }
-    if (!self)
+    if (!guard)
         co_return;
     self->hideSynchronizeDriveSheet();
     // Once the sheet has gone: two modal windows never open over each other.

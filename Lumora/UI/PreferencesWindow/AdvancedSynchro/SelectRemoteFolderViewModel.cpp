@@ -5,6 +5,7 @@
 #include "LumoraCore/Sentry/SentryDebug.h"
 #include "LumoraCore/ServerBridge/Cache/Protocols/CoherentCache.h"
 #include "LumoraCore/ServerBridge/Jobs/NodeJobs.h"
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
@@ -44,17 +45,19 @@ Binding<bool> SelectRemoteFolderViewModel::isShowingGenericErrorBinding()
 QCoro::Task<std::vector<FileTreeItem>>
 SelectRemoteFolderViewModel::fetchSubFolders(QPointer<SelectRemoteFolderViewModel> self, FileTreeItem item)
 {
+    // The tree may ask after its page went: nothing to list then.
     if (!self)
         co_return {};
     QuorvantixDI::SimpleResolvable &container = self->m_container;
+    const Platform::TaskGuard guard(self.data(), container.lifetime());
     const std::optional<Drive> drive = co_await remoteFolderCachedDrive(container, self->m_drive.dbId);
-    if (!self || !drive)
+    if (!guard || !drive)
         co_return {};
     QList<NodeInfo> nodes;
     try {
         nodes = co_await NodeJobs(&container).getNodeSubfolders(drive->userDbId, drive->driveId, item.id(), true);
     } catch (...) {
-        if (self)
+        if (guard)
             SentryDebug::captureError(QStringLiteral("[LM] Failed to list the remote subfolders"),
                                       std::current_exception(), container);
         co_return {};
@@ -86,18 +89,20 @@ SelectRemoteFolderViewModel::createFolder(QPointer<SelectRemoteFolderViewModel> 
         co_return std::nullopt;
     }
     QuorvantixDI::SimpleResolvable &container = self->m_container;
+    const Platform::TaskGuard guard(self.data(), container.lifetime());
     const std::optional<Drive> drive = co_await remoteFolderCachedDrive(container, self->m_drive.dbId);
-    if (!self || !drive)
+    if (!guard || !drive)
         co_return std::nullopt;
     const NodeJobs jobs(&container);
     std::optional<NodeInfo> created;
     QString nodeId;
     try {
         nodeId = co_await jobs.createMissingFolders(drive->userDbId, drive->driveId, parent.id(), name);
-        created = co_await jobs.getNodeInfo(drive->userDbId, drive->driveId, nodeId, true);
+        if (guard)
+            created = co_await jobs.getNodeInfo(drive->userDbId, drive->driveId, nodeId, true);
     } catch (...) {
     }
-    if (!self)
+    if (!guard)
         co_return std::nullopt;
     if (!created) {
         self->setShowingGenericError(true);

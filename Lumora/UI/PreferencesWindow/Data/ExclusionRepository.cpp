@@ -4,6 +4,7 @@
 #include "LumoraCore/Models/DTOs/ExclusionTemplateInfo.h"
 #include "LumoraCore/ServerBridge/Jobs/ExclusionAppJobs.h"
 #include "LumoraCore/ServerBridge/Jobs/ExclusionTemplateJobs.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
 
@@ -42,7 +43,7 @@ ExclusionRepository::~ExclusionRepository() = default;
 
 QCoro::Task<> ExclusionRepository::refreshData()
 {
-    const QPointer<ExclusionRepository> self(this);
+    const Platform::GuardedOwner<ExclusionRepository> self = guarded();
     const ExclusionTemplateJobs templateJobs(&m_container);
     const ExclusionAppJobs appJobs(&m_container);
     const QList<ExclusionTemplateInfo> userTemplates = co_await templateJobs.getExclusionTemplateList(false);
@@ -70,7 +71,7 @@ template <class Item>
 QCoro::Task<> ExclusionRepository::updateItems(QList<Item> UIExclusionInfo::*list, QList<Item> items,
                                                Remote<Item> remote)
 {
-    const QPointer<ExclusionRepository> self(this);
+    const Platform::GuardedOwner<ExclusionRepository> self = guarded();
     const QList<Item> previous = m_exclusionInfo.value().*list;
     assign(list, items);
     try {
@@ -106,6 +107,11 @@ QCoro::Task<> ExclusionRepository::updateTemplates(QList<UIExclusionTemplateInfo
 QCoro::Task<> ExclusionRepository::updateApps(QList<UIExclusionAppInfo> updatedApps)
 {
     return updateItems(&UIExclusionInfo::userExcludedApps, std::move(updatedApps), &sendUserApps);
+}
+
+Platform::GuardedOwner<ExclusionRepository> ExclusionRepository::guarded()
+{
+    return Platform::GuardedOwner<ExclusionRepository>(this, m_container.lifetime());
 }
 
 } // namespace Lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LumoraCoreUI/DisplayValues/Parameters/UIExclusionInfo.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Published.h"
 
 #include <QCoro/QCoroTask>
@@ -41,6 +42,8 @@ public:
     QCoro::Task<> updateApps(QList<UIExclusionAppInfo> updatedApps);
 
 private:
+    // This object with the guard its tasks ask after every answer.
+    Platform::GuardedOwner<ExclusionRepository> guarded();
     template <class Item>
     using Remote = QCoro::Task<> (*)(QuorvantixDI::SimpleResolvable *container, QList<Item> items);
 

@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Logging/Logger.h"
 #include "LumoraCore/ServerBridge/Cache/SettingsCaching.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <initializer_list>
 #include <utility>
@@ -100,7 +101,7 @@ QString PreferencesRepository::settingName(UIDistributionChannel UIParametersInf
 
 QCoro::Task<> PreferencesRepository::refreshData()
 {
-    const QPointer<PreferencesRepository> self(this);
+    const Platform::GuardedOwner<PreferencesRepository> self = guarded();
     const std::shared_ptr<SettingsCaching> cache = m_settingsCache.wrappedValue();
     co_await cache->refresh();
     const std::optional<ParametersInfo> settings = co_await cache->getSettings();
@@ -113,14 +114,14 @@ QCoro::Task<> PreferencesRepository::write(QString name, Change change)
 {
     logInfo(requestedLine(name));
     Platform::OneShot<> done;
-    m_writes.enqueue([self = QPointer<PreferencesRepository>(this), name, change = std::move(change), done] {
+    m_writes.enqueue([self = guarded(), name, change = std::move(change), done] {
         return runQueuedWrite(self, name, change, done);
     });
     co_await done;
 }
 
-QCoro::Task<> PreferencesRepository::runQueuedWrite(QPointer<PreferencesRepository> self, QString name, Change change,
-                                                    Platform::OneShot<> done)
+QCoro::Task<> PreferencesRepository::runQueuedWrite(Platform::GuardedOwner<PreferencesRepository> self, QString name,
+                                                    Change change, Platform::OneShot<> done)
 {
     try {
         co_await persist(self, name, std::move(change));
@@ -135,7 +136,8 @@ QCoro::Task<> PreferencesRepository::runQueuedWrite(QPointer<PreferencesReposito
     }
 }
 
-QCoro::Task<> PreferencesRepository::persist(QPointer<PreferencesRepository> self, QString name, Change change)
+QCoro::Task<> PreferencesRepository::persist(Platform::GuardedOwner<PreferencesRepository> self, QString name,
+                                             Change change)
 {
     if (!self)
         throw SettingsUnavailable();
@@ -175,6 +177,11 @@ void PreferencesRepository::logInfo(const QString &line) const
 void PreferencesRepository::logWarning(const QString &line) const
 {
     Logger(Logger::generalCategory(), m_container).warning(line);
+}
+
+Platform::GuardedOwner<PreferencesRepository> PreferencesRepository::guarded()
+{
+    return Platform::GuardedOwner<PreferencesRepository>(this, m_container.lifetime());
 }
 
 } // namespace Lumora

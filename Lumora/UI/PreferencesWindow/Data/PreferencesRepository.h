@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/DisplayValues/Parameters/UIParametersInfo.h"
 #include "Platform/Async/OneShot.h"
 #include "Platform/Async/SerialTaskQueue.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Reactive/Published.h"
 #include "QuorvantixDI/LazyInjectService.h"
 
@@ -78,12 +79,14 @@ public:
     static QString settingName(UIDistributionChannel UIParametersInfo::*setting);
 
 private:
+    // This object with the guard its tasks ask after every answer.
+    Platform::GuardedOwner<PreferencesRepository> guarded();
     using Change = std::function<void(UIParametersInfo &)>;
 
     QCoro::Task<> write(QString name, Change change);
-    static QCoro::Task<> runQueuedWrite(QPointer<PreferencesRepository> self, QString name, Change change,
+    static QCoro::Task<> runQueuedWrite(Platform::GuardedOwner<PreferencesRepository> self, QString name, Change change,
                                         Platform::OneShot<> done);
-    static QCoro::Task<> persist(QPointer<PreferencesRepository> self, QString name, Change change);
+    static QCoro::Task<> persist(Platform::GuardedOwner<PreferencesRepository> self, QString name, Change change);
     void logInfo(const QString &line) const;
     void logWarning(const QString &line) const;
 

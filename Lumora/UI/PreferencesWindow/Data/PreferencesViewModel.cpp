@@ -2,6 +2,7 @@
 
 #include "LumoraCore/ServerBridge/Jobs/DriveJobs.h"
 #include "Platform/Async/Spawn.h"
+#include "QuorvantixDI/SimpleResolver.h"
 
 #include <QSet>
 
@@ -120,7 +121,7 @@ void PreferencesViewModel::updateUsers(const Users &users)
 
 void PreferencesViewModel::fetchInitialData()
 {
-    const QPointer<PreferencesViewModel> self(this);
+    const Platform::GuardedOwner<PreferencesViewModel> self = guarded();
     Platform::spawnNextTurn([self] { return runFetchInitialData(self); },
                             QStringLiteral("PreferencesViewModel initial data"));
 }
@@ -130,10 +131,10 @@ QCoro::Task<> PreferencesViewModel::refreshData()
     std::vector<qint32> userDbIds;
     for (const UIUser &user : users())
         userDbIds.push_back(qint32(user.id()));
-    co_await requestAvailableDrives(QPointer<PreferencesViewModel>(this), std::move(userDbIds));
+    co_await requestAvailableDrives(guarded(), std::move(userDbIds));
 }
 
-QCoro::Task<> PreferencesViewModel::runFetchInitialData(QPointer<PreferencesViewModel> self)
+QCoro::Task<> PreferencesViewModel::runFetchInitialData(Platform::GuardedOwner<PreferencesViewModel> self)
 {
     if (!self)
         co_return;
@@ -151,7 +152,7 @@ QCoro::Task<> PreferencesViewModel::runFetchInitialData(QPointer<PreferencesView
     co_await requestAvailableDrives(self, users.keys());
 }
 
-QCoro::Task<> PreferencesViewModel::requestAvailableDrives(QPointer<PreferencesViewModel> self,
+QCoro::Task<> PreferencesViewModel::requestAvailableDrives(Platform::GuardedOwner<PreferencesViewModel> self,
                                                            std::vector<qint32> userDbIds)
 {
     for (const qint32 userDbId : userDbIds) {
@@ -165,6 +166,11 @@ QCoro::Task<> PreferencesViewModel::requestAvailableDrives(QPointer<PreferencesV
             // A user whose drives could not be listed keeps what the mirror holds.
         }
     }
+}
+
+Platform::GuardedOwner<PreferencesViewModel> PreferencesViewModel::guarded()
+{
+    return Platform::GuardedOwner<PreferencesViewModel>(this, m_container.lifetime());
 }
 
 } // namespace Lumora

@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/DisplayValues/UIAvailableDrive.h"
 #include "LumoraCoreUI/DisplayValues/UIDriveContext.h"
 #include "LumoraCoreUI/DisplayValues/UIUser.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Collections/OrderedDictionary.h"
 #include "Platform/Reactive/Cancellable.h"
 #include "Platform/Reactive/Published.h"
@@ -75,9 +76,12 @@ public:
     static Lists lists(const Users &users);
 
 private:
+    // This object with the guard its tasks ask after every answer.
+    Platform::GuardedOwner<PreferencesViewModel> guarded();
     void updateUsers(const Users &users);
-    static QCoro::Task<> runFetchInitialData(QPointer<PreferencesViewModel> self);
-    static QCoro::Task<> requestAvailableDrives(QPointer<PreferencesViewModel> self, std::vector<qint32> userDbIds);
+    static QCoro::Task<> runFetchInitialData(Platform::GuardedOwner<PreferencesViewModel> self);
+    static QCoro::Task<> requestAvailableDrives(Platform::GuardedOwner<PreferencesViewModel> self,
+                                                std::vector<qint32> userDbIds);
 
     QuorvantixDI::SimpleResolvable &m_container;
     QuorvantixDI::LazyInjectService<CoherentCache> m_cache;

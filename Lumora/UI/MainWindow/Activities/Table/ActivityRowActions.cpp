@@ -11,6 +11,7 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/FailureText.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
 #include "Platform/Clipboard/ClipboardWriting.h"
 #include "Platform/Paths/FileUrl.h"
 #include "Platform/Workspace/URLOpening.h"
@@ -32,6 +33,8 @@ struct ShareLinkCopy {
     Logger logger;
     ShareLinkNotification copied;
     ShareLinkNotification failed;
+    // The container the logger and the presenter come from.
+    Platform::TaskGuard guard;
 };
 
 QCoro::Task<> runShareLinkCopy(ShareLinkCopy copy)
@@ -39,12 +42,16 @@ QCoro::Task<> runShareLinkCopy(ShareLinkCopy copy)
     std::exception_ptr failure;
     try {
         const QUrl link = co_await copy.urls->shareURL(copy.nodeId, copy.driveDbId);
+        if (!copy.guard)
+            co_return;
         // One write that replaces what the clipboard held: refused, the user's copy stays.
         if (!copy.clipboard->copyURL(link))
             throw ShareLinkCopyError();
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!copy.guard)
+        co_return;
     if (!failure) {
         copy.presenter->show(copy.copied);
         co_return;
@@ -116,7 +123,8 @@ void ActivityRowActions::copyShareLink(const UISynchroNodeContext &context) cons
         ShareLinkNotification(ShareLinkNotification::NotificationIcon(LumoraResources::warning(),
                                                                       asColor(ColorToken::statusMediumWarning)),
                               ShareLinkNotification::NotificationText(texts.errorCopyingShareLink(), std::nullopt),
-                              false, ShareLinkNotification::defaultDuration)};
+                              false, ShareLinkNotification::defaultDuration),
+        Platform::TaskGuard(m_container.lifetime())};
     Platform::runDetached(runShareLinkCopy(std::move(copy)), QStringLiteral("copy share link"));
 }
 

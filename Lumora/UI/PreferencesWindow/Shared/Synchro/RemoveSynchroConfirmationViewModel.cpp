@@ -2,9 +2,8 @@
 
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
-
-#include <QPointer>
 
 namespace Lumora {
 
@@ -29,15 +28,15 @@ QCoro::Task<> RemoveSynchroConfirmationViewModel::removeSynchro()
     // Whichever page asked, the removal is a drive-management event.
     m_matomo->track(MatomoUtils::EventCategory::driveManagementPage(), MatomoUtils::UserAction::click,
                     QStringLiteral("delete"));
-    const QPointer<RemoveSynchroConfirmationViewModel> self(this);
+    const Platform::TaskGuard guard(this, m_container.lifetime());
     std::exception_ptr failure;
     try {
         co_await SyncJobs(&m_container).syncDelete(m_synchroDbId);
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self)
-        Q_EMIT self->finished(failure);
+    if (guard)
+        Q_EMIT finished(failure);
 }
 
 } // namespace Lumora

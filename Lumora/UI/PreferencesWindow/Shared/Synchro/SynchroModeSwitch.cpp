@@ -2,6 +2,7 @@
 
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 namespace Lumora {
@@ -47,15 +48,16 @@ void SynchroModeSwitch::setMode(UISynchroMode mode, std::optional<qint32> synchr
 QCoro::Task<> SynchroModeSwitch::send(std::weak_ptr<State> state, qint32 synchroDbId, UISynchroMode mode)
 {
     QuorvantixDI::SimpleResolvable *container = &state.lock()->container;
+    const Platform::TaskGuard guard(Platform::SharedOwner{state}, container->lifetime());
     std::exception_ptr failure;
     try {
         co_await SyncJobs(container).setSupportsVirtualFiles(synchroDbId, mode == UISynchroMode::storeOnline);
     } catch (...) {
         failure = std::current_exception();
     }
-    const std::shared_ptr<State> self = state.lock();
-    if (!self)
+    if (!guard)
         co_return;
+    const std::shared_ptr<State> self = state.lock();
     if (failure) {
         // Equal to the committed mode, so nothing is sent again.
         self->mode = self->committedMode;

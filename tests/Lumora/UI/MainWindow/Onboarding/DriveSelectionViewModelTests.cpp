@@ -280,3 +280,41 @@ TEST_F(DriveSelectionViewModelFixture, ClicksAndLinksAreRecordedAndTheLinksUseTh
     EXPECT_EQ(world.opener->opened, (QList<QUrl>{QUrl("https://shop.lumora.example/order/select/drive"),
                                                  QUrl("https://www.lumora.example/gtl/mytessaro#prices")}));
 }
+
+TEST_F(DriveSelectionViewModelFixture, AModelWhoseScreenWentIsNotKeptAliveByItsTasksAndMovesNothing)
+{
+    world.cache->store(tree({available(1, QStringLiteral("alpha"))}));
+    const struct {
+        const char *name;
+        bool continues; // Continue pressed, else a reload asked
+    } cases[] = {{"continue", true}, {"reload", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = makeModel();
+        model->selectDrive(listed(*model, 1));
+        // The question the task waits on: the folder for Continue, the drives for a reload.
+        const Platform::OneShot<> answer = c.continues ? world.syncCreator->pathOutcomes.waitThen()
+                                                       : world.engine->holdNext(RequestNum::USER_AVAILABLEDRIVES);
+        world.engine->reply(RequestNum::USER_AVAILABLEDRIVES, DriveListResponse{});
+        world.engine->reply(RequestNum::SYNC_INFOLIST, SyncInfoList{});
+        const qsizetype sentBefore = world.engine->sent().size();
+        if (c.continues)
+            model->startSynchronization();
+        else
+            model->refresh();
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return c.continues ? world.syncCreator->pathOutcomes.calls() > 0
+                               : world.engine->sent().size() == sentBefore + 1;
+        }));
+
+        const std::weak_ptr<DriveSelectionViewModel> held = model;
+        model.reset();
+        EXPECT_TRUE(held.expired());
+        answer.resolve();
+        TestSupport::drainEvents();
+        EXPECT_TRUE(coordinator->currentStep() == OnboardingStep::drivesSelection());
+        EXPECT_TRUE(coordinator->synchronizations().isEmpty());
+        // The reload's second request belongs to a model that is gone.
+        EXPECT_EQ(world.engine->sent().size(), sentBefore + (c.continues ? 0 : 1));
+    }
+}

@@ -249,3 +249,28 @@ TEST_F(LoginViewModelFixture, AModelThatStartedASignInOutlivesItsScreenWhileTheE
     ASSERT_TRUE(TestSupport::waitUntil([&] { return moves() == 1; }));
     EXPECT_EQ(coordinator->currentUser()->dbId, kLoginUser);
 }
+
+TEST_F(LoginViewModelFixture, AModelWhoseScreenWentIsFreedWithItsSignInAndLeavesAMovedOnboardingAlone)
+{
+    world.engine->reply(RequestNum::LOGIN_REQUESTTOKEN, LoginResponse{kLoginUser});
+    world.engine->replyEmpty(RequestNum::SYNC_START_AFTER_LOGIN);
+    const Platform::OneShot<> exchange = world.engine->holdNext(RequestNum::LOGIN_REQUESTTOKEN);
+    model->startWebAuthenticationLogin(nullptr);
+    const std::weak_ptr<LoginViewModel> held = model;
+    model.reset();
+    ASSERT_TRUE(world.login->succeed(kLoginCode, kLoginVerifier));
+    // The login service let go of it: its own exchange does not keep it.
+    EXPECT_TRUE(held.expired());
+
+    // Meanwhile another path took the onboarding on with another user.
+    coordinator->setCurrentUser(UIUser(LumoraTest::makeUser(3)));
+    coordinator->navigate(OnboardingStep::drivesSelection());
+    world.cache->publish(withLoginUser());
+    exchange.resolve();
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return world.engine->sentNumbers().contains(RequestNum::SYNC_START_AFTER_LOGIN); }));
+    TestSupport::drainEvents();
+    EXPECT_EQ(coordinator->currentUser()->dbId, 3);
+    EXPECT_EQ(coordinator->currentStep(), OnboardingStep::drivesSelection());
+    EXPECT_EQ(moves(), 1);
+}
