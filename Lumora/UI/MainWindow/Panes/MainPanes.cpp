@@ -33,7 +33,7 @@ QWidget *scrollingHomePage(QWidget *home)
     return scroll;
 }
 
-// The main window's hosts keep their own object name; the pages inside carry the spec's.
+// The main window's hosts keep their own object name; the pages inside carry their own type's name.
 const std::array<Pane<Kind, Context>, 7> kPanes{{
     {Kind::home, nullptr, [](const Context &c) { return c.services.items.home().title(); },
      [](const Context &c) {

@@ -26,7 +26,7 @@ struct PreferencesPaneContext {
 };
 
 // The page `context.detail` names, in its host: titled, going back through the preferences
-// router, named after its spec type.
+// router, the host named after the pane it shows.
 TitledViewController *makePreferencesPane(const PreferencesPaneContext &context);
 
 } // namespace Lumora
