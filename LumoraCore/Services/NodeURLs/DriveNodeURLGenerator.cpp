@@ -3,6 +3,7 @@
 #include "LumoraCore/Constants/ServiceHosts.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "Platform/Network/UrlPath.h"
+#include "Platform/Paths/ContainedPath.h"
 
 #include <QDir>
 
@@ -14,13 +15,6 @@ QString redirectPath(const QString &id)
 {
     // One path segment whatever the id holds.
     return QStringLiteral("redirect/") + Platform::pathSegment(id);
-}
-
-bool isInside(const QString &path, const QString &folder)
-{
-    if (path == folder)
-        return true;
-    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
 }
 
 } // namespace
@@ -35,11 +29,12 @@ std::optional<QUrl> DriveNodeURLGenerator::localURL(const QString &relativePath,
     if (!synchroPath.isLocalFile())
         return std::nullopt;
     const QString folder = QDir::cleanPath(synchroPath.toLocalFile());
-    const QString path = QDir::cleanPath(folder + u'/' + relativePath);
-    // The relative path comes from the engine: ".." must not lead out of the synchronisation.
-    if (!isInside(path, folder))
+    // The relative path comes from the engine: neither ".." nor a symbolic link may lead out of
+    // the synchronisation.
+    const std::optional<QString> path = Platform::containedPath(folder, folder + u'/' + relativePath);
+    if (!path)
         return std::nullopt;
-    return QUrl::fromLocalFile(path);
+    return QUrl::fromLocalFile(*path);
 }
 
 QUrl DriveNodeURLGenerator::remoteURL(const QString &nodeId, qint64 driveId) const

@@ -17,7 +17,8 @@ public:
     virtual ~NodeURLGenerator() = default;
 
     // The synchronisation folder with the relative path appended; slashes in the path stay
-    // separators. Absent when the cleaned path would leave the folder.
+    // separators. Absent when the cleaned path, or the path on disk with its symbolic links
+    // followed, would leave the folder.
     virtual std::optional<QUrl> localURL(const QString &relativePath, const QUrl &synchroPath) const = 0;
     // /app/drive/<driveId>/redirect/<nodeId> on the web application.
     virtual QUrl remoteURL(const QString &nodeId, qint64 driveId) const = 0;

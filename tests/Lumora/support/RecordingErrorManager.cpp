@@ -108,9 +108,10 @@ void RecordingErrorManager::openSupportURL()
     record("openSupportURL", {});
 }
 
-void RecordingErrorManager::openPreferencesSystemStorage()
+QCoro::Task<> RecordingErrorManager::openPreferencesSystemStorage(Lumora::SynchroError error)
 {
-    record("openPreferencesSystemStorage", {});
+    record("openPreferencesSystemStorage", {error});
+    co_return;
 }
 
 void RecordingErrorManager::openPreferencesSystemNimbra()

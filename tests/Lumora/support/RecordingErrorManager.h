@@ -40,7 +40,7 @@ public:
     QCoro::Task<> openShopURL(Lumora::SynchroError error) override;
     QCoro::Task<> openWebPageDrive(Lumora::SynchroError error) override;
     void openSupportURL() override;
-    void openPreferencesSystemStorage() override;
+    QCoro::Task<> openPreferencesSystemStorage(Lumora::SynchroError error) override;
     void openPreferencesSystemNimbra() override;
     void closeApp() override;
     // Not among the calls: tracked through matomo when set, as the real manager tracks it.

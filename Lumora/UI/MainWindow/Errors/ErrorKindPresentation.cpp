@@ -148,8 +148,7 @@ std::optional<ErrorKindPresentation> ErrorKindPresentation::of(SynchroErrorKind 
                                     R::showActivateOfflineSynchroSheet));
     case SynchroErrorKind::systemNimbraNotAllowed:
         return plainCell(fixedText(Key::errSystemNimbraNotAllowedTitle),
-                         fixedText(Key::errSystemNimbraNotAllowedDescription),
-                         cellButton(fixedText(Key::buttonSettings), nullptr, R::openPreferencesSystemNimbra));
+                         fixedText(Key::errSystemNimbraNotAllowedDescription));
     case SynchroErrorKind::excludedByTemplate:
         return plainCell(fixedText(Key::errExcludedByTemplateTitle),
                          labelledText(Key::errExcludedByTemplateDescription),
@@ -197,7 +196,7 @@ QCoro::Task<> perform(ErrorRepair repair, SynchroError error, SynchroErrorRepair
         co_await manager.openParentFolder(std::move(error));
         co_return;
     case ErrorRepair::openPreferencesSystemStorage:
-        manager.openPreferencesSystemStorage();
+        co_await manager.openPreferencesSystemStorage(std::move(error));
         co_return;
     case ErrorRepair::openShopURL:
         co_await manager.openShopURL(std::move(error));

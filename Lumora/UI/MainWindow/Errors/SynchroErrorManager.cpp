@@ -19,7 +19,10 @@
 #include "LumoraCore/Services/NodeURLs/NodeURLGenerator.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Async/TaskGuard.h"
+#include "Platform/Paths/ContainedPath.h"
+#include "Platform/Storage/StorageInfoVolumes.h"
 #include "Platform/Workspace/FileManagerRevealing.h"
+#include "Platform/Workspace/LocalFolderOpening.h"
 #include "Platform/Workspace/URLOpening.h"
 
 #include <QDir>
@@ -197,15 +200,14 @@ QCoro::Task<std::optional<QString>> SynchroErrorManager::itemLocalPath(SynchroEr
     co_return item->toLocalFile();
 }
 
-std::optional<QUrl> SynchroErrorManager::rescueFolderURL(const QString &destinationPath, const QString &synchroPath,
-                                                         const NodeURLGenerator &urls)
+std::optional<QString> SynchroErrorManager::rescueFolderPath(const QString &destinationPath, const QString &synchroPath)
 {
-    const std::optional<QUrl> item = QDir::isAbsolutePath(destinationPath)
-                                         ? std::optional(errorDirectoryURL(destinationPath))
-                                         : urls.localURL(destinationPath, errorDirectoryURL(synchroPath));
+    // The destination comes from the engine: relative or absolute, it must lie in the
+    // synchronisation, and the folder holding it is never above the synchronisation's own.
+    const std::optional<QString> item = Platform::containedPath(synchroPath, destinationPath);
     if (!item)
         return std::nullopt;
-    return errorItemFolder(*item);
+    return Platform::containingFolder(synchroPath, *item);
 }
 
 QCoro::Task<std::optional<QString>> SynchroErrorManager::synchroFolder(qint64 synchroDbId, QString notFoundLine)
@@ -229,7 +231,8 @@ QCoro::Task<> SynchroErrorManager::openSynchroParentFolder(SynchroError error)
     if (!guard || !localPath)
         co_return;
     const QUrl parent = errorItemFolder(errorDirectoryURL(*localPath));
-    if (!m_container.resolve<Platform::URLOpening>()->open(parent))
+    const bool opened = co_await openLocalFolder(parent.toLocalFile());
+    if (guard && !opened)
         logger.error(QStringLiteral("[LM] Failed to open sync parent folder: ") + parent.path());
 }
 
@@ -247,16 +250,15 @@ QCoro::Task<> SynchroErrorManager::openRescueFolder(SynchroError error)
         co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open rescue folder: sync %1 was not found"));
     if (!guard || !localPath)
         co_return;
-    const std::optional<QUrl> folder =
-        rescueFolderURL(destinationPath, *localPath, *m_container.resolve<NodeURLGenerator>());
+    const std::optional<QString> folder = rescueFolderPath(destinationPath, *localPath);
     if (!folder) {
-        // The destination comes from the engine: ".." must not lead out of the synchronisation.
         logger.error(
             QStringLiteral("[LM] Cannot open rescue folder: destination path leaves sync %1").arg(synchroDbId));
         co_return;
     }
-    if (!m_container.resolve<Platform::URLOpening>()->open(*folder))
-        logger.error(QStringLiteral("[LM] Failed to open rescue folder: ") + folder->path());
+    const bool opened = co_await openLocalFolder(*folder);
+    if (guard && !opened)
+        logger.error(QStringLiteral("[LM] Failed to open rescue folder: ") + *folder);
 }
 
 QCoro::Task<std::optional<Drive>> SynchroErrorManager::getDrive(SynchroError error)
@@ -299,7 +301,7 @@ QCoro::Task<> SynchroErrorManager::openFolder(SynchroError error)
     const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<QUrl> item = co_await itemLocation(std::move(error), Location::item);
     if (guard && item)
-        openURL(*item);
+        co_await openLocalFolder(item->toLocalFile());
 }
 
 QCoro::Task<> SynchroErrorManager::openParentFolder(SynchroError error)
@@ -307,7 +309,7 @@ QCoro::Task<> SynchroErrorManager::openParentFolder(SynchroError error)
     const Platform::TaskGuard guard(this, m_container.lifetime());
     const std::optional<QUrl> folder = co_await itemLocation(std::move(error), Location::parent);
     if (guard && folder)
-        openURL(*folder);
+        co_await openLocalFolder(folder->toLocalFile());
 }
 
 QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError error, Location location)
@@ -324,7 +326,10 @@ QCoro::Task<std::optional<QUrl>> SynchroErrorManager::itemLocation(SynchroError 
         logger.error(QStringLiteral("[LM] Cannot open item location: path leaves sync %1").arg(synchroDbId));
         co_return std::nullopt;
     }
-    co_return location == Location::item ? *item : errorItemFolder(*item);
+    if (location == Location::item)
+        co_return *item;
+    // An item that is the synchronisation's folder itself has its parent outside: stay in it.
+    co_return QUrl::fromLocalFile(Platform::containingFolder(*localPath, item->toLocalFile()));
 }
 
 QCoro::Task<> SynchroErrorManager::openShopURL(SynchroError error)
@@ -350,12 +355,28 @@ void SynchroErrorManager::openSupportURL()
     openURL(URLConstants::help(*m_container.resolve<ServiceHosts>()));
 }
 
-// The desktop's opener only logs these: this system has no such settings pages.
-void SynchroErrorManager::openPreferencesSystemStorage()
+// This desktop has no storage settings page: the file manager at the volume holding the
+// synchronisation is where space is freed.
+QCoro::Task<> SynchroErrorManager::openPreferencesSystemStorage(SynchroError error)
 {
-    openURL(SystemPreferencesURL::storage());
+    const Platform::TaskGuard guard(this, m_container.lifetime());
+    const Logger logger(Logger::xpcCategory(), m_container);
+    const qint64 synchroDbId = error.metadata.synchroDbId;
+    const std::optional<QString> localPath =
+        co_await synchroFolder(synchroDbId, QStringLiteral("[LM] Cannot open sync volume: sync %1 was not found"));
+    if (!guard || !localPath)
+        co_return;
+    const std::optional<Platform::VolumeIdentity> volume = Platform::StorageInfoVolumes().volumeOf(*localPath);
+    if (!volume) {
+        logger.error(QStringLiteral("[LM] Cannot open sync volume: no volume holds sync %1").arg(synchroDbId));
+        setShowingGenericError(true);
+        co_return;
+    }
+    co_await openLocalFolder(volume->rootPath);
 }
 
+// The desktop's opener only logs this: this system has no such settings page, so no cell
+// offers it.
 void SynchroErrorManager::openPreferencesSystemNimbra()
 {
     openURL(SystemPreferencesURL::endpointSecurityExtension());
@@ -376,6 +397,12 @@ void SynchroErrorManager::closeApp()
 void SynchroErrorManager::openURL(const QUrl &url)
 {
     m_container.resolve<Platform::URLOpening>()->open(url);
+}
+
+QCoro::Task<bool> SynchroErrorManager::openLocalFolder(QString path)
+{
+    return Platform::openLocalFolder(std::move(path), m_container.resolve<Platform::URLOpening>(),
+                                     m_container.resolve<Platform::FileManagerRevealing>());
 }
 
 } // namespace Lumora

@@ -24,7 +24,8 @@ class NodeURLGenerator;
 // list clears a property when its sheet closes; the manager never does), and the repairs its
 // cells and sheets offer. Services are resolved from the container at each call and every engine
 // request uses fresh jobs. An item's path is relative to its synchronisation's folder: every
-// location is joined to that folder and refused when it would leave it. GUI thread only.
+// location is joined to that folder and refused when it would leave it, in its text or through a
+// symbolic link; what a repair opens as a folder is never launched. GUI thread only.
 class SynchroErrorManager final : public SynchroErrorRepairing {
     Q_OBJECT
 
@@ -65,7 +66,7 @@ public:
     QCoro::Task<> openShopURL(SynchroError error) override;
     QCoro::Task<> openWebPageDrive(SynchroError error) override;
     void openSupportURL() override;
-    void openPreferencesSystemStorage() override;
+    QCoro::Task<> openPreferencesSystemStorage(SynchroError error) override;
     void openPreferencesSystemNimbra() override;
     void closeApp() override;
     void recordClick(const QString &event) override;
@@ -77,11 +78,11 @@ public:
     // synchronisation or the path leaves its folder.
     static QCoro::Task<std::optional<QString>> itemLocalPath(SynchroError error, std::shared_ptr<CoherentCache> cache,
                                                              std::shared_ptr<NodeURLGenerator> urls);
-    // The folder holding a rescued file: a relative destination is resolved against the
-    // synchronisation's folder (refused when it leaves it), an absolute one is taken as it is;
-    // both standardised, then the file's name dropped.
-    static std::optional<QUrl> rescueFolderURL(const QString &destinationPath, const QString &synchroPath,
-                                               const NodeURLGenerator &urls);
+    // The folder holding a rescued file: a relative destination is taken from the
+    // synchronisation's folder, an absolute one as it is; either is refused unless it lies in
+    // that folder, symbolic links followed where it exists. Its folder is never above the
+    // synchronisation's own.
+    static std::optional<QString> rescueFolderPath(const QString &destinationPath, const QString &synchroPath);
 
 Q_SIGNALS:
     void activateOfflineSynchroSheetChanged();
@@ -101,6 +102,8 @@ private:
     // none when the synchronisation is unknown or the path leaves its folder.
     QCoro::Task<std::optional<QUrl>> itemLocation(SynchroError error, Location location);
     void openURL(const QUrl &url);
+    // A folder opens in the file manager; a file there is shown selected, never launched.
+    QCoro::Task<bool> openLocalFolder(QString path);
 
     QuorvantixDI::SimpleResolvable &m_container;
     std::optional<SynchroError> m_activateOfflineSynchroSheet;

@@ -42,7 +42,8 @@ public:
     virtual QCoro::Task<> openShopURL(SynchroError error) = 0;
     virtual QCoro::Task<> openWebPageDrive(SynchroError error) = 0;
     virtual void openSupportURL() = 0;
-    virtual void openPreferencesSystemStorage() = 0;
+    // The file manager at the volume holding the error's synchronisation.
+    virtual QCoro::Task<> openPreferencesSystemStorage(SynchroError error) = 0;
     virtual void openPreferencesSystemNimbra() = 0;
     virtual void closeApp() = 0;
     // Records a click on a cell's button or a sheet's, in the errors' category; the cells and

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <stdexcept>
 
 using namespace Lumora;
@@ -83,6 +87,22 @@ TEST_F(DriveNodeURLGeneratorTest, LocalURLRefusesPathsThatLeaveTheSynchronisatio
         EXPECT_EQ(url->toLocalFile(), QString::fromLatin1(expected)) << relative;
     }
     EXPECT_FALSE(generator.localURL(QStringLiteral("a"), QUrl(QStringLiteral("https://host/x"))));
+}
+
+// On disk the text is not enough: a symbolic link inside the folder may lead out of it.
+TEST_F(DriveNodeURLGeneratorTest, LocalURLRefusesASymbolicLinkThatLeadsOut)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString sync = root.filePath(QStringLiteral("Sync"));
+    ASSERT_TRUE(QDir().mkpath(sync + QStringLiteral("/Docs")));
+    ASSERT_TRUE(QFile::link(QDir::tempPath(), sync + QStringLiteral("/Escape")));
+    const QUrl folder = QUrl::fromLocalFile(sync);
+    EXPECT_FALSE(generator.localURL(QStringLiteral("Escape"), folder));
+    EXPECT_FALSE(generator.localURL(QStringLiteral("Escape/file.txt"), folder));
+    const auto inside = generator.localURL(QStringLiteral("Docs/new.txt"), folder);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->toLocalFile(), sync + QStringLiteral("/Docs/new.txt"));
 }
 
 TEST_F(DriveNodeURLGeneratorTest, RemoteAndRedirectURLsPointToTheNodeOnTheWebApplication)

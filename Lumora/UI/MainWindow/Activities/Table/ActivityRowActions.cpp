@@ -14,6 +14,8 @@
 #include "Platform/Async/TaskGuard.h"
 #include "Platform/Clipboard/ClipboardWriting.h"
 #include "Platform/Paths/FileUrl.h"
+#include "Platform/Workspace/FileManagerRevealing.h"
+#include "Platform/Workspace/LocalFolderOpening.h"
 #include "Platform/Workspace/URLOpening.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -22,6 +24,13 @@ namespace Lumora {
 namespace {
 
 using ShareLinkNotification = SidebarNotificationState;
+
+// The workspace's answer is not used here.
+QCoro::Task<> showFolder(QString path, std::shared_ptr<Platform::URLOpening> opener,
+                         std::shared_ptr<Platform::FileManagerRevealing> fileManager)
+{
+    co_await Platform::openLocalFolder(std::move(path), std::move(opener), std::move(fileManager));
+}
 
 // Everything the copy needs, taken when it starts: the row may be gone by the time it ends.
 struct ShareLinkCopy {
@@ -76,8 +85,11 @@ void ActivityRowActions::openLocalFolder(const QUrl &relativePath, const UISynch
 {
     const auto url = m_container.resolve<NodeURLGenerator>()->localURL(Platform::FileUrl::path(relativePath),
                                                                        context.synchro.localPath);
+    // The row's type comes from the engine: a file where a folder is expected is only shown.
     if (url)
-        m_container.resolve<Platform::URLOpening>()->open(*url);
+        Platform::runDetached(showFolder(url->toLocalFile(), m_container.resolve<Platform::URLOpening>(),
+                                         m_container.resolve<Platform::FileManagerRevealing>()),
+                              QStringLiteral("ActivityRowActions.openLocalFolder"));
 }
 
 void ActivityRowActions::openParentFolder(const UISynchroNodeContext &context) const

@@ -2,7 +2,6 @@
 #include "Lumora/Routers/OnboardingStep.h"
 #include "Lumora/Routers/PreferencesViewTab.h"
 #include "Lumora/UI/MainWindow/Errors/SynchroErrorManager.h"
-#include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "support/LogCapture.h"
 #include "support/RecordingAppDelegate.h"
@@ -11,26 +10,35 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
 using namespace Lumora;
 using Kind = SynchroErrorKind;
 
 namespace {
 
-// Synchronisation 5 of drive 40 (web id 3040) in /home/me/Sync 5, and a manager over the fakes.
+// Synchronisation 5 of drive 40 (web id 3040) in /home/me/Sync 5 (or the folder given), and a
+// manager over the fakes.
 struct ManagerWorld {
-    ManagerWorld()
+    explicit ManagerWorld(const QString &synchroFolder = QString())
     {
+        Synchro synchro = LumoraTest::makeSynchro(5, 40);
+        if (!synchroFolder.isEmpty())
+            synchro.localPath = synchroFolder;
         using QuorvantixDI::Factory;
         auto &container = services.container();
         container.store(
             Factory::of<ViewRouter<PreferencesViewTab>>([r = preferences](const auto &, auto &) { return r; }));
         container.store(Factory::of<AppDelegating>([a = app](const auto &, auto &) { return a; }));
         services.cache->store(
-            {{1, LumoraTest::withAccounts(
-                     LumoraTest::makeUser(1),
-                     {LumoraTest::withDrives(LumoraTest::makeAccount(2, 1),
-                                             {LumoraTest::withSynchros(LumoraTest::makeDrive(40, 2, 1),
-                                                                       {LumoraTest::makeSynchro(5, 40)})})})}});
+            {{1,
+              LumoraTest::withAccounts(
+                  LumoraTest::makeUser(1),
+                  {LumoraTest::withDrives(LumoraTest::makeAccount(2, 1),
+                                          {LumoraTest::withSynchros(LumoraTest::makeDrive(40, 2, 1), {synchro})})})}});
     }
 
     QList<QUrl> opened() const { return services.opener->opened; }
@@ -149,6 +157,8 @@ TEST(SynchroErrorManager, RefusedStartOrRefreshRaisesTheAlertOnce)
     }
 }
 
+// The destination comes from the engine: relative or absolute, it is opened only inside the
+// synchronisation, and the folder holding it is never above the synchronisation's own.
 TEST(SynchroErrorManager, RescueFolderResolvesAgainstTheSynchroFolder)
 {
     struct Case {
@@ -156,10 +166,19 @@ TEST(SynchroErrorManager, RescueFolderResolvesAgainstTheSynchroFolder)
         const char *opened; // nullptr: nothing
         const char *line;   // nullptr: none
     };
+    const char *const leaves = "[LM] Cannot open rescue folder: destination path leaves sync 5";
     const Case cases[] = {
         {"Sub/../Rescue/file.txt", "/home/me/Sync 5/Rescue", nullptr},
-        {"/var/rescue/file.txt", "/var/rescue", nullptr},
-        {"../../etc/file.txt", nullptr, "[LM] Cannot open rescue folder: destination path leaves sync 5"},
+        {"/home/me/Sync 5/Rescue/file.txt", "/home/me/Sync 5/Rescue", nullptr},
+        {"file.txt", "/home/me/Sync 5", nullptr},
+        {".", "/home/me/Sync 5", nullptr},
+        {"Sub/..", "/home/me/Sync 5", nullptr},
+        {"/home/me/Sync 5", "/home/me/Sync 5", nullptr},
+        {"/var/rescue/file.txt", nullptr, leaves},
+        {"/etc/passwd/x", nullptr, leaves},
+        {"/home/me/Downloads/tool.sh/x", nullptr, leaves},
+        {"/home/me/Sync 55/x", nullptr, leaves},
+        {"../../etc/file.txt", nullptr, leaves},
         {"", nullptr, "[LM] Cannot open rescue folder: missing rescue destination path"},
     };
     for (const Case &entry : cases) {
@@ -214,6 +233,110 @@ TEST(SynchroErrorManager, ItemPathsAreRelativeToTheSynchroFolder)
     EXPECT_EQ(world.lines(), QStringList{QStringLiteral("[LM] Cannot open item location: path leaves sync 5")});
 }
 
+// An item that is the synchronisation's folder itself has its parent outside: "Open parent
+// folder" then opens the synchronisation's folder, never the one above it.
+TEST(SynchroErrorManager, TheParentOfTheSynchroFolderItselfIsTheSynchroFolder)
+{
+    for (const char *path : {"", ".", "Docs/..", "./Docs/../."}) {
+        SCOPED_TRACE(path);
+        ManagerWorld world;
+        SynchroError error = errorOf(Kind::localAccess, 1);
+        error.metadata.path = QString::fromUtf8(path);
+        TestSupport::await(world.manager.openParentFolder(error));
+        EXPECT_EQ(world.opened(), QList<QUrl>{local(QStringLiteral("/home/me/Sync 5"))});
+        EXPECT_TRUE(world.lines().isEmpty());
+    }
+}
+
+// On disk: a symbolic link inside the synchronisation may lead out of it, and what a repair opens
+// as a folder may be a file or a program.
+struct SynchroOnDisk {
+    SynchroOnDisk()
+    {
+        EXPECT_TRUE(QDir().mkpath(sync + QStringLiteral("/Docs")));
+        EXPECT_TRUE(QDir().mkpath(outside));
+        EXPECT_TRUE(QFile::link(outside, sync + QStringLiteral("/Escape")));
+        QFile tool(sync + QStringLiteral("/Docs/tool.sh"));
+        EXPECT_TRUE(tool.open(QIODevice::WriteOnly));
+        tool.setPermissions(tool.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir root;
+    QString sync = root.filePath(QStringLiteral("Sync 5"));
+    QString outside = root.filePath(QStringLiteral("Outside"));
+};
+
+TEST(SynchroErrorManager, ASymbolicLinkLeadingOutIsRefusedLikeDotDot)
+{
+    SynchroOnDisk disk;
+    ManagerWorld world(disk.sync);
+    SynchroError item = errorOf(Kind::localAccess, 1);
+    item.metadata.path = QStringLiteral("Escape/secret.txt");
+    TestSupport::await(world.manager.openParentFolder(item));
+    TestSupport::await(world.manager.openFolder(item));
+    SynchroError rescued = errorOf(Kind::fileRescued, 2);
+    rescued.metadata.destinationPath = QStringLiteral("Escape/file.txt");
+    TestSupport::await(world.manager.openRescueFolder(rescued));
+    rescued.metadata.destinationPath = disk.sync + QStringLiteral("/Escape/file.txt");
+    TestSupport::await(world.manager.openRescueFolder(rescued));
+
+    EXPECT_TRUE(world.opened().isEmpty());
+    EXPECT_TRUE(world.services.fileManager->revealed.isEmpty());
+    EXPECT_EQ(world.lines(), QStringList({
+                                 QStringLiteral("[LM] Cannot open item location: path leaves sync 5"),
+                                 QStringLiteral("[LM] Cannot open item location: path leaves sync 5"),
+                                 QStringLiteral("[LM] Cannot open rescue folder: destination path leaves sync 5"),
+                                 QStringLiteral("[LM] Cannot open rescue folder: destination path leaves sync 5"),
+                             }));
+}
+
+// Folders open in the file manager; a file where a folder is expected is shown selected there,
+// never launched.
+TEST(SynchroErrorManager, FoldersOpenAndFilesAreRevealedNeverLaunched)
+{
+    SynchroOnDisk disk;
+    ManagerWorld world(disk.sync);
+    const QString tool = disk.sync + QStringLiteral("/Docs/tool.sh");
+
+    SynchroError rescued = errorOf(Kind::fileRescued, 1);
+    rescued.metadata.destinationPath = QStringLiteral("Docs/tool.sh/x");
+    TestSupport::await(world.manager.openRescueFolder(rescued));
+    SynchroError item = errorOf(Kind::pathLength, 2);
+    item.metadata.path = QStringLiteral("Docs/tool.sh");
+    TestSupport::await(world.manager.openFolder(item));
+    EXPECT_EQ(world.services.fileManager->revealed, QStringList({tool, tool}));
+    EXPECT_TRUE(world.opened().isEmpty());
+
+    TestSupport::await(world.manager.openParentFolder(item));
+    rescued.metadata.destinationPath = QStringLiteral("Docs/report.txt");
+    TestSupport::await(world.manager.openRescueFolder(rescued));
+    EXPECT_EQ(world.opened(),
+              QList<QUrl>({local(disk.sync + QStringLiteral("/Docs")), local(disk.sync + QStringLiteral("/Docs"))}));
+    EXPECT_EQ(world.services.fileManager->revealed.size(), 2);
+    EXPECT_TRUE(world.lines().isEmpty());
+}
+
+// This desktop has no storage settings page: "Manage disk space" opens the file manager at the
+// volume that holds the synchronisation; with no volume to show, the person is told.
+TEST(SynchroErrorManager, ManageDiskSpaceOpensTheSynchrosVolume)
+{
+    SynchroOnDisk disk;
+    ManagerWorld world(disk.sync);
+    TestSupport::await(world.manager.openPreferencesSystemStorage(errorOf(Kind::notEnoughDiskSpace, 1)));
+    EXPECT_EQ(world.opened(), QList<QUrl>{local(QStorageInfo(disk.sync).rootPath())});
+    EXPECT_FALSE(world.manager.isShowingGenericError());
+
+    ManagerWorld missing;
+    TestSupport::await(missing.manager.openPreferencesSystemStorage(errorOf(Kind::systemNotEnoughDiskSpace, 1)));
+    TestSupport::await(missing.manager.openPreferencesSystemStorage(errorOf(Kind::systemNotEnoughDiskSpace, 1, 9)));
+    EXPECT_TRUE(missing.opened().isEmpty());
+    EXPECT_TRUE(missing.manager.isShowingGenericError());
+    EXPECT_EQ(missing.lines(), QStringList({
+                                   QStringLiteral("[LM] Cannot open sync volume: no volume holds sync 5"),
+                                   QStringLiteral("[LM] Cannot open sync volume: sync 9 was not found"),
+                               }));
+}
+
 TEST(SynchroErrorManager, RenameOpensOnlineWithARemoteIdElseShowsTheItem)
 {
     ManagerWorld world;
@@ -241,11 +364,9 @@ TEST(SynchroErrorManager, DriveLinksSupportSettingsAndNavigation)
     TestSupport::await(world.manager.openWebPageDrive(errorOf(Kind::backErrorDriveAsleep, 1)));
     TestSupport::await(world.manager.openShopURL(errorOf(Kind::quotaExceeded, 1, 9)));
     world.manager.openSupportURL();
-    world.manager.openPreferencesSystemStorage();
-    EXPECT_EQ(world.opened(),
-              QList<QUrl>({QUrl(QStringLiteral("https://shop.lumora.example/order/drive/3040")),
-                           QUrl(QStringLiteral("https://app.lumora.example/app/drive/3040")),
-                           URLConstants::help(*world.services.settings.hosts), SystemPreferencesURL::storage()}));
+    EXPECT_EQ(world.opened(), QList<QUrl>({QUrl(QStringLiteral("https://shop.lumora.example/order/drive/3040")),
+                                           QUrl(QStringLiteral("https://app.lumora.example/app/drive/3040")),
+                                           URLConstants::help(*world.services.settings.hosts)}));
 
     world.manager.navigateToExclusionRules();
     EXPECT_EQ(world.preferences->currentPath().mainTab, PreferencesViewTab::advanced);
