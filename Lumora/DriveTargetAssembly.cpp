@@ -25,8 +25,11 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "LumoraCoreUI/Utils/SidebarNotification/SidebarNotificationPresenter.h"
+#include "LumoraCoreUI/Widgets/Alerts/OpenFailureAlert.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
+#include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LocalizedTextLookupFactory.h"
+#include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/Clock.h"
 #include "Platform/Clipboard/SystemClipboard.h"
 #include "Platform/Settings/Settings.h"
@@ -38,6 +41,8 @@
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
 #include "QuorvantixLogin/WebAuth/BrowserOpener.h"
 #include "QuorvantixLogin/WebAuth/ExternalBrowserWebAuthSession.h"
+
+#include <QApplication>
 
 #ifndef LUMORA_LOGIN_CLIENT_ID
 #error "LUMORA_LOGIN_CLIENT_ID is a build setting (CMake cache variable)"
@@ -57,8 +62,13 @@ TargetAssembly::Factories DriveTargetAssembly::getCommonServices(bool testing) c
         Factory::of<AppearanceProviding>([](const FactoryParameters &, SimpleResolvable &) {
             return std::make_shared<PaletteAppearanceProvider>();
         }),
-        Factory::of<Platform::URLOpening>([](const FactoryParameters &, SimpleResolvable &) {
-            return std::make_shared<Platform::DesktopURLOpener>(Platform::DesktopURLOpener::systemOpener());
+        Factory::of<Platform::URLOpening>([](const FactoryParameters &, SimpleResolvable &resolver) {
+            // What the desktop could not open is told over the window the person is in.
+            return std::make_shared<Platform::DesktopURLOpener>(
+                Platform::DesktopURLOpener::systemOpener(), [&resolver](const QUrl &url) {
+                    showOpenFailureAlert(url, LumoraLocalizable(*resolver.resolve<LocalizedTextLookup>()),
+                                         QApplication::activeWindow());
+                });
         }),
         Factory::of<Platform::ClipboardWriting>([](const FactoryParameters &, SimpleResolvable &) {
             return std::make_shared<Platform::SystemClipboard>();

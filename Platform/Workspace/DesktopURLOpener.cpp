@@ -21,7 +21,8 @@ URLKind urlKindOf(const QUrl &url)
     return URLKind::other;
 }
 
-DesktopURLOpener::DesktopURLOpener(Opener opener) : m_opener(std::move(opener))
+DesktopURLOpener::DesktopURLOpener(Opener opener, FailureNotice onFailure)
+    : m_opener(std::move(opener)), m_onFailure(std::move(onFailure))
 {
 }
 
@@ -30,7 +31,13 @@ bool DesktopURLOpener::open(const QUrl &url)
     switch (urlKindOf(url)) {
     case URLKind::web:
     case URLKind::localFile:
-        return m_opener(url);
+        if (m_opener(url))
+            return true;
+        qCWarning(lcWorkspace, kOpenFailedLog,
+                  qUtf8Printable(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString()));
+        if (m_onFailure)
+            m_onFailure(url);
+        return false;
     case URLKind::systemSettings:
         qCInfo(lcWorkspace, kSettingsLinkNotOpenedLog, qUtf8Printable(url.toString()));
         return false;

@@ -46,11 +46,28 @@ TEST(DesktopURLOpenerTest, OnlyWebPagesAndLocalFilesReachTheDesktop)
     }
 }
 
-TEST(DesktopURLOpenerTest, AWebPageTheDesktopRefusesIsReportedAsNotOpened)
+// A page or file the desktop cannot open (no browser, no file manager) is told to the person
+// through the failure notice, once per attempt; what is only logged by design is not.
+TEST(DesktopURLOpenerTest, WhatTheDesktopFailsToOpenIsToldThroughTheNotice)
 {
-    DesktopURLOpener opener([](const QUrl &) { return false; });
+    QtMessageCapture capture;
+    bool desktopOpens = false;
+    QList<QUrl> told;
+    DesktopURLOpener opener([&desktopOpens](const QUrl &) { return desktopOpens; },
+                            [&told](const QUrl &url) { told.append(url); });
+    const QUrl page(QStringLiteral("https://example.invalid/"));
+    const QUrl folder = QUrl::fromLocalFile(QStringLiteral("/home/user/Drive"));
 
-    EXPECT_FALSE(opener.open(QUrl(QStringLiteral("https://example.invalid/"))));
+    EXPECT_FALSE(opener.open(page));
+    EXPECT_FALSE(opener.open(folder));
+    EXPECT_FALSE(opener.open(QUrl(QStringLiteral("x-apple.systempreferences:com.apple.settings.Storage"))));
+    EXPECT_FALSE(opener.open(QUrl(QStringLiteral("javascript:alert(1)"))));
+    desktopOpens = true;
+    EXPECT_TRUE(opener.open(page));
+
+    EXPECT_EQ(told, (QList<QUrl>{page, folder}));
+    EXPECT_TRUE(capture.messages().contains(QString::asprintf(kOpenFailedLog, "/home/user/Drive")));
+    EXPECT_FALSE(DesktopURLOpener([](const QUrl &) { return false; }).open(page));
 }
 
 TEST(DesktopURLOpenerTest, ASettingsLinkIsOnlyLogged)

@@ -1,12 +1,15 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Alerts/OpenFailureAlert.h"
 #include "LumoraCoreUI/Widgets/Labels/WithLink.h"
 #include "support/EnglishTexts.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 
@@ -83,6 +86,39 @@ TEST(GenericErrorAlertTest, ShownWhileTheBindingIsTrueAndDismissalWritesFalse)
     alert.refresh();
     ASSERT_NE(alert.alert(), nullptr);
     EXPECT_TRUE(alert.alert()->isVisible());
+}
+
+TEST(OpenFailureAlertTest, NamesWhatCouldNotBeOpenedOverTheWindowOrOnItsOwn)
+{
+    LumoraTest::EnglishTexts texts;
+    QWidget host;
+    host.show();
+    AlertBox *overWindow =
+        showOpenFailureAlert(QUrl::fromLocalFile(QStringLiteral("/home/me/Sync 5/Docs")), texts.texts, &host);
+    EXPECT_EQ(overWindow->parentWidget(), &host);
+    EXPECT_EQ(overWindow->windowModality(), Qt::WindowModal);
+    EXPECT_TRUE(overWindow->isVisible());
+    EXPECT_EQ(overWindow->objectName(), QStringLiteral("openFailureAlert"));
+    EXPECT_EQ(overWindow->text(), QStringLiteral("An unexpected error occurred"));
+    EXPECT_EQ(overWindow->informativeText(), QStringLiteral("Failed to open URL /home/me/Sync 5/Docs"));
+    overWindow->button(QMessageBox::Ok)->click();
+
+    // Asked from a sheet that closes next: the alert stays, over the sheet's window.
+    auto *sheet = new QDialog(&host);
+    sheet->show();
+    QPointer<AlertBox> fromSheet =
+        showOpenFailureAlert(QUrl(QStringLiteral("https://example.invalid/")), texts.texts, sheet);
+    delete sheet;
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(fromSheet.isNull());
+    EXPECT_EQ(fromSheet->parentWidget(), &host);
+    EXPECT_TRUE(fromSheet->isVisible());
+    fromSheet->button(QMessageBox::Ok)->click();
+
+    AlertBox *alone = showOpenFailureAlert(QUrl(QStringLiteral("https://example.invalid/help")), texts.texts, nullptr);
+    EXPECT_TRUE(alone->isVisible());
+    EXPECT_EQ(alone->informativeText(), QStringLiteral("Failed to open URL https://example.invalid/help"));
+    alone->button(QMessageBox::Ok)->click();
 }
 
 TEST(AlertBoxTest, LooksLikeTheApplicationWhateverTheStyle)
