@@ -104,10 +104,10 @@ def synchronize_files(c):
 
 
 def window(c, modern, rows):
+    # A plain settings window: no window controls, which every desktop draws in its own way.
     radius = 20 if modern else 8
     frame = [rect(160, 100, 260, 160, radius), fill(c["surface"]), stroke(c["line"], 2)]
-    controls = group("controls", [ellipse(x, 36, 10) for x in (48, 64, 80)] + [fill(c["line"])])
-    chrome = [controls]
+    chrome = []
     if not modern:
         chrome.append(group("title bar", [polyline([(31, 52), (289, 52)]), stroke(c["line"], 2)]))
         chrome.append(group("title", [rect(160, 36, 70, 8, 4), fill(c["surface3"])]))

@@ -3,6 +3,9 @@
 
 #include "LumoraResources/Assets/ThemedAnimation.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -41,6 +44,23 @@ QStringList everyAnimationFile()
                 names << prefix + QLatin1String(constant.stem) + QLatin1String(side);
     }
     return names;
+}
+
+// Every name given to a layer or a shape group of a Lottie document, however deep.
+void collectNames(const QJsonValue &value, QStringList &names)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectNames(item, names);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    if (object.value(QStringLiteral("nm")).isString())
+        names << object.value(QStringLiteral("nm")).toString();
+    for (const QString &key : {QStringLiteral("layers"), QStringLiteral("shapes"), QStringLiteral("it")})
+        collectNames(object.value(key), names);
 }
 
 QOperatingSystemVersion mac(int major, int minor, int micro = 0)
@@ -93,6 +113,23 @@ TEST(ThemedAnimationTest, OnLinuxThePermissionWalkthroughsTakeTheOlderArtwork)
 {
     EXPECT_EQ(ThemedAnimation::permissionNimbraExtension().light(), "older-permission-nimbra-extension-light");
     EXPECT_EQ(ThemedAnimation::permissionFullDiskAccess().dark(), "older-permission-full-disk-access-dark");
+}
+
+// The walkthroughs show a settings window as any desktop would: without the window controls
+// another system draws in its corner.
+TEST(ThemedAnimationTest, TheWalkthroughWindowsDrawNoOtherSystemsWindowControls)
+{
+    for (const QString &name : everyAnimationFile()) {
+        if (!name.contains(QLatin1String("permission")))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const auto data = LumoraResourcesBundle::bundle().animationData(name);
+        ASSERT_TRUE(data);
+        QStringList names;
+        collectNames(QJsonDocument::fromJson(*data).object(), names);
+        EXPECT_TRUE(names.contains(QStringLiteral("window")));
+        EXPECT_FALSE(names.contains(QStringLiteral("controls")));
+    }
 }
 
 TEST(ThemedAnimationTest, EqualityAndHashingCoverBothNames)

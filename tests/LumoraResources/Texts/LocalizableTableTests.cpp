@@ -121,9 +121,20 @@ TEST_F(LumoraLocalizableTest, TextsNamingTheDesktopsFacilitiesCarryItsWording)
         {texts.instructionOpenLoginItems(), u"Go to the applications started automatically (Autostart)"},
         {texts.instructionEnableBackgroundActivity(), u"Switch on the Lumora agent\u2019s autostart entry"},
         {texts.errSystemNimbraNotAllowedDescription(),
-         u"Nimbra does not have the necessary permissions to function.\nOpen your desktop\u2019s settings to enable "
-         u"them."},
-        {texts.onboardingAuthorizationExtensionDescription(), u"Authorize Lumora in your desktop\u2019s settings:"},
+         u"Nimbra does not have the necessary permissions to function.\nMake sure the Lumora Nimbra helper is "
+         u"installed and running."},
+        {texts.onboardingAuthorizationExtensionDescription(),
+         u"Let your system install Lumora\u2019s helper for files kept online:"},
+        {texts.instructionOpenSecurityExtensionsLegacy(),
+         u"Enter your password when your system asks to install the Lumora Nimbra helper"},
+        {texts.instructionOpenSecurityExtensions(),
+         u"Enter your password when your system asks to install the Lumora Nimbra helper"},
+        {texts.instructionEnableLumora(), u"Check that the Lumora Nimbra helper is running"},
+        {texts.instructionEnableLumoraHint(), u"The Lumora Nimbra helper must be running before you continue"},
+        {texts.instructionOpenPrivacySecurity(),
+         u"Give your user account read and write access to your synchronized folders"},
+        {texts.instructionFullDisk(), u"Allow Lumora and the Lumora Nimbra helper to read and write your files"},
+        {texts.instructionFullDiskHint(), u"Lumora must be able to read and write your files before you continue"},
         {texts.onboardingAuthorizationExtensionTitle(), u"Activate Lumora on your computer"},
         {texts.storageMissingDiskMacOSDescription(),
          u"Lumora can\u2019t access the volume\nMake sure it is connected,\nunlocked and mounted on your computer."},
@@ -135,6 +146,8 @@ TEST_F(LumoraLocalizableTest, TextsNamingTheDesktopsFacilitiesCarryItsWording)
         EXPECT_FALSE(c.actual.contains(QStringLiteral("Mac"))) << qPrintable(c.actual);
         EXPECT_FALSE(c.actual.contains(QStringLiteral("Finder"))) << qPrintable(c.actual);
         EXPECT_FALSE(c.actual.contains(QStringLiteral("System Settings"))) << qPrintable(c.actual);
+        for (const char *other : {"Extension", "Lumora.app", "Privacy", "Full disk", "desktop\u2019s settings to"})
+            EXPECT_FALSE(c.actual.contains(QString::fromUtf8(other))) << qPrintable(c.actual);
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(LottieAnimationViewTest, TheBundlesAnimationsDrawTheirRecordedFrames)
         {"cloud-pause-light", 30, {40, 40}, "493e3423ee5c443d"},
         {"lumora-checkmark-light", 30, {120, 120}, "d5822bb2abe05454"},
         {"offline-dark", 149, {64, 64}, "0fb945033211185f"},
-        {"permission-background-activity-light", 75, {200, 150}, "8e212c088da3705e"},
+        {"permission-background-activity-light", 75, {200, 150}, "0403045e36e6bbc9"},
     };
     LottieAnimationCache cache;
     for (const auto &recorded : frames) {

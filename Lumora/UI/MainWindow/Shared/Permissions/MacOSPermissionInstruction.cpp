@@ -3,6 +3,7 @@
 #include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "Platform/Workspace/DesktopURLOpener.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,7 +88,9 @@ StyledText attributedString(MacOSPermissionInstruction instruction, const Lumora
     std::vector<Highlight> runs;
     if (auto argument = highlightOf(line, parts.argument, std::nullopt))
         runs.push_back(*argument);
-    if (parts.linkURL) {
+    // A settings pane of another system has nothing to open here: its words stay plain rather
+    // than become a link that does nothing.
+    if (parts.linkURL && Platform::urlKindOf(*parts.linkURL) != Platform::URLKind::systemSettings) {
         if (auto link = highlightOf(line, parts.link, parts.linkURL)) {
             // Where the two overlap the link is set last and wins.
             std::erase_if(runs, [&link](const Highlight &run) {

@@ -45,8 +45,9 @@ MacOSPermissionInstructionParts partsOf(MacOSPermissionInstruction instruction, 
 
 // The step's line: the first occurrence of its argument emphasised and of its link linked, both
 // in one line; a part missing from a translated line leaves those words plain rather than guessing
-// where they go, and a link without an address stays plain too. The link stays data
-// (StyledText), so opening it is the caller's choice.
+// where they go, and a link without an address, or to a system settings pane this desktop does
+// not have, stays plain too. The link stays data (StyledText), so opening it is the caller's
+// choice.
 StyledText attributedString(MacOSPermissionInstruction instruction, const LumoraLocalizable &texts,
                             const PlatformFeatures &features);
 

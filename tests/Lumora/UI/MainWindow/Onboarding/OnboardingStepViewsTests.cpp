@@ -4,7 +4,6 @@
 #include "Lumora/UI/MainWindow/Onboarding/PermissionInstructionCell.h"
 #include "Lumora/UI/MainWindow/Onboarding/PermissionsViewController.h"
 #include "Lumora/UI/MainWindow/Onboarding/SynchronizationViewController.h"
-#include "LumoraCore/Constants/SystemPreferencesURL.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -147,7 +146,7 @@ TEST_F(OnboardingStepViewsFixture, ThePermissionStepShowsWarningThenDoneOnTheMaj
     EXPECT_EQ(major->state(), MacOSPermissionState::warning);
     EXPECT_TRUE(findNamed<QLabel>(*major, "hintLabel")->isVisible());
     EXPECT_EQ(findNamed<QLabel>(*major, "hintLabel")->text(),
-              QStringLiteral("You must activate authorizations before continuing"));
+              QStringLiteral("Lumora must be able to read and write your files before you continue"));
     EXPECT_EQ(circles(*major), std::pair(true, false));
     EXPECT_FALSE(primary->isEnabled());
     EXPECT_TRUE(secondary->isVisible());
@@ -193,7 +192,9 @@ TEST_F(OnboardingStepViewsFixture, HiddenThePermissionStepAsksNothingAndShownAga
     EXPECT_EQ(world.permissions->asked.size(), 3);
 }
 
-TEST_F(OnboardingStepViewsFixture, LinksOfTheInstructionsAndHelpReachTheOpenerByKeyboardAndMouse)
+// The instructions name no settings pane this desktop lacks, so they hold no link that would do
+// nothing, by keyboard or mouse; "Need help?" opens the help page.
+TEST_F(OnboardingStepViewsFixture, TheInstructionsHoldNoDeadLinkAndHelpReachesTheOpener)
 {
     world.engine->replyEmpty(RequestNum::UTILITY_INSTALL_MAC_NIMBRA_EXT);
     PermissionsViewController screen(makeCoordinator(kExtensionStep),
@@ -204,15 +205,17 @@ TEST_F(OnboardingStepViewsFixture, LinksOfTheInstructionsAndHelpReachTheOpenerBy
     ASSERT_NE(cell, nullptr);
     auto *label = findNamed<StyledTextLabel>(*cell, "titleLabel");
     EXPECT_EQ(label->styledText().plainText(),
-              QStringLiteral("Select Login Items & Extensions > Endpoint Security Extensions"));
+              QStringLiteral("Enter your password when your system asks to install the Lumora Nimbra helper"));
+    EXPECT_TRUE(label->styledText().links().isEmpty());
 
     label->setFocus(Qt::TabFocusReason);
     QTest::keyClick(label, Qt::Key_Tab);
     QTest::keyClick(label, Qt::Key_Return);
-    EXPECT_EQ(world.opener->opened, QList<QUrl>{SystemPreferencesURL::endpointSecurityExtension(15)});
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(label->width() / 2, label->height() / 2));
+    EXPECT_TRUE(world.opener->opened.isEmpty());
 
     QTest::mouseClick(findNamed<QPushButton>(screen, "secondaryButton"), Qt::LeftButton);
-    EXPECT_EQ(world.opener->opened.last(), URLConstants::permissionsFaq(*world.settings.hosts));
+    EXPECT_EQ(world.opener->opened, QList<QUrl>{URLConstants::permissionsFaq(*world.settings.hosts)});
     EXPECT_EQ(findNamed<QPushButton>(screen, "primaryButton")->text(), QStringLiteral("I’ve activated Lumora"));
 }
 

@@ -33,43 +33,49 @@ TEST(MacOSPermissionInstructionTest, LinesInTheDesktopsWordingHoldNoneOfTheOther
     }
 }
 
-TEST(MacOSPermissionInstructionTest, TheExtensionsLineFollowsTheSystemsVersionWithItsArgumentAndLinkInOneLine)
+// The permission steps speak of this desktop: no pane, menu or bundle of another system, and
+// no link to a settings pane that does not exist here, whatever version the system reports.
+TEST(MacOSPermissionInstructionTest, ThePermissionLinesSpeakOfThisDesktopWithNoDeadLink)
 {
     LumoraTest::EnglishTexts english;
     const struct {
-        int version;
+        MacOSPermissionInstruction instruction;
         const char *html;
     } cases[] = {
-        // This system reports 0: the oldest wording.
-        {0, "Select <a href=\"#link-0\">Open &amp; Extensions</a> &gt; <b>Security extensions</b>"},
-        {14, "Select <a href=\"#link-0\">Open &amp; Extensions</a> &gt; <b>Security extensions</b>"},
-        {15, "Select <a href=\"#link-0\">Login Items &amp; Extensions</a> &gt; <b>Endpoint Security Extensions</b>"},
-        {25, "Select <a href=\"#link-0\">Login Items &amp; Extensions</a> &gt; <b>Endpoint Security Extensions</b>"},
-        {26, "Select <b>Login Items &amp; Extensions</b> &gt; <a href=\"#link-0\">Endpoint Security Extensions</a>"},
+        {MacOSPermissionInstruction::openSecurityExtensions,
+         "Enter your password when your system asks to install the <b>Lumora Nimbra helper</b>"},
+        {MacOSPermissionInstruction::enableLumora, "Check that the <b>Lumora Nimbra helper</b> is running"},
+        {MacOSPermissionInstruction::openPrivacySecurity,
+         "Give your user account <b>read and write access</b> to your synchronized folders"},
+        {MacOSPermissionInstruction::enableFullDiskAccess,
+         "Allow Lumora and the Lumora Nimbra helper to read and write your files"},
     };
+    const char *const otherSystemsWords[] = {"Settings",   "Extensions", "Privacy", "Full disk",
+                                             "Lumora.app", "Extension",  "Open &"};
     for (const auto &entry : cases) {
-        SCOPED_TRACE(entry.version);
-        const ScriptedPlatformFeatures system(true, entry.version);
-        const StyledText text =
-            attributedString(MacOSPermissionInstruction::openSecurityExtensions, english.texts, system);
-        EXPECT_EQ(text.html(), QString::fromUtf8(entry.html));
-        ASSERT_EQ(text.links().size(), 1);
-        EXPECT_EQ(text.links().first().url, SystemPreferencesURL::endpointSecurityExtension(entry.version));
+        for (const int version : {0, 14, 15, 25, 26}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2").arg(int(entry.instruction)).arg(version).toStdString());
+            const ScriptedPlatformFeatures system(true, version);
+            const StyledText text = attributedString(entry.instruction, english.texts, system);
+            if (version == 0) {
+                EXPECT_EQ(text.html(), QString::fromUtf8(entry.html));
+            }
+            EXPECT_TRUE(text.links().isEmpty());
+            const MacOSPermissionInstructionParts parts = partsOf(entry.instruction, english.texts, system);
+            for (const QString &shown : {parts.value, parts.hint.value_or(QString())})
+                for (const char *word : otherSystemsWords)
+                    EXPECT_FALSE(shown.contains(QString::fromUtf8(word))) << shown.toStdString();
+        }
     }
     EXPECT_EQ(SystemPlatformFeatures().macOSMajorVersion(), 0);
+    EXPECT_EQ(permissionDescription(MacOSPermission::endpointSecurityExtension, english.texts),
+              QStringLiteral("Let your system install Lumora\u2019s helper for files kept online:"));
 }
 
 TEST(MacOSPermissionInstructionTest, EachPermissionListsItsInstructionsWithTheHintOnTheMajorOne)
 {
     LumoraTest::EnglishTexts english;
     const SystemPlatformFeatures system;
-    const StyledText privacy = attributedString(MacOSPermissionInstruction::openPrivacySecurity, english.texts, system);
-    EXPECT_EQ(privacy.html(),
-              QStringLiteral("Go to <a href=\"#link-0\">Privacy &amp; Security</a> &gt; <b>Full disk access</b>"));
-    EXPECT_EQ(privacy.links().first().url, SystemPreferencesURL::fullDiskAccess());
-    EXPECT_EQ(attributedString(MacOSPermissionInstruction::enableLumora, english.texts, system).html(),
-              QStringLiteral("Activate <b>Lumora.app</b>"));
-
     const struct {
         MacOSPermission permission;
         QList<MacOSPermissionInstruction> instructions;
@@ -77,10 +83,10 @@ TEST(MacOSPermissionInstructionTest, EachPermissionListsItsInstructionsWithTheHi
     } cases[] = {
         {MacOSPermission::endpointSecurityExtension,
          {MacOSPermissionInstruction::openSecurityExtensions, MacOSPermissionInstruction::enableLumora},
-         "You must activate Lumora.app before continuing"},
+         "The Lumora Nimbra helper must be running before you continue"},
         {MacOSPermission::fullDiskAccess,
          {MacOSPermissionInstruction::openPrivacySecurity, MacOSPermissionInstruction::enableFullDiskAccess},
-         "You must activate authorizations before continuing"},
+         "Lumora must be able to read and write your files before you continue"},
     };
     for (const auto &entry : cases) {
         EXPECT_EQ(permissionInstructions(entry.permission), entry.instructions);
