@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -118,12 +119,29 @@ MainMenu::MainMenu(AppDelegating &app, SearchSheetTarget &search, const std::vec
             const MainMenuAction kind = *entry.action;
             if (kind == MainMenuAction::quit)
                 action->setMenuRole(QAction::QuitRole);
+            // Shows whether the active window's toolbar is shown: there is no "Hide Toolbar" text.
+            if (kind == MainMenuAction::toggleToolbarShown)
+                action->setCheckable(true);
             connect(action, &QAction::triggered, this, [this, kind] { perform(kind); });
             m_actions.emplace(kind, action);
         }
     connect(qApp, &QApplication::focusChanged, this, [this] { updateEnabling(); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { updateEnabling(); });
+    qApp->installEventFilter(this);
     updateEnabling();
+}
+
+bool MainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // A sheet or an alert is a window of its own, without the menu bar: Ctrl+Q must quit from
+    // there too, not only from the window it belongs to.
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        auto *window = static_cast<QWidget *>(watched);
+        QAction *quit = action(MainMenuAction::quit);
+        if (window->isWindow() && quit && !window->actions().contains(quit))
+            window->addAction(quit);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QMenuBar *MainMenu::install(QMainWindow &window)
@@ -166,9 +184,11 @@ void MainMenu::updateEnabling()
             action->setEnabled(active != nullptr);
         else if (kind == MainMenuAction::showSearchSheet)
             action->setEnabled(active != nullptr && active == m_search.searchWindow());
-        else if (kind == MainMenuAction::toggleToolbarShown)
-            action->setEnabled(toolBarOf(active) != nullptr);
-        else if (kind == MainMenuAction::customizeToolbar)
+        else if (kind == MainMenuAction::toggleToolbarShown) {
+            QToolBar *toolBar = toolBarOf(active);
+            action->setEnabled(toolBar != nullptr);
+            action->setChecked(toolBar && toolBar->isVisible());
+        } else if (kind == MainMenuAction::customizeToolbar)
             action->setEnabled(false);
         else
             action->setEnabled(true);
@@ -192,18 +212,39 @@ void MainMenu::perform(MainMenuAction action)
         m_app.requestTerminate(TerminationCause::userQuit);
         break;
     case MainMenuAction::bringAllToFront:
-        m_app.bringAllWindowsToFront();
+        raiseApplicationWindows();
         break;
     case MainMenuAction::showSearchSheet:
         if (QApplication::activeWindow() && QApplication::activeWindow() == m_search.searchWindow())
             m_search.showSearchSheet();
         break;
     case MainMenuAction::toggleToolbarShown:
-        if (QToolBar *toolBar = toolBarOf(QApplication::activeWindow()))
+        if (QToolBar *toolBar = toolBarOf(QApplication::activeWindow())) {
             toolBar->setVisible(!toolBar->isVisible());
+            m_actions.at(action)->setChecked(toolBar->isVisible());
+        }
         break;
     default:
         break;
+    }
+}
+
+void MainMenu::raiseApplicationWindows()
+{
+    // What the desktop's window list would do for each of this application's open windows,
+    // the one in use last so that it stays in front and keeps the focus.
+    QWidget *active = QApplication::activeWindow();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window == active || !window->isWindow() || window->isHidden() || window->windowType() == Qt::Popup ||
+            window->windowType() == Qt::ToolTip)
+            continue;
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+    }
+    if (active) {
+        active->raise();
+        active->activateWindow();
     }
 }
 

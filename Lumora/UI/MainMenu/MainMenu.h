@@ -18,7 +18,8 @@ class SearchSheetTarget;
 
 // The menu bar of the application's windows. Its actions are made once and shared by every
 // window it is installed on: application items go to the delegate, text items to the focused
-// editor, window items to the active window.
+// editor, window items to the active window. Quit answers its shortcut in every window of the
+// application, sheets and alerts included.
 class MainMenu final : public QObject {
     Q_OBJECT
 
@@ -36,10 +37,14 @@ public:
     // Enables each item for the current focus and active window; runs on every focus change.
     void updateEnabling();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void perform(MainMenuAction action);
     void performOnFocusedText(MainMenuAction action);
     void performOnActiveWindow(MainMenuAction action);
+    void raiseApplicationWindows();
 
     AppDelegating &m_app;
     SearchSheetTarget &m_search;

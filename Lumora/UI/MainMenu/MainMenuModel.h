@@ -17,7 +17,7 @@ public:
     // otherwise "Lumora".
     static QString applicationName(const QVariant &configuredName);
 
-    // Application, File, Edit, View, Window and Help, in that order.
+    // Application, File, Edit, View and Window, in that order.
     static std::vector<MainMenuSection> sections(const LumoraLocalizable &texts, const QString &applicationName);
 };
 

@@ -423,7 +423,7 @@ TEST_F(AppDelegateFixture, TheMainMenuIsInstalledOnTheWindowsAndQuitsThroughTheO
     for (QAction *menu : bar->actions())
         titles << menu->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Application"), QStringLiteral("File"), QStringLiteral("Edit"),
-                                   QStringLiteral("View"), QStringLiteral("Window"), QStringLiteral("Help")}));
+                                   QStringLiteral("View"), QStringLiteral("Window")}));
     delegate->openPreferencesWindow();
     EXPECT_NE(delegate->preferencesWindow()->findChild<QMenuBar *>(), nullptr);
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -65,10 +66,10 @@ TEST(MainMenuModelTest, TitlesOrderShortcutsAndSeparators)
         QStringLiteral("Application: About Lumora | --- | Settings… [Ctrl+,] | --- | Quit Lumora [Ctrl+Q]"),
         QStringLiteral("File: Close Window [Ctrl+W]"),
         QStringLiteral("Edit: Cut [Ctrl+X] | Copy [Ctrl+C] | Paste [Ctrl+V] | Paste and Match Style "
-                       "[Ctrl+Alt+Shift+V] | Delete [Ctrl+Backspace] | Select All [Ctrl+A] | --- | Find… [Ctrl+F]"),
-        QStringLiteral("View: Show Toolbar [Ctrl+Alt+T] | Customize Toolbar… | --- | Enter Full Screen [Meta+Ctrl+F]"),
+                       "[Ctrl+Shift+V] | Delete [Del] | Select All [Ctrl+A] | --- | Find… [Ctrl+F]"),
+        // No Ctrl+Alt+T: it opens a terminal on many desktops.
+        QStringLiteral("View: Show Toolbar | Customize Toolbar… | --- | Enter Full Screen [F11]"),
         QStringLiteral("Window: Minimize [Ctrl+M] | Zoom | --- | Bring All to Front"),
-        QStringLiteral("Help: "),
     };
     EXPECT_EQ(described.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
 }
@@ -102,11 +103,9 @@ TEST(MainMenuTest, ApplicationItemsReachTheDelegateAndQuitTheOnePath)
     MainMenu menu(app, search, MainMenuModel::sections(english.texts, QStringLiteral("Lumora")));
     menu.action(MainMenuAction::showAboutPanel)->trigger();
     menu.action(MainMenuAction::openPreferencesWindow)->trigger();
-    menu.action(MainMenuAction::bringAllToFront)->trigger();
     menu.action(MainMenuAction::quit)->trigger();
     EXPECT_EQ(app.calls,
               (QStringList{QStringLiteral("showAboutPanel"), QStringLiteral("openPreferencesWindow"),
-                           QStringLiteral("bringAllWindowsToFront"),
                            QStringLiteral("requestTerminate(%1)").arg(static_cast<int>(TerminationCause::userQuit))}));
 }
 
@@ -124,8 +123,11 @@ TEST(MainMenuTest, InstalledMenuBarShowsTheSectionsAndSharesActions)
     QStringList titles;
     for (QAction *top : firstBar->actions())
         titles << top->text();
+    // No empty Help menu: nothing on this desktop fills it.
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Application"), QStringLiteral("File"), QStringLiteral("Edit"),
-                                   QStringLiteral("View"), QStringLiteral("Window"), QStringLiteral("Help")}));
+                                   QStringLiteral("View"), QStringLiteral("Window")}));
+    for (QAction *top : firstBar->actions())
+        EXPECT_FALSE(top->menu()->actions().isEmpty()) << top->text().toStdString();
     QMenu *edit = firstBar->actions().at(2)->menu();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->actions().at(6)->isSeparator(), true);
@@ -202,8 +204,72 @@ TEST(MainMenuTest, ShowToolbarTogglesTheActiveWindowsToolBar)
     ASSERT_TRUE(toolBar->isVisible());
     QAction *toggle = menu.action(MainMenuAction::toggleToolbarShown);
     EXPECT_TRUE(toggle->isEnabled());
+    // Without a "Hide Toolbar" text the item shows the toolbar's state with its check mark.
+    ASSERT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(toggle->isChecked());
     toggle->trigger();
     EXPECT_FALSE(toolBar->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
     toggle->trigger();
     EXPECT_TRUE(toolBar->isVisible());
+    EXPECT_TRUE(toggle->isChecked());
+}
+
+// Window items do what the desktop's own do: Zoom maximises and restores, Bring All to Front
+// raises the application's windows (a minimised one comes back) and leaves the active one in
+// front; full screen is F11.
+TEST(MainMenuTest, WindowItemsMaximiseAndRaiseTheApplicationsWindows)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::RecordingAppDelegate app;
+    RecordingSearchTarget search;
+    MainMenu menu(app, search, MainMenuModel::sections(english.texts, QStringLiteral("Lumora")));
+    QMainWindow preferences;
+    QMainWindow mainWindow;
+    menu.install(mainWindow);
+    preferences.show();
+    preferences.showMinimized();
+    activateMenuTestWindow(mainWindow);
+
+    menu.action(MainMenuAction::zoom)->trigger();
+    EXPECT_TRUE(mainWindow.isMaximized());
+    menu.action(MainMenuAction::zoom)->trigger();
+    EXPECT_FALSE(mainWindow.isMaximized());
+
+    menu.action(MainMenuAction::bringAllToFront)->trigger();
+    EXPECT_FALSE(preferences.isMinimized());
+    EXPECT_TRUE(preferences.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &mainWindow);
+    EXPECT_TRUE(app.calls.isEmpty()) << "raising opens no window";
+
+    QTest::keyClick(&mainWindow, Qt::Key_F11);
+    EXPECT_TRUE(mainWindow.isFullScreen());
+    QTest::keyClick(&mainWindow, Qt::Key_F11);
+    EXPECT_FALSE(mainWindow.isFullScreen());
+}
+
+// A sheet is a window of its own, without the menu bar: Ctrl+Q quits from it as from its window.
+TEST(MainMenuTest, CtrlQQuitsWhileASheetIsOpen)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::RecordingAppDelegate app;
+    RecordingSearchTarget search;
+    MainMenu menu(app, search, MainMenuModel::sections(english.texts, QStringLiteral("Lumora")));
+    QMainWindow window;
+    menu.install(window);
+    activateMenuTestWindow(window);
+    auto *sheet = new QDialog(&window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    auto *field = new QLineEdit(sheet);
+    sheet->open();
+    QApplication::setActiveWindow(sheet);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+
+    EXPECT_EQ(app.calls,
+              QStringList{QStringLiteral("requestTerminate(%1)").arg(static_cast<int>(TerminationCause::userQuit))});
+    sheet->close();
 }
