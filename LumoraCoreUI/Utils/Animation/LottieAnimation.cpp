@@ -3,6 +3,7 @@
 #include <rlottie.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace Lumora {
@@ -10,6 +11,8 @@ namespace Lumora {
 LottieAnimation::LottieAnimation(std::unique_ptr<rlottie::Animation> animation, QString name)
     : m_animation(std::move(animation)), m_name(std::move(name))
 {
+    static std::atomic<quint64> lastIdentity{0};
+    m_identity = ++lastIdentity;
     m_totalFrames = m_animation->totalFrame();
     m_frameRate = m_animation->frameRate();
     std::size_t width = 0;

@@ -25,6 +25,8 @@ public:
     static std::shared_ptr<LottieAnimation> fromData(const QByteArray &json, const QString &name);
 
     const QString &name() const { return m_name; }
+    // Unique in the process, never reused: what drawn frames of this animation are kept by.
+    quint64 identity() const { return m_identity; }
     std::size_t totalFrames() const { return m_totalFrames; }
     double frameRate() const { return m_frameRate; }
     // The artwork's own size, in points.
@@ -41,6 +43,7 @@ private:
     // The renderer keeps its own scratch state between frames, hence mutable; GUI thread only.
     mutable std::unique_ptr<rlottie::Animation> m_animation;
     QString m_name;
+    quint64 m_identity;
     std::size_t m_totalFrames = 0;
     double m_frameRate = 0;
     QSize m_size;

@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
 
 #include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
+#include "LumoraCoreUI/Utils/Animation/LottieFrameCache.h"
 #include "LumoraCoreUI/Widgets/Animation/FrameTicker.h"
 
 #include <QPainter>
@@ -143,8 +144,11 @@ QImage LottieAnimationView::currentImage() const
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const auto frame = std::size_t(std::floor(m_frame));
     if (m_rendered.isNull() || m_renderedFrame != frame || m_rendered.size() != pixels) {
-        m_rendered = m_animation->render(frame, pixels);
-        m_rendered.setDevicePixelRatio(ratio);
+        m_rendered = LottieFrameCache::shared().frame(m_animation->identity(), frame, pixels, ratio, [&] {
+            QImage image = m_animation->render(frame, pixels);
+            image.setDevicePixelRatio(ratio);
+            return image;
+        });
         m_renderedFrame = frame;
     }
     return m_rendered;

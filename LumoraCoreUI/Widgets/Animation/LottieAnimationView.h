@@ -14,7 +14,8 @@ class FrameTicker;
 class LottieAnimation;
 
 // Shows and plays one decoded animation file, drawn aspect-fit at the screen's pixel density.
-// Frames advance on the clock only while the view plays and is visible.
+// Frames advance on the clock only while the view plays and is visible; each frame drawn is kept
+// in the process's frame cache, so loops and rebuilt views draw it once.
 class LottieAnimationView : public QWidget {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "LumoraCoreUI/Utils/Animation/LottieAnimation.h"
 #include "LumoraCoreUI/Utils/Animation/LottieAnimationCache.h"
+#include "LumoraCoreUI/Utils/Animation/LottieFrameCache.h"
 #include "LumoraCoreUI/Widgets/Animation/LottieAnimationView.h"
 #include "LumoraResources/Assets/LumoraResourcesBundle.h"
 #include "Platform/Async/VirtualClock.h"
@@ -139,6 +140,71 @@ TEST_F(LottieAnimationViewTest, TheFrameIsDrawnAtTheViewsPixelSize)
     EXPECT_EQ(image.devicePixelRatio(), view.devicePixelRatioF());
     EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
     EXPECT_EQ(view.sizeHint(), QSize(10, 10));
+}
+
+TEST_F(LottieAnimationViewTest, AFrameIsDrawnOnceForEveryRoundAndEveryViewOfItsSize)
+{
+    LottieFrameCache &frames = LottieFrameCache::shared();
+    frames.clear();
+    const auto playRound = [this](LottieAnimationView &view) {
+        for (int frame = 0; frame < 10; ++frame) {
+            EXPECT_FALSE(view.currentImage().isNull());
+            clock->advance(100ms);
+        }
+    };
+    QWidget window;
+    auto *first = new LottieAnimationView(clock, &window);
+    first->resize(20, 20);
+    window.show();
+    first->setAnimation(small);
+    first->setLoopMode(LottieLoopMode::loop);
+    first->play();
+    const std::uint64_t before = frames.drawings();
+
+    playRound(*first);
+    EXPECT_EQ(frames.drawings() - before, 10u);
+    playRound(*first);
+    EXPECT_EQ(frames.drawings() - before, 10u) << "a second round draws nothing";
+
+    // A screen rebuilding its animation starts from the kept frames; another size draws its own.
+    delete first;
+    auto *rebuilt = new LottieAnimationView(clock, &window);
+    rebuilt->resize(20, 20);
+    rebuilt->setAnimation(small);
+    rebuilt->setLoopMode(LottieLoopMode::loop);
+    rebuilt->show();
+    rebuilt->play();
+    playRound(*rebuilt);
+    EXPECT_EQ(frames.drawings() - before, 10u);
+    rebuilt->resize(24, 24);
+    playRound(*rebuilt);
+    EXPECT_EQ(frames.drawings() - before, 20u);
+    // Another animation never takes these frames, even at the same size.
+    const std::shared_ptr<const LottieAnimation> other =
+        LottieAnimation::fromData(smallLottieJson(), QStringLiteral("small"));
+    rebuilt->setAnimation(other);
+    rebuilt->play();
+    playRound(*rebuilt);
+    EXPECT_EQ(frames.drawings() - before, 30u);
+}
+
+TEST(LottieFrameCacheTest, PastItsBudgetTheLeastRecentlyUsedFrameIsDrawnAgain)
+{
+    // Four frames of 32 x 32 ARGB (4 KiB each) in a budget of three.
+    LottieFrameCache cache(12 * 1024);
+    const auto draw = [] {
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        return image;
+    };
+    for (std::size_t frame = 0; frame < 4; ++frame)
+        cache.frame(1, frame, {32, 32}, 1.0, draw);
+    EXPECT_EQ(cache.drawings(), 4u);
+    cache.frame(1, 3, {32, 32}, 1.0, draw);
+    cache.frame(1, 2, {32, 32}, 2.0, draw);
+    EXPECT_EQ(cache.drawings(), 5u) << "the same frame at another pixel ratio is another picture";
+    cache.frame(1, 0, {32, 32}, 1.0, draw);
+    EXPECT_EQ(cache.drawings(), 6u) << "the oldest frame was evicted";
 }
 
 namespace {

@@ -30,6 +30,13 @@ struct SynchroSelectorItem {
     static SynchroSelectorItem mainSynchro(const UISynchroInfo &info, bool highPrecision);
     static SynchroSelectorItem advancedSynchro(const UISynchroInfo &info);
 
+    // Everything but the synchronisation's running state (its progress, say), which no label shows.
+    bool showsSameAs(const SynchroSelectorItem &other) const
+    {
+        return id() == other.id() && icon == other.icon && iconColor == other.iconColor && title == other.title &&
+               subtitle == other.subtitle && notification == other.notification;
+    }
+
     friend bool operator==(const SynchroSelectorItem &, const SynchroSelectorItem &) = default;
 };
 

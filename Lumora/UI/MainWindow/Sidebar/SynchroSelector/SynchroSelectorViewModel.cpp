@@ -10,6 +10,8 @@ SynchroSelectorViewModel::SynchroSelectorViewModel(QObject *parent) : QObject(pa
 
 void SynchroSelectorViewModel::setSelectedSynchroId(std::optional<qint64> synchroId)
 {
+    if (synchroId == m_selectedSynchroId)
+        return;
     m_selectedSynchroId = synchroId;
     Q_EMIT selectedSynchroIdChanged();
 }
@@ -38,14 +40,24 @@ bool SynchroSelectorViewModel::hasOtherSynchroWithError() const
 
 void SynchroSelectorViewModel::update(const QList<UISynchroInfo> &infos)
 {
-    m_items = selectorItems(infos);
-    Q_EMIT itemsChanged();
+    QList<SynchroSelectorItem> items = selectorItems(infos);
+    // A busy engine republishes several times a second, mostly progress no label shows: the
+    // views are rebuilt only for what they show, and a pick reads the newest item (select).
+    const bool showsSame =
+        std::equal(items.cbegin(), items.cend(), m_items.cbegin(), m_items.cend(),
+                   [](const SynchroSelectorItem &a, const SynchroSelectorItem &b) { return a.showsSameAs(b); });
+    m_items = std::move(items);
+    if (!showsSame)
+        Q_EMIT itemsChanged();
 }
 
 void SynchroSelectorViewModel::select(const UISynchro &synchro)
 {
-    if (m_onSelect)
-        m_onSelect(synchro);
+    if (!m_onSelect)
+        return;
+    const auto newest = std::find_if(m_items.cbegin(), m_items.cend(),
+                                     [&synchro](const SynchroSelectorItem &item) { return item.id() == synchro.id(); });
+    m_onSelect(newest != m_items.cend() ? newest->synchro : synchro);
 }
 
 } // namespace Lumora

@@ -30,9 +30,9 @@ public:
     // Another synchronisation than the selected one has errors.
     bool hasOtherSynchroWithError() const;
 
-    // Replaces the items whole.
+    // Replaces the items whole; itemsChanged only when what they show differs.
     void update(const QList<UISynchroInfo> &infos);
-    // The user picked an item.
+    // The user picked an item: its synchronisation as the items now hold it.
     void select(const UISynchro &synchro);
 
 Q_SIGNALS:

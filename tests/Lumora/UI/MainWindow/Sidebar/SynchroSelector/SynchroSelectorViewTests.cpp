@@ -128,6 +128,35 @@ TEST_F(SelectorFixture, APickOfTheSelectedRowIsSentAndClosesAndTheButtonWaitsFor
     EXPECT_EQ(shown()->synchroId(), 2);
 }
 
+// A busy engine republishes the list with changes no label shows (here the on-demand mode):
+// the selector keeps its widgets, and a pick still hands on the synchronisation as last published.
+TEST_F(SelectorFixture, ARepublicationOfWhatNoLabelShowsKeepsTheWidgetsAndAPickSendsTheNewest)
+{
+    QList<UISynchro> sent;
+    const QList<SelectorSynchroSample> samples{{.synchroDbId = 1}, {.synchroDbId = 2, .driveDbId = 41}};
+    show(samples, 1);
+    model.setOnSelect([&sent](const UISynchro &synchro) { sent << synchro; });
+    const QPointer<SynchroLabelView> label(shown());
+    button()->click();
+    const QPointer<QWidget> otherRow(row(2));
+    ASSERT_TRUE(label && otherRow);
+
+    QList<UISynchroInfo> infos = LumoraTest::selectorInfos(samples);
+    for (UISynchroInfo &info : infos) {
+        info.context.synchro.useVirtualFileSystem = true;
+        info.state.status = UISynchroStatus::running;
+    }
+    model.update(infos);
+    model.setSelectedSynchroId(1);
+    TestSupport::drainEvents();
+
+    EXPECT_EQ(shown(), label.data());
+    EXPECT_EQ(row(2), otherRow.data());
+    QTest::mouseClick(row(2), Qt::LeftButton);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0], infos[1].context.synchro);
+}
+
 TEST_F(SelectorFixture, TheKeyboardOpensMovesPicksAndEscapes)
 {
     show({{.synchroDbId = 1}, {.synchroDbId = 2, .driveDbId = 41, .errors = 1}}, 1);
