@@ -2,9 +2,14 @@
 
 #include "Platform/Paths/PathText.h"
 
+#include <array>
+#include <utility>
+
 namespace Platform::FileUrl {
 
-QUrl fromPath(const QString &path)
+namespace {
+
+QUrl parsed(const QString &path)
 {
     // QUrl::fromLocalFile reads "//home/a" as the host "home" and the path "/a": a path opened by
     // two slashes is given an empty host instead, so that all of it stays the path.
@@ -16,6 +21,24 @@ QUrl fromPath(const QString &path)
         return url;
     }
     return QUrl::fromLocalFile(path);
+}
+
+} // namespace
+
+QUrl fromPath(const QString &path)
+{
+    // Screens turn the same few synchronisation folders into URLs on every publication, and
+    // parsing one costs far more than a comparison: the last few answers are kept per thread.
+    thread_local std::array<std::pair<QString, QUrl>, 16> recent;
+    thread_local std::size_t next = 0;
+    for (const auto &[knownPath, url] : recent) {
+        if (!url.isEmpty() && knownPath == path)
+            return url;
+    }
+    QUrl url = parsed(path);
+    recent[next] = {path, url};
+    next = (next + 1) % recent.size();
+    return url;
 }
 
 QString path(const QUrl &url)
