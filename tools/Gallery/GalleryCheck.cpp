@@ -82,7 +82,11 @@ bool checkGalleryFolder(const QString &folderPath, const QString &referenceFolde
         return false;
     const QStringList pictures = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString &file : pictures) {
-        const QImage picture(folder.filePath(file));
+        // Opaque once: every measure reads the pixels in this format.
+        const QImage read(folder.filePath(file));
+        QImage picture = read.convertToFormat(QImage::Format_RGB32);
+        for (const QString &key : read.textKeys())
+            picture.setText(key, read.text(key));
         if (isBlank(picture))
             fault(out, file, "blank", QStringLiteral("nothing drawn"));
         else

@@ -130,6 +130,28 @@ double strongest(QList<double> &contrasts, qsizetype n)
     return contrasts.at(at);
 }
 
+// The n-th strongest contrast of a rectangle's pixels against a background, kept as it goes: the
+// few strongest only, no list of every pixel.
+double nthStrongestInk(const QImage &pixels, const QRect &inside, double background)
+{
+    std::array<double, kInkPixels> strongestSoFar{};
+    strongestSoFar.fill(1.0);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double contrast = ratio(luminance(line[x]), background);
+            if (contrast <= strongestSoFar.back())
+                continue;
+            // Insert in descending order, dropping the weakest.
+            auto at = std::upper_bound(strongestSoFar.begin(), strongestSoFar.end(), contrast, std::greater<>());
+            std::move_backward(at, strongestSoFar.end() - 1, strongestSoFar.end());
+            *at = contrast;
+        }
+    }
+    const auto count = std::min<qsizetype>(kInkPixels, qsizetype(inside.width()) * inside.height());
+    return strongestSoFar[std::size_t(count - 1)];
+}
+
 // How an edge stands out from what is around its rectangle: for each pixel of the rectangle's
 // border, the strongest contrast on the way inwards to the given depth, against the commonest
 // colour just outside. The edge counts as drawn where most of its border finds it (rounded
@@ -209,15 +231,7 @@ double iconContrast(const QImage &picture, const QRect &rect)
     const QRect inside = rect.intersected(pixels.rect());
     if (inside.isEmpty())
         return 1.0;
-    const double background = luminance(surroundingColour(pixels, rect));
-    QList<double> contrasts;
-    contrasts.reserve(inside.width() * inside.height());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            contrasts << ratio(luminance(line[x]), background);
-    }
-    return strongest(contrasts, kInkPixels);
+    return nthStrongestInk(pixels, inside, luminance(surroundingColour(pixels, rect)));
 }
 
 double textContrast(const QImage &picture, const QRect &rect, std::optional<QRgb> color)
@@ -227,14 +241,7 @@ double textContrast(const QImage &picture, const QRect &rect, std::optional<QRgb
     if (inside.isEmpty())
         return 1.0;
     const double background = luminance(commonestColour(pixels, inside));
-    QList<double> contrasts;
-    contrasts.reserve(inside.width() * inside.height());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            contrasts << ratio(luminance(line[x]), background);
-    }
-    const double ink = strongest(contrasts, kInkPixels);
+    const double ink = nthStrongestInk(pixels, inside, background);
     return color ? std::max(ink, ratio(luminance(*color), background)) : ink;
 }
 
