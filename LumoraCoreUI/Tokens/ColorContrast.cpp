@@ -34,4 +34,16 @@ QColor inkOn(const QColor &fill)
     return contrastRatio(white, fill) >= contrastRatio(dark, fill) ? white : dark;
 }
 
+QColor readableFill(const QColor &fill)
+{
+    constexpr double kTextMinimum = 4.5;
+    // Ten steps of darkening reach from any mid tone to a fill white reads on.
+    constexpr int kSteps = 10;
+    constexpr int kStepFactor = 105;
+    QColor darker = fill;
+    for (int step = 0; step < kSteps && contrastRatio(inkOn(darker), darker) < kTextMinimum; ++step)
+        darker = darker.darker(kStepFactor);
+    return darker;
+}
+
 } // namespace Lumora

@@ -14,4 +14,8 @@ double contrastRatio(const QColor &first, const QColor &second);
 // the dark on-primary colour reads better on it.
 QColor inkOn(const QColor &fill);
 
+// A fill that text in its ink (inkOn) reads on at 4.5:1: the fill itself, or the same hue
+// darkened just enough for white text. For numbered discs and badges in mid-tone colours.
+QColor readableFill(const QColor &fill);
+
 } // namespace Lumora

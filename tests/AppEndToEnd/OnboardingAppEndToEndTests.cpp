@@ -179,7 +179,7 @@ protected:
         const qsizetype checksBefore = requestCount(Lumora::RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC);
         choose(occupied);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(waitUntil([&] { return tipShows(Lumora::ColorToken::statusMediumWarning); }));
+        ASSERT_TRUE(waitUntil([&] { return tipShows(Lumora::ColorToken::statusStrongWarning); }));
         EXPECT_EQ(requestCount(Lumora::RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC), checksBefore + 1);
         EXPECT_EQ(path->toolTip(), defaultFolder);
         EXPECT_NE(localFolder().url, QUrl::fromLocalFile(occupied));

@@ -1,6 +1,7 @@
 #include "tools/Gallery/GalleryCheck.h"
 
 #include "tools/Gallery/PictureChecks.h"
+#include "tools/Gallery/PictureFacts.h"
 
 #include <QDir>
 #include <QImage>
@@ -10,8 +11,15 @@ namespace Gallery {
 
 namespace {
 
-// Symbols need 3:1 against what they are drawn on to be made out.
+// Symbols and the boundaries of controls need 3:1 against what they are drawn on to be made out;
+// text 4.5:1, large text 3:1.
 constexpr double kIconContrastMinimum = 3.0;
+constexpr double kBoundaryContrastMinimum = 3.0;
+constexpr double kTextContrastMinimum = 4.5;
+constexpr double kLargeTextContrastMinimum = 3.0;
+// A card's edge against its page: a divider's contrast, well above what an eye tells apart on a
+// screen and below the 3:1 that controls need.
+constexpr double kCardContrastMinimum = 1.25;
 
 const QString kDarkSuffix = QStringLiteral("-dark.png");
 const QString kLightSuffix = QStringLiteral("-light.png");
@@ -21,23 +29,47 @@ void fault(QTextStream &out, const QString &file, const char *kind, const QStrin
     out << file << '\t' << kind << '\t' << detail << '\n';
 }
 
-void checkDarkPicture(const QDir &folder, const QString &file, const QImage &dark, QTextStream &out)
+QString where(const char *what, const QRect &rect, double contrast)
 {
-    const QString lightFile = file.chopped(kDarkSuffix.size()) + kLightSuffix;
-    const QImage light(folder.filePath(lightFile));
-    if (!light.isNull() && looksTheSame(light, dark))
-        fault(out, file, "same-as-light", QStringLiteral("identical to %1").arg(lightFile));
-    for (const QRect &rect : iconRects(dark)) {
-        const double contrast = iconContrast(dark, rect);
-        if (contrast < kIconContrastMinimum)
-            fault(out, file, "icon-contrast",
-                  QStringLiteral("symbol at %1,%2 %3x%4: %5:1")
-                      .arg(rect.x())
-                      .arg(rect.y())
-                      .arg(rect.width())
-                      .arg(rect.height())
-                      .arg(contrast, 0, 'f', 2));
+    return QStringLiteral("%1 at %2,%3 %4x%5: %6:1")
+        .arg(QLatin1String(what))
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(contrast, 0, 'f', 2);
+}
+
+// What a person sees in one picture: text, symbols, control boundaries and cards that stand out,
+// and no text cut short without an ellipsis.
+void checkLegibility(const QString &file, const QImage &picture, QTextStream &out)
+{
+    const PictureFacts facts = readFacts(picture);
+    for (const QRect &rect : facts.icons) {
+        if (const double contrast = iconContrast(picture, rect); contrast < kIconContrastMinimum)
+            fault(out, file, "icon-contrast", where("symbol", rect, contrast));
     }
+    for (const TextArea &text : facts.texts) {
+        const double minimum = text.large ? kLargeTextContrastMinimum : kTextContrastMinimum;
+        if (const double contrast = textContrast(picture, text.rect, text.color); contrast < minimum)
+            fault(out, file, "text-contrast", where("text", text.rect, contrast));
+    }
+    for (const QRect &rect : facts.boundaries) {
+        if (const double contrast = boundaryContrast(picture, rect); contrast < kBoundaryContrastMinimum)
+            fault(out, file, "boundary-contrast", where("control", rect, contrast));
+    }
+    for (const QRect &rect : facts.cards) {
+        if (const double contrast = cardContrast(picture, rect); contrast < kCardContrastMinimum)
+            fault(out, file, "card-edge", where("card", rect, contrast));
+    }
+    for (const CutText &text : facts.cut)
+        fault(out, file, "cut-text",
+              QStringLiteral("\"%1\" at %2,%3 %4x%5 does not fit and has no ellipsis")
+                  .arg(text.text)
+                  .arg(text.rect.x())
+                  .arg(text.rect.y())
+                  .arg(text.rect.width())
+                  .arg(text.rect.height()));
 }
 
 } // namespace
@@ -50,11 +82,21 @@ bool checkGalleryFolder(const QString &folderPath, const QString &referenceFolde
         return false;
     const QStringList pictures = folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString &file : pictures) {
-        const QImage picture(folder.filePath(file));
+        // Opaque once: every measure reads the pixels in this format.
+        const QImage read(folder.filePath(file));
+        QImage picture = read.convertToFormat(QImage::Format_RGB32);
+        for (const QString &key : read.textKeys())
+            picture.setText(key, read.text(key));
         if (isBlank(picture))
             fault(out, file, "blank", QStringLiteral("nothing drawn"));
-        else if (file.endsWith(kDarkSuffix))
-            checkDarkPicture(folder, file, picture, out);
+        else
+            checkLegibility(file, picture, out);
+        if (file.endsWith(kDarkSuffix)) {
+            const QString lightFile = file.chopped(kDarkSuffix.size()) + kLightSuffix;
+            const QImage light(folder.filePath(lightFile));
+            if (!light.isNull() && looksTheSame(light, picture))
+                fault(out, file, "same-as-light", QStringLiteral("identical to %1").arg(lightFile));
+        }
     }
     for (const QString &file : references.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
         const QImage picture(folder.filePath(file));

@@ -9,6 +9,11 @@ QString GalleryEntry::fileName(bool dark) const
     return screen + QLatin1Char('-') + state + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"));
 }
 
+QString GalleryEntry::desktopDarkFileName() const
+{
+    return screen + QLatin1Char('-') + state + QStringLiteral("-desktop-dark.png");
+}
+
 void GalleryRegistry::add(GalleryEntry entry)
 {
     for (const auto &existing : m_entries) {

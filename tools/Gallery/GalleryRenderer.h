@@ -4,6 +4,7 @@
 #include "tools/Gallery/GalleryEntry.h"
 
 #include <QImage>
+#include <QPalette>
 
 namespace Gallery {
 
@@ -11,5 +12,7 @@ namespace Gallery {
 // the window background of the appearance's Fusion palette and returns what it drew, with the
 // rectangles of its symbols.
 QImage renderEntry(const GalleryEntry &entry, Lumora::Appearance appearance);
+// The same under a palette a desktop hands the application.
+QImage renderEntry(const GalleryEntry &entry, const QPalette &desktop);
 
 } // namespace Gallery

@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+class QPixmap;
 class QWidget;
 
 namespace Gallery {
@@ -10,5 +11,10 @@ namespace Gallery {
 // shows live only as long as their world. With an alert, the alert is drawn centred over it.
 QWidget *galleryStill(QWidget &shown, QSize size);
 QWidget *galleryStill(QWidget &shown, QSize size, QWidget *alert);
+
+struct PictureFacts;
+// Draws a window (an alert, a sheet) centred over a still, as it shows over its parent, and
+// puts its facts in place of those it covers.
+void drawOver(QPixmap &still, PictureFacts &facts, QWidget *window);
 
 } // namespace Gallery

@@ -4,17 +4,14 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
-#include <QVariant>
 
 namespace Gallery {
 
 namespace {
 
-const char *const kReportedIconRects = "galleryIconRects";
 // Larger pixmaps are illustrations and pictures, not symbols.
 constexpr int kLargestSymbol = 48;
 // Where Qt's push button puts the icon beside its text.
@@ -65,37 +62,13 @@ std::optional<QRect> buttonSymbol(const QAbstractButton &button)
 
 } // namespace
 
-QList<QRect> iconRectsUnder(const QWidget *root)
+std::optional<QRect> symbolRect(const QWidget &widget)
 {
-    QList<QRect> rects;
-    const QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    for (const QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(root) || !widget->isEnabled() || widget->isWindow())
-            continue;
-        std::optional<QRect> symbol;
-        const QVariant reported = widget->property(kReportedIconRects);
-        if (reported.isValid()) {
-            for (const QVariant &rect : reported.toList())
-                rects << rect.toRect().translated(widget->mapTo(root, QPoint(0, 0)));
-            continue;
-        }
-        if (const auto *label = qobject_cast<const QLabel *>(widget))
-            symbol = labelSymbol(*label);
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            symbol = buttonSymbol(*button);
-        // A symbol scrolled away or covered in part is not judged.
-        if (symbol && !symbol->isEmpty() && widget->visibleRegion().intersected(*symbol) == QRegion(*symbol))
-            rects << symbol->translated(widget->mapTo(root, QPoint(0, 0)));
-    }
-    return rects;
-}
-
-void setReportedIconRects(QWidget *picture, const QList<QRect> &rects)
-{
-    QVariantList list;
-    for (const QRect &rect : rects)
-        list << rect;
-    picture->setProperty(kReportedIconRects, list);
+    if (const auto *label = qobject_cast<const QLabel *>(&widget))
+        return labelSymbol(*label);
+    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
+        return buttonSymbol(*button);
+    return std::nullopt;
 }
 
 } // namespace Gallery

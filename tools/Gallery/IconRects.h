@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QList>
 #include <QRect>
+
+#include <optional>
 
 class QWidget;
 
 namespace Gallery {
 
-// Where the enabled symbols under a widget are drawn, in its coordinates: the small pixmaps of
-// labels and the icons of buttons. A widget that holds a picture of other widgets (a grab) names
-// their rectangles itself with setReportedIconRects, and its own pixmap is then not a symbol.
-QList<QRect> iconRectsUnder(const QWidget *root);
-void setReportedIconRects(QWidget *picture, const QList<QRect> &rects);
+// Where a widget draws a symbol, in its coordinates: the small pixmap of a label or the icon of a
+// button. Larger pixmaps are pictures, not symbols.
+std::optional<QRect> symbolRect(const QWidget &widget);
 
 } // namespace Gallery

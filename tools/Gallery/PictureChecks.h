@@ -20,13 +20,19 @@ bool isBlank(const QImage &picture);
 // Two pictures that show the same thing (the light and dark versions of a picture must not).
 bool looksTheSame(const QImage &first, const QImage &second);
 
-// Where a picture's symbols are drawn, kept in the PNG beside its pixels.
-void setIconRects(QImage &picture, const QList<QRect> &rects);
-QList<QRect> iconRects(const QImage &picture);
-
 // How well a symbol stands out from what it is drawn on: its strongest ink (a few pixels of it,
 // so a stray pixel does not count) against the colour around its rectangle.
 double iconContrast(const QImage &picture, const QRect &rect);
+
+// How well text stands out: its strongest ink, or the colour it is drawn in where that is known,
+// against the commonest colour of its rectangle.
+double textContrast(const QImage &picture, const QRect &rect, std::optional<QRgb> color);
+
+// How well a control's boundary stands out from what it sits on, and a card's edge from its page:
+// the contrast that most of the rectangle's border reaches, a little way in, against the colour
+// around it.
+double boundaryContrast(const QImage &picture, const QRect &rect);
+double cardContrast(const QImage &picture, const QRect &rect);
 
 // The small picture a reference is kept as, and how far a picture is from one: nothing when it
 // is within the tolerance that font rasterisation noise stays in, else why not.

@@ -1,5 +1,6 @@
 #include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraResources/Assets/Appearance.h"
+#include "support/AppearancePalette.h"
 #include "tools/Gallery/GalleryCheck.h"
 #include "tools/Gallery/GalleryRegistry.h"
 #include "tools/Gallery/GalleryRenderer.h"
@@ -31,6 +32,16 @@ int renderGallery(const QDir &folder, QTextStream &out, QTextStream &err)
             }
             out << path << '\n';
         }
+        if (entry.underDesktopPalette) {
+            const QImage image = Gallery::renderEntry(entry, LumoraTest::desktopDarkPalette());
+            const QString path = folder.filePath(entry.desktopDarkFileName());
+            if (image.isNull() || !image.save(path, "PNG")) {
+                err << "failed: " << path << '\n';
+                ++failures;
+                continue;
+            }
+            out << path << '\n';
+        }
     }
     return failures == 0 ? 0 : 1;
 }
@@ -54,8 +65,11 @@ int main(int argc, char *argv[])
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2 && arguments.at(1) == QLatin1String("--list")) {
         const auto registry = Gallery::allGalleryEntries();
-        for (const auto &entry : registry.entries())
+        for (const auto &entry : registry.entries()) {
             out << entry.fileName(false) << '\n' << entry.fileName(true) << '\n';
+            if (entry.underDesktopPalette)
+                out << entry.desktopDarkFileName() << '\n';
+        }
         return 0;
     }
     if (arguments.size() == 2) {

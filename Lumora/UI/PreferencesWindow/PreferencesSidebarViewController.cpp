@@ -2,6 +2,7 @@
 
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
 #include "QuorvantixDI/SimpleResolver.h"
@@ -22,8 +23,15 @@ PreferencesSidebarViewController::PreferencesSidebarViewController(QuorvantixDI:
     // Tab moves on to the page rather than through the rows.
     m_outlineView->setTabKeyNavigation(false);
 
+    // The column is the sidebar's background, as the main window's; the rows sit inset on it.
+    m_outlineView->setAutoFillBackground(false);
+    m_outlineView->viewport()->setAutoFillBackground(false);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, AppPadding::padding12, 0, AppPadding::padding12);
+    layout->setContentsMargins(SidebarCellLayout::rowsInset, AppPadding::padding12, SidebarCellLayout::rowsInset,
+                               AppPadding::padding12);
     layout->setSpacing(0);
     layout->addWidget(m_outlineView);
 

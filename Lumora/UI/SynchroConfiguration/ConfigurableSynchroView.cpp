@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
+#include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
 #include <QHBoxLayout>
@@ -29,20 +30,27 @@ StyledText emphasisingFirst(const QString &whole, const QString &piece)
     return StyledText().text(whole.left(at)).emphasis(piece).text(whole.mid(at + piece.size()));
 }
 
-QLabel *oneLineLabel(const StyledText &text, const QString &name, QWidget *parent)
+// One line: a long path is cut in its middle before the row's edge, the tooltip has it whole.
+QLabel *oneLineLabel(const QString &text, const QString &emphasised, const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ElidedLabel(Qt::ElideMiddle, parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
-    label->setText(text.html());
-    label->setToolTip(text.plainText());
-    label->setAccessibleName(text.plainText());
     label->setFont(Font::Tokens::subheadline());
-    label->setWordWrap(false);
-    // One line: a long path is cut at the row's edge, the tooltip has it whole.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setFullText(text, emphasised);
     setForeground(label, ColorToken::textTertiary);
     return label;
+}
+
+QString locationValue(const SynchroConfiguration &configuration, const LumoraLocalizable &texts)
+{
+    const auto &folder = configuration.localFolder;
+    return !folder.url || folder.isDefault ? texts.syncFolderDefaultLocation() : folder.url->toLocalFile();
+}
+
+QString foldersValue(const SynchroConfiguration &configuration, const LumoraLocalizable &texts)
+{
+    return configuration.blackList.isEmpty() ? texts.onboardingExclusionSummaryNone()
+                                             : texts.onboardingExclusionSummarySome();
 }
 
 } // namespace
@@ -51,10 +59,10 @@ ConfigurableSynchroView::ConfigurableSynchroView(SynchroConfiguration configurat
                                                  SynchroConfigurationFlowViewModel &flow,
                                                  const LumoraLocalizable &texts, QWidget *parent)
     : QWidget(parent), m_configuration(std::move(configuration)), m_flow(&flow),
-      m_location(
-          oneLineLabel(selectedLocationLabel(m_configuration, texts), QStringLiteral("selectedLocationLabel"), this)),
-      m_folders(oneLineLabel(synchronizedFoldersLabel(m_configuration, texts),
-                             QStringLiteral("synchronizedFoldersLabel"), this)),
+      m_location(oneLineLabel(selectedLocationLabel(m_configuration, texts).plainText(),
+                              locationValue(m_configuration, texts), QStringLiteral("selectedLocationLabel"), this)),
+      m_folders(oneLineLabel(synchronizedFoldersLabel(m_configuration, texts).plainText(),
+                             foldersValue(m_configuration, texts), QStringLiteral("synchronizedFoldersLabel"), this)),
       m_configure(new QPushButton(texts.buttonConfigure(), this))
 {
     setObjectName(QStringLiteral("ConfigurableSynchroView_%1").arg(m_configuration.id()));
@@ -86,17 +94,14 @@ ConfigurableSynchroView::ConfigurableSynchroView(SynchroConfiguration configurat
 StyledText ConfigurableSynchroView::selectedLocationLabel(const SynchroConfiguration &configuration,
                                                           const LumoraLocalizable &texts)
 {
-    const auto &folder = configuration.localFolder;
-    const QString location =
-        !folder.url || folder.isDefault ? texts.syncFolderDefaultLocation() : folder.url->toLocalFile();
+    const QString location = locationValue(configuration, texts);
     return emphasisingFirst(texts.onboardingAdvancedSettingsDriveSelectionLocationMac(location), location);
 }
 
 StyledText ConfigurableSynchroView::synchronizedFoldersLabel(const SynchroConfiguration &configuration,
                                                              const LumoraLocalizable &texts)
 {
-    const QString summary = configuration.blackList.isEmpty() ? texts.onboardingExclusionSummaryNone()
-                                                              : texts.onboardingExclusionSummarySome();
+    const QString summary = foldersValue(configuration, texts);
     return emphasisingFirst(texts.onboardingAdvancedSettingsDriveSelectionExclusionMac(summary), summary);
 }
 

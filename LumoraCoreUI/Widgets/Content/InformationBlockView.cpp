@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Content/InformationBlockView.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
@@ -187,11 +188,7 @@ InformationBlockView::InformationBlockView(std::optional<QIcon> icon, const Styl
 void InformationBlockView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 12, 12);
-    painter.fillPath(shape,
-                     asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+    paintCard(painter, *this, QRectF(rect()), 12, PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 } // namespace Lumora

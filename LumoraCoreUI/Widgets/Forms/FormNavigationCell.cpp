@@ -47,7 +47,8 @@ FormNavigationCell::FormNavigationCell(const QString &title, std::optional<QStri
     chevron->setFixedSize(kFormChevronSide, kFormChevronSide);
     chevron->setPixmap(
         tintedPixmap(SystemSymbols::image(SystemSymbols::chevronForward), QSize(kFormChevronSide, kFormChevronSide),
-                     asColor(ColorToken::textSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette()))));
+                     // The primary text colour: a thin small symbol in a lighter one stays under 3:1.
+                     asColor(ColorToken::textPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()))));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);

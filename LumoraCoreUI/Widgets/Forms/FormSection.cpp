@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
@@ -23,11 +24,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), FormSection::kCornerRadius, FormSection::kCornerRadius);
-        painter.fillPath(
-            shape, asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+        paintCard(painter, *this, QRectF(rect()), FormSection::kCornerRadius,
+                  PaletteAppearanceProvider::appearanceOf(palette()));
     }
 };
 

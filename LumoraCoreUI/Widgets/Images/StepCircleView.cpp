@@ -50,9 +50,11 @@ void StepCircleView::setStep(int step)
 
 QColor StepCircleView::color() const
 {
+    // Mid-tone state colours are darkened until the number reads on them.
     if (m_color)
-        return *m_color;
-    return asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+        return readableFill(*m_color);
+    return readableFill(
+        asColor(ColorToken::actionPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
 }
 
 void StepCircleView::setColor(QColor color)

@@ -17,6 +17,9 @@ struct SidebarCellLayout {
     static constexpr int trailingMargin = 4;
     // The selection's rounded corners, as the platform draws a selected source-list row.
     static constexpr qreal selectionRadius = 6;
+    // How far a sidebar's rows sit in from its edges, so that the rounded selection is inset the
+    // same in every window's sidebar.
+    static constexpr int rowsInset = 8;
 
     QRect icon;
     QRect label;

@@ -1,14 +1,19 @@
 #include "LumoraCoreUI/Painting/ApplicationStyle.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "support/AppearancePalette.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Lumora;
@@ -36,28 +41,59 @@ TEST(ApplicationStyleTest, TheLightFusionPaletteIsTheStylesOwnAndTheDarkOneKeeps
     }
 }
 
-// A check box's outline stands out at 3:1 from its box, checked or not, in both appearances.
-TEST(ApplicationStyleTest, ACheckBoxOutlineStandsOutFromItsBox)
+// The boundaries of check boxes, radio buttons, fields and combo boxes stand out at 3:1 from the
+// box inside and from the card they sit on, checked or not, in both appearances.
+TEST(ApplicationStyleTest, ControlBoundariesStandOutFromTheirBoxAndTheirCard)
 {
     ApplicationStyle style(nullptr);
+    const auto indicatorOf = [&style](QAbstractButton &button, QStyle::SubElement element) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        return style.subElementRect(element, &option, &button);
+    };
     for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
         for (const bool checked : {false, true}) {
             SCOPED_TRACE(testing::Message() << (appearance == Appearance::dark ? "dark" : "light")
                                             << (checked ? " checked" : " unchecked"));
+            const QColor card = asColor(ColorToken::surfacePrimary).resolved(appearance);
             QCheckBox box;
-            box.setStyle(&style);
-            box.setPalette(fusionPalette(appearance));
-            box.setChecked(checked);
-            box.resize(box.sizeHint());
-            const QImage grab = box.grab().toImage();
-            QStyleOptionButton option;
-            option.initFrom(&box);
-            const QRect indicator = style.subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
-            const QColor inside = grab.pixelColor(indicator.left() + 2, indicator.center().y());
-            const QColor outline = grab.pixelColor(indicator.left(), indicator.center().y());
-            EXPECT_EQ(outline.rgb(), ApplicationStyle::checkBoxOutline(box.palette(), true).rgb());
-            EXPECT_GE(contrastRatio(outline, inside), 3.0);
-            EXPECT_GE(contrastRatio(outline, box.palette().color(QPalette::Window)), 3.0);
+            QRadioButton radio;
+            QLineEdit field;
+            QComboBox combo;
+            combo.addItem(QStringLiteral("Info"));
+            struct Control {
+                const char *name;
+                QWidget *widget;
+                std::function<QRect()> boundary;
+            };
+            for (const Control &control : {
+                     Control{"check box", &box, [&] { return indicatorOf(box, QStyle::SE_CheckBoxIndicator); }},
+                     Control{"radio button", &radio,
+                             [&] { return indicatorOf(radio, QStyle::SE_RadioButtonIndicator); }},
+                     Control{"field", &field, [&] { return field.rect(); }},
+                     Control{"combo box", &combo, [&] { return combo.rect(); }},
+                 }) {
+                SCOPED_TRACE(control.name);
+                control.widget->setStyle(&style);
+                control.widget->setPalette(fusionPalette(appearance));
+                control.widget->setAutoFillBackground(true);
+                control.widget->setBackgroundRole(QPalette::Window);
+                QPalette onCard = control.widget->palette();
+                onCard.setColor(QPalette::Window, card);
+                control.widget->setPalette(onCard);
+                if (auto *button = qobject_cast<QAbstractButton *>(control.widget))
+                    button->setChecked(checked);
+                control.widget->resize(control.widget->sizeHint());
+                const QImage grab = control.widget->grab().toImage();
+                const QRect boundary = control.boundary();
+                // Across the middle of the left edge: the strongest pixel of the outline.
+                const QRect edge(boundary.left(), boundary.center().y() - 1, 2, 3);
+                EXPECT_GE(inkContrast(grab, edge, card), 3.0);
+                if (control.widget != &radio) {
+                    const QColor inside = grab.pixelColor(boundary.left() + 3, boundary.center().y());
+                    EXPECT_GE(inkContrast(grab, edge, inside), 3.0);
+                }
+            }
         }
     }
 }

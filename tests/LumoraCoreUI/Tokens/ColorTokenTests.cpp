@@ -30,7 +30,7 @@ const TokenRow kTokens[] = {
     {T::actionDisabledDimQuaternary, "Gray400", "Gray400", "#A5A8AB", "#A5A8AB"},
     {T::textPrimary, "NeutralBlue800", "NeutralBlue50", "#1C2836", "#ECF1F7"},
     {T::textSecondary, "NeutralBlue600", "NeutralBlue200", "#505C6C", "#BFC6D0"},
-    {T::textTertiary, "NeutralBlue500", "NeutralBlue300", "#6F7B8C", "#9EA7B2"},
+    {T::textTertiary, "NeutralBlue500", "NeutralBlue300", "#5B6777", "#9EA7B2"},
     {T::surfacePrimary, "NeutralBlue50", "NeutralBlue800", "#F8FAFE", "#141F2E"},
     {T::surfaceSecondary, "NeutralBlue100", "NeutralBlue700", "#EDF3FB", "#212D3C"},
     {T::surfaceTertiary, "NeutralBlue200", "NeutralBlue600", "#DFE7F1", "#303B4A"},
@@ -119,4 +119,41 @@ TEST(ColorTokenTest, DynamicColourOfTwoAssetsTakesEachSideFromItsOwnAsset)
     const DynamicColor color = dynamicColor(LumoraColors::green100(), LumoraColors::blue950());
     EXPECT_EQ(color.resolved(Appearance::light), LumoraColors::green100().color().light);
     EXPECT_EQ(color.resolved(Appearance::dark), LumoraColors::blue950().color().dark);
+}
+
+// Every text colour reads at 4.5:1 on the page and on a card, in both appearances; the strong
+// warning colour, which refusals are written in, too.
+TEST(ColorTokenTest, TextColoursReadOnThePageAndOnCards)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const ColorToken text : {ColorToken::textPrimary, ColorToken::textSecondary, ColorToken::textTertiary,
+                                      ColorToken::statusStrongWarning, ColorToken::statusStrongSuccess}) {
+            for (const ColorToken surface : {ColorToken::surfacePrimary, ColorToken::surfaceSecondary}) {
+                SCOPED_TRACE(testing::Message() << (appearance == Appearance::dark ? "dark " : "light ") << int(text)
+                                                << " on " << int(surface));
+                EXPECT_GE(contrastRatio(asColor(text).resolved(appearance), asColor(surface).resolved(appearance)),
+                          4.5);
+            }
+        }
+    }
+}
+
+// A mid-tone fill is darkened until its ink reads on it; a fill that already reads stays.
+TEST(ColorTokenTest, AReadableFillKeepsItsHueAndCarriesItsInkAtFourAndAHalf)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const ColorToken token :
+             {ColorToken::accentPrimary, ColorToken::accentSecondary, ColorToken::statusMediumSecurity,
+              ColorToken::statusMediumNeutral, ColorToken::statusMediumSuccess, ColorToken::statusMediumWarning}) {
+            SCOPED_TRACE(testing::Message() << (appearance == Appearance::dark ? "dark " : "light ") << int(token));
+            const QColor fill = asColor(token).resolved(appearance);
+            const QColor readable = readableFill(fill);
+            EXPECT_GE(contrastRatio(inkOn(readable), readable), 4.5);
+            if (contrastRatio(inkOn(fill), fill) >= 4.5) {
+                EXPECT_EQ(readable, fill);
+            } else {
+                EXPECT_NEAR(readable.hslHueF(), fill.hslHueF(), 0.02);
+            }
+        }
+    }
 }

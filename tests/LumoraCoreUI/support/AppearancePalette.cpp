@@ -48,6 +48,20 @@ QPalette fusionPalette(Lumora::Appearance appearance)
     return palette;
 }
 
+QPalette desktopDarkPalette()
+{
+    QPalette palette(fusionPalette(Lumora::Appearance::light));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, QColor(0x2b, 0x2e, 0x33));
+        palette.setColor(group, QPalette::WindowText, QColor(0xf2, 0xf2, 0xf2));
+        palette.setColor(group, QPalette::Base, QColor(0x1f, 0x22, 0x26));
+        palette.setColor(group, QPalette::Text, QColor(0xf2, 0xf2, 0xf2));
+        palette.setColor(group, QPalette::Button, QColor(0x35, 0x39, 0x3f));
+        palette.setColor(group, QPalette::ButtonText, QColor(0xf2, 0xf2, 0xf2));
+    }
+    return palette;
+}
+
 QColor strongestInk(const QImage &image, const QRect &area, const QColor &background)
 {
     QColor strongest = background;

@@ -20,6 +20,10 @@ namespace LumoraTest {
 // desktop.
 QPalette fusionPalette(Lumora::Appearance appearance);
 
+// A desktop's dark scheme as some platform themes hand it to Qt: the window, text and button
+// colours set, the alternate background, links and placeholders left at Qt's light defaults.
+QPalette desktopDarkPalette();
+
 // The application in an appearance for as long as it lives.
 struct ScopedAppearance {
     explicit ScopedAppearance(Lumora::Appearance appearance) : previous(QApplication::palette())

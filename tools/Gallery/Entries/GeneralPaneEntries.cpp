@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/PictureFacts.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +41,7 @@ struct GeneralPaneWorld {
         Platform::VirtualClock::drainEvents();
         auto *picture = new QLabel;
         picture->setPixmap(widget.grab());
+        setReportedFacts(picture, factsUnder(&widget));
         widget.hide();
         return picture;
     }

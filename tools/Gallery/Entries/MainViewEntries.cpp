@@ -4,7 +4,8 @@
 #include "support/MainFrameWorld.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
-#include "tools/Gallery/IconRects.h"
+#include "tools/Gallery/GalleryWindowFrame.h"
+#include "tools/Gallery/PictureFacts.h"
 #include "tools/Gallery/RepresentativeFrames.h"
 
 #include <QLabel>
@@ -25,7 +26,10 @@ struct MainViewGalleryState {
 
 // The whole main window drawn on its own (its toolbar needs a real main window), then shown as
 // a picture of the entry's size.
-QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalleryState &spec, QSize size)
+enum class WindowFrame { none, defaultSize, minimumSize };
+
+QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalleryState &spec, QSize size,
+                               WindowFrame frame = WindowFrame::none)
 {
     LumoraTest::MainFrameWorld world;
     LumoraTest::RecordingSynchroObservers &observers = world.observers;
@@ -52,8 +56,13 @@ QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalle
     QMainWindow window;
     window.setCentralWidget(
         Lumora::MainWindowScreens::build(Lumora::WindowRoute::mainWindow(std::nullopt), container).release());
-    window.resize(size);
-    window.show();
+    GalleryWindowFrame framed;
+    if (frame == WindowFrame::none) {
+        window.resize(size);
+        window.show();
+    } else {
+        framed.show(window, QSize(900, 600), QSize(800, 550), frame == WindowFrame::minimumSize);
+    }
     Platform::VirtualClock::drainEvents();
     if (spec.converting) {
         conversions->set({5});
@@ -66,7 +75,7 @@ QWidget *mainViewGalleryWindow(WidgetDemoServices &services, const MainViewGalle
     showRepresentativeFrames(&window);
     auto *picture = new QLabel;
     picture->setPixmap(window.grab());
-    setReportedIconRects(picture, iconRectsUnder(&window));
+    setReportedFacts(picture, factsUnder(&window));
     window.hide();
     return picture;
 }
@@ -83,6 +92,17 @@ void addMainViewEntries(GalleryRegistry &registry)
              const MainViewGalleryState home{"main", 0, false, true, Lumora::UISynchroStatus::idle, false};
              return mainViewGalleryWindow(services, home, QSize(900, 600));
          }});
+    // The window as a person opens it, at its default and its minimum size, with its menu bar.
+    const MainViewGalleryState home{"main", 0, false, true, Lumora::UISynchroStatus::idle, false};
+    for (const auto &[state, frame] :
+         {std::pair{"default", WindowFrame::defaultSize}, std::pair{"minimum", WindowFrame::minimumSize}}) {
+        GalleryEntry entry{QStringLiteral("main-window"), QString::fromLatin1(state), QSize(800, 550),
+                           [home, frame](WidgetDemoServices &services) {
+                               return mainViewGalleryWindow(services, home, QSize(800, 550), frame);
+                           }};
+        entry.underDesktopPalette = true;
+        registry.add(std::move(entry));
+    }
     for (const MainViewGalleryState &spec : {
              MainViewGalleryState{"home", 0, false, true, Status::idle, false},
              MainViewGalleryState{"badge", 3, false, true, Status::running, false},

@@ -156,7 +156,7 @@ void addSidebarSelectorEntries(GalleryRegistry &registry)
     const Lumora::LumoraLocalizable &texts = selectorGalleryTexts().texts;
     const State copying(std::nullopt, State::NotificationText(texts.copyingLink(), std::nullopt), true, std::nullopt);
     const State copied(State::NotificationIcon(Lumora::LumoraResources::checkmarkCircle(),
-                                               Lumora::asColor(Lumora::ColorToken::statusMediumSuccess)),
+                                               Lumora::asColor(Lumora::ColorToken::statusStrongSuccess)),
                        State::NotificationText(texts.linkCopiedToClipboardTitle(), std::nullopt), false,
                        State::defaultDuration);
     const State failed(State::NotificationIcon(Lumora::LumoraResources::warning(),

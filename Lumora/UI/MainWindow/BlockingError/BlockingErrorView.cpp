@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorViewModel.h"
@@ -133,13 +134,9 @@ void BlockingErrorView::refreshButton()
 void BlockingErrorView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(
-        QRectF(rect().adjusted(kPaneOuterPadding, kPaneOuterPadding, -kPaneOuterPadding, -kPaneOuterPadding)),
-        kCornerRadius, kCornerRadius);
-    painter.fillPath(shape,
-                     asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+    paintCard(painter, *this,
+              QRectF(rect().adjusted(kPaneOuterPadding, kPaneOuterPadding, -kPaneOuterPadding, -kPaneOuterPadding)),
+              kCornerRadius, PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 } // namespace Lumora

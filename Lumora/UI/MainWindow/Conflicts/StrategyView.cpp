@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Conflicts/StrategyView.h"
 
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
@@ -89,9 +90,9 @@ void StrategyView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    paintCard(painter, *this, QRectF(rect()), kStrategyRadius, appearance);
     QPainterPath box;
     box.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kStrategyRadius, kStrategyRadius);
-    painter.fillPath(box, asColor(ColorToken::surfacePrimary).resolved(appearance));
     // The chosen option and the focused one are outlined: the accent for the choice.
     if (isChecked() || hasFocus()) {
         painter.setPen(QPen(isChecked() ? asColor(ColorToken::accentPrimary).resolved(appearance)

@@ -2,6 +2,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/EnableBackgroundActivity/CircleBackground.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Labels/StyledTextLabel.h"
@@ -37,6 +38,7 @@ InstructionView::InstructionView(int index, StyledText label, const MainWindowSc
     QPalette numberPalette = m_number->palette();
     numberPalette.setColor(QPalette::WindowText, Qt::white);
     m_number->setPalette(numberPalette);
+    // The accent's mid tone is darkened until the white number reads on it.
     auto *circleLayout = new QHBoxLayout(m_circle);
     circleLayout->setContentsMargins(kNumberPadding, kNumberPadding, kNumberPadding, kNumberPadding);
     circleLayout->addWidget(m_number);
@@ -46,8 +48,8 @@ InstructionView::InstructionView(int index, StyledText label, const MainWindowSc
 
     QPointer<AppearanceProviding> appearance(services.appearance);
     auto paintCircle = [circle = m_circle, appearance] {
-        circle->setColor(
-            asColor(ColorToken::accentSecondary).resolved(appearance ? appearance->appearance() : Appearance::light));
+        circle->setColor(readableFill(
+            asColor(ColorToken::accentSecondary).resolved(appearance ? appearance->appearance() : Appearance::light)));
     };
     paintCircle();
     if (appearance)

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/DriveWebShortcutsView.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -94,11 +95,7 @@ void DriveWebShortcutsView::didTapFolder(const WebFolder &folder)
 void DriveWebShortcutsView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(
-        shape, asColor(ColorToken::surfaceSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+    paintCard(painter, *this, QRectF(rect()), kCornerRadius, PaletteAppearanceProvider::appearanceOf(palette()));
 }
 
 } // namespace Lumora

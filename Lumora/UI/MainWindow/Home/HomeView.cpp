@@ -60,6 +60,9 @@ HomeView::HomeView(CurrentSynchroProviding &currentSynchro, WelcomeFlagProviding
     m_shortcuts = new DriveWebShortcutsView(std::nullopt, m_currentSynchro.currentDrive(), m_texts, container, this);
     m_cards->addWidget(m_statusCard, 2);
     m_cards->addWidget(m_shortcuts, 1);
+    // The shortcuts keep their whole titles at the window's minimum size; the status card, whose
+    // text wraps, gives up the room.
+    m_shortcuts->setMinimumWidth(m_shortcuts->minimumSizeHint().width());
     m_layout->addLayout(m_cards, 1);
 
     connect(&m_currentSynchro, &CurrentSynchroProviding::changed, this, &HomeView::refresh);

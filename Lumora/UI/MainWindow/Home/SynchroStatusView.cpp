@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/Home/SynchroStatusViewModel.h"
@@ -195,7 +196,7 @@ void SynchroStatusView::paintEvent(QPaintEvent *event)
     painter.drawPixmap(QRectF(exposed), m_background, source);
 }
 
-void SynchroStatusView::drawBackground(QPainter &painter, const QRectF &card, Appearance appearance) const
+void SynchroStatusView::drawBackground(QPainter &painter, const QRectF &card, Appearance appearance)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     QColor glow = asColor(ColorToken::actionPrimary).resolved(appearance);
@@ -207,11 +208,8 @@ void SynchroStatusView::drawBackground(QPainter &painter, const QRectF &card, Ap
     fadedGlow.setAlphaF(0);
     gradient.setColorAt(0, glow);
     gradient.setColorAt(1, fadedGlow);
-    QPainterPath shape;
-    shape.addRoundedRect(card, kCornerRadius, kCornerRadius);
     // The glow fades into the surface it is drawn on.
-    painter.fillPath(shape, asColor(ColorToken::surfacePrimary).resolved(appearance));
-    painter.fillPath(shape, gradient);
+    paintCard(painter, *this, card, kCornerRadius, appearance, gradient);
 }
 
 } // namespace Lumora

@@ -65,7 +65,7 @@ protected:
 private:
     void rebuildContent();
     void updateButton();
-    void drawBackground(QPainter &painter, const QRectF &card, Appearance appearance) const;
+    void drawBackground(QPainter &painter, const QRectF &card, Appearance appearance);
 
     // The card's glow, drawn once for its size, appearance and pixel ratio: the animation on it
     // repaints the part beneath it at every frame.

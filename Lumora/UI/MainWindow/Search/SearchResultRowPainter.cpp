@@ -55,7 +55,8 @@ void SearchResultRowPainter::paint(QPainter &painter, const QRect &rect, const R
     if (row.highlighted && !row.redacted) {
         QPainterPath plate;
         plate.addRoundedRect(QRectF(rect), cornerRadius, cornerRadius);
-        painter.fillPath(plate, asColor(ColorToken::surfaceSecondary).resolved(appearance));
+        // A step above the page, which is the secondary surface.
+        painter.fillPath(plate, asColor(ColorToken::surfaceTertiary).resolved(appearance));
     }
     const QRect inner = rect.adjusted(padding, padding, -padding, -padding);
     QRect icon(inner.left(), 0, iconSize, iconSize);

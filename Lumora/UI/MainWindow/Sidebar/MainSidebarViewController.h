@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/MainSidebarModel.h"
 #include "LumoraCoreUI/Widgets/Navigation/BaseViewController.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineViewDelegate.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
 
 namespace Lumora {
 
@@ -21,7 +22,7 @@ public:
     // The one left inset of the logo, the picker and the rows' icons; the rows' selection is
     // inset by kRowsInset from the sidebar's edges and their icons by the rest.
     static constexpr int kInset = 16;
-    static constexpr int kRowsInset = 8;
+    static constexpr int kRowsInset = SidebarCellLayout::rowsInset;
 
     MainSidebarModel &model() { return m_model; }
     ClickableOutlineView *outlineView() const { return m_outlineView; }

@@ -8,12 +8,15 @@
 
 #include <QLabel>
 
+#include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
+
 namespace Lumora {
 
 SidebarHeaderView::SidebarHeaderView(QWidget *parent)
-    : QWidget(parent), m_icon(new QLabel(this)),
-      m_name(plainLabel(Constants::appName(), Font::Tokens::title3Emphasized(), this))
+    : QWidget(parent), m_icon(new QLabel(this)), m_name(new ElidedLabel(Qt::ElideRight, this))
 {
+    m_name->setFont(Font::Tokens::title3Emphasized());
+    m_name->setFullText(Constants::appName());
     setObjectName(QStringLiteral("SidebarHeaderView"));
     m_icon->setObjectName(QStringLiteral("appIcon"));
     m_icon->setPixmap(LumoraResources::lumoraAppIcon().swiftUIImage().pixmap(iconWidth, iconWidth));
@@ -33,10 +36,10 @@ void SidebarHeaderView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_icon->setGeometry(0, 0, iconWidth, iconWidth);
-    // At least to the trailing edge, and never less than the whole name.
+    // To the trailing edge: a narrow sidebar ends the name with an ellipsis rather than at its edge.
     const int nameX = iconWidth + nameSpacing;
     const QSize name = m_name->sizeHint();
-    m_name->setGeometry(nameX, (iconWidth - name.height()) / 2, std::max(name.width(), width() - nameX), name.height());
+    m_name->setGeometry(nameX, (iconWidth - name.height()) / 2, std::max(0, width() - nameX), name.height());
 }
 
 } // namespace Lumora

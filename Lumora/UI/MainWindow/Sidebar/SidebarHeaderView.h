@@ -6,6 +6,8 @@ class QLabel;
 
 namespace Lumora {
 
+class ElidedLabel;
+
 // The top of the main sidebar: the application's icon and name. The name keeps its full width:
 // a name wider than the sidebar is cut at the sidebar's edge and never widens it.
 class SidebarHeaderView final : public QWidget {
@@ -25,7 +27,7 @@ protected:
 
 private:
     QLabel *m_icon;
-    QLabel *m_name;
+    ElidedLabel *m_name;
 };
 
 } // namespace Lumora

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredView.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
 #include "Lumora/UI/MainWindow/UpdateRequired/UpdateRequiredModel.h"
@@ -136,13 +137,8 @@ void UpdateRequiredView::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(kOuterInset, kOuterInset, -kOuterInset, -kOuterInset), kCornerRadius,
-                        kCornerRadius);
-    painter.fillPath(
-        card,
-        asColor(ColorToken::surfacePrimary).resolved(m_appearance ? m_appearance->appearance() : Appearance::light));
+    paintCard(painter, *this, QRectF(rect()).adjusted(kOuterInset, kOuterInset, -kOuterInset, -kOuterInset),
+              kCornerRadius, m_appearance ? m_appearance->appearance() : Appearance::light);
 }
 
 void UpdateRequiredView::bind()

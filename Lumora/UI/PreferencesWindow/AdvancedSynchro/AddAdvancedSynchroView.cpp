@@ -94,7 +94,8 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
     m_invalidFolderError = plainLabel(texts.errorSelectedFolderIncorrect(), Font::Tokens::subheadline(), localSection);
     m_invalidFolderError->setObjectName(QStringLiteral("errorSelectedFolderIncorrect"));
     m_invalidFolderError->setWordWrap(true);
-    setForeground(m_invalidFolderError, ColorToken::statusMediumWarning);
+    // Text takes the strong warning colour; the medium one does not read as text on a light card.
+    setForeground(m_invalidFolderError, ColorToken::statusStrongWarning);
     localSection->rows()->addWidget(m_invalidFolderError);
 
     auto *remoteSection = new FormSection(this);

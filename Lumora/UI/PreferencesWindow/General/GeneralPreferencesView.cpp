@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -22,9 +23,10 @@ GeneralPreferencesView::GeneralPreferencesView(PreferencesRepository &repository
     setObjectName(QStringLiteral("GeneralPreferencesView"));
     const LumoraLocalizable texts(*container.resolve<LocalizedTextLookup>());
 
-    auto *form = new QWidget(this);
+    // The sections scroll when the window is shorter than they are, rather than squeeze.
+    QVBoxLayout *sections = addScrollingForm(this);
+    QWidget *form = sections->parentWidget();
     form->setObjectName(QStringLiteral("generalForm"));
-    auto *sections = new QVBoxLayout(form);
     sections->setSpacing(AppPadding::padding16);
     m_versionSection = new GeneralPreferencesVersionSection(
         *m_model, repository, container.resolve<UpdaterRequesting>(), texts, container, form);
@@ -34,11 +36,6 @@ GeneralPreferencesView::GeneralPreferencesView(PreferencesRepository &repository
     sections->addWidget(m_miscSection);
     sections->addWidget(m_helpSection);
     sections->addStretch(1);
-    groupedFormatStyle(form, SystemPlatformFeatures());
-
-    auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(form);
 }
 
 bool GeneralPreferencesView::containsStaffUser() const

@@ -30,7 +30,8 @@ void SynchroFolderSelectionModel::setShowingGenericError(bool value)
 
 ColorToken SynchroFolderSelectionModel::driveLocationTipColor() const
 {
-    return m_isShowingSynchroLocationError ? ColorToken::statusMediumWarning : ColorToken::textTertiary;
+    // Text in the strong warning colour: the medium one is for symbols and badges, under 4.5:1 on a light card.
+    return m_isShowingSynchroLocationError ? ColorToken::statusStrongWarning : ColorToken::textTertiary;
 }
 
 void SynchroFolderSelectionModel::appear()

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,26 @@ TEST_F(MainWindowControllerFixture, OpensAtItsSizeOnTheCurrentRoute)
     ASSERT_NE(controller->window()->centralWidget(), nullptr);
     EXPECT_EQ(controller->window()->centralWidget()->objectName(),
               PlaceholderScreen::objectName(WindowRoute::Kind::preloading));
+}
+
+// The sizes are the content's: the menu bar the delegate installs comes on top of them, once.
+TEST_F(MainWindowControllerFixture, TheMenuBarComesOnTopOfTheContentSize)
+{
+    auto controller = makeController();
+    QMainWindow *window = controller->window();
+    auto *bar = new QMenuBar(window);
+    bar->addMenu(QStringLiteral("File"));
+    window->setMenuBar(bar);
+    const int barHeight = bar->sizeHint().height();
+    ASSERT_GT(barHeight, 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        window->show();
+        TestSupport::drainEvents();
+        EXPECT_EQ(window->size(), QSize(900, 600 + barHeight));
+        EXPECT_EQ(window->minimumSize(), QSize(800, 550 + barHeight));
+        EXPECT_EQ(window->height() - bar->height(), 600);
+        window->hide();
+    }
 }
 
 TEST_F(MainWindowControllerFixture, EveryRouteBuildsANewScreenEqualRoutesToo)

@@ -3,6 +3,7 @@
 #include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
+#include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 #include "Platform/Settings/Settings.h"
 #include "Platform/Settings/SettingsKeys.h"
@@ -108,6 +109,10 @@ TEST_F(PreferencesWindowFixture, TheWindowHasItsSizesAndTheSidebarItsThreeNamedR
     QAbstractItemModelTester tester(outline()->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
     ASSERT_EQ(outline()->model()->rowCount(), 3);
     EXPECT_EQ(row(Tab::general).row(), 0);
+    // The selection is inset from the sidebar's edge as in the main window's sidebar.
+    const QPoint rowInSidebar =
+        outline()->viewport()->mapTo(split().sidebar(), outline()->visualRect(row(Tab::general)).topLeft());
+    EXPECT_EQ(rowInSidebar.x(), SidebarCellLayout::rowsInset);
     EXPECT_EQ(row(Tab::accounts).data().toString(), "Syncs");
     EXPECT_EQ(row(Tab::advanced).row(), 2);
 }

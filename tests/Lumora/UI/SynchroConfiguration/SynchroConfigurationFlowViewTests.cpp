@@ -258,7 +258,7 @@ TEST_P(FolderChoiceTest, OnlyAnAcceptedFolderIsShownAndStored)
         EXPECT_EQ(type->text(), QStringLiteral("Default folder"));
         EXPECT_EQ(path->toolTip(), kDefaultPath);
         EXPECT_FALSE(returnToDefault->isVisible());
-        EXPECT_EQ(tipColor(), colorOf(ColorToken::statusMediumWarning));
+        EXPECT_EQ(tipColor(), colorOf(ColorToken::statusStrongWarning));
         EXPECT_EQ(*stored(1), before);
     }
 }

@@ -122,14 +122,11 @@ void ActivityRowActions::copyShareLink(const UISynchroNodeContext &context) cons
     presenter->show(ShareLinkNotification(
         std::nullopt, ShareLinkNotification::NotificationText(texts.copyingLink(), std::nullopt), true, std::nullopt));
     ShareLinkCopy copy{
-        context.node.remoteID,
-        context.drive.dbId,
-        m_container.resolve<NodeURLGenerator>(),
-        m_container.resolve<Platform::ClipboardWriting>(),
-        presenter,
-        Logger(Logger::generalCategory(), m_container),
+        context.node.remoteID, context.drive.dbId, m_container.resolve<NodeURLGenerator>(),
+        m_container.resolve<Platform::ClipboardWriting>(), presenter, Logger(Logger::generalCategory(), m_container),
+        // The strong green: the medium one is under 3:1 as a small symbol on the light page.
         ShareLinkNotification(ShareLinkNotification::NotificationIcon(LumoraResources::checkmarkCircle(),
-                                                                      asColor(ColorToken::statusMediumSuccess)),
+                                                                      asColor(ColorToken::statusStrongSuccess)),
                               ShareLinkNotification::NotificationText(texts.linkCopiedToClipboardTitle(), std::nullopt),
                               false, ShareLinkNotification::defaultDuration),
         ShareLinkNotification(ShareLinkNotification::NotificationIcon(LumoraResources::warning(),

@@ -1,6 +1,7 @@
 #include "Lumora/UI/MainWindow/Shared/Conflicts/ConflictBoxView.h"
 
 #include "Lumora/UI/MainWindow/Shared/Conflicts/InfoLabel.h"
+#include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
@@ -223,9 +224,9 @@ void ConflictBoxView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Appearance appearance = boxAppearance(this);
+    paintCard(painter, *this, QRectF(rect()), kBoxRadius, appearance);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kBoxRadius, kBoxRadius);
-    painter.fillPath(shape, asColor(ColorToken::surfacePrimary).resolved(appearance));
     if (m_isSelected) {
         painter.setPen(QPen(asColor(ColorToken::accentPrimary).resolved(appearance), 1));
         painter.drawPath(shape);

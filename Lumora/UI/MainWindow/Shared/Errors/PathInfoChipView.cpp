@@ -4,6 +4,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Images/FileTypeView.h"
+#include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,23 +20,6 @@ constexpr int kChipHorizontalPadding = 8;
 constexpr int kChipVerticalPadding = 4;
 constexpr qreal kChipRadius = 4;
 
-// The whole name stays the label's text (and its accessible name); only the drawing is cut.
-class MiddleElidedLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    QSize minimumSizeHint() const override { return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3, 0}; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setFont(font());
-        painter.drawText(contentsRect(), Qt::AlignLeading | Qt::AlignVCenter | Qt::TextSingleLine,
-                         fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()));
-    }
-};
 } // namespace
 
 PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *parent)
@@ -43,7 +27,7 @@ PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *pa
       m_icon(new FileTypeView(m_pathInfo.nodeType == NodeType::directory ? FileTypeRepresentation::folder()
                                                                          : m_pathInfo.fileTypeRepresentation(),
                               this)),
-      m_name(new MiddleElidedLabel(this))
+      m_name(new ElidedLabel(Qt::ElideMiddle, this))
 {
     setObjectName(QStringLiteral("PathInfoChipView"));
     setAccessibleName(m_pathInfo.name());
@@ -51,10 +35,10 @@ PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *pa
     m_icon->setObjectName(QStringLiteral("icon"));
     m_icon->setFixedSize(kChipIconSide, kChipIconSide);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setTextFormat(Qt::PlainText);
-    m_name->setText(m_pathInfo.name());
-    m_name->setAccessibleName(m_pathInfo.name());
+    m_name->setFullText(m_pathInfo.name());
+    // The chip's tooltip is the whole path, the name's included.
     m_name->setToolTip(m_pathInfo.path);
+    setToolTip(m_pathInfo.path);
     setForeground(m_name, ColorToken::textPrimary);
 
     auto *row = new QHBoxLayout(this);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Lumora/UI/MainWindow/Shared/Errors/ErrorCellView.h"
+#include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
 
 #include <QWidget>
-
-class QLabel;
 
 namespace Lumora {
 
@@ -29,7 +28,7 @@ protected:
 private:
     ErrorCellView::PathInfo m_pathInfo;
     FileTypeView *m_icon;
-    QLabel *m_name;
+    ElidedLabel *m_name;
 };
 
 } // namespace Lumora

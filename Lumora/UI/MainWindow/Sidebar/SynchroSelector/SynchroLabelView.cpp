@@ -2,11 +2,13 @@
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -45,13 +47,13 @@ private:
     QString m_full;
 };
 
-void setWhite(QWidget *widget, qreal opacity)
+// On the selected row's accent fill: the ink that reads on it at 4.5:1, in every text role (the
+// row is a button, whose children draw in its text role).
+void setSelectedInk(QWidget *widget)
 {
-    QPalette palette = widget->palette();
-    QColor white(Qt::white);
-    white.setAlphaF(float(opacity));
-    setRoleColor(palette, QPalette::WindowText, white);
-    widget->setPalette(palette);
+    const QColor fill =
+        asColor(ColorToken::accentPrimary).resolved(PaletteAppearanceProvider::appearanceOf(widget->palette()));
+    setForeground(widget, DynamicColor{inkOn(fill), inkOn(fill)});
 }
 
 } // namespace
@@ -66,7 +68,7 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
     m_badge->setObjectName(QStringLiteral("badge"));
     m_title->setObjectName(QStringLiteral("title"));
     if (options.isSelected)
-        setWhite(m_title, 1);
+        setSelectedInk(m_title);
     else
         setForeground(m_title, ColorToken::textPrimary);
 
@@ -83,7 +85,7 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
         auto *subtitle = new OneLineLabel(*item.subtitle, Font::Tokens::subheadline(), this);
         subtitle->setObjectName(QStringLiteral("subtitle"));
         if (options.isSelected)
-            setWhite(subtitle, 0.8);
+            setSelectedInk(subtitle);
         else
             setForeground(subtitle, ColorToken::textSecondary);
         layout->addWidget(subtitle, 1, 1);

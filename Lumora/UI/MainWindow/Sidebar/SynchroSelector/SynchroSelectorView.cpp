@@ -42,8 +42,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+        // A step above the page, which is the secondary surface.
         painter.fillPath(
-            shape, asColor(ColorToken::surfaceSecondary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+            shape, asColor(ColorToken::surfaceTertiary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
         // The ring only when the keyboard brought the focus here.
         if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 2));

@@ -39,6 +39,8 @@ DataManagementPreferencesView::DataManagementPreferencesView(QuorvantixDI::Simpl
     m_sourceCodeLink->setAccessibleName(texts.viewSourceCode());
     m_sourceCodeLink->setToolTip(AdvancedPreferencesNavigation::sourceCodeURL(container).toString());
     m_sourceCodeLink->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // A link: accent text on the page, not on a button face it does not read on.
+    m_sourceCodeLink->setFlat(true);
     setForeground(m_sourceCodeLink, ColorToken::accentPrimary);
     connect(m_sourceCodeLink, &QPushButton::clicked, this,
             [&container] { AdvancedPreferencesNavigation::openSourceCode(container); });

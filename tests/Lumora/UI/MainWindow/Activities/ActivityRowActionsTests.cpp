@@ -84,8 +84,9 @@ TEST(ActivityShareLinkTest, ACopiedLinkEndsInTheClipboardUnderItsNotificationFor
     const auto copied = w.shown;
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->text->text, QStringLiteral("Link copied to clipboard"));
+    // The strong green, which reads as a small symbol on the light page.
     EXPECT_EQ(copied->icon, SidebarNotificationState::NotificationIcon(LumoraResources::checkmarkCircle(),
-                                                                       asColor(ColorToken::statusMediumSuccess)));
+                                                                       asColor(ColorToken::statusStrongSuccess)));
     EXPECT_FALSE(copied->showLoader);
     w.world.clock->advance(std::chrono::seconds(14));
     EXPECT_TRUE(w.shown);

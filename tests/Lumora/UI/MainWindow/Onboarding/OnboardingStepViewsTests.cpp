@@ -6,6 +6,7 @@
 #include "Lumora/UI/MainWindow/Onboarding/SynchronizationViewController.h"
 #include "LumoraCore/Constants/URLConstants.h"
 #include "LumoraCore/ServerBridge/XPC/Extensions/RequestNum.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Animation/ThemedAnimationView.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
@@ -308,7 +309,11 @@ TEST_F(OnboardingStepViewsFixture, ACellSwapsItsNumberForTheCheckMarkWhenDoneAnd
     EXPECT_TRUE(cell->stepCircleView()->isVisible());
     EXPECT_FALSE(cell->iconCircleView()->isVisible());
     EXPECT_FALSE(cell->hintLabel()->isVisible());
-    EXPECT_EQ(cell->stepCircleView()->color(), colorOf(MacOSPermissionState::neutral));
+    // The disc takes the state's colour, darkened where its number would not read on it.
+    EXPECT_EQ(cell->stepCircleView()->color(), readableFill(colorOf(MacOSPermissionState::neutral)));
+    EXPECT_GE(contrastRatio(cell->stepCircleView()->stepLabel()->palette().color(QPalette::WindowText),
+                            cell->stepCircleView()->color()),
+              4.5);
 
     for (const MacOSPermissionState state :
          {MacOSPermissionState::done, MacOSPermissionState::warning, MacOSPermissionState::done}) {
@@ -316,7 +321,7 @@ TEST_F(OnboardingStepViewsFixture, ACellSwapsItsNumberForTheCheckMarkWhenDoneAnd
         const bool done = state == MacOSPermissionState::done;
         EXPECT_EQ(cell->stepCircleView()->isVisible(), !done);
         EXPECT_EQ(cell->iconCircleView()->isVisible(), done);
-        EXPECT_EQ(cell->stepCircleView()->color(), colorOf(state));
+        EXPECT_EQ(cell->stepCircleView()->color(), readableFill(colorOf(state)));
         EXPECT_EQ(cell->iconCircleView()->color(), colorOf(state));
     }
 

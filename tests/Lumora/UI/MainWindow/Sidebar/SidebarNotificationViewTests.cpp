@@ -1,5 +1,6 @@
 #include "Lumora/UI/MainWindow/Sidebar/SidebarHeaderView.h"
 #include "Lumora/UI/MainWindow/Sidebar/SidebarNotificationView.h"
+#include "LumoraCore/Constants/Constants.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -136,9 +137,9 @@ TEST(SidebarNotificationViewTest, ALongTextWrapsWithinTheWidth)
     EXPECT_GT(text->height(), 2 * text->fontMetrics().height());
 }
 
-// The name is never squeezed: beside a narrow sidebar it keeps its width and is cut at the edge,
-// and it never asks the sidebar for more room.
-TEST(SidebarHeaderViewTest, TheNameKeepsItsWidthAndReachesTheTrailingEdge)
+// The name reaches the trailing edge; beside a narrow sidebar it ends with an ellipsis there rather
+// than being cut, and it never asks the sidebar for more room.
+TEST(SidebarHeaderViewTest, TheNameReachesTheTrailingEdgeAndIsElidedWhenNarrow)
 {
     SidebarHeaderView header;
     auto *name = header.findChild<QLabel *>(QStringLiteral("appName"));
@@ -151,9 +152,14 @@ TEST(SidebarHeaderViewTest, TheNameKeepsItsWidthAndReachesTheTrailingEdge)
     EXPECT_EQ(name->geometry().center().y(),
               header.findChild<QLabel *>(QStringLiteral("appIcon"))->geometry().center().y());
 
-    header.resize(50, 32);
+    EXPECT_EQ(name->text(), Lumora::Constants::appName());
+
+    header.resize(SidebarHeaderView::iconWidth + 8 + name->fontMetrics().horizontalAdvance(name->text()) / 2, 32);
     TestSupport::drainEvents();
-    EXPECT_EQ(name->width(), name->sizeHint().width());
+    EXPECT_EQ(name->geometry().right(), header.width() - 1);
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_EQ(name->accessibleName(), Lumora::Constants::appName());
     EXPECT_LE(header.minimumSizeHint().width(), SidebarHeaderView::iconWidth);
 }
 
