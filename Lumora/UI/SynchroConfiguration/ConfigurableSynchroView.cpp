@@ -35,7 +35,7 @@ QLabel *oneLineLabel(const StyledText &text, const QString &name, QWidget *paren
     label->setObjectName(name);
     label->setTextFormat(Qt::RichText);
     label->setText(text.html());
-    label->setToolTip(text.plainText());
+    label->setToolTip(plainToolTip(text.plainText()));
     label->setAccessibleName(text.plainText());
     label->setFont(Font::Tokens::subheadline());
     label->setWordWrap(false);

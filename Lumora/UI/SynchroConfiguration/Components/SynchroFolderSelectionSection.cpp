@@ -128,7 +128,7 @@ void SynchroFolderSelectionSection::refresh()
     auto *pathLabel = static_cast<LocationPathLabel *>(m_path);
     pathLabel->setFullText(loading ? QString::fromLatin1(kLoadingPathPlaceholder) : path);
     pathLabel->setRedacted(loading);
-    pathLabel->setToolTip(path);
+    pathLabel->setToolTip(plainToolTip(path));
     m_returnToDefault->setVisible(!m_model->isDefaultLocation());
     setForeground(m_tip, m_model->driveLocationTipColor());
 }

@@ -54,7 +54,7 @@ PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *pa
     m_name->setTextFormat(Qt::PlainText);
     m_name->setText(m_pathInfo.name());
     m_name->setAccessibleName(m_pathInfo.name());
-    m_name->setToolTip(m_pathInfo.path);
+    m_name->setToolTip(plainToolTip(m_pathInfo.path));
     setForeground(m_name, ColorToken::textPrimary);
 
     auto *row = new QHBoxLayout(this);

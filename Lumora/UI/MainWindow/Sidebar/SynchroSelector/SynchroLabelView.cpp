@@ -28,7 +28,7 @@ public:
         setFont(font);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setMinimumWidth(0);
-        setToolTip(m_full);
+        setToolTip(plainToolTip(m_full));
         setText(m_full);
     }
 

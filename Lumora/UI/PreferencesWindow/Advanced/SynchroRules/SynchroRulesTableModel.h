@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Widgets/Lists/KeyedTableModel.h"
 
 #include <QSet>
@@ -89,8 +90,10 @@ protected:
     QVariant cellData(const Item &row, int column, int role) const override
     {
         const Column &kind = m_columns.at(column);
-        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        if (role == Qt::AccessibleTextRole)
             return ruleText(row);
+        if (role == Qt::ToolTipRole)
+            return plainToolTip(ruleText(row));
         switch (kind.cell) {
         case Cell::text:
             return role == Qt::DisplayRole ? QVariant(kind.text(row)) : QVariant();
