@@ -45,15 +45,6 @@ private:
     QString m_full;
 };
 
-void setWhite(QWidget *widget, qreal opacity)
-{
-    QPalette palette = widget->palette();
-    QColor white(Qt::white);
-    white.setAlphaF(float(opacity));
-    setRoleColor(palette, QPalette::WindowText, white);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options options, QWidget *parent)
@@ -65,10 +56,9 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
     setObjectName(QStringLiteral("SynchroLabelView"));
     m_badge->setObjectName(QStringLiteral("badge"));
     m_title->setObjectName(QStringLiteral("title"));
-    if (options.isSelected)
-        setWhite(m_title, 1);
-    else
-        setForeground(m_title, ColorToken::textPrimary);
+    // On the selected row's accent fill, the ink made for it; every text role is set, since a
+    // label in a button otherwise draws in the button's text colour.
+    setForeground(m_title, options.isSelected ? ColorToken::actionOnPrimary : ColorToken::textPrimary);
 
     // The badge and the warning share the title's row, so both centre on the title line and
     // not on the two-line block.
@@ -82,10 +72,7 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
     if (item.subtitle) {
         auto *subtitle = new OneLineLabel(*item.subtitle, Font::Tokens::subheadline(), this);
         subtitle->setObjectName(QStringLiteral("subtitle"));
-        if (options.isSelected)
-            setWhite(subtitle, 0.8);
-        else
-            setForeground(subtitle, ColorToken::textSecondary);
+        setForeground(subtitle, options.isSelected ? ColorToken::actionOnPrimary : ColorToken::textSecondary);
         layout->addWidget(subtitle, 1, 1);
     }
     if (options.shouldShowNotification && item.notification) {
