@@ -47,7 +47,7 @@ public:
     void setProxyType(UIProxyType type);
     const QString &hostName() const { return m_hostName; }
     void setHostName(const QString &hostName);
-    // The port as typed, read in the system's locale.
+    // The port as typed; a number only when made of digits alone.
     const QString &portText() const { return m_portText; }
     std::optional<qint64> port() const { return m_port; }
     void setPortText(const QString &text);

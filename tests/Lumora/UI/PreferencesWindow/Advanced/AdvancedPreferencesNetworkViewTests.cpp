@@ -104,6 +104,21 @@ TEST(AdvancedPreferencesNetworkViewModelTest, AConfigurationIsValidWithAServerAP
     }
 }
 
+TEST(AdvancedPreferencesNetworkViewModelTest, APortIsReadFromDigitsOnly)
+{
+    LumoraTest::PreferencesPageWorld world;
+    AdvancedPreferencesNetworkViewModel model(world.services.container(), world.repository, nullptr);
+    const std::pair<const char *, std::optional<qint64>> cases[] = {
+        {"8080", 8080},        {"080", 80},           {" 8080", std::nullopt}, {"8080 ", std::nullopt},
+        {"+80", std::nullopt}, {"-80", std::nullopt}, {"8,080", std::nullopt}, {"8.080", std::nullopt},
+        {"", std::nullopt},    {"1e3", std::nullopt},
+    };
+    for (const auto &[text, port] : cases) {
+        model.setPortText(QString::fromLatin1(text));
+        EXPECT_EQ(model.port(), port) << text;
+    }
+}
+
 TEST(AdvancedPreferencesNetworkViewTest, StoredCredentialsOpenWithTheToggleOnAndThePasswordMasked)
 {
     NetworkPageWorld w(networkManual(UIProxyAuthType::needsAuth(QStringLiteral("ann"), kNetworkPassword)));
