@@ -4,6 +4,9 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
+#include <QHostAddress>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace Lumora {
@@ -22,7 +25,16 @@ bool AdvancedPreferencesNetworkViewModel::isConfigurationValid(const QString &ho
 {
     const bool portInRange = port && *port > kMinPort && *port <= kMaxPort;
     const bool credentials = !isAuthenticationRequired || (!username.isEmpty() && !password.isEmpty());
-    return !hostName.isEmpty() && portInRange && credentials;
+    return isHostName(hostName) && portInRange && credentials;
+}
+
+bool AdvancedPreferencesNetworkViewModel::isHostName(const QString &hostName)
+{
+    if (QHostAddress address; address.setAddress(hostName))
+        return true;
+    static const QRegularExpression name(QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                                                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return name.match(hostName).hasMatch();
 }
 
 bool AdvancedPreferencesNetworkViewModel::isConfigurationValid() const

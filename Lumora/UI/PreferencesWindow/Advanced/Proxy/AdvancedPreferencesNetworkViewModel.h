@@ -34,11 +34,15 @@ public:
     AdvancedPreferencesNetworkViewModel(QuorvantixDI::SimpleResolvable &container, PreferencesRepository &repository,
                                         QObject *parent);
 
-    // A server (nothing trimmed), a port in 1…65535 (absent when the text was not a number) and,
-    // with authentication, both a user name and a password.
+    // A server (a host name or an IP address, nothing trimmed), a port in 1…65535 (absent when
+    // the text was not a number) and, with authentication, both a user name and a password.
     static bool isConfigurationValid(const QString &hostName, std::optional<qint64> port, bool isAuthenticationRequired,
                                      const QString &username, const QString &password);
     bool isConfigurationValid() const;
+    // A host name (dot-separated labels of letters, digits and inner hyphens) or an IP address.
+    static bool isHostName(const QString &hostName);
+    bool isHostValid() const { return isHostName(m_hostName); }
+    bool isPortValid() const { return m_port && *m_port > kMinPort && *m_port <= kMaxPort; }
 
     // Copies the stored configuration into the fields.
     void getInitialValues();
