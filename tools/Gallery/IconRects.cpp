@@ -70,7 +70,8 @@ QList<QRect> iconRectsUnder(const QWidget *root)
     QList<QRect> rects;
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(root) || !widget->isEnabled() || widget->isWindow())
+        // A widget of another window (an alert over the picture's) is not in the picture.
+        if (!widget->isVisibleTo(root) || !widget->isEnabled() || widget->window() != root->window())
             continue;
         std::optional<QRect> symbol;
         const QVariant reported = widget->property(kReportedIconRects);
