@@ -9,10 +9,16 @@ namespace Lumora {
 struct UIDriveContext {
     UIDrive drive;
     UIAccount account;
+    // The drive has its main synchronisation, not only advanced ones.
+    bool hasMainSynchro = false;
 
     UIDriveContext() = default;
-    UIDriveContext(UIDrive aDrive, UIAccount aAccount) : drive(std::move(aDrive)), account(std::move(aAccount)) {}
-    UIDriveContext(const Drive &aDrive, const Account &aAccount) : UIDriveContext(UIDrive(aDrive), UIAccount(aAccount))
+    UIDriveContext(UIDrive aDrive, UIAccount aAccount, bool aHasMainSynchro = false)
+        : drive(std::move(aDrive)), account(std::move(aAccount)), hasMainSynchro(aHasMainSynchro)
+    {
+    }
+    UIDriveContext(const Drive &aDrive, const Account &aAccount)
+        : UIDriveContext(UIDrive(aDrive), UIAccount(aAccount), aDrive.mainSynchro() != nullptr)
     {
     }
 

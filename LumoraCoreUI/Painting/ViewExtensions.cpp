@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace Lumora {
@@ -25,6 +26,14 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent)
     label->setText(text);
     label->setFont(font);
     return label;
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    // Rich text that reads as the text: escaped, its spaces kept.
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 void setForeground(QWidget *widget, ColorToken token)

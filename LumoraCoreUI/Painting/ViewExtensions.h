@@ -19,6 +19,9 @@ struct DynamicColor;
 
 // A label for data or caller text: shown literally, never as markup.
 QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
+// A tool tip (widget's or model's) that shows the text as it is: Qt takes a text that looks like
+// markup as rich text, so such a text is escaped.
+QString plainToolTip(const QString &text);
 // Draws the widget's text in a colour token, in the appearance of its palette now; disabled, it
 // keeps the palette's disabled text colour.
 void setForeground(QWidget *widget, ColorToken token);

@@ -7,7 +7,11 @@
 #include "Lumora/UI/PreferencesWindow/Accounts/AccountsView.h"
 #include "Lumora/UI/PreferencesWindow/Accounts/UserSection.h"
 #include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
+#include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
+#include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraViewModel.h"
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewController.h"
+#include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -68,6 +72,12 @@ protected:
     {
         return in ? in->findChild<QPushButton *>(name) : nullptr;
     }
+    // What the drive's row says of it: "syncedDrive", "notSyncedDrive", or empty without a row.
+    QString status(qint64 driveId, bool synchronized) const
+    {
+        Lumora::AccountDriveCellView *row = driveRow(driveId, synchronized);
+        return row ? row->stateLabel()->objectName() : QString();
+    }
 
     std::unique_ptr<Lumora::AppDelegate> delegate;
 };
@@ -120,6 +130,42 @@ TEST_F(AccountsPaneEndToEnd, TheSyncsPaneEnablesTheArchiveManagesItConnectsAnAcc
     ASSERT_TRUE(waitUntil([&] { return pane() && pane()->addAccountView()->isVisible(); }));
     EXPECT_EQ(pane()->userSectionCount(), 0);
     EXPECT_EQ(router()->currentPath().mainTab, Lumora::PreferencesViewTab::accounts);
+}
+
+// The SyncRoot world: the Family drive (1001) has its main synchronisation, the Studio drive (1002)
+// only an advanced one; the Archive (1003) may be added.
+TEST_F(AccountsPaneEndToEnd, TheSyncsPaneSaysWhatTheMirrorHoldsBeforeAndAfterARemoval)
+{
+    startStandin({}, {QStringLiteral("--world"), QStringLiteral(LUMORA_TEST_WORLDS "/SyncRoot.json"),
+                      QStringLiteral("--sync-root"), temporary.filePath(QStringLiteral("synchronised"))});
+    ASSERT_TRUE(connect());
+    app().openPreferencesWindow();
+    router()->setCurrentTab(Lumora::PreferencesViewTab::accounts);
+    ASSERT_TRUE(waitUntil([&] { return driveRow(kAccountsPaneArchive, false) != nullptr; }));
+    EXPECT_EQ(status(1001, true), QStringLiteral("syncedDrive"));
+    EXPECT_EQ(status(1002, true), QStringLiteral("notSyncedDrive")) << "as its own page says";
+
+    // Remove sync on the Family drive's page: back on the pane, which follows the mirror.
+    button(driveRow(1001, true), QStringLiteral("buttonManage"))->click();
+    Lumora::SyncedLumoraView *page = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        page = delegate->preferencesWindow()->findChild<Lumora::SyncedLumoraView *>(QStringLiteral("SyncedLumoraView"));
+        return page && page->isVisible() && page->viewModel()->mainSynchro().has_value();
+    }));
+    button(page, QStringLiteral("buttonRemoveSync"))->click();
+    Lumora::RemoveSynchroConfirmationView *sheet = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = page->removalSheet()) && sheet->isVisible(); }));
+    sheet->removeButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return status(1001, true) == QStringLiteral("notSyncedDrive"); }));
+    // The engine's removal signal finds the synchronisation gone: a second later the mirror is
+    // rebuilt from the engine's lists.
+    const qsizetype rebuilt = core->reconciliations();
+    core->clock->advance(std::chrono::seconds(1));
+    ASSERT_TRUE(waitUntil([&] { return core->reconciliations() == rebuilt + 1; }));
+    TestSupport::drainEvents();
+    EXPECT_EQ(status(1001, true), QStringLiteral("notSyncedDrive"));
+    EXPECT_EQ(status(1002, true), QStringLiteral("notSyncedDrive"));
+    EXPECT_EQ(status(kAccountsPaneArchive, false), QStringLiteral("notSyncedDrive"));
 }
 
 } // namespace

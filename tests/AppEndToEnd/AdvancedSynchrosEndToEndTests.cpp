@@ -17,6 +17,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeModel.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeView.h"
+#include "support/FolderDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,8 +92,7 @@ protected:
             chooser = flow->findChild<QFileDialog *>(QString::fromLatin1(FileDialogFolderChooser::kObjectName));
             return chooser != nullptr;
         }));
-        Q_EMIT chooser->urlSelected(QUrl::fromLocalFile(path));
-        chooser->close();
+        TestSupport::acceptFolder(*chooser, path);
     }
 
     static QList<AdvancedSynchroCellView *> cells(AdvancedSynchroView *page)

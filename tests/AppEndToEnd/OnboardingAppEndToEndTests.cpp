@@ -28,6 +28,7 @@
 #include "QuorvantixLogin/WebAuth/AuthCallbackRouter.h"
 #include "QuorvantixLogin/WebAuth/ExternalBrowserWebAuthSession.h"
 #include "SignInBrowser.h"
+#include "support/FolderDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,8 +173,7 @@ protected:
         const auto choose = [section](const QString &folder) {
             section->findChild<QPushButton *>(QStringLiteral("buttonChangeFolder"))->click();
             ASSERT_NE(section->folderPicker(), nullptr);
-            Q_EMIT section->folderPicker()->urlSelected(QUrl::fromLocalFile(folder));
-            section->folderPicker()->close();
+            TestSupport::acceptFolder(*section->folderPicker(), folder);
         };
 
         const qsizetype checksBefore = requestCount(Lumora::RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC);

@@ -4,6 +4,14 @@
 
 namespace Lumora {
 
+const Synchro *Drive::mainSynchro() const
+{
+    for (const auto &[dbId, synchro] : synchros)
+        if (synchro.targetNodeId.isEmpty())
+            return &synchro;
+    return nullptr;
+}
+
 size_t qHash(const Drive &drive, size_t seed)
 {
     return Platform::Hasher(seed)

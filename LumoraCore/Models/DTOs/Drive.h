@@ -29,6 +29,9 @@ struct Drive {
 
     qint32 id() const { return driveId; }
     DriveType type() const { return DriveType::full(driveDbId, accountDbId, synchros); }
+    // The pair of the drive's root and a local folder: the first synchronisation without a
+    // remote folder of its own; the others are advanced ones. None when the drive has none.
+    const Synchro *mainSynchro() const;
 
     bool operator==(const Drive &) const = default;
 };

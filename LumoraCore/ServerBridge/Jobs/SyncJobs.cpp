@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 
+#include "LumoraCore/ServerBridge/Jobs/CoherentCacheSyncInfo.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/LinkQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/NewSyncQuery.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/SyncQuery.h"
@@ -39,9 +40,9 @@ SyncJobs::SyncJobs(QuorvantixDI::SimpleResolvable *container)
 
 QCoro::Task<QList<SyncInfo>> SyncJobs::availableSync() const
 {
-    // Stored whole; a synchronisation the cache cannot place is skipped.
+    // A synchronisation the cache cannot place is skipped.
     auto store = [cache = m_coherentCache](const SyncInfo &info) -> QCoro::Task<> {
-        co_await bestEffort(cache->updateSynchro(info.asSynchro()));
+        co_await bestEffort(storeSyncInfo(*cache, info.asSynchro(), &CoherentCache::updateSynchro));
     };
     return m_queryFetcher.sendAndStoreEach(RequestNum::SYNC_INFOLIST, &SyncInfoList::syncInfoList, std::move(store));
 }

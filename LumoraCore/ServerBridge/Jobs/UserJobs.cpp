@@ -11,8 +11,11 @@ UserJobs::UserJobs(QuorvantixDI::SimpleResolvable *container)
 
 QCoro::Task<QList<UserInfoResponse>> UserJobs::userInfoList() const
 {
+    // The accounts come again with the account list; the available drives come only when asked
+    // for, so a user already held keeps them.
     auto store = [cache = m_coherentCache](const UserInfoResponse &info) -> QCoro::Task<> {
-        co_await cache->updateUser(info.userCache(), User::UpdateOptions::all);
+        co_await cache->updateUser(info.userCache(),
+                                   User::UpdateOptions::all.subtracting(User::UpdateOptions::availableDrives));
     };
     return m_queryFetcher.sendAndStoreEach(RequestNum::USER_INFOLIST, &UserInfoListResponse::userInfoList,
                                            std::move(store));

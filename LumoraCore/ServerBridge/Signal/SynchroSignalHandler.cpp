@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Signal/SynchroSignalHandler.h"
 
+#include "LumoraCore/ServerBridge/Jobs/CoherentCacheSyncInfo.h"
 #include "LumoraCore/ServerBridge/Signal/CoherentCacheSignalUpdates.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncNotifyManyDeletesSignal.h"
@@ -17,7 +18,7 @@ SynchroSignalHandler::SynchroSignalHandler(QuorvantixDI::SimpleResolvable *conta
 QCoro::Task<> SynchroSignalHandler::handleSyncAddedOrUpdated(SignalDocument document)
 {
     const auto signal = decodeSignalBody<SyncInfoSignal>(document, SignalError::Code::unableToGetSyncFromSignal);
-    co_await m_coherentCache->addSynchro(signal.body.syncInfo.asSynchro());
+    co_await storeSyncInfo(*m_coherentCache, signal.body.syncInfo.asSynchro(), &CoherentCache::addSynchro);
 }
 
 QCoro::Task<> SynchroSignalHandler::handleSyncRemoved(SignalDocument document)

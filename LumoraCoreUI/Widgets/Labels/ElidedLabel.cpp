@@ -1,5 +1,7 @@
 #include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -86,7 +88,7 @@ void ElidedLabel::elide()
         setText(before.toHtmlEscaped() + QStringLiteral("<b>") + piece.toHtmlEscaped() + QStringLiteral("</b>") +
                 after.toHtmlEscaped());
     }
-    setToolTip(m_full);
+    setToolTip(plainToolTip(m_full));
 }
 
 } // namespace Lumora

@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarListModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarItemRole.h"
 
@@ -11,8 +12,9 @@ QVariant SidebarListModel::data(const QModelIndex &index, int role) const
     const SidebarRow &sidebarRow = row(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
         return sidebarRow.item.title();
+    case Qt::ToolTipRole:
+        return plainToolTip(sidebarRow.item.title());
     case Qt::DecorationRole:
         return sidebarRow.item.icon().image();
     case SidebarItemRole::isClickable:

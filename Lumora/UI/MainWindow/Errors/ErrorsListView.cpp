@@ -118,6 +118,9 @@ void ErrorsListView::recomputeErrors()
             ++it;
             continue;
         }
+        // Out of the column at once: deleted later, it would still count in the insertion
+        // indices below.
+        m_column->removeWidget(it->second.widget);
         it->second.widget->hide();
         it->second.widget->deleteLater();
         it = m_sections.erase(it);

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Onboarding/DriveCellView.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include "Lumora/UI/MainWindow/Onboarding/NonInteractiveButton.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -85,7 +86,7 @@ void DriveCellView::setDrive(UIAvailableDrive drive)
     m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_drive.name, Qt::ElideRight, room));
     m_accountNameLabel->setText(
         m_accountNameLabel->fontMetrics().elidedText(m_drive.accountName, Qt::ElideRight, room));
-    m_titleLabel->setToolTip(m_drive.name);
+    m_titleLabel->setToolTip(plainToolTip(m_drive.name));
     setAccessibleName(m_drive.name);
     m_checkbox->setAccessibleName(m_drive.name);
 }

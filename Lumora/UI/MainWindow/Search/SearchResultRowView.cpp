@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Search/SearchResultRowView.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include "Lumora/UI/MainWindow/Search/SearchResultRowPainter.h"
 #include "LumoraResources/Assets/AppearanceProviding.h"
@@ -20,7 +21,7 @@ SearchResultRowView::SearchResultRowView(const UISearchResponse &file, bool open
     setAttribute(Qt::WA_Hover);
     setAccessibleName(file.name);
     setAccessibleDescription(m_content.accessibilityHint);
-    setToolTip(m_content.tooltip);
+    setToolTip(plainToolTip(m_content.tooltip));
 }
 
 QSize SearchResultRowView::sizeHint() const

@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Search/SearchResultsModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 namespace Lumora {
 
@@ -44,7 +45,8 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return shown.file.name;
     case Qt::ToolTipRole:
-        return shown.redacted || shown.content.tooltip.isEmpty() ? QVariant() : QVariant(shown.content.tooltip);
+        return shown.redacted || shown.content.tooltip.isEmpty() ? QVariant()
+                                                                 : QVariant(plainToolTip(shown.content.tooltip));
     case Qt::AccessibleDescriptionRole:
         return shown.content.accessibilityHint;
     case RedactedRole:

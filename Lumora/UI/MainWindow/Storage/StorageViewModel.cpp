@@ -45,8 +45,12 @@ void StorageViewModel::disappear()
 
 void StorageViewModel::followCurrentSynchro()
 {
-    if (m_isShown && currentSynchroDbId() != m_fetchedSynchroDbId)
-        fetchStorageData();
+    if (!m_isShown || currentSynchroDbId() == m_fetchedSynchroDbId)
+        return;
+    // The service republishes its whole dictionary, and an equal one is dropped: the figures it
+    // already holds for this synchronisation are shown now, not left to a publication.
+    updateVolumeStorage(m_storageDataProviding->storageData());
+    fetchStorageData();
 }
 
 void StorageViewModel::fetchStorageData()

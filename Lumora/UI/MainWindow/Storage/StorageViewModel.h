@@ -20,8 +20,8 @@ class LocalizedTextLookup;
 class CurrentSynchroProviding;
 
 // The storage page's state and what it does: it takes the figures the storage service holds when
-// the page is shown, follows the service's publications, and asks for fresh figures when shown
-// and whenever another synchronisation becomes current. "Manage" opens the preferences on the
+// the page is shown or another synchronisation becomes current, follows the service's
+// publications, and asks for fresh figures at both times. "Manage" opens the preferences on the
 // current drive's page. One per page; owned by the GUI thread.
 class StorageViewModel final : public QObject {
     Q_OBJECT

@@ -22,7 +22,8 @@ AccountDriveCellView::AccountDriveCellView(qint64 userDbId, Drive drive, std::op
                                            bool isSynchronized, AccountsPaneServices services, QWidget *parent)
     : QWidget(parent), m_userDbId(userDbId), m_drive(std::move(drive)), m_isSynchronized(isSynchronized),
       m_services(std::move(services)), m_row(new QHBoxLayout(this)), m_name(plainLabel({}, Font::Tokens::body(), this)),
-      m_organization(plainLabel({}, Font::Tokens::subheadline(), this)), m_button(new QPushButton(this)),
+      m_organization(plainLabel({}, Font::Tokens::subheadline(), this)),
+      m_state(plainLabel({}, Font::Tokens::body(), this)), m_button(new QPushButton(this)),
       m_alert(new GenericErrorAlert(Binding<bool>(
                                         this, [this] { return m_isShowingGenericError; },
                                         [this](const bool &value) { m_isShowingGenericError = value; }),
@@ -44,10 +45,9 @@ AccountDriveCellView::AccountDriveCellView(qint64 userDbId, Drive drive, std::op
     column->addWidget(m_organization);
     m_row->addLayout(column, 1);
 
-    auto *state = plainLabel(isSynchronized ? texts.syncedDrive() : texts.notSyncedDrive(), Font::Tokens::body(), this);
-    state->setObjectName(isSynchronized ? QStringLiteral("syncedDrive") : QStringLiteral("notSyncedDrive"));
-    setForeground(state, ColorToken::textTertiary);
-    m_row->addWidget(state, 0, Qt::AlignVCenter);
+    setForeground(m_state, ColorToken::textTertiary);
+    m_row->addWidget(m_state, 0, Qt::AlignVCenter);
+    setSynced(isSynchronized);
 
     const QString title = isSynchronized ? texts.buttonManage() : texts.buttonEnable();
     m_button->setText(title);
@@ -82,6 +82,14 @@ void AccountDriveCellView::setDrive(Drive drive, std::optional<QString> organiza
     m_organization->setVisible(m_organizationName.has_value());
     setAccessibleName(representation.name());
     m_button->setAccessibleDescription(representation.name());
+}
+
+void AccountDriveCellView::setSynced(bool synced)
+{
+    synced = synced && m_isSynchronized;
+    const LumoraLocalizable texts = m_services.texts();
+    m_state->setText(synced ? texts.syncedDrive() : texts.notSyncedDrive());
+    m_state->setObjectName(synced ? QStringLiteral("syncedDrive") : QStringLiteral("notSyncedDrive"));
 }
 
 qint64 AccountDriveCellView::driveId() const

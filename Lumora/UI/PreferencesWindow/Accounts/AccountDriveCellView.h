@@ -24,8 +24,9 @@ class BadgeView;
 class GenericErrorAlert;
 
 // One drive of one user in the Accounts pane. A synchronised drive offers Manage, which opens its
-// page in the preferences window; an available one offers Enable, which opens the configuration
-// flow in a sheet and creates the synchronisation the user confirms. The row is kept while its
+// page in the preferences window, and reads "Synced" only while it has its main synchronisation, as
+// its page does; an available one offers Enable, which opens the configuration flow in a sheet and
+// creates the synchronisation the user confirms. The row is kept while its
 // drive stays in its list, so its sheet, alert and creation outlive list changes.
 class AccountDriveCellView final : public QWidget {
     Q_OBJECT
@@ -43,11 +44,15 @@ public:
 
     // A kept row's new value; the row's kind never changes.
     void setDrive(Drive drive, std::optional<QString> organizationName);
+    // Whether a synchronised drive's main synchronisation is there; an available one is never synced.
+    void setSynced(bool synced);
 
     qint64 driveId() const;
     bool isSynchronized() const { return m_isSynchronized; }
     // Manage or Enable.
     QPushButton *button() const { return m_button; }
+    // "Synced" (named syncedDrive) or "Not synced" (notSyncedDrive).
+    QLabel *stateLabel() const { return m_state; }
     // The configuration sheet while it is open.
     SynchroConfigurationFlowViewController *presentedSheet() const;
     bool isShowingGenericError() const { return m_isShowingGenericError; }
@@ -72,6 +77,7 @@ private:
     BadgeView *m_badge = nullptr;
     QLabel *m_name;
     QLabel *m_organization;
+    QLabel *m_state;
     QPushButton *m_button;
     GenericErrorAlert *m_alert;
     SheetSlot *m_sheet = new SheetSlot(this);

@@ -43,11 +43,14 @@ UserSection::UserSection(UserSectionContent content, AccountsPaneServices servic
       m_synchronizedRows(
           addDriveList(this), [](const UIDriveContext &context) { return context.id(); },
           [this](const UIDriveContext &context) {
-              return new AccountDriveCellView(m_content.user.dbId, context.drive, context.account.name, true,
-                                              m_services, this);
+              auto *cell = new AccountDriveCellView(m_content.user.dbId, context.drive, context.account.name, true,
+                                                    m_services, this);
+              cell->setSynced(context.hasMainSynchro);
+              return cell;
           },
           [](AccountDriveCellView &cell, const UIDriveContext &context) {
               cell.setDrive(context.drive, context.account.name);
+              cell.setSynced(context.hasMainSynchro);
           }),
       m_availableRows(
           addDriveList(this), [](const UIAvailableDrive &drive) { return drive.id(); },

@@ -233,7 +233,7 @@ void SyncedLumoraView::refresh()
         const QString path = main->localPath.toLocalFile();
         m_computerLocation->setText(
             m_computerLocation->fontMetrics().elidedText(path, Qt::ElideMiddle, kSyncedDriveLocationWidth));
-        m_computerLocation->setToolTip(path);
+        m_computerLocation->setToolTip(plainToolTip(path));
         m_computerLocation->setAccessibleName(path);
         const auto &blacklist = m_viewModel->blacklistNodes();
         m_exclusionSummary->setVisible(blacklist && !blacklist->isEmpty());

@@ -39,10 +39,8 @@ SyncedLumoraViewModel::~SyncedLumoraViewModel() = default;
 
 std::optional<Synchro> SyncedLumoraViewModel::mainSynchro(const Drive &drive)
 {
-    for (const Synchro &synchro : drive.synchros.values())
-        if (synchro.targetNodeId.isEmpty())
-            return synchro;
-    return std::nullopt;
+    const Synchro *main = drive.mainSynchro();
+    return main ? std::optional(*main) : std::nullopt;
 }
 
 void SyncedLumoraViewModel::start()

@@ -8,6 +8,7 @@
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Widgets/Forms/FolderDialog.h"
 #include "LumoraCoreUI/Widgets/Labels/LabelContainerView.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -127,7 +128,7 @@ void SynchroFolderSelectionSection::refresh()
     auto *pathLabel = static_cast<LocationPathLabel *>(m_path);
     pathLabel->setFullText(loading ? QString::fromLatin1(kLoadingPathPlaceholder) : path);
     pathLabel->setRedacted(loading);
-    pathLabel->setToolTip(path);
+    pathLabel->setToolTip(plainToolTip(path));
     m_returnToDefault->setVisible(!m_model->isDefaultLocation());
     setForeground(m_tip, m_model->driveLocationTipColor());
 }
@@ -137,14 +138,12 @@ void SynchroFolderSelectionSection::changeFolder()
     m_model->changeFolderPressed();
     if (m_folderPicker)
         return;
-    m_folderPicker = new QFileDialog(this);
-    m_folderPicker->setObjectName(QStringLiteral("folderPicker"));
-    m_folderPicker->setFileMode(QFileDialog::Directory);
-    m_folderPicker->setOption(QFileDialog::ShowDirsOnly);
-    m_folderPicker->setAttribute(Qt::WA_DeleteOnClose);
     // A cancelled picker changes nothing.
-    connect(m_folderPicker, &QFileDialog::urlSelected, m_model, &SynchroFolderSelectionModel::handleSelectedDirectory);
-    m_folderPicker->open();
+    m_folderPicker =
+        openFolderDialog(this, QStringLiteral("folderPicker"), [model = QPointer(m_model)](const QUrl &url) {
+            if (model)
+                model->handleSelectedDirectory(url);
+        });
 }
 
 } // namespace Lumora

@@ -1,4 +1,5 @@
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FileTreeModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 namespace Lumora {
 
@@ -166,8 +167,10 @@ QVariant FileTreeModel::data(const QModelIndex &index, int role) const
             return m_selectionState.isStatePending(*node);
         break;
     case nameColumn:
-        if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
+        if (role == Qt::DisplayRole)
             return node->item().name();
+        if (role == Qt::ToolTipRole)
+            return plainToolTip(node->item().name());
         break;
     case sizeColumn:
         if (role == Qt::DisplayRole && node->item().size())

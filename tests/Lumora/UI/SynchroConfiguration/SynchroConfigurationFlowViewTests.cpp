@@ -18,6 +18,7 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "Platform/Async/VirtualClock.h"
 #include "support/EnglishTexts.h"
+#include "support/FolderDialogs.h"
 #include "support/MainContentServices.h"
 
 #include <QCheckBox>
@@ -136,9 +137,19 @@ protected:
         ASSERT_NE(section->folderPicker(), nullptr);
         EXPECT_EQ(section->folderPicker()->fileMode(), QFileDialog::Directory);
         EXPECT_TRUE(section->folderPicker()->isModal());
-        Q_EMIT section->folderPicker()->urlSelected(QUrl::fromLocalFile(folder));
-        section->folderPicker()->close();
+        TestSupport::acceptFolder(*section->folderPicker(), folder);
+        TestSupport::drainEvents();
+        EXPECT_EQ(section->folderPicker(), nullptr) << "closed on accept";
     }
+    // A folder of that name that exists.
+    QString existingFolder(const QString &name) const
+    {
+        const QString path = folders.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    QTemporaryDir folders;
 
     LumoraTest::MainContentServices services;
     std::unique_ptr<SynchroConfigurationFlowView> flow;
@@ -220,7 +231,7 @@ class FolderChoiceTest : public SynchroConfigurationFlowTest, public testing::Wi
 
 TEST_P(FolderChoiceTest, OnlyAnAcceptedFolderIsShownAndStored)
 {
-    const QString chosen = QStringLiteral("/home/ada/Work");
+    const QString chosen = existingFolder(QStringLiteral("Work"));
     switch (GetParam().answer) {
     case Answer::accepted:
         engine().reply(RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC, UtilityIsPathValidForNewSyncResponse{true});
@@ -271,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FolderChoiceTest,
 
 TEST_F(SynchroConfigurationFlowTest, ADefaultArrivingAfterAnAcceptedChoiceIsDropped)
 {
-    const QString chosen = QStringLiteral("/home/ada/Work");
+    const QString chosen = existingFolder(QStringLiteral("Work"));
     const Platform::OneShot<> gate = engine().holdNext(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC);
     engine().reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC, UtilityGoodPathNewSyncResponse{kDefaultPath, {}});
     engine().reply(RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC, UtilityIsPathValidForNewSyncResponse{true});
@@ -302,7 +313,7 @@ TEST_F(SynchroConfigurationFlowTest, ADefaultArrivingAfterAnAcceptedChoiceIsDrop
 
 TEST_F(SynchroConfigurationFlowTest, TheRowLoadsUntilTheLatestOperationEnds)
 {
-    const QString chosen = QStringLiteral("/home/ada/Work");
+    const QString chosen = existingFolder(QStringLiteral("Work"));
     const Platform::OneShot<> defaultGate = engine().holdNext(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC);
     engine().reply(RequestNum::UTILITY_FINDGOODPATHFORNEWSYNC, UtilityGoodPathNewSyncResponse{kDefaultPath, {}});
     const Platform::OneShot<> checkGate = engine().holdNext(RequestNum::UTILITY_ISPATHVALIDFORNEWSYNC);

@@ -1,5 +1,6 @@
 #include "LumoraCore/ServerBridge/Cache/ServerCoherentCache.h"
 #include "LumoraCore/ServerBridge/Cache/VFSConversionCache.h"
+#include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCore/Utils/AutoIncrementIDGenerator.h"
 #include "support/DemoWorld.h"
 #include "support/LogCapture.h"
@@ -90,6 +91,31 @@ TEST_F(CoherentCacheRefreshTest, AFailedListEndsTheRefreshAndKeepsWhatCameBefore
     const Users users = TestSupport::await(cache->getUsers());
     EXPECT_EQ(users.keys(), (std::vector<qint32>{1, 2}));
     EXPECT_TRUE(users.find(1)->accounts.contains(10));
+}
+
+TEST_F(CoherentCacheRefreshTest, ListingAgainKeepsWhatTheListDoesNotCarry)
+{
+    DemoWorld world = DemoWorld::standard();
+    world.script(*engine);
+    TestSupport::await(cache->refresh());
+    Synchro held = *TestSupport::await(cache->getSynchro(1000));
+    held.progress = SynchroProgressInfo::placeholder(LMC::SyncStatus{2});
+    TestSupport::await(cache->updateSynchro(held));
+
+    // The synchronisation changed mode; its errors are not sent again.
+    world.synchros[0].supportVfs = true;
+    world.synchros[0].virtualFileMode = LMC::VirtualFileMode{2};
+    world.script(*engine);
+    TestSupport::await(SyncJobs(&container).availableSync());
+
+    const Synchro listed = *TestSupport::await(cache->getSynchro(1000));
+    EXPECT_EQ(listed.virtualFileMode, LMC::VirtualFileMode{2});
+    EXPECT_TRUE(listed.supportVfs);
+    EXPECT_EQ(listed.errors.keys(), (std::vector<qint32>{2}));
+    EXPECT_EQ(listed.progress, held.progress);
+
+    TestSupport::await(cache->removeError(2));
+    EXPECT_TRUE(TestSupport::await(cache->getSynchro(1000))->errors.isEmpty());
 }
 
 } // namespace

@@ -272,7 +272,7 @@ TEST_F(SyncJobsTest, DeletionLeavesTheCacheOnlyAfterTheEngineAccepts)
         1);
 }
 
-TEST_F(SyncJobsTest, ListingStoresEachSynchronisationWholeInReplyOrder)
+TEST_F(SyncJobsTest, ListingStoresEachSynchronisationInReplyOrderKeepingWhatItHolds)
 {
     cache->synchros[8] = synchro(8, kRunning);
     engine->replyParams(
@@ -285,7 +285,7 @@ TEST_F(SyncJobsTest, ListingStoresEachSynchronisationWholeInReplyOrder)
 
     ASSERT_EQ(listed.size(), 2);
     EXPECT_EQ(cache->writes, (QStringList{"updateSynchro(8)", "updateSynchro(3)"}));
-    EXPECT_FALSE(cache->synchros.at(8).progress) << "stored whole: the progress goes until a signal brings it";
+    EXPECT_EQ(cache->synchros.at(8).progress, synchro(8, kRunning).progress) << "the list carries no progress";
 
     cache->failSynchroWrites = true;
     EXPECT_EQ(TestSupport::await(jobs.availableSync()).size(), 2) << "failed writes never fail the listing";

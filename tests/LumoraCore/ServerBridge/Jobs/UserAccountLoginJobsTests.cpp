@@ -62,7 +62,7 @@ TEST_F(UserAccountLoginJobsTest, RepliesComeBackAsTheEngineSentThem)
     EXPECT_TRUE(cache->writes.isEmpty());
 }
 
-TEST_F(UserAccountLoginJobsTest, EveryListedUserIsWrittenWholeInReplyOrder)
+TEST_F(UserAccountLoginJobsTest, EveryListedUserIsWrittenInReplyOrderKeepingItsAvailableDrives)
 {
     engine->reply(RequestNum::USER_INFOLIST, UserInfoListResponse{{userInfo(5, "Zoé"), userInfo(2, "Al")}});
 
@@ -72,7 +72,8 @@ TEST_F(UserAccountLoginJobsTest, EveryListedUserIsWrittenWholeInReplyOrder)
     EXPECT_EQ(listed[0].name, "Zoé");
     EXPECT_EQ(cache->writes, (QStringList{"updateUser(5)", "updateUser(2)"}));
     const auto &[user, options] = cache->updatedUsers[0];
-    EXPECT_EQ(options, User::UpdateOptions::all);
+    EXPECT_EQ(options, User::UpdateOptions::all.subtracting(User::UpdateOptions::availableDrives))
+        << "the list does not carry them";
     EXPECT_EQ(user.userId, 1005);
     EXPECT_EQ(user.avatar, QByteArray("\x89PNG", 4));
     EXPECT_TRUE(user.accounts.isEmpty());

@@ -4,6 +4,7 @@
 #include "LumoraCore/ServerBridge/Cache/Protocols/CacheError.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/AccountInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/DriveInfoSignal.h"
+#include "LumoraCore/ServerBridge/Signal/DTOs/ErrorInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncFileItemInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncInfoSignal.h"
 #include "LumoraCore/ServerBridge/Signal/DTOs/SyncNotifyManyDeletesSignal.h"
@@ -146,28 +147,42 @@ TEST_F(TreeSignalHandlerTest, ADriveOfAnUnknownAccountIsRefusedAndNotStored)
     EXPECT_EQ(tree(), before);
 }
 
-TEST_F(TreeSignalHandlerTest, ASynchronisationUpdateStartsItAfresh)
+TEST_F(TreeSignalHandlerTest, ASynchronisationUpdateKeepsWhatItsDescriptionDoesNotCarry)
 {
     seedStandardTree();
     run(synchros.handleSyncProgress(progress(1000, 2)));
     run(synchros.handleSyncCompleted(completedItem(1000, 1)));
     run(cache->addOrUpdateError(makeError(5, 1000, LMC::ErrorLevel::Node, LMC::ExitCause::DriveMaintenance)));
+    const Synchro before = synchro(1000);
 
+    // A change of mode: the engine describes the synchronisation again, and sends its errors,
+    // progress and activity only when they change.
     SyncInfoSignalMetadata info;
     info.dbId = 1000;
     info.driveDbId = 100;
     info.localPath = QStringLiteral("/home/me/Moved");
+    info.supportVfs = true;
+    info.virtualFileMode = LMC::VirtualFileMode{2};
     run(synchros.handleSyncAddedOrUpdated(signal(SignalNum::SYNC_UPDATED, SyncInfoSignal{info})));
 
     const Synchro updated = synchro(1000);
     EXPECT_EQ(updated.localPath, QStringLiteral("/home/me/Moved"));
-    EXPECT_FALSE(updated.progress);
-    EXPECT_TRUE(updated.synchNodes.isEmpty());
-    EXPECT_TRUE(updated.errors.isEmpty());
-    EXPECT_FALSE(updated.latestError);
+    EXPECT_EQ(updated.virtualFileMode, LMC::VirtualFileMode{2});
+    EXPECT_EQ(updated.progress, before.progress);
+    EXPECT_EQ(updated.synchNodes, before.synchNodes);
+    EXPECT_EQ(updated.errors.keys(), (std::vector<qint32>{5}));
+    EXPECT_EQ(updated.latestError, before.latestError);
 
+    // What the engine removes still goes.
+    run(utilities.handleErrorRemoved(signal(SignalNum::UTILITY_ERROR_REMOVED, ErrorRemovedSignal{5})));
+    EXPECT_TRUE(synchro(1000).errors.isEmpty());
     run(synchros.handleSyncRemoved(signal(SignalNum::SYNC_REMOVED, SyncRemoveSignal{1000})));
     EXPECT_FALSE(run(cache->getSynchro(1000)));
+
+    // A new synchronisation starts with nothing.
+    info.dbId = 1001;
+    run(synchros.handleSyncAddedOrUpdated(signal(SignalNum::SYNC_ADDED, SyncInfoSignal{info})));
+    EXPECT_EQ(synchro(1001), info.asSynchro());
 }
 
 TEST_F(TreeSignalHandlerTest, APauseOrStopDropsTheActivityStillInProgress)

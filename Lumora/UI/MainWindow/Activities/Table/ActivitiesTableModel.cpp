@@ -1,4 +1,5 @@
 #include "Lumora/UI/MainWindow/Activities/Table/ActivitiesTableModel.h"
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include "Lumora/UI/MainWindow/Activities/Table/ActivityRowStatus.h"
 #include "Lumora/UI/MainWindow/Activities/Table/ProgressIndicatorView.h"
@@ -94,11 +95,13 @@ QVariant ActivitiesTableModel::cellData(const ActivityRowRef &row, int column, i
         return column == nameColumn ? detailLine(context.node, m_texts, m_dates) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
+    // Names and folders are the engine's: a tool tip shows them as they are.
+    const auto shown = [role](const QString &text) { return role == Qt::ToolTipRole ? plainToolTip(text) : text; };
     switch (column) {
     case nameColumn:
-        return nameText(context);
+        return shown(nameText(context));
     case folderColumn:
-        return folderText(context);
+        return shown(folderText(context));
     case sizeColumn:
         return FormatStyle::byteCount().format(context.node.size);
     case statusColumn: {

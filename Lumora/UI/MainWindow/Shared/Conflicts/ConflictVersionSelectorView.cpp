@@ -94,6 +94,12 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
     m_cardsRow = new QHBoxLayout;
     m_cardsRow->setSpacing(kSelectorCardsSpacing);
     m_detailsColumn->addLayout(m_cardsRow);
+    m_unavailable = plainLabel(texts.labelConflictVersionsUnavailable(), Font::Tokens::body(), m_details);
+    m_unavailable->setObjectName(QStringLiteral("labelConflictVersionsUnavailable"));
+    m_unavailable->setWordWrap(true);
+    setForeground(m_unavailable, ColorToken::textSecondary);
+    m_unavailable->hide();
+    m_detailsColumn->addWidget(m_unavailable);
 
     m_close = new QPushButton(texts.buttonClose(), this);
     m_close->setObjectName(QStringLiteral("buttonClose"));
@@ -142,8 +148,9 @@ QList<ConflictBoxView *> ConflictVersionSelectorView::cards() const
 
 void ConflictVersionSelectorView::reject()
 {
-    // Close and Escape drop every choice; a load still under way writes nothing.
+    // Close and Escape keep the choices already confirmed; a load still under way writes nothing.
     m_viewModel->close();
+    m_viewModel->sendConfirmedChoices();
     QDialog::reject();
 }
 
@@ -166,10 +173,15 @@ void ConflictVersionSelectorView::refresh()
     const QString label = model.isLastConflict() ? texts.buttonValidate() : texts.buttonValidateAndGoNext();
     m_confirm->labelView()->setText(label);
     m_confirm->setAccessibleName(label);
-    m_confirm->setActionEnabled(model.currentConflict().has_value());
+    m_confirm->setActionEnabled(model.canConfirm());
     m_confirm->refresh();
     m_details->setVisible(model.currentError() != nullptr);
     showConflictDetails();
+    m_unavailable->setVisible(model.isLoadFailed());
+    if (model.isLoadFailed()) {
+        clearCards();
+        return;
+    }
     if (!model.currentConflict()) {
         if (m_cardsIndex != -1 || m_cardsRow->isEmpty()) {
             clearCards();

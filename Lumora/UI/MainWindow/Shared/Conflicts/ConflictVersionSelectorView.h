@@ -64,6 +64,8 @@ private:
     QVBoxLayout *m_detailsColumn;
     PathInfoChipView *m_chip = nullptr;
     QHBoxLayout *m_cardsRow;
+    // Says the current conflict could not be loaded, in place of its cards.
+    QLabel *m_unavailable = nullptr;
     LoadingButton *m_confirm;
     QPushButton *m_close;
     GenericErrorAlert *m_alert;

@@ -16,6 +16,11 @@ namespace Lumora {
 namespace {
 constexpr char kLoadConflictFailedReport[] = "Failed to load the versions of a conflict";
 
+QCoro::Task<> awaitResolution(QCoro::Task<ConflictResolutionResult> request)
+{
+    co_await std::move(request);
+}
+
 // The engine's database ids are 32-bit; the errors carry them widened.
 qint32 selectorEngineId(qint64 id)
 {
@@ -98,6 +103,7 @@ Binding<bool> ConflictVersionSelectorViewModel::isShowingGenericErrorAlertBindin
 void ConflictVersionSelectorViewModel::load()
 {
     m_loads.advance();
+    m_isLoadFailed = false;
     const Platform::TaskGuard guard(this, m_loads, m_container.lifetime());
     const SynchroError *error = currentError();
     if (!error) {
@@ -140,6 +146,9 @@ QCoro::Task<> ConflictVersionSelectorViewModel::fetchConflictInfo(Platform::Task
     if (!guard)
         co_return;
     if (failure) {
+        // Skipped on confirm: the other conflicts' choices still go.
+        self->m_isLoadFailed = true;
+        Q_EMIT self->changed();
         self->reportFailure(QString::fromLatin1(kLoadConflictFailedReport), failure);
         co_return;
     }
@@ -200,6 +209,11 @@ QCoro::Task<> ConflictVersionSelectorViewModel::didClickConfirmButton()
         load();
         co_return;
     }
+    // Every conflict was skipped: nothing to send.
+    if (m_selection.isEmpty()) {
+        Q_EMIT dismissRequested();
+        co_return;
+    }
     const Platform::TaskGuard guard(this, m_container.lifetime());
     m_isLoadingConfirmButton = true;
     Q_EMIT changed();
@@ -215,17 +229,7 @@ QCoro::Task<> ConflictVersionSelectorViewModel::didClickConfirmButton()
 QCoro::Task<bool> ConflictVersionSelectorViewModel::confirmResolution()
 {
     const Platform::TaskGuard guard(this);
-    QList<qint32> keepLocal;
-    QList<qint32> keepRemote;
-    for (auto entry = m_selection.cbegin(); entry != m_selection.cend(); ++entry) {
-        (entry.value() == ConflictType::local ? keepLocal : keepRemote).append(selectorEngineId(entry.key()));
-        trackChoice(QStringLiteral("validateConflictResolution"), entry.value());
-    }
-    // The service alerts over the host when this sheet is gone by the answer.
-    // Named, not a temporary of the awaited call: the compiler mishandles those.
-    const ConflictResolutionCaller caller{this, m_alertHost};
-    QCoro::Task<ConflictResolutionResult> request =
-        m_resolutions->resolve(std::move(keepLocal), std::move(keepRemote), caller);
+    QCoro::Task<ConflictResolutionResult> request = requestResolution(m_selection);
     const ConflictResolutionResult result = co_await std::move(request);
     if (!guard)
         co_return false;
@@ -236,9 +240,37 @@ QCoro::Task<bool> ConflictVersionSelectorViewModel::confirmResolution()
     co_return result == ConflictResolutionResult::accepted;
 }
 
+QCoro::Task<ConflictResolutionResult>
+ConflictVersionSelectorViewModel::requestResolution(const QMap<qint64, ConflictType> &choices)
+{
+    QList<qint32> keepLocal;
+    QList<qint32> keepRemote;
+    for (auto entry = choices.cbegin(); entry != choices.cend(); ++entry) {
+        (entry.value() == ConflictType::local ? keepLocal : keepRemote).append(selectorEngineId(entry.key()));
+        trackChoice(QStringLiteral("validateConflictResolution"), entry.value());
+    }
+    // The service alerts over the host when this sheet is gone by the answer.
+    return m_resolutions->resolve(std::move(keepLocal), std::move(keepRemote),
+                                  ConflictResolutionCaller{this, m_alertHost});
+}
+
 void ConflictVersionSelectorViewModel::close()
 {
     m_loads.advance();
+}
+
+void ConflictVersionSelectorViewModel::sendConfirmedChoices()
+{
+    QMap<qint64, ConflictType> confirmed;
+    for (int index = 0; index < m_currentErrorIndex && index < m_errors.size(); ++index) {
+        const qint64 dbId = m_errors.at(index).metadata.dbId;
+        if (const auto choice = m_selection.constFind(dbId); choice != m_selection.cend())
+            confirmed.insert(dbId, *choice);
+    }
+    if (confirmed.isEmpty())
+        return;
+    // Outlives the sheet: the service holds what the answer needs.
+    Platform::runDetached(awaitResolution(requestResolution(confirmed)), QStringLiteral("Conflict choices on close"));
 }
 
 void ConflictVersionSelectorViewModel::reportFailure(const QString &message, const std::exception_ptr &failure)

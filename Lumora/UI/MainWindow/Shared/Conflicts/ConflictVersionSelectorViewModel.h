@@ -24,8 +24,10 @@ class SimpleResolvable;
 namespace Lumora {
 
 // The version selector's state: walks the conflicts one at a time, loads both copies of each,
-// preselects the newer one and, after the last, sends every choice in one request. The sheet only
-// shows it; closing is asked for through dismissRequested. GUI thread only.
+// preselects the newer one and, after the last, sends every choice in one request. A conflict
+// whose copies cannot be loaded is said so and skipped; closing the sheet still sends the choices
+// already confirmed, so none is lost. The sheet only shows it; closing is asked for through
+// dismissRequested. GUI thread only.
 class ConflictVersionSelectorViewModel final : public QObject {
     Q_OBJECT
 
@@ -45,6 +47,10 @@ public:
     // None once the index has passed the last error (or for no errors).
     const SynchroError *currentError() const;
     const std::optional<ConflictInfo> &currentConflict() const { return m_currentConflict; }
+    // The current conflict's copies could not be loaded: confirming skips it.
+    bool isLoadFailed() const { return m_isLoadFailed; }
+    // Loaded, or failed to load: not while loading.
+    bool canConfirm() const { return m_currentConflict.has_value() || m_isLoadFailed; }
     // The chosen side per error id.
     const QMap<qint64, ConflictType> &selection() const { return m_selection; }
     // Local when nothing is chosen for the current error.
@@ -67,6 +73,9 @@ public:
     QCoro::Task<> didClickConfirmButton();
     // The sheet is closing: every pending load is dropped.
     void close();
+    // Close pressed (or Escape): the choices of the conflicts already confirmed are sent, the
+    // current one's is not; a refusal is alerted over the alert host, the sheet being gone.
+    void sendConfirmedChoices();
 
 Q_SIGNALS:
     void changed();
@@ -79,6 +88,8 @@ private:
     static QCoro::Task<> openPreview(QuorvantixDI::SimpleResolvable *container, ConflictType type, SynchroError error);
     // True when the request was accepted.
     QCoro::Task<bool> confirmResolution();
+    // Records the choices and starts their request.
+    QCoro::Task<ConflictResolutionResult> requestResolution(const QMap<qint64, ConflictType> &choices);
     void reportFailure(const QString &message, const std::exception_ptr &failure);
     void trackChoice(const QString &name, ConflictType type) const;
 
@@ -90,6 +101,7 @@ private:
     bool m_isShowingGenericErrorAlert = false;
     int m_currentErrorIndex = 0;
     std::optional<ConflictInfo> m_currentConflict;
+    bool m_isLoadFailed = false;
     QMap<qint64, ConflictType> m_selection;
     QList<SynchroError> m_errors;
     // Advanced by every load and by close(): a reply of an older one is dropped.

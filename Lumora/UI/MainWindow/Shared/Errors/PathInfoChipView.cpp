@@ -37,8 +37,8 @@ PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *pa
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setFullText(m_pathInfo.name());
     // The chip's tooltip is the whole path, the name's included.
-    m_name->setToolTip(m_pathInfo.path);
-    setToolTip(m_pathInfo.path);
+    m_name->setToolTip(plainToolTip(m_pathInfo.path));
+    setToolTip(plainToolTip(m_pathInfo.path));
     setForeground(m_name, ColorToken::textPrimary);
 
     auto *row = new QHBoxLayout(this);

@@ -2,13 +2,11 @@
 
 #include "LumoraCoreUI/Painting/PlatformFeatures.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
-#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 #include "LumoraResources/Assets/LumoraResources.h"
-#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -30,7 +28,7 @@ public:
         setFont(font);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         setMinimumWidth(0);
-        setToolTip(m_full);
+        setToolTip(plainToolTip(m_full));
         setText(m_full);
     }
 
@@ -47,15 +45,6 @@ private:
     QString m_full;
 };
 
-// On the selected row's accent fill: the ink that reads on it at 4.5:1, in every text role (the
-// row is a button, whose children draw in its text role).
-void setSelectedInk(QWidget *widget)
-{
-    const QColor fill =
-        asColor(ColorToken::accentPrimary).resolved(PaletteAppearanceProvider::appearanceOf(widget->palette()));
-    setForeground(widget, DynamicColor{inkOn(fill), inkOn(fill)});
-}
-
 } // namespace
 
 SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options options, QWidget *parent)
@@ -67,10 +56,9 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
     setObjectName(QStringLiteral("SynchroLabelView"));
     m_badge->setObjectName(QStringLiteral("badge"));
     m_title->setObjectName(QStringLiteral("title"));
-    if (options.isSelected)
-        setSelectedInk(m_title);
-    else
-        setForeground(m_title, ColorToken::textPrimary);
+    // On the selected row's accent fill, the ink made for it; every text role is set, since a
+    // label in a button otherwise draws in the button's text colour.
+    setForeground(m_title, options.isSelected ? ColorToken::actionOnPrimary : ColorToken::textPrimary);
 
     // The badge and the warning share the title's row, so both centre on the title line and
     // not on the two-line block.
@@ -84,10 +72,7 @@ SynchroLabelView::SynchroLabelView(const SynchroSelectorItem &item, Options opti
     if (item.subtitle) {
         auto *subtitle = new OneLineLabel(*item.subtitle, Font::Tokens::subheadline(), this);
         subtitle->setObjectName(QStringLiteral("subtitle"));
-        if (options.isSelected)
-            setSelectedInk(subtitle);
-        else
-            setForeground(subtitle, ColorToken::textSecondary);
+        setForeground(subtitle, options.isSelected ? ColorToken::actionOnPrimary : ColorToken::textSecondary);
         layout->addWidget(subtitle, 1, 1);
     }
     if (options.shouldShowNotification && item.notification) {

@@ -103,6 +103,16 @@ QWidget *AdvancedPreferencesNetworkView::headerView(QWidget *parent)
     return header;
 }
 
+QLabel *AdvancedPreferencesNetworkView::problemLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    QLabel *label = plainLabel(text, Font::Tokens::subheadline(), parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    setForeground(label, ColorToken::statusStrongWarning);
+    label->hide();
+    return label;
+}
+
 QWidget *AdvancedPreferencesNetworkView::detailView(QWidget *parent)
 {
     auto *detail = new QWidget(parent);
@@ -122,9 +132,13 @@ QWidget *AdvancedPreferencesNetworkView::detailView(QWidget *parent)
     m_host = networkField(QStringLiteral("proxyHost"), m_texts.proxyHost(), detail);
     connect(m_host, &QLineEdit::textEdited, m_viewModel, &AdvancedPreferencesNetworkViewModel::setHostName);
     form->addRow(m_texts.proxyHost(), m_host);
+    m_hostProblem = problemLabel(QStringLiteral("proxyHostProblem"), m_texts.errorProxyHostInvalid(), detail);
+    form->addRow(QString(), m_hostProblem);
     m_port = networkField(QStringLiteral("proxyPort"), m_texts.proxyPort(), detail);
     connect(m_port, &QLineEdit::textEdited, m_viewModel, &AdvancedPreferencesNetworkViewModel::setPortText);
     form->addRow(m_texts.proxyPort(), m_port);
+    m_portProblem = problemLabel(QStringLiteral("proxyPortProblem"), m_texts.errorProxyPortInvalid(), detail);
+    form->addRow(QString(), m_portProblem);
 
     m_needAuth = new QCheckBox(m_texts.proxyNeedAuth(), detail);
     m_needAuth->setObjectName(QStringLiteral("proxyNeedAuth"));
@@ -173,6 +187,9 @@ void AdvancedPreferencesNetworkView::refresh()
     m_credentials->setVisible(m_viewModel->isAuthenticationRequired());
     showNetworkText(m_user, m_viewModel->username());
     showNetworkText(m_password, m_viewModel->password());
+    // Said only of what was typed: an empty field just keeps Save disabled.
+    m_hostProblem->setVisible(!m_viewModel->hostName().isEmpty() && !m_viewModel->isHostValid());
+    m_portProblem->setVisible(!m_viewModel->portText().isEmpty() && !m_viewModel->isPortValid());
     m_save->setActionEnabled(m_viewModel->isConfigurationValid());
     m_save->refresh();
 }

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace QuorvantixDI {
@@ -35,6 +36,7 @@ protected:
 private:
     QWidget *headerView(QWidget *parent);
     QWidget *detailView(QWidget *parent);
+    static QLabel *problemLabel(const QString &name, const QString &text, QWidget *parent);
     void refresh();
 
     LumoraLocalizable m_texts;
@@ -43,6 +45,9 @@ private:
     QWidget *m_detail = nullptr;
     QLineEdit *m_host = nullptr;
     QLineEdit *m_port = nullptr;
+    // Why the server or the port typed cannot be saved.
+    QLabel *m_hostProblem = nullptr;
+    QLabel *m_portProblem = nullptr;
     QCheckBox *m_needAuth = nullptr;
     QWidget *m_credentials = nullptr;
     QLineEdit *m_user = nullptr;

@@ -4,7 +4,10 @@
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
-#include <QLocale>
+#include <QHostAddress>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -22,7 +25,16 @@ bool AdvancedPreferencesNetworkViewModel::isConfigurationValid(const QString &ho
 {
     const bool portInRange = port && *port > kMinPort && *port <= kMaxPort;
     const bool credentials = !isAuthenticationRequired || (!username.isEmpty() && !password.isEmpty());
-    return !hostName.isEmpty() && portInRange && credentials;
+    return isHostName(hostName) && portInRange && credentials;
+}
+
+bool AdvancedPreferencesNetworkViewModel::isHostName(const QString &hostName)
+{
+    if (QHostAddress address; address.setAddress(hostName))
+        return true;
+    static const QRegularExpression name(QStringLiteral("^(?=.{1,253}$)[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+                                                        "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    return name.match(hostName).hasMatch();
 }
 
 bool AdvancedPreferencesNetworkViewModel::isConfigurationValid() const
@@ -84,17 +96,21 @@ void AdvancedPreferencesNetworkViewModel::setPortText(const QString &text)
     if (text == m_portText)
         return;
     m_portText = text;
+    // Digits only: a locale's reading takes " 8080", "+80" or "8,080" for 8080, which is not what
+    // was typed.
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) {
+        return character >= QLatin1Char('0') && character <= QLatin1Char('9');
+    });
     bool isNumber = false;
-    const qint64 port = QLocale().toLongLong(text, &isNumber);
+    const qint64 port = digitsOnly ? text.toLongLong(&isNumber) : 0;
     m_port = isNumber ? std::optional(port) : std::nullopt;
     Q_EMIT changed();
 }
 
 void AdvancedPreferencesNetworkViewModel::showPort(qint64 port)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    m_portText = locale.toString(port);
+    // Shown as it is read back: plain digits.
+    m_portText = QString::number(port);
     m_port = port;
 }
 

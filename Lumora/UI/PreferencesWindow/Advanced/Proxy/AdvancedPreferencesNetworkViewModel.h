@@ -34,11 +34,15 @@ public:
     AdvancedPreferencesNetworkViewModel(QuorvantixDI::SimpleResolvable &container, PreferencesRepository &repository,
                                         QObject *parent);
 
-    // A server (nothing trimmed), a port in 1…65535 (absent when the text was not a number) and,
-    // with authentication, both a user name and a password.
+    // A server (a host name or an IP address, nothing trimmed), a port in 1…65535 (absent when
+    // the text was not a number) and, with authentication, both a user name and a password.
     static bool isConfigurationValid(const QString &hostName, std::optional<qint64> port, bool isAuthenticationRequired,
                                      const QString &username, const QString &password);
     bool isConfigurationValid() const;
+    // A host name (dot-separated labels of letters, digits and inner hyphens) or an IP address.
+    static bool isHostName(const QString &hostName);
+    bool isHostValid() const { return isHostName(m_hostName); }
+    bool isPortValid() const { return m_port && *m_port > kMinPort && *m_port <= kMaxPort; }
 
     // Copies the stored configuration into the fields.
     void getInitialValues();
@@ -47,7 +51,7 @@ public:
     void setProxyType(UIProxyType type);
     const QString &hostName() const { return m_hostName; }
     void setHostName(const QString &hostName);
-    // The port as typed, read in the system's locale.
+    // The port as typed; a number only when made of digits alone.
     const QString &portText() const { return m_portText; }
     std::optional<qint64> port() const { return m_port; }
     void setPortText(const QString &text);

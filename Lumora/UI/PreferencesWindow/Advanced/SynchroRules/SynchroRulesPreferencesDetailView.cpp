@@ -130,7 +130,7 @@ QWidget *SynchroRulesPreferencesDetailView::userSection()
     list->setContentsMargins(0, kSynchroRulesSectionSpacing - kSynchroRulesHeaderSpacing, 0, 0);
     list->setSpacing(kSynchroRulesHeaderSpacing);
     SynchroRulesTable *table = nullptr;
-    const auto select = [model = m_viewModel](const QString &id, bool on) { model->setSelected(id, on); };
+    const auto select = [model = m_viewModel](int, const QString &id, bool on) { model->setSelected(id, on); };
     if (item == SynchroRulesItem::apps) {
         // The user's applications show their identifiers, under the name column's title.
         m_userApps = new SynchroRulesTableModel<UIExclusionAppInfo>(
@@ -148,8 +148,8 @@ QWidget *SynchroRulesPreferencesDetailView::userSection()
                             [](const UIExclusionTemplateInfo &rule) { return rule.displayName; }},
              TemplateColumn{{m_texts.labelNotifyIfFileExcluded()}, TemplateCell::warning}},
             this);
-        m_userTemplates->setToggles(select,
-                                    [model = m_viewModel](const QString &id, bool on) { model->setWarning(id, on); });
+        m_userTemplates->setToggles(
+            select, [model = m_viewModel](int row, const QString &id, bool on) { model->setWarning(row, id, on); });
         table = new SynchroRulesTable(m_userTemplates, m_userList);
         table->setColumnRoles(0, 1);
     }

@@ -167,19 +167,17 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::removeApps(QList<UIExclusi
     clearSelection();
 }
 
-void SynchroRulesPreferencesDetailViewModel::setWarning(const QString &id, bool warning)
+void SynchroRulesPreferencesDetailViewModel::setWarning(int row, const QString &id, bool warning)
 {
     const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
-    const auto found = std::find_if(previous.cbegin(), previous.cend(),
-                                    [&id](const UIExclusionTemplateInfo &entry) { return entry.id() == id; });
-    if (found == previous.cend()) {
+    if (row < 0 || row >= previous.size() || previous.at(row).id() != id) {
         // The row went from the list under the switch: nothing changes, and the table reads the
         // list again so the switch shows what the list holds.
         Q_EMIT rulesChanged();
         return;
     }
     QList<UIExclusionTemplateInfo> updated = previous;
-    updated[std::distance(previous.cbegin(), found)].warning = warning;
+    updated[row].warning = warning;
     writeTemplates(std::move(updated));
     Platform::spawnNextTurn(
         [self = QPointer(this), previous]() -> QCoro::Task<> {
@@ -200,7 +198,7 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::sendTemplates(QList<UIExcl
     }
 }
 
-QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString pattern, bool isNotified)
+QCoro::Task<bool> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString pattern, bool isNotified)
 {
     const Platform::TaskGuard guard(this, m_container.lifetime());
     const QList<UIExclusionTemplateInfo> previous = exclusionInfo().userExcludedTemplates;
@@ -212,10 +210,12 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveTemplate(QString patte
     } catch (...) {
         if (guard)
             writeTemplates(previous);
+        co_return false;
     }
+    co_return true;
 }
 
-QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QString name)
+QCoro::Task<bool> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QString name)
 {
     const Platform::TaskGuard guard(this, m_container.lifetime());
     const QList<UIExclusionAppInfo> previous = exclusionInfo().userExcludedApps;
@@ -227,7 +227,9 @@ QCoro::Task<> SynchroRulesPreferencesDetailViewModel::saveApp(QString appId, QSt
     } catch (...) {
         if (guard)
             writeApps(previous);
+        co_return false;
     }
+    co_return true;
 }
 
 void SynchroRulesPreferencesDetailViewModel::writeTemplates(QList<UIExclusionTemplateInfo> templates)

@@ -50,13 +50,15 @@ public:
     void getAppList();
     // Removes every user rule whose id is selected.
     void removeSelectedRules();
-    // The notify switch of the user pattern `id`.
-    void setWarning(const QString &id, bool warning);
+    // The notify switch of the user pattern at that row, which must still hold `id`: equal patterns may be listed
+    // twice.
+    void setWarning(int row, const QString &id, bool warning);
 
     // The new-rule sheet's saves: the rule is appended (no duplicate check), shown at once and
-    // sent; a refusal puts the list back silently.
-    QCoro::Task<> saveTemplate(QString pattern, bool isNotified);
-    QCoro::Task<> saveApp(QString appId, QString name);
+    // sent; a refusal puts the list back, and the sheet says so.
+    // True when the engine took the rule.
+    QCoro::Task<bool> saveTemplate(QString pattern, bool isNotified);
+    QCoro::Task<bool> saveApp(QString appId, QString name);
 
 Q_SIGNALS:
     // The rule lists changed.

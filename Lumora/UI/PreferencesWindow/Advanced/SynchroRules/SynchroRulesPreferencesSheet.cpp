@@ -23,7 +23,8 @@ namespace Lumora {
 SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleResolvable &container,
                                                            SynchroRulesPreferencesDetailViewModel &viewModel,
                                                            QWidget *asking)
-    : QDialog(nullptr), m_viewModel(&viewModel), m_item(viewModel.item()), m_input(new QLineEdit(this))
+    : QDialog(nullptr), m_viewModel(&viewModel), m_item(viewModel.item()),
+      m_texts(MainWindowScreenServices::from(container).texts), m_input(new QLineEdit(this))
 {
     const MainWindowScreenServices services = MainWindowScreenServices::from(container);
     const LumoraLocalizable &texts = services.texts;
@@ -59,7 +60,14 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
     m_input->setObjectName(isApps ? QStringLiteral("labelApplicationName") : QStringLiteral("filesToExclude"));
     m_input->setPlaceholderText(placeholder);
     m_input->setAccessibleName(placeholder);
+    m_input->setMaxLength(kMaxRuleLength + 1);
     form->addRow(placeholder, m_input);
+    m_problem = plainLabel({}, Font::Tokens::subheadline(), this);
+    m_problem->setObjectName(QStringLiteral("ruleProblem"));
+    m_problem->setWordWrap(true);
+    setForeground(m_problem, ColorToken::statusStrongWarning);
+    m_problem->hide();
+    form->addRow(m_problem);
     if (!isApps) {
         m_notify = new QCheckBox(texts.notifyOnFileExcluded(), this);
         m_notify->setObjectName(QStringLiteral("notifyOnFileExcluded"));
@@ -98,7 +106,11 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
     column->addLayout(buttons);
     setMinimumWidth(420);
 
-    connect(m_input, &QLineEdit::textChanged, this, &SynchroRulesPreferencesSheet::refresh);
+    connect(m_input, &QLineEdit::textChanged, this, [this] {
+        // Another rule: the refusal was of the one before.
+        m_wasRefused = false;
+        refresh();
+    });
     if (m_appPicker) {
         connect(m_appPicker, &QComboBox::currentIndexChanged, this,
                 [this] { selectApp(m_appPicker->currentData().toString()); });
@@ -111,7 +123,7 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
 
 bool SynchroRulesPreferencesSheet::canAddRule() const
 {
-    if (m_input->text().isEmpty())
+    if (m_input->text().isEmpty() || m_input->text().size() > kMaxRuleLength)
         return false;
     return !m_appPicker || !m_appPicker->currentData().toString().isEmpty();
 }
@@ -130,6 +142,12 @@ void SynchroRulesPreferencesSheet::refresh()
 {
     m_addButton->setActionEnabled(canAddRule());
     m_addButton->refresh();
+    const LumoraLocalizable &texts = m_texts;
+    if (m_input->text().size() > kMaxRuleLength)
+        m_problem->setText(texts.errorExclusionRuleTooLong(QString::number(kMaxRuleLength)));
+    else if (m_wasRefused)
+        m_problem->setText(texts.errorExclusionRuleRefused());
+    m_problem->setVisible(m_input->text().size() > kMaxRuleLength || m_wasRefused);
 }
 
 QCoro::Task<> SynchroRulesPreferencesSheet::save(QPointer<SynchroRulesPreferencesSheet> sheet,
@@ -139,13 +157,21 @@ QCoro::Task<> SynchroRulesPreferencesSheet::save(QPointer<SynchroRulesPreference
     if (!sheet || !model || !sheet->canAddRule())
         co_return;
     const QString input = sheet->m_input->text();
+    bool accepted = false;
     if (sheet->m_appPicker)
-        co_await model->saveApp(sheet->m_appPicker->currentData().toString(), input);
+        accepted = co_await model->saveApp(sheet->m_appPicker->currentData().toString(), input);
     else
-        co_await model->saveTemplate(input, sheet->m_notify->isChecked());
-    // Accepted or refused, the sheet closes, unless it was closed meanwhile.
-    if (sheet)
+        accepted = co_await model->saveTemplate(input, sheet->m_notify->isChecked());
+    // Closed meanwhile: nothing to show.
+    if (!sheet)
+        co_return;
+    if (accepted) {
         sheet->accept();
+        co_return;
+    }
+    // The rule stays as typed for another try.
+    sheet->m_wasRefused = true;
+    sheet->refresh();
 }
 
 } // namespace Lumora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Widgets/Lists/KeyedTableModel.h"
 
 #include <QSet>
@@ -25,7 +26,8 @@ public:
         // What a text column shows of a row.
         std::function<QString(const Item &)> text = {};
     };
-    using Toggle = std::function<void(const QString &id, bool on)>;
+    // The row changed and the id it holds: ids repeat when the same pattern is listed twice.
+    using Toggle = std::function<void(int row, const QString &id, bool on)>;
 
     SynchroRulesTableModel(const QList<Column> &columns, QObject *parent)
         : Base(headersOf(columns), parent), m_columns(columns)
@@ -37,6 +39,21 @@ public:
     {
         m_select = std::move(select);
         m_warn = std::move(warn);
+    }
+
+    // Equal patterns share a key, which the keyed diff cannot tell apart: a list holding one
+    // twice is shown anew, so each row shows its own values.
+    void setRows(QList<Item> rows)
+    {
+        QSet<QString> keys;
+        for (const Item &row : rows) {
+            if (keys.contains(row.id())) {
+                Base::setRows({});
+                break;
+            }
+            keys.insert(row.id());
+        }
+        Base::setRows(std::move(rows));
     }
 
     const QSet<QString> &selection() const { return m_selection; }
@@ -79,7 +96,7 @@ public:
         const Toggle &toggle = cell == Cell::selection ? m_select : m_warn;
         if (cell == Cell::text || !toggle)
             return false;
-        toggle(this->row(index.row()).id(), value.toInt() == Qt::Checked);
+        toggle(index.row(), this->row(index.row()).id(), value.toInt() == Qt::Checked);
         return true;
     }
 
@@ -89,8 +106,10 @@ protected:
     QVariant cellData(const Item &row, int column, int role) const override
     {
         const Column &kind = m_columns.at(column);
-        if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        if (role == Qt::AccessibleTextRole)
             return ruleText(row);
+        if (role == Qt::ToolTipRole)
+            return plainToolTip(ruleText(row));
         switch (kind.cell) {
         case Cell::text:
             return role == Qt::DisplayRole ? QVariant(kind.text(row)) : QVariant();

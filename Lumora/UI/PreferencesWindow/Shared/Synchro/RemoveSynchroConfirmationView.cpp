@@ -45,13 +45,14 @@ RemoveSynchroConfirmationView::RemoveSynchroConfirmationView(QuorvantixDI::Simpl
     m_cancel = new QPushButton(texts.buttonCancel(), this);
     m_cancel->setObjectName(QStringLiteral("buttonCancel"));
     m_cancel->setAccessibleName(texts.buttonCancel());
-    m_cancel->setAutoDefault(false);
+    // The safe answer: Return keeps the synchronisation, as "Keep account" does when signing out.
+    m_cancel->setDefault(true);
     connect(m_cancel, &QPushButton::clicked, this, &RemoveSynchroConfirmationView::reject);
     m_remove = new LoadingButton(
         m_viewModel->isLoadingBinding(), [model = m_viewModel] { return model->removeSynchro(); }, texts.buttonRemove(),
         services.clock, this);
     m_remove->setObjectName(QStringLiteral("buttonRemove"));
-    m_remove->setDefault(true);
+    m_remove->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cancel);

@@ -22,7 +22,7 @@ class RemoveSynchroConfirmationViewModel;
 //     auto *sheet = new RemoveSynchroConfirmationView(container, synchroDbId, completion, window);
 //     sheet->open();
 //
-// Remove (the default button) records "delete" as a drive-management event and sends the
+// Cancel is the default button. Remove records "delete" as a drive-management event and sends the
 // removal; while it runs, Remove ignores presses and Cancel, Escape and the close button do
 // nothing. Once the engine answered, the sheet closes and, on a later turn, `completion` runs
 // exactly once: with none on success, with the request's error on failure. Cancel before that

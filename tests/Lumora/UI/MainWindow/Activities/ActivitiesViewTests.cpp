@@ -5,6 +5,7 @@
 #include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCoreUI/Utils/NetworkObserver.h"
 #include "LumoraCoreUI/Widgets/Labels/RedactedPlaceholder.h"
+#include "support/ShownText.h"
 
 #include "support/ActivityRowSamples.h"
 #include "support/FakeNetworkPathSource.h"
@@ -195,7 +196,7 @@ TEST(ActivitiesViewTest, TheKeyboardOpensTheFolderAndTheOptionsMenuOfTheCurrentR
 TEST(ActivitiesViewTest, TabReachesThePickerThenTheTableAndCellsReadAsPlainText)
 {
     ActivitiesWorld w;
-    w.publish({{.id = 1, .path = QStringLiteral("/<b>bold<i>.txt"), .size = 0}});
+    w.publish({{.id = 1, .path = QStringLiteral("/<u>big/<b>bold<i>.txt"), .size = 0}});
     auto *picker = w.child<QComboBox>("accessibilityActivityTypePicker");
     auto *table = w.child<ActivitiesTable>("ActivitiesTable");
     QApplication::setActiveWindow(w.view.get());
@@ -206,6 +207,10 @@ TEST(ActivitiesViewTest, TabReachesThePickerThenTheTableAndCellsReadAsPlainText)
     EXPECT_TRUE(table->hasFocus());
     const QModelIndex name = table->model()->index(0, ActivitiesTableModel::nameColumn);
     EXPECT_EQ(name.data().toString(), QStringLiteral("<b>bold<i>.txt"));
+    EXPECT_EQ(TestSupport::shownText(name.data(Qt::ToolTipRole).toString()), QStringLiteral("<b>bold<i>.txt"));
+    const QModelIndex folder = table->model()->index(0, ActivitiesTableModel::folderColumn);
+    EXPECT_TRUE(folder.data().toString().contains(QStringLiteral("<u>big")));
+    EXPECT_EQ(TestSupport::shownText(folder.data(Qt::ToolTipRole).toString()), folder.data().toString());
     EXPECT_EQ(table->model()->index(0, ActivitiesTableModel::sizeColumn).data().toString(),
               QStringLiteral("Zero bytes"));
 }

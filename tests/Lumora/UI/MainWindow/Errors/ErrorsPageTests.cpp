@@ -239,6 +239,23 @@ TEST(ErrorsPage, SectionsFollowTheCategoryOrderAndConflictsShareOneCell)
     }
 }
 
+TEST(ErrorsPage, SectionsKeepTheCategoryOrderAcrossPublications)
+{
+    ErrorsPageWorld world;
+    auto page = world.showPage({{Category::systemAndPermissions, {errorsPageError(Kind::unknown, 1)}},
+                                {Category::conflicts, errorsPageConflicts(2)}});
+    ErrorsListView *list = page->list();
+    ASSERT_NE(list, nullptr);
+    // The first section goes and another comes in after the one kept.
+    world.publish({{Category::conflicts, errorsPageConflicts(2)},
+                   {Category::filesToCheck, {errorsPageError(Kind::localAccess, 2)}}});
+    TestSupport::drainEvents();
+    QWidget *conflicts = errorsPageChild(*list, QStringLiteral("section_conflicts"));
+    QWidget *files = errorsPageChild(*list, QStringLiteral("section_filesToCheck"));
+    ASSERT_TRUE(conflicts && files);
+    EXPECT_LT(conflicts->y(), files->y()) << "Version conflicts above Files to verify";
+}
+
 TEST(ErrorsPage, RowsAreKeptByIdAndRecomputedOnlyWhenIdsChange)
 {
     ErrorsPageWorld world;

@@ -172,6 +172,45 @@ TEST(StorageView, HeldFiguresShowAtOnceAndASwitchKeepsThemUntilTheNewOnesCome)
     EXPECT_EQ(world.services.storage->fetched.size(), 2);
 }
 
+TEST(StorageView, SwitchingBackShowsTheHeldFiguresOfTheSynchronisationAtOnce)
+{
+    StorageWorld world;
+    const qint32 first = world.currentId();
+    const qint32 second = first == 5 ? 6 : 5;
+    // As the service does: every fetch sends the whole dictionary again, unchanged when the
+    // figures are.
+    world.services.storage->onFetch = [&](qint32) {
+        world.services.storage->subject.send(world.services.storage->data);
+    };
+    world.services.storage->publish(first, world.volume());
+    auto page = world.showPage();
+    auto *section = child<StorageSectionView>(*page, QStringLiteral("StorageSectionView"));
+    auto *missing = child<ContentUnavailableView>(*page, QStringLiteral("QXContentUnavailableView"));
+    ASSERT_TRUE(section && missing);
+
+    // The second's volume is missing; back on the first, its figures show again.
+    world.model->setCurrentSynchro(UISynchro(LumoraTest::makeSynchro(second, 40)));
+    TestSupport::drainEvents();
+    world.services.storage->publish(second, StorageDataError::cannotGetVolumeInfo);
+    TestSupport::drainEvents();
+    EXPECT_TRUE(missing->isVisible());
+    world.model->setCurrentSynchro(UISynchro(LumoraTest::makeSynchro(first, 40)));
+    TestSupport::drainEvents();
+    EXPECT_FALSE(missing->isVisible());
+    EXPECT_EQ(section->titleLabel()->text(), QStringLiteral("/data"));
+
+    // The second with figures of its own, then back: the first's, not the second's.
+    world.model->setCurrentSynchro(UISynchro(LumoraTest::makeSynchro(second, 40)));
+    TestSupport::drainEvents();
+    world.services.storage->publish(second, VolumeStorageData{QStringLiteral("/home"), 2 * kGB, 1 * kGB, 1 * kGB});
+    TestSupport::drainEvents();
+    EXPECT_EQ(section->titleLabel()->text(), QStringLiteral("/home"));
+    world.model->setCurrentSynchro(UISynchro(LumoraTest::makeSynchro(first, 40)));
+    TestSupport::drainEvents();
+    EXPECT_EQ(section->titleLabel()->text(), QStringLiteral("/data"));
+    EXPECT_EQ(section->usageLabel()->text(), QStringLiteral("300 GB on 500 GB used"));
+}
+
 TEST(StorageView, AMissingVolumeOffersRetryUntilASuccessReplacesIt)
 {
     StorageWorld world;

@@ -41,13 +41,24 @@ AvailableDrive accountsAvailableDrive(qint32 driveId, qint32 userDbId, const QSt
     return drive;
 }
 
-// User 1 with one synchronised drive (3001, "drive 1", account "account 10") and the Archive
-// (3050) still to add; `extra` are more available drives of that user.
+// A synchronisation of the drive's root.
+Synchro accountsMainSynchro(qint32 dbId, qint32 driveDbId)
+{
+    Synchro synchro = LumoraTest::makeSynchro(dbId, driveDbId);
+    synchro.targetNodeId.clear();
+    return synchro;
+}
+
+// User 1 with one synchronised drive (3001, "drive 1", account "account 10", its main
+// synchronisation 11) and the Archive (3050) still to add; `extra` are more available drives of
+// that user.
 User accountsUser(std::initializer_list<AvailableDrive> extra = {})
 {
-    User user = LumoraTest::withAccounts(LumoraTest::makeUser(kAccountsUser),
-                                         {LumoraTest::withDrives(LumoraTest::makeAccount(10, kAccountsUser),
-                                                                 {LumoraTest::makeDrive(1, 10, kAccountsUser)})});
+    const Drive synced =
+        LumoraTest::withSynchros(LumoraTest::makeDrive(1, 10, kAccountsUser), {accountsMainSynchro(11, 1)});
+    User user =
+        LumoraTest::withAccounts(LumoraTest::makeUser(kAccountsUser),
+                                 {LumoraTest::withDrives(LumoraTest::makeAccount(10, kAccountsUser), {synced})});
     user.email = QStringLiteral("ada@example.org");
     user.availableDrives.set(qint32(kAccountsArchive), accountsAvailableDrive(qint32(kAccountsArchive), kAccountsUser,
                                                                               QStringLiteral("Archive")));
@@ -194,6 +205,35 @@ TEST_F(AccountsViewFixture, AUserWithoutDrivesShowsHeaderAndDisconnectAndTheConn
     connect->click();
     EXPECT_EQ(services.app->calls, QStringList{"openOnboardingWindow"});
     EXPECT_EQ(events(), QStringList{"accountsSettingsPage/openOnboarding"});
+}
+
+TEST_F(AccountsViewFixture, ADriveReadsSyncedOnlyWhileItHasItsMainSynchronisation)
+{
+    // Drive 2 (3002) has only an advanced synchronisation.
+    const Synchro advanced = LumoraTest::makeSynchro(21, 2);
+    User user = accountsUser();
+    user.accounts.find(10)->drives.set(
+        2, LumoraTest::withSynchros(LumoraTest::makeDrive(2, 10, kAccountsUser), {advanced}));
+    open(accountsTree({user}));
+    AccountDriveCellView *first = cell(kAccountsSyncedDrive);
+    AccountDriveCellView *second = cell(3002);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->stateLabel()->text(), "Synced");
+    EXPECT_EQ(second->stateLabel()->text(), "Not synced");
+    EXPECT_EQ(second->stateLabel()->objectName(), "notSyncedDrive");
+    EXPECT_NE(button(QStringLiteral("buttonManage"), second), nullptr)
+        << "its page offers Enable and its advanced syncs";
+
+    // The mirror follows a removal and an addition: the rows are kept and say so.
+    user.accounts.find(10)->drives.find(1)->synchros.remove(11);
+    user.accounts.find(10)->drives.find(2)->synchros.set(22, accountsMainSynchro(22, 2));
+    services.cache->publish(accountsTree({user}));
+    TestSupport::drainEvents();
+    EXPECT_EQ(cell(kAccountsSyncedDrive), first);
+    EXPECT_EQ(cell(3002), second);
+    EXPECT_EQ(first->stateLabel()->text(), "Not synced");
+    EXPECT_EQ(second->stateLabel()->text(), "Synced");
+    EXPECT_EQ(second->stateLabel()->objectName(), "syncedDrive");
 }
 
 TEST_F(AccountsViewFixture, SynchronisedAndAvailableRowsShowTheirStateAndManageOpensTheDrivePage)

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -93,7 +94,13 @@ TEST(AdvancedPreferencesNetworkViewModelTest, AConfigurationIsValidWithAServerAP
         {"unreadable port", host, std::nullopt, false, {}, false},
         {"auth with an empty password", host, 8080, true, {}, false},
         {"auth with both", host, 8080, true, secret, true},
-        {"a server of spaces", QStringLiteral("   "), 8080, false, {}, true},
+        {"a server of spaces", QStringLiteral("   "), 8080, false, {}, false},
+        {"a scheme and spaces", QStringLiteral("http://bad host!!"), 8080, false, {}, false},
+        {"a name with a space before", QStringLiteral(" proxy.test"), 8080, false, {}, false},
+        {"a label ending in a hyphen", QStringLiteral("proxy-.test"), 8080, false, {}, false},
+        {"a one-label name", QStringLiteral("localhost"), 8080, false, {}, true},
+        {"an IPv4 address", QStringLiteral("10.0.0.1"), 8080, false, {}, true},
+        {"an IPv6 address", QStringLiteral("::1"), 8080, false, {}, true},
         {"no server", QString(), 8080, false, {}, false},
     };
     for (const Case &c : cases) {
@@ -102,6 +109,44 @@ TEST(AdvancedPreferencesNetworkViewModelTest, AConfigurationIsValidWithAServerAP
                   c.valid)
             << c.name;
     }
+}
+
+TEST(AdvancedPreferencesNetworkViewModelTest, APortIsReadFromDigitsOnly)
+{
+    LumoraTest::PreferencesPageWorld world;
+    AdvancedPreferencesNetworkViewModel model(world.services.container(), world.repository, nullptr);
+    const std::pair<const char *, std::optional<qint64>> cases[] = {
+        {"8080", 8080},        {"080", 80},           {" 8080", std::nullopt}, {"8080 ", std::nullopt},
+        {"+80", std::nullopt}, {"-80", std::nullopt}, {"8,080", std::nullopt}, {"8.080", std::nullopt},
+        {"", std::nullopt},    {"1e3", std::nullopt},
+    };
+    for (const auto &[text, port] : cases) {
+        model.setPortText(QString::fromLatin1(text));
+        EXPECT_EQ(model.port(), port) << text;
+    }
+}
+
+TEST(AdvancedPreferencesNetworkViewTest, ABadServerOrPortSaysWhyBesideItsField)
+{
+    NetworkPageWorld w(networkManual(UIProxyAuthType::noAuth()));
+    auto *hostProblem = w.page.findChild<QLabel *>(QStringLiteral("proxyHostProblem"));
+    auto *portProblem = w.page.findChild<QLabel *>(QStringLiteral("proxyPortProblem"));
+    ASSERT_TRUE(hostProblem && portProblem);
+    EXPECT_FALSE(hostProblem->isVisible());
+    EXPECT_FALSE(portProblem->isVisible());
+
+    w.type("proxyHost", QStringLiteral("http://bad host!!"));
+    w.type("proxyPort", QStringLiteral("70000"));
+    EXPECT_TRUE(hostProblem->isVisible());
+    EXPECT_EQ(hostProblem->text(), QStringLiteral("Enter a host name or an IP address, without a scheme or spaces."));
+    EXPECT_TRUE(portProblem->isVisible());
+    EXPECT_EQ(portProblem->text(), QStringLiteral("The port is a whole number from 1 to 65535."));
+    EXPECT_FALSE(w.page.findChild<QWidget *>(QStringLiteral("buttonSave"))->isEnabled());
+
+    w.type("proxyHost", QStringLiteral("proxy.test"));
+    w.type("proxyPort", QStringLiteral("3128"));
+    EXPECT_FALSE(hostProblem->isVisible());
+    EXPECT_FALSE(portProblem->isVisible());
 }
 
 TEST(AdvancedPreferencesNetworkViewTest, StoredCredentialsOpenWithTheToggleOnAndThePasswordMasked)

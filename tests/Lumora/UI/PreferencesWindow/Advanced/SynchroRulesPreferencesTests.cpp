@@ -165,10 +165,24 @@ TEST(SynchroRulesPreferencesDetailViewTest, TheNotifySwitchSendsTheListWithTheNe
 
     int reads = 0;
     QObject::connect(w.page->viewModel(), &SynchroRulesPreferencesDetailViewModel::rulesChanged, [&] { ++reads; });
-    w.page->viewModel()->setWarning(QStringLiteral("*.gone"), true);
+    w.page->viewModel()->setWarning(1, QStringLiteral("*.gone"), true);
     TestSupport::drainEvents();
     EXPECT_EQ(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).size(), 1);
     EXPECT_EQ(reads, 1) << "the list is read again";
+}
+
+TEST(SynchroRulesPreferencesDetailViewTest, TheNotifySwitchOfARepeatedPatternActsOnItsOwnRow)
+{
+    RulesPageWorld w(SynchroRulesItem::files, {"*.log", "*.log"}, {}, QMap<QString, QString>());
+    const Platform::OneShot<> gate = w.engine->holdNext(RequestNum::EXCLTEMPL_SETUSERLIST);
+    w.engine->replyEmpty(RequestNum::EXCLTEMPL_SETUSERLIST);
+    w.toggle(1, 2);
+    EXPECT_EQ(w.userTable()->model()->index(0, 2).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(w.userTable()->model()->index(1, 2).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    ASSERT_EQ(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).size(), 1);
+    EXPECT_EQ(rulesSent(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).front()), (QStringList{"*.log", "*.log!"}));
+    gate.resolve();
+    TestSupport::drainEvents();
 }
 
 TEST(SynchroRulesPreferencesDetailViewTest, TheAppPageOffersOnlyAppsThatAreNotRules)
@@ -195,7 +209,7 @@ TEST(SynchroRulesPreferencesDetailViewTest, TheAppPageOffersOnlyAppsThatAreNotRu
     }
 }
 
-TEST(SynchroRulesPreferencesSheetTest, APatternIsSentAsTypedAndTheSheetClosesWhateverTheAnswer)
+TEST(SynchroRulesPreferencesSheetTest, APatternIsSentAsTypedAndARefusalKeepsTheSheetWithTheRule)
 {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "accepted");
@@ -218,11 +232,40 @@ TEST(SynchroRulesPreferencesSheetTest, APatternIsSentAsTypedAndTheSheetClosesWha
 
         ASSERT_EQ(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).size(), 1);
         EXPECT_EQ(rulesSent(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).front()), (QStringList{"*.log", "*.log!"}));
-        EXPECT_TRUE(sheet.isNull()) << "closed";
-        if (refused) {
-            EXPECT_EQ(w.userRows(), QStringList{"*.log"});
+        if (!refused) {
+            EXPECT_TRUE(sheet.isNull()) << "closed";
+            continue;
         }
+        EXPECT_EQ(w.userRows(), QStringList{"*.log"});
+        ASSERT_FALSE(sheet.isNull()) << "kept open with the rule";
+        EXPECT_EQ(sheet->input()->text(), QStringLiteral("*.log"));
+        EXPECT_TRUE(sheet->notifyToggle()->isChecked());
+        EXPECT_TRUE(sheet->problemLabel()->isVisible());
+        EXPECT_EQ(sheet->problemLabel()->text(), QStringLiteral("The rule could not be added. Try again."));
+        EXPECT_TRUE(sheet->addButton()->isEnabled()) << "another try";
     }
+}
+
+TEST(SynchroRulesPreferencesSheetTest, APastedPatternLongerThanARuleIsRefusedWhole)
+{
+    RulesPageWorld w(SynchroRulesItem::files, {}, {}, kRulesOffered);
+    QPointer<SynchroRulesPreferencesSheet> sheet = w.openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->problemLabel()->isVisible());
+    const QString longest(SynchroRulesPreferencesSheet::kMaxRuleLength, QLatin1Char('a'));
+    sheet->input()->insert(longest);
+    EXPECT_TRUE(sheet->addButton()->isEnabled());
+    EXPECT_FALSE(sheet->problemLabel()->isVisible());
+
+    sheet->input()->clear();
+    sheet->input()->insert(longest + QStringLiteral("bcd"));
+    EXPECT_FALSE(sheet->addButton()->isEnabled()) << "never sent cut";
+    EXPECT_TRUE(sheet->problemLabel()->isVisible());
+    EXPECT_EQ(sheet->problemLabel()->text(),
+              QStringLiteral("A rule holds at most %1 characters.").arg(SynchroRulesPreferencesSheet::kMaxRuleLength));
+    sheet->addButton()->click();
+    TestSupport::drainEvents();
+    EXPECT_TRUE(w.sent(RequestNum::EXCLTEMPL_SETUSERLIST).isEmpty());
 }
 
 TEST(SynchroRulesPreferencesSheetTest, TheFirstOfferedAppComesChosenWithItsNameAndAnotherReplacesIt)

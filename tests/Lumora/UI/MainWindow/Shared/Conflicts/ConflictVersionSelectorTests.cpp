@@ -196,31 +196,91 @@ TEST(ConflictVersionSelector, EmptyListClosesAtOnceSendingNothing)
     EXPECT_TRUE(world.services.engine->sent().isEmpty());
 }
 
-TEST(ConflictVersionSelector, FailedSideKeepsPlaceholdersWithTheAlert)
+TEST(ConflictVersionSelector, AConflictThatCannotLoadSaysSoAndIsSkipped)
 {
     for (const bool localFails : {true, false}) {
         SCOPED_TRACE(localFails);
         SelectorWorld world;
+        world.answerSide(10, 60); // a: local newer
+        world.answerSide(20, 0);
         if (localFails) {
             world.services.engine->refuse(RequestNum::NODE_CONFLICT_INFO, LMC::ExitCode::DataError);
+            world.answerSide(1, 0);
         } else {
             world.answerSide(1, 0);
             world.services.engine->refuse(RequestNum::NODE_CONFLICT_INFO, LMC::ExitCode::DataError);
         }
-        world.open({selectorConflict(7, "a.txt"), selectorConflict(8, "b.txt")});
+        world.answerSide(0, 0); // c: remote newer
+        world.answerSide(5, 120);
+        world.open({selectorConflict(10, "a.txt"), selectorConflict(11, "b.txt"), selectorConflict(12, "c.txt")});
+        ASSERT_TRUE(world.waitForCards(0));
+        world.view->confirmButton()->click();
+
+        // b: not the picture of loading: no cards, the line saying so, and Confirm goes past it.
         ASSERT_TRUE(TestSupport::waitUntil([&world] { return world.view->viewModel()->isShowingGenericErrorAlert(); }));
         TestSupport::drainEvents();
         EXPECT_TRUE(world.view->cards().isEmpty());
-        EXPECT_EQ(world.view->findChildren<ConflictBoxView *>(QStringLiteral("ConflictBoxView_placeholder")).size(), 2);
-        EXPECT_FALSE(world.view->confirmButton()->isEnabled());
+        EXPECT_TRUE(
+            world.view->findChildren<ConflictBoxView *>(QStringLiteral("ConflictBoxView_placeholder")).isEmpty());
+        auto *unavailable = world.view->findChild<QLabel *>(QStringLiteral("labelConflictVersionsUnavailable"));
+        ASSERT_NE(unavailable, nullptr);
+        EXPECT_TRUE(unavailable->isVisibleTo(world.view));
         ASSERT_TRUE(world.view->errorAlert()->alert());
         EXPECT_EQ(world.view->errorAlert()->alert()->text(), QStringLiteral("An unexpected error occurred"));
         EXPECT_EQ(world.services.reporting.client->captures.size(), 1u);
-        EXPECT_TRUE(world.lines().isEmpty()) << "no log line";
-        world.view->findChild<QPushButton *>(QStringLiteral("buttonClose"))->click();
-        EXPECT_EQ(world.finished, QList<int>{QDialog::Rejected});
-        EXPECT_EQ(world.sentCount(RequestNum::ERROR_RESOLVE_CONFLICTS), 0);
+        EXPECT_TRUE(world.view->confirmButton()->isEnabled());
+        world.view->errorAlert()->alert()->accept();
+        world.view->confirmButton()->click();
+
+        // c loads; the choices sent leave b out.
+        ASSERT_TRUE(world.waitForCards(2));
+        EXPECT_FALSE(unavailable->isVisibleTo(world.view));
+        world.services.engine->replyEmpty(RequestNum::ERROR_RESOLVE_CONFLICTS);
+        world.view->confirmButton()->click();
+        ASSERT_TRUE(TestSupport::waitUntil([&world] { return !world.finished.isEmpty(); }));
+        EXPECT_EQ(world.finished, QList<int>{QDialog::Accepted});
+        EXPECT_EQ(world.services.engine->last().params(),
+                  QStringLiteral(R"({"keepLocalErrorDbIdList":[10],"keepRemoteErrorDbIdList":[12]})"));
     }
+}
+
+TEST(ConflictVersionSelector, ALastConflictThatCannotLoadClosesOnConfirmSendingNothing)
+{
+    SelectorWorld world;
+    world.services.engine->refuse(RequestNum::NODE_CONFLICT_INFO, LMC::ExitCode::DataError);
+    world.answerSide(1, 0);
+    world.open({selectorConflict(7, "a.txt")});
+    ASSERT_TRUE(TestSupport::waitUntil([&world] { return world.view->confirmButton()->isEnabled(); }));
+    world.view->confirmButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&world] { return !world.finished.isEmpty(); }));
+    EXPECT_EQ(world.sentCount(RequestNum::ERROR_RESOLVE_CONFLICTS), 0);
+}
+
+TEST(ConflictVersionSelector, CloseSendsTheChoicesAlreadyConfirmed)
+{
+    SelectorWorld world;
+    for (int opening = 0; opening < 2; ++opening) {
+        world.answerSide(1, 60); // a: local newer
+        world.answerSide(1, 0);
+    }
+    world.answerSide(1, 0); // b: remote newer, shown but not confirmed
+    world.answerSide(1, 60);
+    world.services.engine->replyEmpty(RequestNum::ERROR_RESOLVE_CONFLICTS);
+    world.open({selectorConflict(7, "a.txt"), selectorConflict(8, "b.txt")});
+    ASSERT_TRUE(world.waitForCards(0));
+    world.view->closeButton()->click();
+    TestSupport::drainEvents();
+    EXPECT_EQ(world.sentCount(RequestNum::ERROR_RESOLVE_CONFLICTS), 0) << "nothing confirmed yet";
+
+    world.open({selectorConflict(7, "a.txt"), selectorConflict(8, "b.txt")});
+    ASSERT_TRUE(world.waitForCards(0));
+    world.view->confirmButton()->click();
+    ASSERT_TRUE(world.waitForCards(1));
+    world.view->closeButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&world] { return world.sentCount(RequestNum::ERROR_RESOLVE_CONFLICTS) == 1; }));
+    EXPECT_EQ(world.services.engine->last().params(),
+              QStringLiteral(R"({"keepLocalErrorDbIdList":[7],"keepRemoteErrorDbIdList":[]})"));
+    EXPECT_EQ(world.finished, (QList<int>{QDialog::Rejected, QDialog::Rejected}));
 }
 
 TEST(ConflictVersionSelector, RefusedResolutionKeepsTheSheetAndResendsTheSameLists)

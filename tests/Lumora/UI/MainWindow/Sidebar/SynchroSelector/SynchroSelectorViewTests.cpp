@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroSelectorViewModel.h"
 #include "LumoraCoreUI/Widgets/Labels/BadgeView.h"
 
+#include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
 #include "support/SynchroSelectorSamples.h"
 #include "support/TestSupport.h"
@@ -195,6 +196,27 @@ TEST_F(SelectorFixture, TheListHighlightsOnlyTheCurrentIdAndClosingByHidingReset
     view->picker()->hide();
     TestSupport::drainEvents();
     EXPECT_FALSE(view->isShowingPicker());
+}
+
+TEST_F(SelectorFixture, TheSelectedRowReadsOnTheAccentInBothAppearances)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        const LumoraTest::ScopedAppearance scoped(appearance);
+        // An advanced synchronisation: its row has the drive's name below the folder's.
+        show({{.synchroDbId = 1}, {.synchroDbId = 2, .targetNodeId = QStringLiteral("node")}}, 2);
+        button()->click();
+        ASSERT_NE(row(2), nullptr);
+        const QColor accent = asColor(ColorToken::accentPrimary).resolved(appearance);
+        for (const char *name : {"title", "subtitle"}) {
+            SCOPED_TRACE(name);
+            auto *label = row(2)->findChild<QLabel *>(QString::fromLatin1(name));
+            ASSERT_NE(label, nullptr);
+            const QColor ink = label->palette().color(label->foregroundRole());
+            EXPECT_GE(contrastRatio(ink, accent), 4.5);
+        }
+        view.reset();
+    }
 }
 
 // A publication while the list is open updates its rows in place: the focused row keeps its widget

@@ -53,12 +53,20 @@ struct RemovalSheetWorld {
 
 } // namespace
 
-TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAQuestionWithRemoveAsItsDefault)
+TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAQuestionWithCancelAsItsDefault)
 {
     RemovalSheetWorld w;
-    EXPECT_TRUE(w.remove()->isDefault());
+    EXPECT_TRUE(w.cancel()->isDefault());
+    EXPECT_FALSE(w.remove()->isDefault());
     EXPECT_EQ(w.remove()->accessibleName(), "Remove");
     EXPECT_EQ(w.sheet->findChild<QLabel *>(QStringLiteral("dialogSyncDeletionWarningTitle"))->text(), "Remove sync?");
+
+    // Return keeps the synchronisation.
+    QTest::keyClick(w.sheet, Qt::Key_Return);
+    TestSupport::drainEvents();
+    EXPECT_FALSE(w.sheet && w.sheet->isVisible());
+    EXPECT_EQ(w.removals(), 0);
+    EXPECT_TRUE(w.completions.empty());
 }
 
 TEST(RemoveSynchroConfirmationViewTest, ARemovalClosesTheSheetThenCompletesOnceWithItsOutcome)
