@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCache>
+#include "LumoraCoreUI/Painting/DrawnPictureCache.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -27,7 +28,7 @@ public:
                     const Rasterise &rasterise);
 
     // How many pictures were rasterised since the cache was made.
-    std::uint64_t rasterisations() const { return m_rasterisations; }
+    std::uint64_t rasterisations() const { return m_pictures.drawings(); }
     qsizetype size() const { return m_pictures.size(); }
     void clear() { m_pictures.clear(); }
 
@@ -52,8 +53,7 @@ private:
         }
     };
 
-    QCache<Key, QPixmap> m_pictures;
-    std::uint64_t m_rasterisations = 0;
+    DrawnPictureCache<Key, QPixmap> m_pictures;
 };
 
 } // namespace Lumora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCache>
+#include "LumoraCoreUI/Painting/DrawnPictureCache.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -22,7 +23,7 @@ public:
     // The frame of the key, drawn by `draw` when the cache does not hold it.
     QImage frame(quint64 animation, std::size_t frame, QSize pixelSize, qreal devicePixelRatio, const Draw &draw);
 
-    std::uint64_t drawings() const { return m_drawings; }
+    std::uint64_t drawings() const { return m_frames.drawings(); }
     void clear() { m_frames.clear(); }
 
     // The one cache the animation views use; emptied when the application ends.
@@ -45,8 +46,7 @@ private:
         }
     };
 
-    QCache<Key, QImage> m_frames;
-    std::uint64_t m_drawings = 0;
+    DrawnPictureCache<Key, QImage> m_frames;
 };
 
 } // namespace Lumora
