@@ -47,6 +47,20 @@ QImage opaque(const QImage &picture)
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// The colour counted most often.
+QRgb mostCounted(const QHash<QRgb, int> &counts)
+{
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return commonest;
+}
+
 // The commonest colour among the pixels just around the rectangle, those of them inside the
 // picture (its own edge where nothing of the ring is).
 QRgb surroundingColour(const QImage &picture, const QRect &rect)
@@ -70,15 +84,7 @@ QRgb surroundingColour(const QImage &picture, const QRect &rect)
     countRing(rect.adjusted(-1, -1, 1, 1));
     if (counts.isEmpty())
         countRing(rect.intersected(bounds));
-    QRgb commonest = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            commonest = it.key();
-        }
-    }
-    return commonest;
+    return mostCounted(counts);
 }
 
 // Relative luminance from 8-bit sRGB, read off a table: the check measures millions of pixels.
@@ -109,15 +115,7 @@ QRgb commonestColour(const QImage &picture, const QRect &rect)
         for (int x = rect.left(); x <= rect.right(); ++x)
             ++counts[line[x]];
     }
-    QRgb commonest = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            commonest = it.key();
-        }
-    }
-    return commonest;
+    return mostCounted(counts);
 }
 
 // The n-th strongest of some contrasts.
