@@ -15,11 +15,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Lumora {
 
@@ -27,6 +29,10 @@ namespace {
 
 constexpr int kNotesBoxMargin = 12;
 constexpr int kNotesToggleHeight = 40;
+constexpr int kMargin = 24;
+constexpr int kWidth = 460;
+// Longer notes scroll past this height; shorter ones take only their own.
+constexpr int kNotesMaximumHeight = 140;
 
 QLabel *plainLabel(const QString &text, const QFont &font, const char *name)
 {
@@ -56,11 +62,13 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
     setObjectName(QStringLiteral("updateModalView"));
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(16);
-    outer->setContentsMargins(24, 0, 24, 24);
+    // The window has a title bar of its own above: the logo keeps the sides' margin from it.
+    outer->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     auto *icon = new QLabel;
+    icon->setObjectName(QStringLiteral("updateAppIcon"));
     icon->setPixmap(LumoraResources::lumoraAppIcon().image().pixmap(24, 24));
     header->addWidget(icon);
     header->addWidget(plainLabel(Constants::appName(), Font::Tokens::bodyEmphasized(), "updateAppName"));
@@ -129,7 +137,7 @@ UpdateModalView::UpdateModalView(UpdateModalModel &model, const LumoraLocalizabl
         m_ignore->setEnabled(!running);
         m_install->setEnabled(!running);
     });
-    setFixedWidth(460);
+    setFixedWidth(kWidth);
     updateReleaseNotesBox();
 }
 
@@ -156,7 +164,6 @@ void UpdateModalView::updateReleaseNotesBox()
         // Each expansion makes a new view, which loads the notes once.
         if (!m_notesView) {
             m_notesView = new ReleaseNotesWebView(m_openLink);
-            m_notesView->setFixedHeight(140);
             // Links in the accent, in the appearance's own value, as every link of the app.
             const QColor link =
                 asColor(ColorToken::accentPrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette()));
@@ -169,6 +176,11 @@ void UpdateModalView::updateReleaseNotesBox()
             m_notesBox->layout()->addWidget(padded);
         }
         m_notesView->setReleaseNotes(*m_releaseNotes);
+        // As tall as the notes at the card's inner width, up to the most the dialog gives them.
+        QTextDocument *document = m_notesView->document();
+        document->setTextWidth(kWidth - 2 * kMargin - 2 * kNotesBoxMargin - 2 * m_notesView->frameWidth());
+        const int wanted = int(std::ceil(document->size().height())) + 2 * m_notesView->frameWidth();
+        m_notesView->setFixedHeight(std::min(kNotesMaximumHeight, wanted));
     } else if (m_notesView) {
         QWidget *padded = m_notesView->parentWidget();
         m_notesView = nullptr;

@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
+#include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -60,10 +61,9 @@ void BorderedProminentButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kProminentRadius, kProminentRadius);
     painter.fillPath(shape, bezel);
-    if (hasFocus()) {
-        painter.setPen(QPen(titleColor(), 1));
-        painter.drawPath(shape);
-    }
+    if (FocusRing::isShown(*this))
+        FocusRing::paint(painter, QRectF(rect()), kProminentRadius, bezel, titleColor(),
+                         PaletteAppearanceProvider::appearanceOf(palette()));
     QRect content = rect().adjusted(kProminentHorizontalPadding, 0, -kProminentHorizontalPadding, 0);
     if (!icon().isNull()) {
         const QRect iconRect(content.left(), (height() - iconSize().height()) / 2, iconSize().width(),

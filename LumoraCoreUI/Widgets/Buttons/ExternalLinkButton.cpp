@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
 
+#include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -79,8 +80,12 @@ void ExternalLinkButton::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), kExternalLinkRadius, kExternalLinkRadius);
-    painter.fillPath(shape,
-                     asColor(ColorToken::surfacePrimary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
+    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    const QColor card = asColor(ColorToken::surfacePrimary).resolved(appearance);
+    painter.fillPath(shape, card);
+    if (FocusRing::isShown(*this))
+        FocusRing::paint(painter, QRectF(rect()), kExternalLinkRadius, card,
+                         asColor(ColorToken::actionPrimary).resolved(appearance), appearance);
 }
 
 InformationButton::InformationButton(const QString &aboutText, std::function<void()> action, QWidget *parent)

@@ -1,5 +1,6 @@
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarTableCellView.h"
 
+#include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarCellLayout.h"
@@ -52,6 +53,20 @@ void SidebarTableCellView::paint(QPainter *painter, const QStyleOptionViewItem &
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillPath(highlight, option.palette.color(group, QPalette::Highlight));
         painter->restore();
+    }
+
+    if (option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange)) {
+        // On the selection the ring takes the selected text's colour; elsewhere the accent, on
+        // the sidebar's own background.
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QPalette::ColorGroup group =
+            option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+        const Appearance appearance = m_appearance->appearance();
+        FocusRing::paint(*painter, QRectF(option.rect), SidebarCellLayout::selectionRadius,
+                         option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base),
+                         selected ? option.palette.color(group, QPalette::HighlightedText)
+                                  : asColor(ColorToken::actionPrimary).resolved(appearance),
+                         appearance);
     }
 
     const QVariant enabledValue = index.data(SidebarItemRole::isEnabled);

@@ -3,6 +3,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,11 +31,32 @@ QSet<qint64> driveIdsOf(const QList<UIAvailableDrive> &drives)
     return ids;
 }
 
+// Wishes for the height of all its cells, and asks its layout again whenever they change: the
+// stock scroll area keeps the first size its content asked for, before any cell was there.
+class CellsScrollArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const int content = widget() ? widget()->sizeHint().height() : 0;
+        return {QScrollArea::sizeHint().width(), content + 2 * frameWidth()};
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 DrivesListView::DrivesListView(const MainWindowScreenServices &services,
                                std::shared_ptr<const PlatformFeatures> features, QWidget *parent)
-    : QWidget(parent), m_services(services), m_features(std::move(features)), m_scrollView(new QScrollArea(this)),
+    : QWidget(parent), m_services(services), m_features(std::move(features)), m_scrollView(new CellsScrollArea(this)),
       m_drivesStackView(new QWidget),
       m_rows(
           makeDrivesStack(m_drivesStackView), [](const UIAvailableDrive &drive) { return drive.id(); },
@@ -58,7 +80,10 @@ DrivesListView::DrivesListView(const MainWindowScreenServices &services,
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollView->setWidgetResizable(true);
-    m_scrollView->setFixedHeight(kScrollHeight);
+    // As tall as its cells where the window has room, never shorter than a few rows' worth: a
+    // small window scrolls the list, a larger one shows it whole.
+    m_scrollView->setMinimumHeight(kScrollHeight);
+    m_scrollView->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // As wide as a cell and its scroller: the scroller sits by the cells, not at the far edge.
     m_scrollView->setFixedWidth(DriveCellView::kWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     // No background of its own: the step's shows through.

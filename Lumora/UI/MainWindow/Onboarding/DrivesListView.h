@@ -12,10 +12,10 @@ class QScrollArea;
 
 namespace Lumora {
 
-// The drives to tick, under a header, in a scroll area 120 high. Cells are kept by drive id
-// across lists: a drive whose values changed is shown in place, so its focus, hover and a click
-// in flight survive. Ticks come from the selection: a cell is ticked when its drive enters the
-// selection and unticked when it leaves; a cell the step ticked itself keeps its tick otherwise.
+// The drives to tick, under a header, in a scroll area at least 120 high that grows to show them. Cells are kept by
+// drive id across lists: a drive whose values changed is shown in place, so its focus, hover and a click in flight
+// survive. Ticks come from the selection: a cell is ticked when its drive enters the selection and unticked when it
+// leaves; a cell the step ticked itself keeps its tick otherwise.
 class DrivesListView final : public QWidget {
     Q_OBJECT
 

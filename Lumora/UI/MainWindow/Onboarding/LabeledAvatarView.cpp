@@ -30,6 +30,8 @@ LabeledAvatarView::LabeledAvatarView(const MainWindowScreenServices &services, Q
     stack->setSpacing(kSpacing);
     stack->addWidget(m_imageView, 0, Qt::AlignVCenter);
     stack->addWidget(m_label, 1, Qt::AlignVCenter);
+    // Until there is a picture, the name alone: an empty circle would read as a gap.
+    m_imageView->hide();
 }
 
 void LabeledAvatarView::setUser(std::optional<UIUser> user)
@@ -39,8 +41,10 @@ void LabeledAvatarView::setUser(std::optional<UIUser> user)
         return;
     m_label->setText(m_user->name);
     setAccessibleName(m_user->name);
-    if (const std::optional<QImage> avatar = m_user->nsAvatar())
+    if (const std::optional<QImage> avatar = m_user->nsAvatar()) {
         m_imageView->setImage(*avatar);
+        m_imageView->show();
+    }
 }
 
 } // namespace Lumora

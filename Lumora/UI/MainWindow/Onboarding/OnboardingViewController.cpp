@@ -158,6 +158,8 @@ void OnboardingViewController::configureWindow()
     auto *toolbar = new Toolbar(mainWindow);
     toolbar->setObjectName(QString::fromLatin1(kOnboardingToolbarIdentifier));
     toolbar->installIn(*mainWindow);
+    // It holds nothing: shown, it would be an empty strip under the menu bar.
+    toolbar->hide();
     if (previous && previous->identifier() == QLatin1String(kOnboardingToolbarIdentifier))
         previous->deleteLater();
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTcpServer>
@@ -257,6 +258,31 @@ TEST(UpdateModalViewTest, TheToggleKeepsTheCardsMarginAndTheButtonsShareOneHeigh
         EXPECT_EQ(button->font(), buttons.first()->font()) << button->objectName().toStdString();
         EXPECT_EQ(button->y(), buttons.first()->y());
     }
+}
+
+// The logo keeps a margin from the title bar, and short notes leave no empty space under them.
+TEST(UpdateModalViewTest, TheLogoHasItsTopMarginAndShortNotesTakeOnlyTheirHeight)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    UpdateModalModel model(VersionInfo{}, std::make_shared<LumoraTest::FakeUpdaterRequests>(), reporting.container);
+    UpdateModalView view(model, english.texts, QStringLiteral("3.5.0"), nullptr);
+    view.setReleaseNotes(QStringLiteral("<p>One short line.</p>"));
+    view.setShowingReleaseNotes(true);
+    view.show();
+    auto *icon = view.findChild<QLabel *>(QStringLiteral("updateAppIcon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GE(icon->mapTo(&view, QPoint(0, 0)).y(), 16);
+    ASSERT_NE(view.releaseNotesView(), nullptr);
+    EXPECT_LE(view.releaseNotesView()->height(), 3 * view.releaseNotesView()->fontMetrics().height());
+
+    QString longNotes;
+    for (int line = 0; line < 40; ++line)
+        longNotes += QStringLiteral("<p>Line %1</p>").arg(line);
+    view.setShowingReleaseNotes(false);
+    view.setReleaseNotes(longNotes);
+    view.setShowingReleaseNotes(true);
+    EXPECT_EQ(view.releaseNotesView()->height(), 140) << "long notes scroll";
 }
 
 // A link in the notes is in the accent of the appearance, and reads on the notes card.

@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroLabelView.h"
 #include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroPickerListView.h"
 #include "Lumora/UI/MainWindow/Sidebar/SynchroSelector/SynchroSelectorViewModel.h"
+#include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Images/SymbolView.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -43,13 +44,12 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), kRadius, kRadius);
         // A step above the page, which is the secondary surface.
-        painter.fillPath(
-            shape, asColor(ColorToken::surfaceTertiary).resolved(PaletteAppearanceProvider::appearanceOf(palette())));
-        // The ring only when the keyboard brought the focus here.
-        if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-            painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
-        }
+        const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+        const QColor fill = asColor(ColorToken::surfaceTertiary).resolved(appearance);
+        painter.fillPath(shape, fill);
+        if (FocusRing::isShown(*this))
+            FocusRing::paint(painter, QRectF(rect()), kRadius, fill,
+                             asColor(ColorToken::actionPrimary).resolved(appearance), appearance);
     }
 
     void keyPressEvent(QKeyEvent *event) override

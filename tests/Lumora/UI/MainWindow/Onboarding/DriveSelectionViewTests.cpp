@@ -14,15 +14,19 @@
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
+#include "LumoraCoreUI/Widgets/Images/ResizableImageView.h"
 #include "LumoraCoreUI/Widgets/Labels/LoadingLabelView.h"
 #include "support/OnboardingFakes.h"
 #include "support/PageWindow.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -175,6 +179,44 @@ TEST_F(DriveSelectionViewFixture, ASingleDriveToAddIsTickedLockedNotDimmedAndBot
     EXPECT_EQ(step->findChild<LabeledAvatarView *>(QStringLiteral("labeledUserView"))->label()->text(), "user 1");
     click(*alpha);
     EXPECT_TRUE(world.tracker->tracked.empty());
+}
+
+// Without a picture the user is the name alone, from the step's left edge; a picture comes in
+// front of the name.
+TEST_F(DriveSelectionViewFixture, AUserWithoutAPictureShowsOnlyTheName)
+{
+    show(driveTree({availableDrive(1, "alpha")}));
+    auto *user = step->findChild<LabeledAvatarView *>(QStringLiteral("labeledUserView"));
+    ASSERT_NE(user, nullptr);
+    EXPECT_FALSE(user->imageView()->isVisibleTo(user));
+    EXPECT_EQ(user->label()->x(), 0);
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    UIUser withPicture(LumoraTest::makeUser(DriveSelectionViewTests::kUser));
+    withPicture.avatarData = png;
+    user->setUser(withPicture);
+    TestSupport::drainEvents();
+    EXPECT_TRUE(user->imageView()->isVisibleTo(user));
+    EXPECT_GT(user->label()->x(), user->imageView()->geometry().right());
+}
+
+// The list takes the room the window gives it: three drives in the default window show whole,
+// with no scroll bar.
+TEST_F(DriveSelectionViewFixture, TheListGrowsWithTheWindow)
+{
+    show(driveTree({availableDrive(1, "alpha"), availableDrive(2, "beta"), availableDrive(3, "gamma")}));
+    auto *scroll = step->drivesListView()->findChild<QScrollArea *>(QStringLiteral("scrollView"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    for (const qint64 id : {1, 2, 3}) {
+        const QRect shown = cell(id)->geometry().translated(scroll->widget()->pos());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << id;
+    }
 }
 
 TEST_F(DriveSelectionViewFixture, TheDisabledAppearanceFollowsBothFlags)

@@ -121,6 +121,8 @@ TEST_F(OnboardingContainerFixture, OnlyAContainerWithoutAnInitialStepGuessesAndI
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->identifier(), QString::fromLatin1(kOnboardingToolbarIdentifier));
     EXPECT_TRUE(toolbar->actions().isEmpty());
+    // Empty, it takes no strip under the menu bar.
+    EXPECT_FALSE(toolbar->isVisibleTo(window.get()));
 
     OnboardingViewController &guessing = showInWindow(std::nullopt);
     EXPECT_TRUE(guessing.shouldGuessInitialStep());

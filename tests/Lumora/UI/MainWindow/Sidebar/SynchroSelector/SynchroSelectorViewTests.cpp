@@ -5,6 +5,7 @@
 
 #include "support/AppearancePalette.h"
 #include "support/EnglishTexts.h"
+#include "support/FocusRingProbe.h"
 #include "support/SynchroSelectorSamples.h"
 #include "support/TestSupport.h"
 
@@ -13,7 +14,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +159,30 @@ TEST_F(SelectorFixture, ARepublicationOfWhatNoLabelShowsKeepsTheWidgetsAndAPickS
     QTest::mouseClick(row(2), Qt::LeftButton);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0], infos[1].context.synchro);
+}
+
+// Tabbed to, the selector shows a ring that stands out from its own background in both
+// appearances.
+TEST_F(SelectorFixture, TheKeyboardFocusShowsARing)
+{
+    model.update(LumoraTest::selectorInfos({{.synchroDbId = 1}, {.synchroDbId = 2, .driveDbId = 41}}));
+    model.setSelectedSynchroId(1);
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        QWidget window;
+        window.setPalette(fusionPalette(appearance));
+        auto *column = new QVBoxLayout(&window);
+        auto *before = new QPushButton(QStringLiteral("Before"), &window);
+        column->addWidget(before);
+        column->addWidget(new SynchroSelectorView(model, english.texts, &window));
+        window.resize(260, 120);
+        window.show();
+        QAbstractButton *selector = window.findChild<QAbstractButton *>(QStringLiteral("selectorButton"));
+        ASSERT_NE(selector, nullptr);
+        const LumoraTest::FocusPictures pictures = LumoraTest::focusPictures(window, *before, *selector);
+        ASSERT_FALSE(pictures.focused.isNull()) << "the Tab key did not reach the selector";
+        EXPECT_GE(LumoraTest::focusRingPixels(pictures), selector->width() + selector->height());
+    }
 }
 
 TEST_F(SelectorFixture, TheKeyboardOpensMovesPicksAndEscapes)
