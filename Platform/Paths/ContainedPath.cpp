@@ -1,5 +1,7 @@
 #include "Platform/Paths/ContainedPath.h"
 
+#include "Platform/Paths/PathText.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,12 +9,7 @@ namespace Platform {
 
 namespace {
 
-bool isInside(const QString &path, const QString &folder)
-{
-    if (path == folder)
-        return true;
-    return path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
-}
+using PathText::isWithinFolder;
 
 // The path itself when it is on disk, else the nearest of its folders that is; a dangling
 // symbolic link counts as there, so that it is refused rather than skipped.
@@ -38,7 +35,7 @@ std::optional<QString> containedPath(const QString &folder, const QString &path)
         return std::nullopt;
     const QString cleanFolder = QDir::cleanPath(folder);
     const QString candidate = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : cleanFolder + u'/' + path);
-    if (!isInside(candidate, cleanFolder))
+    if (!isWithinFolder(candidate, cleanFolder))
         return std::nullopt;
 
     const QString resolvedFolder = QFileInfo(cleanFolder).canonicalFilePath();
@@ -47,7 +44,7 @@ std::optional<QString> containedPath(const QString &folder, const QString &path)
         return candidate;
     const QString existing = nearestExisting(candidate);
     const QString resolved = existing.isEmpty() ? QString() : QFileInfo(existing).canonicalFilePath();
-    if (resolved.isEmpty() || !isInside(resolved, resolvedFolder))
+    if (resolved.isEmpty() || !isWithinFolder(resolved, resolvedFolder))
         return std::nullopt;
     return candidate;
 }
@@ -56,7 +53,7 @@ QString containingFolder(const QString &folder, const QString &item)
 {
     const QString cleanFolder = QDir::cleanPath(folder);
     const QString cleanItem = QDir::cleanPath(item);
-    if (cleanItem == cleanFolder || !isInside(cleanItem, cleanFolder))
+    if (cleanItem == cleanFolder || !isWithinFolder(cleanItem, cleanFolder))
         return cleanFolder;
     return QFileInfo(cleanItem).path();
 }

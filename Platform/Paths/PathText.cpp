@@ -45,4 +45,9 @@ QString pathExtension(const QString &path)
     return name.mid(dot + 1);
 }
 
+bool isWithinFolder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder.endsWith(u'/') ? folder : folder + u'/');
+}
+
 } // namespace Platform::PathText

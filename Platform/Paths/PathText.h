@@ -17,4 +17,7 @@ QString deletingLastPathComponent(const QString &path);
 // starts with a dot (".profile") has none; "name." has the empty one.
 QString pathExtension(const QString &path);
 
+// The path is the folder or lies below it, both already clean: "/a/b" is within "/a", "/ab" is not.
+bool isWithinFolder(const QString &path, const QString &folder);
+
 } // namespace Platform::PathText

@@ -36,6 +36,22 @@ TEST(PathTextTest, ComponentsOfRootTrailingSlashesAndRelativePaths)
     }
 }
 
+TEST(PathTextTest, AFolderHoldsItselfAndWhatIsBelowItNotANameThatOnlyStartsLikeIt)
+{
+    struct Row {
+        const char *path;
+        const char *folder;
+        bool within;
+    };
+    const Row rows[] = {
+        {"/a", "/a", true},   {"/a/b/c", "/a", true}, {"/a/b", "/a/", true},
+        {"/ab", "/a", false}, {"/", "/a", false},     {"/x", "/", true},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(PathText::isWithinFolder(QString::fromLatin1(row.path), QString::fromLatin1(row.folder)), row.within)
+            << row.path << " in " << row.folder;
+}
+
 TEST(FileUrlTest, ParentsKeepATrailingSlashAndNothingIsResolvedAgainstTheDisk)
 {
     struct Row {

@@ -9,6 +9,7 @@
 #include "LumoraCore/ServerBridge/Jobs/SyncJobs.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
 #include "Platform/Async/Spawn.h"
+#include "Platform/Paths/PathText.h"
 #include "Platform/Workspace/URLOpening.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
@@ -50,10 +51,7 @@ QString candidateFolderPath(const NewSyncCandidate &candidate)
 
 bool areSameOrNestedFolders(const QString &lhs, const QString &rhs)
 {
-    const auto inside = [](const QString &inner, const QString &outer) {
-        return inner == outer || inner.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
-    };
-    return inside(lhs, rhs) || inside(rhs, lhs);
+    return Platform::PathText::isWithinFolder(lhs, rhs) || Platform::PathText::isWithinFolder(rhs, lhs);
 }
 
 // Two synchronisations never share a folder. A later default folder equal to an earlier default
