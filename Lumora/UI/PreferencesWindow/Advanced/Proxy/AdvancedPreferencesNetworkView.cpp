@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 
@@ -62,11 +63,19 @@ AdvancedPreferencesNetworkView::AdvancedPreferencesNetworkView(QuorvantixDI::Sim
         m_texts.buttonSave(), MainWindowScreenServices::from(container).clock, m_saveRow);
     m_save->setObjectName(QStringLiteral("buttonSave"));
     m_save->setDefault(true);
+    m_saved = plainLabel(m_texts.proxySettingsSaved(), Font::Tokens::callout(), m_saveRow);
+    m_saved->setObjectName(QStringLiteral("proxySettingsSaved"));
+    setForeground(m_saved, ColorToken::textSecondary);
     saveRow->addStretch(1);
+    saveRow->addWidget(m_saved, 0, Qt::AlignVCenter);
     saveRow->addWidget(m_save);
     section->addRow(m_saveRow);
     form->addWidget(section);
     form->addStretch(1);
+    m_saveError =
+        new GenericErrorAlert(m_viewModel->isShowingSaveErrorBinding(), m_texts.unexpectedErrorTeachingTipTitle(),
+                              m_texts.errorProxySaveRefused(), this);
+    m_saveError->setAlertName(QStringLiteral("proxySaveErrorAlert"));
 
     connect(m_viewModel, &AdvancedPreferencesNetworkViewModel::changed, this, &AdvancedPreferencesNetworkView::refresh);
     refresh();
@@ -190,8 +199,10 @@ void AdvancedPreferencesNetworkView::refresh()
     // Said only of what was typed: an empty field just keeps Save disabled.
     m_hostProblem->setVisible(!m_viewModel->hostName().isEmpty() && !m_viewModel->isHostValid());
     m_portProblem->setVisible(!m_viewModel->portText().isEmpty() && !m_viewModel->isPortValid());
+    m_saved->setVisible(m_viewModel->isSaved());
     m_save->setActionEnabled(m_viewModel->isConfigurationValid());
     m_save->refresh();
+    m_saveError->refresh();
 }
 
 } // namespace Lumora

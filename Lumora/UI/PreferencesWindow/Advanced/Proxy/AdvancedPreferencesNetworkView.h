@@ -16,6 +16,7 @@ class SimpleResolvable;
 namespace Lumora {
 
 class AdvancedPreferencesNetworkViewModel;
+class GenericErrorAlert;
 class LoadingButton;
 class PreferencesRepository;
 
@@ -54,6 +55,9 @@ private:
     QLineEdit *m_password = nullptr;
     QWidget *m_saveRow = nullptr;
     LoadingButton *m_save = nullptr;
+    // Shown from a successful Save until the next edit.
+    QLabel *m_saved = nullptr;
+    GenericErrorAlert *m_saveError = nullptr;
 };
 
 } // namespace Lumora

@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/PreferencesWindow/Data/UpdateRepositoryValue.h"
 #include "LumoraCoreUI/Utils/MatomoUtils.h"
+#include "Platform/Async/TaskGuard.h"
 #include "QuorvantixDI/SimpleResolver.h"
 
 #include <QHostAddress>
@@ -64,6 +65,7 @@ void AdvancedPreferencesNetworkViewModel::setProxyType(UIProxyType type)
     if (type == m_proxyType)
         return;
     m_proxyType = type;
+    m_isSaved = false;
     track(QStringLiteral("changeProxyMode"));
     if (!m_isLoading)
         updateProxyType(type);
@@ -88,7 +90,7 @@ void AdvancedPreferencesNetworkViewModel::setHostName(const QString &hostName)
     if (hostName == m_hostName)
         return;
     m_hostName = hostName;
-    Q_EMIT changed();
+    edited();
 }
 
 void AdvancedPreferencesNetworkViewModel::setPortText(const QString &text)
@@ -96,6 +98,7 @@ void AdvancedPreferencesNetworkViewModel::setPortText(const QString &text)
     if (text == m_portText)
         return;
     m_portText = text;
+    m_isSaved = false;
     // Digits only: a locale's reading takes " 8080", "+80" or "8,080" for 8080, which is not what
     // was typed.
     const bool digitsOnly = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar character) {
@@ -104,6 +107,12 @@ void AdvancedPreferencesNetworkViewModel::setPortText(const QString &text)
     bool isNumber = false;
     const qint64 port = digitsOnly ? text.toLongLong(&isNumber) : 0;
     m_port = isNumber ? std::optional(port) : std::nullopt;
+    Q_EMIT changed();
+}
+
+void AdvancedPreferencesNetworkViewModel::edited()
+{
+    m_isSaved = false;
     Q_EMIT changed();
 }
 
@@ -119,7 +128,7 @@ void AdvancedPreferencesNetworkViewModel::setAuthenticationRequired(bool require
     if (required == m_isAuthenticationRequired)
         return;
     m_isAuthenticationRequired = required;
-    Q_EMIT changed();
+    edited();
 }
 
 void AdvancedPreferencesNetworkViewModel::setUsername(const QString &username)
@@ -127,7 +136,7 @@ void AdvancedPreferencesNetworkViewModel::setUsername(const QString &username)
     if (username == m_username)
         return;
     m_username = username;
-    Q_EMIT changed();
+    edited();
 }
 
 void AdvancedPreferencesNetworkViewModel::setPassword(const QString &password)
@@ -135,7 +144,7 @@ void AdvancedPreferencesNetworkViewModel::setPassword(const QString &password)
     if (password == m_password)
         return;
     m_password = password;
-    Q_EMIT changed();
+    edited();
 }
 
 Binding<bool> AdvancedPreferencesNetworkViewModel::isLoadingSaveButtonBinding()
@@ -148,32 +157,66 @@ Binding<bool> AdvancedPreferencesNetworkViewModel::isLoadingSaveButtonBinding()
         });
 }
 
+Binding<bool> AdvancedPreferencesNetworkViewModel::isShowingSaveErrorBinding()
+{
+    return Binding<bool>(
+        this, [this] { return m_isShowingSaveError; },
+        [this](const bool &value) {
+            m_isShowingSaveError = value;
+            Q_EMIT changed();
+        });
+}
+
 QCoro::Task<> AdvancedPreferencesNetworkViewModel::saveHTTPProxyChanges()
 {
     track(QStringLiteral("changeProxySettings"));
-    m_isLoadingSaveButton = true;
-    if (isConfigurationValid()) {
-        const UIProxyAuthType credentials =
-            m_isAuthenticationRequired ? UIProxyAuthType::needsAuth(m_username, m_password) : UIProxyAuthType::noAuth();
-        write(UIProxyConfiguration(m_proxyType, m_hostName, *m_port, credentials));
+    if (!isConfigurationValid()) {
+        m_isLoadingSaveButton = false;
+        Q_EMIT changed();
+        co_return;
     }
-    m_isLoadingSaveButton = false;
+    m_isLoadingSaveButton = true;
     Q_EMIT changed();
-    co_return;
+    const UIProxyAuthType credentials =
+        m_isAuthenticationRequired ? UIProxyAuthType::needsAuth(m_username, m_password) : UIProxyAuthType::noAuth();
+    m_proxyConfiguration = UIProxyConfiguration(m_proxyType, m_hostName, *m_port, credentials);
+    // The page may go while the engine answers; the write is finished all the same.
+    const Platform::TaskGuard guard(this);
+    const RepositoryWrite outcome =
+        co_await writeRepositoryValue(proxyConfigurationBinding(), &UIParametersInfo::proxyConfiguration,
+                                      m_proxyConfiguration, QPointer<PreferencesRepository>(&m_repository),
+                                      storedInMirror(m_repository, &UIParametersInfo::proxyConfiguration));
+    if (!guard)
+        co_return;
+    m_isLoadingSaveButton = false;
+    if (outcome == RepositoryWrite::failed) {
+        // What is shown is what the engine uses, not what it refused.
+        getInitialValues();
+        m_isShowingSaveError = true;
+    } else {
+        m_isSaved = true;
+    }
+    Q_EMIT changed();
+}
+
+Binding<UIProxyConfiguration> AdvancedPreferencesNetworkViewModel::proxyConfigurationBinding()
+{
+    // Safe to set after the page went: a rollback then finds nothing to put back.
+    const QPointer self(this);
+    const UIProxyConfiguration fallback = m_proxyConfiguration;
+    return Binding<UIProxyConfiguration>([self, fallback] { return self ? self->m_proxyConfiguration : fallback; },
+                                         [self](const UIProxyConfiguration &stored) {
+                                             if (self)
+                                                 self->m_proxyConfiguration = stored;
+                                         });
 }
 
 void AdvancedPreferencesNetworkViewModel::write(UIProxyConfiguration configuration)
 {
     m_proxyConfiguration = configuration;
-    // A failed write puts back only the built value; the fields keep what was typed.
-    const QPointer self(this);
-    updateRepositoryValue(Binding<UIProxyConfiguration>(
-                              [self, configuration] { return self ? self->m_proxyConfiguration : configuration; },
-                              [self](const UIProxyConfiguration &stored) {
-                                  if (self)
-                                      self->m_proxyConfiguration = stored;
-                              }),
-                          &UIParametersInfo::proxyConfiguration, std::move(configuration), m_repository);
+    // A failed write puts back only the built value; the fields keep what was reset.
+    updateRepositoryValue(proxyConfigurationBinding(), &UIParametersInfo::proxyConfiguration, std::move(configuration),
+                          m_repository);
 }
 
 void AdvancedPreferencesNetworkViewModel::track(const QString &name)

@@ -19,7 +19,9 @@ class MatomoUtils;
 class PreferencesRepository;
 
 // The network page's edits. "None" and "Same as system" are written at once with empty
-// fields; a manual proxy is written only by Save, and only when it is valid. Every change of
+// fields; a manual proxy is written only by Save, and only when it is valid. Save waits for the
+// write: a refusal is shown with an alert and the fields go back to the stored configuration,
+// a success is shown until the next edit. Every change of
 // the type is recorded, the one loading makes included; loading itself writes nothing, so a
 // stored value this page cannot show (a SOCKS5 proxy, or a system proxy with a server) is left
 // as it is. The password lives only here, in the value built from it and in the mirror.
@@ -64,9 +66,12 @@ public:
     const UIProxyConfiguration &proxyConfiguration() const { return m_proxyConfiguration; }
 
     Binding<bool> isLoadingSaveButtonBinding();
-    // Records the press, then writes the manual configuration when it is valid; does not wait
-    // for the write.
+    // Records the press, then writes the manual configuration when it is valid and waits for
+    // the engine's answer.
     QCoro::Task<> saveHTTPProxyChanges();
+    // The typed configuration is what is stored: saved, and nothing edited since.
+    bool isSaved() const { return m_isSaved; }
+    Binding<bool> isShowingSaveErrorBinding();
 
 Q_SIGNALS:
     void changed();
@@ -74,6 +79,8 @@ Q_SIGNALS:
 private:
     void updateProxyType(UIProxyType type);
     void write(UIProxyConfiguration configuration);
+    Binding<UIProxyConfiguration> proxyConfigurationBinding();
+    void edited();
     void track(const QString &name);
     void showPort(qint64 port);
 
@@ -89,6 +96,8 @@ private:
     bool m_isAuthenticationRequired = false;
     UIProxyConfiguration m_proxyConfiguration{UIProxyType::none, QString(), 0, UIProxyAuthType::noAuth()};
     bool m_isLoading = false;
+    bool m_isSaved = false;
+    bool m_isShowingSaveError = false;
 };
 
 } // namespace Lumora

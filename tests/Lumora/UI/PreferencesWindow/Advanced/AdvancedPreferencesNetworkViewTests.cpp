@@ -1,5 +1,6 @@
 #include "Lumora/UI/PreferencesWindow/Advanced/Proxy/AdvancedPreferencesNetworkView.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/Proxy/AdvancedPreferencesNetworkViewModel.h"
+#include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "support/LogCapture.h"
 #include "support/PreferencesPageWorld.h"
@@ -232,4 +233,60 @@ TEST(AdvancedPreferencesNetworkViewTest, ManualIsWrittenOnlyBySaveAndItsLogCarri
     EXPECT_FALSE(w.log.messages().isEmpty()) << "the repository logs the write";
     for (const QString &message : w.log.messages())
         EXPECT_FALSE(message.contains(kNetworkPassword)) << qPrintable(message);
+}
+
+TEST(AdvancedPreferencesNetworkViewTest, SaveSaysWhetherTheEngineTookTheConfiguration)
+{
+    const UIProxyConfiguration stored = networkManual(UIProxyAuthType::noAuth());
+    struct Case {
+        const char *name;
+        bool refused;
+        QString shownHost;
+        UIProxyConfiguration storedAfter;
+    };
+    const Case cases[] = {
+        {"taken", false, QStringLiteral("other.test"),
+         UIProxyConfiguration(UIProxyType::http, QStringLiteral("other.test"), 8080, UIProxyAuthType::noAuth())},
+        {"refused", true, QStringLiteral("proxy.test"), stored},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkPageWorld w(stored);
+        auto *saved = w.find<QLabel>("proxySettingsSaved");
+        EXPECT_FALSE(saved->isVisible());
+        if (c.refused)
+            w.world.services.settingsCache->updateFailure = std::make_exception_ptr(std::runtime_error("refused"));
+
+        w.type("proxyHost", QStringLiteral("other.test"));
+        w.save()->click();
+        TestSupport::drainEvents();
+
+        EXPECT_EQ(w.world.repository.parametersInfo().proxyConfiguration, c.storedAfter);
+        EXPECT_EQ(w.find<QLineEdit>("proxyHost")->text(), c.shownHost) << "the fields show what is stored";
+        EXPECT_EQ(saved->isVisible(), !c.refused);
+        auto *alert = w.page.findChild<AlertBox *>(QStringLiteral("proxySaveErrorAlert"));
+        EXPECT_EQ(alert != nullptr && alert->isVisible(), c.refused);
+        EXPECT_TRUE(w.save()->isEnabled());
+
+        // The sign is of what was saved: the next edit takes it away.
+        w.type("proxyPort", QStringLiteral("3128"));
+        EXPECT_FALSE(saved->isVisible());
+    }
+}
+
+TEST(AdvancedPreferencesNetworkViewTest, ARefusedSaveShowsTheStoredTypeWhenItWasNotManual)
+{
+    NetworkPageWorld w(UIProxyConfiguration(UIProxyType::system, {}, 0, UIProxyAuthType::noAuth()));
+    w.choose(UIProxyType::http);
+    w.type("proxyHost", QStringLiteral("proxy.test"));
+    w.type("proxyPort", QStringLiteral("8080"));
+    w.world.services.settingsCache->updateFailure = std::make_exception_ptr(std::runtime_error("refused"));
+
+    w.save()->click();
+    TestSupport::drainEvents();
+
+    EXPECT_EQ(w.world.repository.parametersInfo().proxyConfiguration.type(), UIProxyType::system);
+    EXPECT_EQ(w.typeMenu()->currentIndex(), int(UIProxyType::selectionOptions().indexOf(UIProxyType::system)));
+    EXPECT_FALSE(w.find<QWidget>("AdvancedPreferencesNetworkDetailView")->isVisible());
+    EXPECT_NE(w.page.findChild<AlertBox *>(QStringLiteral("proxySaveErrorAlert")), nullptr);
 }
