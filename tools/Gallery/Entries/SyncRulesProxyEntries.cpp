@@ -9,6 +9,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
 
 namespace Gallery {
 
@@ -68,13 +71,27 @@ QWidget *rulesPage(WidgetDemoServices &services, RulesState state, QSize size)
     return galleryStill(window, size);
 }
 
-QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &stored, QSize size)
+enum class SaveOutcome { notSaved, taken, refused };
+
+QWidget *networkPage(WidgetDemoServices &services, const UIProxyConfiguration &stored, QSize size,
+                     SaveOutcome outcome = SaveOutcome::notSaved)
 {
     LumoraTest::PreferencesPageWorld world;
     syncRulesAppearance(world, services);
     world.storeSettings([&](Lumora::UIParametersInfo &info) { info.proxyConfiguration = stored; });
     Lumora::AdvancedPreferencesNetworkView page(world.services.container(), world.repository, nullptr);
-    return galleryStill(page, size);
+    if (outcome == SaveOutcome::notSaved)
+        return galleryStill(page, size);
+    page.show();
+    Platform::VirtualClock::drainEvents();
+    if (outcome == SaveOutcome::refused)
+        world.services.settingsCache->updateFailure = std::make_exception_ptr(std::runtime_error("refused"));
+    auto *host = page.findChild<QLineEdit *>(QStringLiteral("proxyHost"));
+    host->setText(QStringLiteral("proxy2.example.com"));
+    Q_EMIT host->textEdited(host->text());
+    page.findChild<QPushButton *>(QStringLiteral("buttonSave"))->click();
+    Platform::VirtualClock::drainEvents();
+    return galleryStill(page, size, page.findChild<QWidget *>(QStringLiteral("proxySaveErrorAlert")));
 }
 
 } // namespace
@@ -121,6 +138,16 @@ void addSyncRulesProxyEntries(GalleryRegistry &registry)
     for (const auto &[state, stored] : proxies) {
         registry.add({QStringLiteral("advanced-preferences-network"), QString::fromLatin1(state), page,
                       [stored, page](WidgetDemoServices &services) { return networkPage(services, stored, page); }});
+    }
+    const std::pair<const char *, SaveOutcome> outcomes[] = {
+        {"manual-saved", SaveOutcome::taken},
+        {"manual-save-refused", SaveOutcome::refused},
+    };
+    for (const auto &[state, outcome] : outcomes) {
+        registry.add({QStringLiteral("advanced-preferences-network"), QString::fromLatin1(state), page,
+                      [stored = proxies[3].second, page, outcome](WidgetDemoServices &services) {
+                          return networkPage(services, stored, page, outcome);
+                      }});
     }
 }
 
