@@ -188,23 +188,32 @@ TEST_F(LottieAnimationViewTest, AFrameIsDrawnOnceForEveryRoundAndEveryViewOfItsS
     EXPECT_EQ(frames.drawings() - before, 30u);
 }
 
-TEST(LottieFrameCacheTest, PastItsBudgetTheLeastRecentlyUsedFrameIsDrawnAgain)
+TEST(LottieFrameCacheTest, PastItsBudgetOtherAnimationsMakeRoomAndARoundKeepsTheFramesItHolds)
 {
-    // Four frames of 32 x 32 ARGB (4 KiB each) in a budget of three.
+    // Frames of 32 x 32 ARGB (4 KiB each) in a budget of three.
     LottieFrameCache cache(12 * 1024);
     const auto draw = [] {
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::red);
         return image;
     };
-    for (std::size_t frame = 0; frame < 4; ++frame)
-        cache.frame(1, frame, {32, 32}, 1.0, draw);
-    EXPECT_EQ(cache.drawings(), 4u);
-    cache.frame(1, 3, {32, 32}, 1.0, draw);
+    // A round of four frames does not fit: evicting the oldest would draw every frame every round.
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t frame = 0; frame < 4; ++frame)
+            cache.frame(1, frame, {32, 32}, 1.0, draw);
+    }
+    EXPECT_EQ(cache.drawings(), 6u) << "the first three frames once, the fourth every round";
+
     cache.frame(1, 2, {32, 32}, 2.0, draw);
-    EXPECT_EQ(cache.drawings(), 5u) << "the same frame at another pixel ratio is another picture";
+    EXPECT_EQ(cache.drawings(), 7u) << "the same frame at another pixel ratio is another picture";
+    cache.frame(1, 1, {32, 32}, 1.0, draw);
+    EXPECT_EQ(cache.drawings(), 7u);
     cache.frame(1, 0, {32, 32}, 1.0, draw);
-    EXPECT_EQ(cache.drawings(), 6u) << "the oldest frame was evicted";
+    EXPECT_EQ(cache.drawings(), 8u) << "the least recently used frame made room for the other one";
+    cache.frame(1, 2, {32, 32}, 2.0, draw);
+    EXPECT_EQ(cache.drawings(), 9u) << "and the other animation's frame made room again";
+    cache.frame(1, 0, {32, 32}, 1.0, draw);
+    EXPECT_EQ(cache.drawings(), 9u);
 }
 
 namespace {
