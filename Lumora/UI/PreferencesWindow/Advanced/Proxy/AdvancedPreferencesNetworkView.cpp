@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 
@@ -53,17 +54,14 @@ AdvancedPreferencesNetworkView::AdvancedPreferencesNetworkView(QuorvantixDI::Sim
     m_detail = detailView(section);
     section->addRow(m_detail);
 
-    m_saveRow = new QWidget(section);
+    auto *saveRow = new ButtonRow(section);
+    m_saveRow = saveRow;
     m_saveRow->setObjectName(QStringLiteral("saveRow"));
-    auto *saveRow = new QHBoxLayout(m_saveRow);
-    saveRow->setContentsMargins(0, 0, 0, 0);
     m_save = new LoadingButton(
         m_viewModel->isLoadingSaveButtonBinding(), [model = m_viewModel] { return model->saveHTTPProxyChanges(); },
         m_texts.buttonSave(), MainWindowScreenServices::from(container).clock, m_saveRow);
     m_save->setObjectName(QStringLiteral("buttonSave"));
-    m_save->setDefault(true);
-    saveRow->addStretch(1);
-    saveRow->addWidget(m_save);
+    saveRow->addButton(m_save, ButtonRow::Role::main);
     section->addRow(m_saveRow);
     form->addWidget(section);
     form->addStretch(1);

@@ -53,20 +53,27 @@ struct RemovalSheetWorld {
 
 } // namespace
 
-TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAQuestionWithCancelAsItsDefault)
+TEST(RemoveSynchroConfirmationViewTest, TheSheetIsAQuestionWithRemoveAsItsDefaultAndEscapeKeeping)
 {
     RemovalSheetWorld w;
-    EXPECT_TRUE(w.cancel()->isDefault());
-    EXPECT_FALSE(w.remove()->isDefault());
+    EXPECT_FALSE(w.cancel()->isDefault());
+    EXPECT_TRUE(w.remove()->isDefault());
     EXPECT_EQ(w.remove()->accessibleName(), "Remove");
     EXPECT_EQ(w.sheet->findChild<QLabel *>(QStringLiteral("dialogSyncDeletionWarningTitle"))->text(), "Remove sync?");
 
-    // Return keeps the synchronisation.
-    QTest::keyClick(w.sheet, Qt::Key_Return);
+    // Escape keeps the synchronisation.
+    QTest::keyClick(w.sheet, Qt::Key_Escape);
     TestSupport::drainEvents();
     EXPECT_FALSE(w.sheet && w.sheet->isVisible());
     EXPECT_EQ(w.removals(), 0);
     EXPECT_TRUE(w.completions.empty());
+
+    // Return removes it.
+    RemovalSheetWorld again;
+    again.page.services.engine->replyEmpty(RequestNum::SYNC_DELETE);
+    QTest::keyClick(again.sheet, Qt::Key_Return);
+    TestSupport::drainEvents();
+    EXPECT_EQ(again.removals(), 1);
 }
 
 TEST(RemoveSynchroConfirmationViewTest, ARemovalClosesTheSheetThenCompletesOnceWithItsOutcome)
