@@ -6,7 +6,8 @@
 
 Every listed file must be a PNG, none blank, no dark picture identical to its light one, no text
 under 4.5:1 (large text 3:1), no symbol or control boundary under 3:1 against what it is drawn on,
-no card lost on its page, no text cut without an ellipsis, and the key screens within a small
+no card lost on its page, no text cut without an ellipsis, no push buttons side by side in two
+heights, and the key screens within a small
 tolerance of their references. The gallery program does the measuring (lumora-gallery
 --check); before that, faults planted in small synthetic pictures must each be caught.
 """
@@ -99,6 +100,9 @@ def planted_faults_are_caught(gallery):
                   facts={"LumoraCards": "4,4,40,40 52,4,40,40"})
         write_png(folder / "cut-light.png", 48, 32, with_square(light, (0, 0, 0), (4, 4)),
                   facts={"LumoraCut": "4,4,40,12,Work%20in%20progress%2FClier"})
+        # Two buttons side by side in two heights; the pair below them, and the pair far apart, are fine.
+        write_png(folder / "buttons-light.png", 160, 96, with_square(light, (0, 0, 0), (4, 4)),
+                  facts={"LumoraButtons": "4,4,40,22 52,4,40,28 4,40,40,28 52,40,40,28 4,70,40,22 100,70,40,28"})
         write_png(folder / "moved-light.png", 64, 64, with_square(light, (0, 0, 0), (8, 8)))
         write_png(folder / "kept-light.png", 64, 64, with_square(light, (0, 0, 0), (8, 8)))
         for name in ("moved-light.png", "kept-light.png"):
@@ -106,6 +110,7 @@ def planted_faults_are_caught(gallery):
         write_png(folder / "moved-light.png", 64, 64, with_square(light, (0, 0, 0), (40, 40)))
         found = sorted((file, kind) for file, kind, _ in faults(gallery, folder, references))
     expected = [("blank-light.png", "blank"), ("boundary-light.png", "boundary-contrast"),
+                ("buttons-light.png", "button-heights"),
                 ("card-light.png", "card-edge"), ("cut-light.png", "cut-text"), ("icons-dark.png", "icon-contrast"),
                 ("moved-light.png", "reference"), ("same-dark.png", "same-as-light"), ("text-light.png", "text-contrast")]
     if found != expected:

@@ -21,6 +21,9 @@ constexpr double kLargeTextContrastMinimum = 3.0;
 // screen and below the 3:1 that controls need.
 constexpr double kCardContrastMinimum = 1.25;
 
+// Two push buttons this close on one line read as one row of buttons.
+constexpr int kRowGapMost = 24;
+
 const QString kDarkSuffix = QStringLiteral("-dark.png");
 const QString kLightSuffix = QStringLiteral("-light.png");
 
@@ -40,8 +43,32 @@ QString where(const char *what, const QRect &rect, double contrast)
         .arg(contrast, 0, 'f', 2);
 }
 
+// Push buttons side by side, on one line and a row's gap apart: a person sees them as one row,
+// which looks broken when they differ in height.
+void checkButtonRows(const QString &file, const QList<QRect> &buttons, QTextStream &out)
+{
+    for (const QRect &left : buttons) {
+        for (const QRect &right : buttons) {
+            const int gap = right.left() - left.right() - 1;
+            const bool sameLine = left.top() <= right.bottom() && right.top() <= left.bottom();
+            if (gap < 0 || gap > kRowGapMost || !sameLine || left.height() == right.height())
+                continue;
+            fault(out, file, "button-heights",
+                  QStringLiteral("buttons at %1,%2 %3x%4 and %5,%6 %7x%8 side by side in two heights")
+                      .arg(left.x())
+                      .arg(left.y())
+                      .arg(left.width())
+                      .arg(left.height())
+                      .arg(right.x())
+                      .arg(right.y())
+                      .arg(right.width())
+                      .arg(right.height()));
+        }
+    }
+}
+
 // What a person sees in one picture: text, symbols, control boundaries and cards that stand out,
-// and no text cut short without an ellipsis.
+// no text cut short without an ellipsis, and buttons side by side in one height.
 void checkLegibility(const QString &file, const QImage &picture, QTextStream &out)
 {
     const PictureFacts facts = readFacts(picture);
@@ -70,6 +97,7 @@ void checkLegibility(const QString &file, const QImage &picture, QTextStream &ou
                   .arg(text.rect.y())
                   .arg(text.rect.width())
                   .arg(text.rect.height()));
+    checkButtonRows(file, facts.buttons, out);
 }
 
 } // namespace

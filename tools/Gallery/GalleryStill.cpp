@@ -36,6 +36,7 @@ void drawOver(QPixmap &still, PictureFacts &facts, QWidget *window)
     std::copy_if(facts.icons.cbegin(), facts.icons.cend(), std::back_inserter(shown.icons), uncovered);
     std::copy_if(facts.boundaries.cbegin(), facts.boundaries.cend(), std::back_inserter(shown.boundaries), uncovered);
     std::copy_if(facts.cards.cbegin(), facts.cards.cend(), std::back_inserter(shown.cards), uncovered);
+    std::copy_if(facts.buttons.cbegin(), facts.buttons.cend(), std::back_inserter(shown.buttons), uncovered);
     for (const TextArea &text : facts.texts) {
         if (uncovered(text.rect))
             shown.texts << text;

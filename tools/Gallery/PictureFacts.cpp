@@ -33,6 +33,7 @@ const QString kTextsKey = QStringLiteral("LumoraTexts");
 const QString kBoundariesKey = QStringLiteral("LumoraBoundaries");
 const QString kCardsKey = QStringLiteral("LumoraCards");
 const QString kCutKey = QStringLiteral("LumoraCut");
+const QString kButtonsKey = QStringLiteral("LumoraButtons");
 const QChar kEllipsis(0x2026);
 // Large text by the contrast guidelines: 18 pt, or 14 pt bold, at 96 dots per inch.
 constexpr int kLargeTextPixels = 24;
@@ -175,6 +176,10 @@ void addWidgetFacts(const QWidget &widget, const QWidget *root, PictureFacts &fa
         if (labelIsCut(*label))
             facts.cut << CutText{label->rect().translated(offset), label->text()};
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
+        // A flat button draws no frame: only its text shows, whatever its height.
+        if (const auto *push = qobject_cast<const QPushButton *>(button);
+            push && !push->isFlat() && isShownWhole(widget, push->rect()))
+            facts.buttons << push->rect().translated(offset);
         const auto text = buttonTextRect(*button);
         if (!text)
             return;
@@ -245,6 +250,8 @@ void PictureFacts::append(const PictureFacts &other, QPoint offset)
         cards << rect.translated(offset);
     for (const CutText &text : other.cut)
         cut << CutText{text.rect.translated(offset), text.text};
+    for (const QRect &rect : other.buttons)
+        buttons << rect.translated(offset);
 }
 
 PictureFacts factsUnder(const QWidget *root)
@@ -280,6 +287,7 @@ void writeFacts(QImage &picture, const PictureFacts &facts)
     picture.setText(kTextsKey, texts.join(QLatin1Char(' ')));
     picture.setText(kBoundariesKey, rectsText(facts.boundaries));
     picture.setText(kCardsKey, rectsText(facts.cards));
+    picture.setText(kButtonsKey, rectsText(facts.buttons));
     // PNG text is Latin-1: the cut texts travel percent-encoded.
     QStringList cut;
     for (const CutText &text : facts.cut)
@@ -302,6 +310,7 @@ PictureFacts readFacts(const QImage &picture)
     }
     facts.boundaries = rectsFrom(picture.text(kBoundariesKey));
     facts.cards = rectsFrom(picture.text(kCardsKey));
+    facts.buttons = rectsFrom(picture.text(kButtonsKey));
     for (const QString &entry : picture.text(kCutKey).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList parts = entry.split(QLatin1Char(','));
         if (const auto rect = rectFrom(parts))

@@ -31,13 +31,14 @@ struct CutText {
 
 // What a picture shows besides its pixels, read off the widgets it was drawn from and kept in the
 // PNG, so that the check judges a written picture, rendered or planted, without the widgets:
-// where its symbols, texts, control boundaries and cards are, and which texts are cut.
+// where its symbols, texts, control boundaries, cards and push buttons are, and which texts are cut.
 struct PictureFacts {
     QList<QRect> icons;
     QList<TextArea> texts;
     QList<QRect> boundaries;
     QList<QRect> cards;
     QList<CutText> cut;
+    QList<QRect> buttons;
 
     void append(const PictureFacts &other, QPoint offset);
 };

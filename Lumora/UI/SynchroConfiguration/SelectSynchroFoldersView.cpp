@@ -2,6 +2,7 @@
 
 #include "Lumora/UI/SynchroConfiguration/SynchroConfigurationFlowViewModel.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/EngineFileTreeChildrenFetcher.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -31,8 +32,7 @@ SelectSynchroFoldersView::SelectSynchroFoldersView(qint64 userDbId, SynchroConfi
     content()->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16, 0);
     content()->addWidget(m_folders);
 
-    auto *validate = new QPushButton(texts.buttonValidate(), this);
-    validate->setAccessibleName(texts.buttonValidate());
+    QPushButton *validate = ButtonRow::makeButton(texts.buttonValidate(), ButtonRow::Role::main, this);
     setUpButtons(validate, texts);
     connect(validate, &QPushButton::clicked, this, &SelectSynchroFoldersView::confirm);
     connect(cancelButton(), &QPushButton::clicked, this, &SelectSynchroFoldersView::backToForm);

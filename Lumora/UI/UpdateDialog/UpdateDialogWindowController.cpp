@@ -1,8 +1,11 @@
 #include "Lumora/UI/UpdateDialog/UpdateDialogWindowController.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -19,7 +22,7 @@ UpdateDialogWindowController::UpdateDialogWindowController(QWidget *content, QWi
 
 void UpdateDialogWindowController::present()
 {
-    adjustSize();
+    fitToContent();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -28,6 +31,27 @@ void UpdateDialogWindowController::present()
     show();
     raise();
     activateWindow();
+}
+
+bool UpdateDialogWindowController::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // The layout only ever grows a window to its minimum; a change of content sizes it again,
+    // so that it also shrinks when the notes collapse.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToContent();
+    return handled;
+}
+
+void UpdateDialogWindowController::fitToContent()
+{
+    if (layout())
+        layout()->activate();
+    int height = sizeHint().height();
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        height = std::min(height, screen->availableGeometry().height());
+    resize(width, height);
 }
 
 } // namespace Lumora

@@ -5,7 +5,9 @@
 namespace Lumora {
 
 // The floating window of the update offer: a tool window without close, minimise or maximise
-// buttons, 460 wide, centred. Closing it from the window manager means "remind me later".
+// buttons, 460 wide, centred, as tall as its content whenever that changes (the release notes
+// arriving, expanding, collapsing), within the screen. Closing it from the window manager means
+// "remind me later".
 class UpdateDialogWindowController final : public QDialog {
     Q_OBJECT
 
@@ -16,6 +18,12 @@ public:
     explicit UpdateDialogWindowController(QWidget *content, QWidget *parent = nullptr);
 
     void present();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void fitToContent();
 };
 
 } // namespace Lumora

@@ -1,6 +1,7 @@
 #include "LumoraCoreUI/Widgets/Alerts/AlertBox.h"
 
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppControlSize.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraResources/Assets/LumoraResources.h"
@@ -93,8 +94,11 @@ void AlertBox::setTone(Tone tone)
 
 QPushButton *AlertBox::addAction(const QString &title, Role role)
 {
-    QPushButton *button = addButton(title, boxRole(role));
-    button->setAccessibleName(title);
+    QPushButton *button = ButtonRow::makeButton(title, role, this);
+    addButton(button, boxRole(role));
+    // The box lays its buttons out itself: the row's gap between them.
+    if (auto *buttons = findChild<QDialogButtonBox *>(); buttons && buttons->layout())
+        buttons->layout()->setSpacing(AppControlSize::buttonSpacing);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
 #include <QMessageBox>
@@ -11,10 +12,9 @@ namespace Lumora {
 // The window of every alert, as the application draws it: the title in the headline font over
 // its message, the application's icon (no tone) or the tone's symbol tinted in its colour token
 // instead of the style's bitmaps, wide enough that a name or a short sentence keeps to one line,
-// and its buttons in one order whatever the desktop: other actions on the left, then Cancel,
-// the main (accepting) action on the right. Modal over the window of the widget it serves, a
-// child of that widget so that it goes with it, without minimise or maximise, deleted once
-// closed.
+// and its buttons as every button row has them, whatever the desktop: other actions on the left,
+// then Cancel, the main (accepting) action on the right, prominent; one height, one gap. Modal over the window of the
+// widget it serves, a child of that widget so that it goes with it, without minimise or maximise, deleted once closed.
 class AlertBox : public QMessageBox {
     Q_OBJECT
 
@@ -28,7 +28,7 @@ public:
     enum class Tone { none, information, warning, critical };
     // Where a button goes: the main action on the right, Cancel before it, a destructive action
     // before Cancel, other actions on the left.
-    enum class Role { main, cancel, destructive, other };
+    using Role = ButtonRow::Role;
 
     AlertBox(Tone tone, const QString &title, const QString &message, QWidget *host,
              SheetModality modality = SheetModality::window);

@@ -1,5 +1,5 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
-#include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Tokens/AppControlSize.h"
 
 #include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -13,7 +13,7 @@ namespace Lumora {
 namespace {
 constexpr qreal kProminentRadius = 6;
 constexpr int kProminentHorizontalPadding = AppPadding::padding12;
-constexpr int kProminentMinimumHeight = 28;
+constexpr int kProminentMinimumHeight = AppControlSize::buttonHeight;
 } // namespace
 
 BorderedProminentButton::BorderedProminentButton(QWidget *parent) : BorderedProminentButton(QString(), parent)
@@ -26,21 +26,37 @@ BorderedProminentButton::BorderedProminentButton(const QString &title, QWidget *
     setCursor(Qt::PointingHandCursor);
 }
 
-QColor BorderedProminentButton::bezelColor() const
+QColor BorderedProminentButton::bezelColor(const QPushButton &button)
 {
     // Disabled, the bezel loses the accent: grey, so that it reads as off without fading its title.
-    return asColor(isEnabled() ? ColorToken::actionPrimary : ColorToken::actionDisabledDimQuaternary)
-        .resolved(PaletteAppearanceProvider::appearanceOf(palette()));
+    return asColor(button.isEnabled() ? ColorToken::actionPrimary : ColorToken::actionDisabledDimQuaternary)
+        .resolved(PaletteAppearanceProvider::appearanceOf(button.palette()));
 }
 
-QColor BorderedProminentButton::titleColor() const
+QColor BorderedProminentButton::titleColor(const QPushButton &button)
 {
-    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(button.palette());
     // On the grey bezel the title is dark in both appearances: the light on-primary colour would
     // not read on it.
-    if (!isEnabled() && appearance == Appearance::light)
+    if (!button.isEnabled() && appearance == Appearance::light)
         return asColor(ColorToken::textPrimary).resolved(appearance);
     return asColor(ColorToken::actionOnPrimary).resolved(appearance);
+}
+
+void BorderedProminentButton::paintBezel(QPainter &painter, const QPushButton &button)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor bezel = bezelColor(button);
+    if (button.isDown())
+        bezel = bezel.darker(115);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(button.rect()), kProminentRadius, kProminentRadius);
+    painter.fillPath(shape, bezel);
+    if (FocusRing::isShown(button))
+        FocusRing::paint(painter, QRectF(button.rect()), kProminentRadius, bezel, titleColor(button),
+                         PaletteAppearanceProvider::appearanceOf(button.palette()));
+    painter.restore();
 }
 
 QSize BorderedProminentButton::sizeHint() const
@@ -54,16 +70,8 @@ QSize BorderedProminentButton::sizeHint() const
 void BorderedProminentButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintBezel(painter, *this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor bezel = bezelColor();
-    if (isDown())
-        bezel = bezel.darker(115);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), kProminentRadius, kProminentRadius);
-    painter.fillPath(shape, bezel);
-    if (FocusRing::isShown(*this))
-        FocusRing::paint(painter, QRectF(rect()), kProminentRadius, bezel, titleColor(),
-                         PaletteAppearanceProvider::appearanceOf(palette()));
     QRect content = rect().adjusted(kProminentHorizontalPadding, 0, -kProminentHorizontalPadding, 0);
     if (!icon().isNull()) {
         const QRect iconRect(content.left(), (height() - iconSize().height()) / 2, iconSize().width(),

@@ -1,11 +1,14 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
 #include "Platform/Async/Spawn.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 
 #include <exception>
 
@@ -14,6 +17,7 @@ namespace Lumora {
 namespace {
 constexpr int kLoadingButtonHorizontalMargin = AppPadding::padding8;
 constexpr int kLoadingButtonVerticalMargin = AppPadding::padding4;
+constexpr int kProminentHorizontalMargin = AppPadding::padding12;
 
 void keepLaidOutWhenHidden(QWidget *widget)
 {
@@ -94,6 +98,50 @@ void LoadingButton::setActionEnabled(bool enabled)
 {
     m_actionEnabled = enabled;
     refresh();
+}
+
+void LoadingButton::makeProminent()
+{
+    m_prominent = true;
+    setCursor(Qt::PointingHandCursor);
+    // The prominent bezel keeps its title as far from its edges as the prominent button does.
+    layout()->setContentsMargins(kProminentHorizontalMargin, kLoadingButtonVerticalMargin, kProminentHorizontalMargin,
+                                 kLoadingButtonVerticalMargin);
+    applyTitleColor();
+    updateGeometry();
+    update();
+}
+
+void LoadingButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_prominent) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    BorderedProminentButton::paintBezel(painter, *this);
+}
+
+void LoadingButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    // The prominent title colour differs when disabled and between appearances.
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange)
+        applyTitleColor();
+}
+
+void LoadingButton::applyTitleColor()
+{
+    if (!m_prominent)
+        return;
+    for (QWidget *layer : {static_cast<QWidget *>(m_label), static_cast<QWidget *>(m_spinner)}) {
+        // The label inherits the button's background role and so writes in the button text colour;
+        // the spinner draws in the window text colour.
+        QPalette palette = layer->palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(role, BorderedProminentButton::titleColor(*this));
+        layer->setPalette(palette);
+    }
 }
 
 QSize LoadingButton::sizeHint() const

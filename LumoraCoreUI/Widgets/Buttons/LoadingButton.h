@@ -37,18 +37,29 @@ public:
     // nothing loads. Stays as set across refreshes.
     void setActionEnabled(bool enabled);
 
+    // Draws it in the prominent style from now on, its label and spinner in the title colour on
+    // the accent bezel: for the main action of a row.
+    void makeProminent();
+    bool isProminent() const { return m_prominent; }
+
     QLabel *labelView() const { return m_label; }
     Spinner *progressIndicator() const { return m_spinner; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
+    void applyTitleColor();
     static QCoro::Task<> run(Action action, Binding<bool> isLoading, QPointer<LoadingButton> button);
 
     Binding<bool> m_isLoading;
     Action m_action;
     bool m_actionEnabled = true;
+    bool m_prominent = false;
     QLabel *m_label;
     Spinner *m_spinner;
 };

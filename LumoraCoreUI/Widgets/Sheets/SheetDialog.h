@@ -26,7 +26,7 @@ public:
     // Closes the sheet as Close does.
     void dismiss();
 
-    // A main action's button named after its title's key, in the prominent style.
+    // A main action's button named after its title's key, as the toolbar draws it.
     static QPushButton *mainActionButton(const QString &title, const QString &objectName, QWidget *parent);
 
 protected:

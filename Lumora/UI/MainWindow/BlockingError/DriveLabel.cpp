@@ -1,6 +1,7 @@
 #include "Lumora/UI/MainWindow/BlockingError/DriveLabel.h"
 
 #include "Lumora/UI/MainWindow/BlockingError/DriveLabelBadge.h"
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
@@ -72,9 +73,13 @@ void DriveLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect plate = plateRect();
+    // The plate sits on a page of its own colour: a field's surface inside the outline every
+    // control boundary has, which reads at 3:1 on both.
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(plate), kCornerRadius, kCornerRadius);
-    painter.fillPath(shape, palette().color(QPalette::Window));
+    shape.addRoundedRect(QRectF(plate).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    painter.fillPath(shape, palette().color(QPalette::Base));
+    painter.setPen(QPen(ApplicationStyle::checkBoxOutline(palette(), true), 1));
+    painter.drawPath(shape);
 
     const QRect content = plate.adjusted(kHorizontalPadding, kVerticalPadding, -kHorizontalPadding, -kVerticalPadding);
     const int side = iconSide();

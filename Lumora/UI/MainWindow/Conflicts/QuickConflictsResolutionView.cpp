@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -85,27 +86,24 @@ QuickConflictsResolutionView::QuickConflictsResolutionView(QuorvantixDI::SimpleR
         });
     }
 
+    // The alternative on the left, the main action on the right, as in every button row.
+    auto *buttons = new ButtonRow(content);
+    m_manageIndividually = buttons->addButton(texts.buttonManageIndividually(),
+                                              QStringLiteral("buttonManageIndividually"), ButtonRow::Role::other);
+    connect(m_manageIndividually, &QPushButton::clicked, m_viewModel,
+            &QuickConflictsResolutionViewModel::navigateToConflictList);
     m_apply = new LoadingButton(
         m_viewModel->isLoadingButtonBinding(), [model = m_viewModel] { return model->applyQuickChange(); },
         texts.buttonApplyToXFiles(count), container.resolve<Platform::Clock>(), content);
     m_apply->setObjectName(QStringLiteral("buttonApplyToXFiles"));
-    m_apply->setDefault(true);
-    m_manageIndividually = new QPushButton(texts.buttonManageIndividually(), content);
-    m_manageIndividually->setObjectName(QStringLiteral("buttonManageIndividually"));
-    m_manageIndividually->setAccessibleName(texts.buttonManageIndividually());
-    connect(m_manageIndividually, &QPushButton::clicked, m_viewModel,
-            &QuickConflictsResolutionViewModel::navigateToConflictList);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_apply, 0, Qt::AlignVCenter);
-    buttons->addWidget(m_manageIndividually, 0, Qt::AlignVCenter);
-    buttons->addStretch(1);
+    buttons->addButton(m_apply, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(kQuickPageSpacing, kQuickPageSpacing, kQuickPageSpacing, kQuickPageSpacing);
     column->setSpacing(kQuickPageSpacing);
     column->addLayout(header);
     column->addWidget(picker);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
     column->addStretch(1);
     scroll->setWidget(content);
     scroll->viewport()->setAutoFillBackground(false);

@@ -7,6 +7,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 
@@ -104,20 +105,14 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
         remoteSection, texts.addAdvancedSyncRemoteFolderTitle(), texts.addAdvancedSyncRemoteFolderDescription(),
         texts.buttonSelectLocation(), QStringLiteral("buttonSelectLocation"), m_remoteRow);
 
-    m_cancel = new QPushButton(texts.buttonCancel(), this);
-    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancel->setAccessibleName(texts.buttonCancel());
-    m_cancel->setAutoDefault(false);
+    auto *buttons = new ButtonRow(this);
+    m_cancel = buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     m_confirm = new LoadingButton(
         m_viewModel->isLoadingBinding(), [model = m_viewModel] { return model->addSynchro(); }, texts.buttonValidate(),
         screen.clock, this);
     m_confirm->setObjectName(QStringLiteral("buttonValidate"));
     m_confirm->setAccessibleName(texts.buttonValidate());
-    m_confirm->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_confirm);
+    buttons->addButton(m_confirm, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(ScrollingForm::kSectionSpacing);
@@ -125,7 +120,7 @@ AddAdvancedSynchroView::AddAdvancedSynchroView(UIDrive drive, AddAdvancedSynchro
     column->addWidget(localSection);
     column->addWidget(remoteSection);
     column->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 
     m_alert = std::make_unique<GenericErrorAlert>(m_viewModel->isShowingGenericErrorBinding(), texts, this);
 

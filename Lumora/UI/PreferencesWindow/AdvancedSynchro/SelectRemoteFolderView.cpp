@@ -5,6 +5,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Trees/RemoteFolderTree/RemoteFolderTreeView.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
@@ -36,24 +37,16 @@ SelectRemoteFolderView::SelectRemoteFolderView(UIDrive drive, AddAdvancedSynchro
     m_tree->setAccessibleName(texts.addAdvancedSyncRemoteFolderTitle());
     m_tree->setMinimumHeight(kMinimumTreeHeight);
 
-    auto *cancel = new QPushButton(texts.buttonCancel(), this);
-    cancel->setObjectName(QStringLiteral("buttonCancel"));
-    cancel->setAccessibleName(texts.buttonCancel());
-    cancel->setAutoDefault(false);
-    m_select = new QPushButton(texts.buttonSelect(), this);
-    m_select->setObjectName(QStringLiteral("buttonSelect"));
-    m_select->setAccessibleName(texts.buttonSelect());
-    m_select->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_select);
+    auto *buttons = new ButtonRow(this);
+    QPushButton *cancel =
+        buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
+    m_select = buttons->addButton(texts.buttonSelect(), QStringLiteral("buttonSelect"), ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setSpacing(kRemoteFolderPageSpacing);
     column->addWidget(title);
     column->addWidget(m_tree, 1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 
     m_alert = std::make_unique<GenericErrorAlert>(m_viewModel->isShowingGenericErrorBinding(), texts, this);
 

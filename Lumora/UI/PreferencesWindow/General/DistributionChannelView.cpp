@@ -4,9 +4,9 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -38,16 +38,11 @@ DistributionChannelView::DistributionChannelView(BetaOption current, bool contai
     m_picker->setObjectName(QStringLiteral("accessibilityBetaProgramPicker"));
     m_picker->setLabelHidden(true);
 
-    auto *buttons = new QDialogButtonBox(this);
-    m_confirm = buttons->addButton(texts.buttonValidate(), QDialogButtonBox::AcceptRole);
-    m_confirm->setObjectName(QStringLiteral("buttonValidate"));
-    m_confirm->setAccessibleName(texts.buttonValidate());
-    m_confirm->setDefault(true);
-    m_cancel = buttons->addButton(texts.buttonCancel(), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancel->setAccessibleName(texts.buttonCancel());
-    connect(buttons, &QDialogButtonBox::accepted, this, &DistributionChannelView::confirm);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = new ButtonRow(this);
+    m_cancel = buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
+    m_confirm = buttons->addButton(texts.buttonValidate(), QStringLiteral("buttonValidate"), ButtonRow::Role::main);
+    connect(m_confirm, &QPushButton::clicked, this, &DistributionChannelView::confirm);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,

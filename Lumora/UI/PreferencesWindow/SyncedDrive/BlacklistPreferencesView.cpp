@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/ScreenServices/MainWindowScreenServices.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/BlacklistPreferencesViewModel.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/EngineFileTreeChildrenFetcher.h"
 #include "LumoraCoreUI/Widgets/Trees/FolderTree/FoldersToSynchroView.h"
@@ -42,22 +43,18 @@ BlacklistPreferencesView::BlacklistPreferencesView(QuorvantixDI::SimpleResolvabl
 
     auto *buttons = new QGroupBox(this);
     buttons->setObjectName(QStringLiteral("buttons"));
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(kBlacklistButtonsPadding, kBlacklistButtonsPadding, kBlacklistButtonsPadding,
+    auto *box = new QHBoxLayout(buttons);
+    box->setContentsMargins(kBlacklistButtonsPadding, kBlacklistButtonsPadding, kBlacklistButtonsPadding,
                             kBlacklistButtonsPadding);
-    m_cancel = new QPushButton(texts.buttonCancel(), buttons);
-    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancel->setAccessibleName(texts.buttonCancel());
-    m_cancel->setAutoDefault(false);
+    auto *row = new ButtonRow(buttons);
+    box->addWidget(row);
+    m_cancel = row->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     connect(m_cancel, &QPushButton::clicked, m_viewModel, &BlacklistPreferencesViewModel::goBack);
     m_save = new LoadingButton(
         m_viewModel->isLoadingButtonBinding(), [model = m_viewModel] { return model->saveChanges(); },
         texts.buttonSave(), services.clock, buttons);
     m_save->setObjectName(QStringLiteral("buttonSave"));
-    m_save->setDefault(true);
-    row->addStretch(1);
-    row->addWidget(m_cancel);
-    row->addWidget(m_save);
+    row->addButton(m_save, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);

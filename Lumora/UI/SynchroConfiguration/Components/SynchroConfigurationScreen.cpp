@@ -1,9 +1,9 @@
 #include "Lumora/UI/SynchroConfiguration/Components/SynchroConfigurationScreen.h"
 
 #include "LumoraCoreUI/Tokens/AppPadding.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 
-#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,7 +11,7 @@
 namespace Lumora {
 
 SynchroConfigurationScreen::SynchroConfigurationScreen(const QString &objectName, QWidget *parent)
-    : QWidget(parent), m_content(new QVBoxLayout), m_buttonBox(new QDialogButtonBox(this))
+    : QWidget(parent), m_content(new QVBoxLayout), m_buttonBox(new ButtonRow(this))
 {
     setObjectName(objectName);
     auto *column = new QVBoxLayout(this);
@@ -24,16 +24,12 @@ SynchroConfigurationScreen::SynchroConfigurationScreen(const QString &objectName
     column->addWidget(m_buttonBox);
 }
 
-void SynchroConfigurationScreen::setUpButtons(QAbstractButton *validate, const LumoraLocalizable &texts)
+void SynchroConfigurationScreen::setUpButtons(QPushButton *validate, const LumoraLocalizable &texts)
 {
+    m_cancel = m_buttonBox->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     m_validate = validate;
     m_validate->setObjectName(QStringLiteral("buttonValidate"));
-    m_buttonBox->addButton(m_validate, QDialogButtonBox::AcceptRole);
-    if (auto *push = qobject_cast<QPushButton *>(m_validate))
-        push->setDefault(true);
-    m_cancel = m_buttonBox->addButton(texts.buttonCancel(), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancel->setAccessibleName(texts.buttonCancel());
+    m_buttonBox->addButton(validate, ButtonRow::Role::main);
 }
 
 void SynchroConfigurationScreen::keyPressEvent(QKeyEvent *event)

@@ -3,16 +3,16 @@
 #include <QWidget>
 
 class QAbstractButton;
-class QDialogButtonBox;
 class QPushButton;
 class QVBoxLayout;
 
 namespace Lumora {
 
+class ButtonRow;
 class LumoraLocalizable;
 
-// What the configuration flow's three screens share: their content above a button box of
-// Confirm (the default action, Return) and Cancel (Escape). A key the content does not take
+// What the configuration flow's three screens share: their content above a button row of
+// Cancel (Escape) and Confirm (the main action, Return). A key the content does not take
 // reaches these two buttons, and only while they are enabled.
 class SynchroConfigurationScreen : public QWidget {
     Q_OBJECT
@@ -20,21 +20,21 @@ class SynchroConfigurationScreen : public QWidget {
 public:
     QAbstractButton *validateButton() const { return m_validate; }
     QPushButton *cancelButton() const { return m_cancel; }
-    QDialogButtonBox *buttonBox() const { return m_buttonBox; }
+    ButtonRow *buttonBox() const { return m_buttonBox; }
 
 protected:
     SynchroConfigurationScreen(const QString &objectName, QWidget *parent);
 
     // The content's column, above the buttons.
     QVBoxLayout *content() const { return m_content; }
-    // Puts Confirm and a Cancel button (both named by their text keys) in the button box.
-    void setUpButtons(QAbstractButton *validate, const LumoraLocalizable &texts);
+    // Puts a Cancel button and Confirm (both named by their text keys) in the button row.
+    void setUpButtons(QPushButton *validate, const LumoraLocalizable &texts);
 
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QVBoxLayout *m_content;
-    QDialogButtonBox *m_buttonBox;
+    ButtonRow *m_buttonBox;
     QAbstractButton *m_validate = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Lumora/UI/SynchroConfiguration/Components/SynchroFolderSelectionModel.h"
 #include "Lumora/UI/SynchroConfiguration/Components/SynchroFolderTypeLabel.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppControlSize.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
@@ -86,8 +87,12 @@ SynchroFolderSelectionSection::SynchroFolderSelectionSection(SynchroConfiguratio
     m_changeFolder->setAccessibleName(texts.buttonChangeFolder());
     m_returnToDefault->setObjectName(QStringLiteral("buttonReturnToDefaultFolder"));
     m_returnToDefault->setAccessibleName(texts.buttonReturnToDefaultFolder());
-    buttonRow->addWidget(m_changeFolder);
-    buttonRow->addWidget(m_returnToDefault);
+    // Side by side in one height, whatever style draws each.
+    buttonRow->setSpacing(AppControlSize::buttonSpacing);
+    for (QPushButton *button : {m_changeFolder, m_returnToDefault}) {
+        button->setFixedHeight(AppControlSize::buttonHeight);
+        buttonRow->addWidget(button, 0, Qt::AlignVCenter);
+    }
     buttonRow->addStretch(1);
     rows()->addLayout(buttonRow);
 

@@ -1,6 +1,7 @@
 #include "Lumora/UI/MainWindow/ScreenServices/UpdaterRequesting.h"
 #include "Lumora/UI/UpdateDialog/ReleaseNotesLoader.h"
 #include "Lumora/UI/UpdateDialog/ReleaseNotesWebView.h"
+#include "Lumora/UI/UpdateDialog/UpdateDialogWindowController.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalModel.h"
 #include "Lumora/UI/UpdateDialog/UpdateModalView.h"
 #include "LumoraCore/Constants/ServiceHosts.h"
@@ -283,6 +284,46 @@ TEST(UpdateModalViewTest, TheLogoHasItsTopMarginAndShortNotesTakeOnlyTheirHeight
     view.setReleaseNotes(longNotes);
     view.setShowingReleaseNotes(true);
     EXPECT_EQ(view.releaseNotesView()->height(), 140) << "long notes scroll";
+}
+
+// The window is as tall as its content whenever that changes: notes arriving after it opened,
+// expanded, collapsed again; the buttons end it, with nothing empty under them.
+TEST(UpdateModalViewTest, TheWindowFollowsItsContentAsTheNotesArriveExpandAndCollapse)
+{
+    LumoraTest::EnglishTexts english;
+    LumoraTest::ReportingContainer reporting;
+    UpdateModalModel model(VersionInfo{}, std::make_shared<LumoraTest::FakeUpdaterRequests>(), reporting.container);
+    auto *view = new UpdateModalView(model, english.texts, QStringLiteral("3.5.0"), nullptr);
+    UpdateDialogWindowController dialog(view);
+    dialog.present();
+    Platform::VirtualClock::drainEvents();
+    auto *install = view->findChild<QPushButton *>(QStringLiteral("updateInstallNow"));
+    ASSERT_NE(install, nullptr);
+    const auto emptyUnderTheButtons = [&] {
+        return dialog.height() - install->mapTo(&dialog, QPoint(0, install->height())).y();
+    };
+    const int withoutNotes = dialog.height();
+    const int margin = emptyUnderTheButtons();
+
+    QString notes;
+    for (int line = 0; line < 3; ++line)
+        notes += QStringLiteral("<p>Line %1</p>").arg(line);
+    view->setReleaseNotes(notes);
+    Platform::VirtualClock::drainEvents();
+    const int collapsed = dialog.height();
+    EXPECT_GT(collapsed, withoutNotes);
+    EXPECT_EQ(emptyUnderTheButtons(), margin);
+
+    view->setShowingReleaseNotes(true);
+    Platform::VirtualClock::drainEvents();
+    EXPECT_GT(dialog.height(), collapsed);
+    EXPECT_EQ(emptyUnderTheButtons(), margin);
+    EXPECT_EQ(dialog.size().width(), UpdateDialogWindowController::width);
+
+    view->setShowingReleaseNotes(false);
+    Platform::VirtualClock::drainEvents();
+    EXPECT_EQ(dialog.height(), collapsed);
+    EXPECT_EQ(emptyUnderTheButtons(), margin);
 }
 
 // A link in the notes is in the accent of the appearance, and reads on the notes card.

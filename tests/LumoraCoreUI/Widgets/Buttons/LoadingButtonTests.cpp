@@ -1,6 +1,10 @@
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Progress/Spinner.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "Platform/Async/VirtualClock.h"
+#include "support/AppearancePalette.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -266,4 +270,30 @@ TEST(LoadingButtonTest, AHostThatDisallowsTheActionKeepsItDisabledOnceTheActionE
 
     button.setActionEnabled(true);
     EXPECT_TRUE(button.isEnabled());
+}
+
+// A prominent loading button is drawn as the prominent button is: its label reads on the accent
+// bezel (grey when disabled) in both appearances, set before or after the button joins its window.
+TEST(LoadingButtonTest, AProminentOneReadsOnItsBezelInBothAppearancesEnabledOrNot)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (appearance == Appearance::dark ? "dark" : "light")
+                                            << (enabled ? " enabled" : " disabled"));
+            bool loading = false;
+            LoadingButton button(
+                Binding<bool>([&loading] { return loading; }, [&loading](const bool &value) { loading = value; }),
+                []() -> QCoro::Task<> { co_return; }, QStringLiteral("Install now"),
+                std::make_shared<Platform::VirtualClock>(), nullptr);
+            button.makeProminent();
+            button.setActionEnabled(enabled);
+            button.setPalette(LumoraTest::fusionPalette(appearance));
+            button.resize(button.sizeHint().width(), 28);
+            const QImage grab = button.grab().toImage();
+            const QColor bezel = grab.pixelColor(3, button.height() / 2);
+            EXPECT_EQ(bezel, BorderedProminentButton::bezelColor(button));
+            EXPECT_EQ(bezel == asColor(ColorToken::actionPrimary).resolved(appearance), enabled);
+            EXPECT_GE(inkContrast(grab, button.rect().adjusted(8, 4, -8, -4), bezel), 4.5);
+        }
+    }
 }

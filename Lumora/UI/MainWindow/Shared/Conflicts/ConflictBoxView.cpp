@@ -3,6 +3,7 @@
 #include "Lumora/UI/MainWindow/Shared/Conflicts/InfoLabel.h"
 #include "LumoraCoreUI/Painting/CardPainting.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppControlSize.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/AppRadius.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -162,6 +163,8 @@ ConflictBoxView::ConflictBoxView(ConflictType type, bool isMostRecent, bool isSe
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // One height, so that a card keeps its size whichever of the two it shows.
+        button->setFixedHeight(AppControlSize::buttonHeight);
         connect(button, &QPushButton::clicked, this, [toggleState] { toggleState(); });
     }
 

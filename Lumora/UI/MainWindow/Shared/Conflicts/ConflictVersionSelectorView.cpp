@@ -9,6 +9,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
@@ -101,20 +102,14 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
     m_unavailable->hide();
     m_detailsColumn->addWidget(m_unavailable);
 
-    m_close = new QPushButton(texts.buttonClose(), this);
-    m_close->setObjectName(QStringLiteral("buttonClose"));
-    m_close->setAccessibleName(texts.buttonClose());
-    m_close->setAutoDefault(false);
+    auto *buttons = new ButtonRow(this);
+    m_close = buttons->addButton(texts.buttonClose(), QStringLiteral("buttonClose"), ButtonRow::Role::cancel);
     connect(m_close, &QPushButton::clicked, this, &ConflictVersionSelectorView::reject);
     m_confirm = new LoadingButton(
         m_viewModel->isLoadingConfirmButtonBinding(), [model = m_viewModel] { return model->didClickConfirmButton(); },
         texts.buttonValidateAndGoNext(), services.clock, this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
-    m_confirm->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_close);
-    buttons->addWidget(m_confirm);
+    buttons->addButton(m_confirm, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(kSelectorSpacing, kSelectorSpacing, kSelectorSpacing, kSelectorSpacing);
@@ -122,7 +117,7 @@ ConflictVersionSelectorView::ConflictVersionSelectorView(QuorvantixDI::SimpleRes
     column->addLayout(titleRow);
     column->addWidget(m_details);
     column->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
 
     m_alert = new GenericErrorAlert(m_viewModel->isShowingGenericErrorAlertBinding(), texts, this);
     connect(m_viewModel, &ConflictVersionSelectorViewModel::changed, this, &ConflictVersionSelectorView::refresh);

@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
@@ -50,21 +51,14 @@ SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &contain
     m_progressBar->setRange(0, 100);
     m_progressBar->setTextVisible(false);
 
-    m_cancelButton = new QPushButton(texts.buttonCancel(), this);
-    m_cancelButton->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancelButton->setAccessibleName(texts.buttonCancel());
-    m_cancelButton->setAutoDefault(false);
+    auto *buttons = new ButtonRow(this);
+    m_cancelButton = buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     connect(m_cancelButton, &QPushButton::clicked, this, &SendDebugFolderView::reject);
     m_sendButton = new LoadingButton(
         m_viewModel->isStartingDebugFolderUploadBinding(), [model = m_viewModel] { return model->send(); },
         texts.buttonSend(), services.clock, this);
     m_sendButton->setObjectName(QStringLiteral("buttonSend"));
-    m_sendButton->setDefault(true);
-    // Cancel, then the confirmation at the trailing end.
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancelButton);
-    buttons->addWidget(m_sendButton);
+    buttons->addButton(m_sendButton, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
@@ -76,7 +70,7 @@ SendDebugFolderView::SendDebugFolderView(QuorvantixDI::SimpleResolvable &contain
     column->addSpacing(AppPadding::padding8);
     column->addWidget(m_progressBar);
     column->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
     setMinimumWidth(420);
 
     connect(m_viewModel, &SendDebugFolderViewModel::changed, this, &SendDebugFolderView::refresh);

@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 
@@ -54,21 +55,24 @@ AdvancedPreferencesNetworkView::AdvancedPreferencesNetworkView(QuorvantixDI::Sim
     m_detail = detailView(section);
     section->addRow(m_detail);
 
+    // The saved sign, then the row of the one button, at the trailing edge.
     m_saveRow = new QWidget(section);
     m_saveRow->setObjectName(QStringLiteral("saveRow"));
-    auto *saveRow = new QHBoxLayout(m_saveRow);
-    saveRow->setContentsMargins(0, 0, 0, 0);
+    auto *saveLine = new QHBoxLayout(m_saveRow);
+    saveLine->setContentsMargins(0, 0, 0, 0);
+    auto *buttons = new ButtonRow(m_saveRow);
+    buttons->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     m_save = new LoadingButton(
         m_viewModel->isLoadingSaveButtonBinding(), [model = m_viewModel] { return model->saveHTTPProxyChanges(); },
-        m_texts.buttonSave(), MainWindowScreenServices::from(container).clock, m_saveRow);
+        m_texts.buttonSave(), MainWindowScreenServices::from(container).clock, buttons);
     m_save->setObjectName(QStringLiteral("buttonSave"));
-    m_save->setDefault(true);
+    buttons->addButton(m_save, ButtonRow::Role::main);
     m_saved = plainLabel(m_texts.proxySettingsSaved(), Font::Tokens::callout(), m_saveRow);
     m_saved->setObjectName(QStringLiteral("proxySettingsSaved"));
     setForeground(m_saved, ColorToken::textSecondary);
-    saveRow->addStretch(1);
-    saveRow->addWidget(m_saved, 0, Qt::AlignVCenter);
-    saveRow->addWidget(m_save);
+    saveLine->addStretch(1);
+    saveLine->addWidget(m_saved, 0, Qt::AlignVCenter);
+    saveLine->addWidget(buttons);
     section->addRow(m_saveRow);
     form->addWidget(section);
     form->addStretch(1);

@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
@@ -75,10 +76,9 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
         form->addRow(m_notify);
     }
 
-    auto *cancel = new QPushButton(texts.buttonCancel(), this);
-    cancel->setObjectName(QStringLiteral("buttonCancel"));
-    cancel->setAccessibleName(texts.buttonCancel());
-    cancel->setAutoDefault(false);
+    auto *buttons = new ButtonRow(this);
+    QPushButton *cancel =
+        buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_addButton = new LoadingButton(
         Binding<bool>(
@@ -90,11 +90,7 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
         [sheet = QPointer(this), model = QPointer(&viewModel)] { return save(sheet, model); },
         texts.buttonAddFileExclusionRule(), services.clock, this);
     m_addButton->setObjectName(QStringLiteral("buttonAddFileExclusionRule"));
-    m_addButton->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(m_addButton);
+    buttons->addButton(m_addButton, ButtonRow::Role::main);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
@@ -103,7 +99,7 @@ SynchroRulesPreferencesSheet::SynchroRulesPreferencesSheet(QuorvantixDI::SimpleR
     column->addSpacing(AppPadding::padding4);
     column->addLayout(form);
     column->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
     setMinimumWidth(420);
 
     connect(m_input, &QLineEdit::textChanged, this, [this] {

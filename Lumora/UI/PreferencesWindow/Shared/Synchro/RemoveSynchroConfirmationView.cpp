@@ -6,6 +6,7 @@
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
+#include "LumoraCoreUI/Widgets/Buttons/ButtonRow.h"
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 
@@ -42,21 +43,16 @@ RemoveSynchroConfirmationView::RemoveSynchroConfirmationView(QuorvantixDI::Simpl
     content->setWordWrap(true);
     services.follow(content, QPalette::WindowText, ColorToken::textTertiary);
 
-    m_cancel = new QPushButton(texts.buttonCancel(), this);
-    m_cancel->setObjectName(QStringLiteral("buttonCancel"));
-    m_cancel->setAccessibleName(texts.buttonCancel());
-    // The safe answer: Return keeps the synchronisation, as "Keep account" does when signing out.
-    m_cancel->setDefault(true);
+    auto *buttons = new ButtonRow(this);
+    m_cancel = buttons->addButton(texts.buttonCancel(), QStringLiteral("buttonCancel"), ButtonRow::Role::cancel);
     connect(m_cancel, &QPushButton::clicked, this, &RemoveSynchroConfirmationView::reject);
     m_remove = new LoadingButton(
         m_viewModel->isLoadingBinding(), [model = m_viewModel] { return model->removeSynchro(); }, texts.buttonRemove(),
         services.clock, this);
     m_remove->setObjectName(QStringLiteral("buttonRemove"));
-    m_remove->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_remove);
+    buttons->addButton(m_remove, ButtonRow::Role::destructive);
+    // The safe answer: Return keeps the synchronisation, as "Keep account" does when signing out.
+    m_cancel->setDefault(true);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(AppPadding::padding16, AppPadding::padding16, AppPadding::padding16,
@@ -67,7 +63,7 @@ RemoveSynchroConfirmationView::RemoveSynchroConfirmationView(QuorvantixDI::Simpl
     column->addWidget(content);
     column->addSpacing(AppPadding::padding16);
     column->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(buttons);
     setFixedWidth(kRemoveSynchroConfirmationWidth);
 
     connect(m_viewModel, &RemoveSynchroConfirmationViewModel::changed, this, &RemoveSynchroConfirmationView::refresh);

@@ -3,10 +3,12 @@
 #include "Lumora/UI/MainWindow/BlockingError/BlockingErrorView.h"
 #include "Lumora/UI/MainWindow/BlockingError/DriveLabel.h"
 #include "Lumora/UI/MainWindow/BlockingError/DriveLabelBadge.h"
+#include "LumoraCoreUI/Tokens/ColorContrast.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
+#include "support/AppearancePalette.h"
 #include "support/MainContentServices.h"
 #include "support/RecordingCoherentCache.h"
 #include "support/TestSupport.h"
@@ -185,6 +187,31 @@ TEST(DriveLabel, BadgeStandsOutOfThePlateAndTheIconTakesTheDriveColour)
     DriveLabel coloured(UIDrive(40, 42, QStringLiteral("Family"), false, UIHexColor{0, 128, 255}), QIcon(), red, red,
                         nullptr);
     EXPECT_EQ(coloured.iconColor(), QColor(0, 128, 255));
+}
+
+// The plate under the drive's name stands out from the page it sits on, in both appearances,
+// by a boundary of 3:1 (the page and the plate once had the same colour).
+TEST(DriveLabel, ThePlateStandsOutFromItsPage)
+{
+    for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
+        SCOPED_TRACE(appearance == Appearance::dark ? "dark" : "light");
+        QWidget page;
+        page.setPalette(LumoraTest::fusionPalette(appearance));
+        page.setAutoFillBackground(true);
+        const DynamicColor red{Qt::red, Qt::red};
+        auto *label =
+            new DriveLabel(UIDrive(40, 42, QStringLiteral("Family"), false, std::nullopt), QIcon(), red, red, &page);
+        label->resize(label->sizeHint());
+        page.resize(label->size() + QSize(20, 20));
+        label->move(10, 10);
+        page.show();
+        TestSupport::drainEvents();
+        const QImage picture = page.grab().toImage();
+        const QRect plate = label->plateRect().translated(label->pos());
+        const QColor pageColour = picture.pixelColor(plate.left() - 4, plate.center().y());
+        const QColor edge = picture.pixelColor(plate.left(), plate.center().y());
+        EXPECT_GE(contrastRatio(edge, pageColour), 3.0);
+    }
 }
 
 TEST(DriveLabel, AWideSvgBadgeKeepsItsProportions)

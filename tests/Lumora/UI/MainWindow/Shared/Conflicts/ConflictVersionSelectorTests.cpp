@@ -188,6 +188,34 @@ TEST(ConflictVersionSelector, OneConflictHasNoCounterAndConfirmsAtOnce)
     EXPECT_EQ(selectorLabelOf(world.view->confirmButton()), QStringLiteral("Confirm"));
 }
 
+TEST(ConflictVersionSelector, TheTwoCardsLineUpWhicheverIsSelected)
+{
+    SelectorWorld world;
+    world.answerSide(1, 60);
+    world.answerSide(1, 0);
+    world.open({selectorConflict(7, "a.txt")});
+    ASSERT_TRUE(world.waitForCards(0));
+    for (const char *picked : {"remote", "local"}) {
+        SCOPED_TRACE(picked);
+        world.card(picked)->findChild<QPushButton *>(QStringLiteral("buttonSelect"))->click();
+        TestSupport::drainEvents();
+        ASSERT_TRUE(world.card(picked)->isSelected());
+        const QRect local(world.card("local")->mapTo(world.view, QPoint()), world.card("local")->size());
+        const QRect remote(world.card("remote")->mapTo(world.view, QPoint()), world.card("remote")->size());
+        EXPECT_EQ(local.top(), remote.top());
+        EXPECT_EQ(local.bottom(), remote.bottom());
+        // The button each card shows spans the same lines as the other's.
+        auto shownButton = [&world](const char *side) {
+            auto *selected = world.card(side)->findChild<QPushButton *>(QStringLiteral("buttonSelected"));
+            auto *select = world.card(side)->findChild<QPushButton *>(QStringLiteral("buttonSelect"));
+            QPushButton *shown = selected->isVisibleTo(world.view) ? selected : select;
+            const QRect area(shown->mapTo(world.view, QPoint()), shown->size());
+            return std::pair(area.top(), area.bottom());
+        };
+        EXPECT_EQ(shownButton("local"), shownButton("remote"));
+    }
+}
+
 TEST(ConflictVersionSelector, EmptyListClosesAtOnceSendingNothing)
 {
     SelectorWorld world;
