@@ -1,3 +1,4 @@
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/BlacklistPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
@@ -79,8 +80,9 @@ QWidget *removalConfirmationLoading(WidgetDemoServices &services)
     auto world = syncedDriveGalleryWorld(services, QStringList());
     world->services.engine->replyEmpty(Lumora::RequestNum::SYNC_DELETE);
     const Platform::OneShot<> gate = world->services.engine->holdNext(Lumora::RequestNum::SYNC_DELETE);
+    // Over the preferences window at its default size.
     QWidget window;
-    window.resize(600, 400);
+    window.resize(Lumora::PreferencesWindowController::defaultSize);
     window.show();
     auto *sheet =
         new Lumora::RemoveSynchroConfirmationView(world->services.container(), kSyncedDriveGallerySynchro, {}, &window);
@@ -88,7 +90,7 @@ QWidget *removalConfirmationLoading(WidgetDemoServices &services)
     Platform::VirtualClock::drainEvents();
     sheet->removeButton()->click();
     Platform::VirtualClock::drainEvents();
-    QWidget *picture = galleryStill(*sheet, QSize(420, 240));
+    QWidget *picture = sheetStill(*sheet);
     gate.resolve();
     Platform::VirtualClock::drainEvents();
     return picture;
@@ -118,7 +120,7 @@ void addSyncedDrivePageEntries(GalleryRegistry &registry)
             {QStringLiteral("synced-lumora"), QString::fromLatin1(state), page,
              [pageState, page](WidgetDemoServices &services) { return syncedDrivePage(services, pageState, page); }});
     }
-    registry.add({QStringLiteral("remove-synchro-confirmation"), QStringLiteral("loading"), QSize(420, 240),
+    registry.add({QStringLiteral("remove-synchro-confirmation"), QStringLiteral("loading"), QSize(),
                   [](WidgetDemoServices &services) { return removalConfirmationLoading(services); }});
     for (const bool loaded : {true, false}) {
         registry.add(
