@@ -1,6 +1,10 @@
 #include "LumoraCoreUI/Painting/ApplicationStyle.h"
 
 #include "LumoraCoreUI/Painting/ApplicationPalette.h"
+#include "LumoraCoreUI/Painting/FocusRing.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
+#include "LumoraCoreUI/Tokens/ColorToken.h"
+#include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -78,6 +82,18 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     painter->setPen(QPen(outline, 1));
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+void ApplicationStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element != CE_PushButton || !button || !(button->features & QStyleOptionButton::Flat) || !hasFocusRing(*option))
+        return;
+    const Appearance appearance = PaletteAppearanceProvider::appearanceOf(option->palette);
+    FocusRing::paint(*painter, QRectF(option->rect), AppRadius::radius4, option->palette.color(QPalette::Window),
+                     asColor(ColorToken::actionPrimary).resolved(appearance), appearance);
 }
 
 void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

@@ -9,7 +9,8 @@ namespace Lumora {
 // desktop's style draws too faintly to be seen is drawn here so that it stands out in both
 // appearances, and what it packs too tightly is given room. Check boxes, radio buttons, fields,
 // combo boxes and spin boxes get an outline of at least 3:1 against their box and what they sit
-// on; push buttons keep a label padding however long their label.
+// on; push buttons keep a label padding however long their label; flat buttons, which have no
+// frame to mark, show the keyboard focus with the application's focus ring.
 class ApplicationStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,

@@ -1,8 +1,10 @@
 #include "tools/Gallery/GalleryStill.h"
 
+#include "LumoraCoreUI/Widgets/Sheets/SheetHost.h"
 #include "Platform/Async/VirtualClock.h"
 #include "tools/Gallery/PictureFacts.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
@@ -63,6 +65,15 @@ QWidget *galleryStill(QWidget &shown, QSize size, QWidget *alert)
     picture->setPixmap(still);
     setReportedFacts(picture, facts);
     return picture;
+}
+
+QWidget *sheetStill(QDialog &sheet, QWidget *alert)
+{
+    sheet.show();
+    Platform::VirtualClock::drainEvents();
+    Lumora::SheetHost::fit(&sheet);
+    Platform::VirtualClock::drainEvents();
+    return galleryStill(sheet, sheet.size(), alert);
 }
 
 } // namespace Gallery

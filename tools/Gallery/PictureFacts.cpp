@@ -5,6 +5,7 @@
 #include "tools/Gallery/IconRects.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +16,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace Gallery {
@@ -75,6 +78,32 @@ bool labelIsCut(const QLabel &label)
         return label.heightForWidth(label.width()) > label.height() + kCutTolerance;
     const QSize wanted = label.sizeHint();
     return wanted.width() > label.width() + kCutTolerance || wanted.height() > label.height() + kCutTolerance;
+}
+
+// Text its parents do not give the width it takes: drawn past a card's, a row's or a page's side.
+// What a scroll area holds out of view sideways, where it scrolls sideways, is not cut. (Below a
+// fold, text is scrolled or waits for a taller window: that is no cut.)
+bool isClippedByItsParents(const QWidget &shown, const QRect &text)
+{
+    if (text.isEmpty())
+        return false;
+    int left = text.left();
+    int right = text.right();
+    int shownLeft = left;
+    int shownRight = right;
+    for (const QWidget *widget = &shown; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+        const bool scrollsSideways = area && widget == area->viewport() && area->horizontalScrollBar()->maximum() > 0;
+        if (!scrollsSideways) {
+            shownLeft = std::max(shownLeft, 0);
+            shownRight = std::min(shownRight, widget->width() - 1);
+        }
+        left += widget->x();
+        right += widget->x();
+        shownLeft += widget->x();
+        shownRight += widget->x();
+    }
+    return shownLeft != left || shownRight != right;
 }
 
 std::optional<QRect> buttonTextRect(const QAbstractButton &button)
@@ -173,7 +202,7 @@ void addWidgetFacts(const QWidget &widget, const QWidget *root, PictureFacts &fa
         if (isShownWhole(widget, text))
             facts.texts << TextArea{text.translated(offset), isLarge(label->font()),
                                     label->palette().color(label->foregroundRole()).rgb()};
-        if (labelIsCut(*label))
+        if (labelIsCut(*label) || (!label->text().contains(kEllipsis) && isClippedByItsParents(*label, text)))
             facts.cut << CutText{label->rect().translated(offset), label->text()};
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
         // A flat button draws no frame: only its text shows, whatever its height.
@@ -185,7 +214,11 @@ void addWidgetFacts(const QWidget &widget, const QWidget *root, PictureFacts &fa
             return;
         if (isShownWhole(widget, *text))
             facts.texts << TextArea{text->translated(offset), isLarge(button->font()), std::nullopt};
-        if (buttonIsCut(*button, *text))
+        // A framed button is cut with its frame; a flat one where its text is.
+        const auto *push = qobject_cast<const QPushButton *>(button);
+        const QRect shape = push && !push->isFlat() ? button->rect() : *text;
+        if (buttonIsCut(*button, *text) ||
+            (!button->text().contains(kEllipsis) && isClippedByItsParents(*button, shape)))
             facts.cut << CutText{button->rect().translated(offset), button->text()};
     } else if (const auto *field = qobject_cast<const QLineEdit *>(&widget)) {
         if (!field->text().isEmpty() && field->echoMode() == QLineEdit::Normal && isShownWhole(widget, field->rect()))

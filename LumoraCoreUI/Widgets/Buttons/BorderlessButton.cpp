@@ -1,7 +1,9 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Tokens/AppPadding.h"
 
+#include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
+#include "LumoraCoreUI/Tokens/AppRadius.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
@@ -61,6 +63,13 @@ void BorderlessButton::paintEvent(QPaintEvent *)
     painter.setPen(tint);
     painter.setFont(font());
     painter.drawText(content, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text());
+    painter.setOpacity(1);
+    // No frame to mark: the keyboard's focus is the application's ring around the label.
+    if (FocusRing::isShown(*this)) {
+        const Appearance appearance = PaletteAppearanceProvider::appearanceOf(palette());
+        FocusRing::paint(painter, QRectF(rect()), AppRadius::radius4, palette().color(QPalette::Window), tint,
+                         appearance);
+    }
 }
 
 } // namespace Lumora

@@ -8,12 +8,16 @@
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Clipboard/ClipboardWriting.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace Lumora {
 
@@ -39,6 +43,18 @@ public:
             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
             .marginsRemoved(textMargins())
             .adjusted(2, 0, -2, 0);
+    }
+
+    // As wide as the whole path, so that where there is room it shows uncut; narrower, it is
+    // cut in the middle.
+    QSize sizeHint() const override
+    {
+        QSize hint = QLineEdit::sizeHint();
+        const int chrome = width() - textArea().width();
+        // Rounded up: eliding measures the text in fractions of a pixel.
+        const int advance = qCeil(QFontMetricsF(font()).horizontalAdvance(text()));
+        hint.setWidth(std::max(hint.width(), chrome + advance));
+        return hint;
     }
 
     QString shownText() const

@@ -20,12 +20,20 @@ class SheetHost {
 public:
     SheetHost() = delete;
 
+    // Narrower than this, a sheet's wrapped text turns into a column of a few words a line.
+    static constexpr int readingWidth = 420;
+
     // Reparents the dialog to the window of `asking` (none: a free-standing sheet) and sets
     // its flags and modality. Called from the sheet's constructor, before its content.
     static void configure(QDialog *dialog, QWidget *asking, SheetModality modality = SheetModality::window);
-    // Sizes the sheet from its content, no larger than its window, and opens it: with open(),
-    // or shown for an application-modal one (which open() would make window-modal).
+    // Sizes the sheet to its content and opens it: with open(), or shown for an
+    // application-modal one (which open() would make window-modal). From then on it follows its
+    // content as that changes, unless it gave itself a size before.
     static void present(QDialog *dialog);
+    // Gives the sheet the size its content asks for, within its window and its screen: its
+    // content's preferred width (at least the reading width), the height its text needs at that
+    // width, and room for what its scroll areas hold.
+    static void fit(QDialog *dialog);
     // The top-level window a sheet asked for by `asking` goes over.
     static QWidget *windowOf(QWidget *asking);
 };

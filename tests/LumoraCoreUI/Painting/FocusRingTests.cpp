@@ -1,6 +1,8 @@
+#include "LumoraCoreUI/Painting/ApplicationStyle.h"
 #include "LumoraCoreUI/Painting/FocusRing.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
 #include "LumoraCoreUI/Widgets/Buttons/BorderedProminentButton.h"
+#include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Sidebar/ClickableOutlineView.h"
 #include "LumoraCoreUI/Widgets/Sidebar/SidebarListModel.h"
@@ -119,6 +121,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  scene.window.layout()->addWidget(link);
                                  scene.window.show();
                                  return std::pair<QWidget *, QRect>{link, link->rect()};
+                             }});
+            cases.push_back(
+                {dark ? "BorderlessButtonDark" : "BorderlessButtonLight", appearance, [](FocusScene &scene) {
+                     auto *button = new BorderlessButton(QStringLiteral("Advanced settings"), &scene.window);
+                     scene.window.layout()->addWidget(button);
+                     scene.window.show();
+                     return std::pair<QWidget *, QRect>{button, button->rect()};
+                 }});
+            cases.push_back({dark ? "FlatButtonDark" : "FlatButtonLight", appearance, [](FocusScene &scene) {
+                                 // Drawn by the application's style, as in the application.
+                                 auto *style = new ApplicationStyle(nullptr);
+                                 style->setParent(&scene.window);
+                                 auto *button = new QPushButton(QStringLiteral("/home/me/Lumora"), &scene.window);
+                                 button->setStyle(style);
+                                 button->setFlat(true);
+                                 scene.window.layout()->addWidget(button);
+                                 scene.window.show();
+                                 return std::pair<QWidget *, QRect>{button, button->rect()};
                              }});
             cases.push_back({dark ? "SidebarRowDark" : "SidebarRowLight", appearance,
                              [](FocusScene &scene) { return sidebar(scene, false); }});

@@ -92,7 +92,7 @@ QWidget *sendSheet(WidgetDemoServices &services, SheetState state)
         w.services.logUploadStatuses->send(4, 50);
     Platform::VirtualClock::drainEvents();
     QWidget *alert = section->errorAlert()->alert();
-    QWidget *picture = galleryStill(*sheet, QSize(480, 220), alert);
+    QWidget *picture = sheetStill(*sheet, alert);
     if (state == SheetState::starting)
         gate.resolve();
     Platform::VirtualClock::drainEvents();
@@ -133,7 +133,7 @@ void addAdvancedPaneEntries(GalleryRegistry &registry)
         {"failed", SheetState::failed},
     };
     for (const auto &[state, sheetState] : sheetStates) {
-        registry.add({QStringLiteral("send-debug-folder"), QString::fromLatin1(state), QSize(480, 220),
+        registry.add({QStringLiteral("send-debug-folder"), QString::fromLatin1(state), QSize(),
                       [sheetState](WidgetDemoServices &services) { return sendSheet(services, sheetState); }});
     }
     registry.add({QStringLiteral("data-management-preferences"), QStringLiteral("index"), page,

@@ -17,7 +17,9 @@
 #include "support/UsersTreeValues.h"
 #include "support/WidgetDemoServices.h"
 #include "tools/Gallery/GalleryRegistry.h"
+#include "tools/Gallery/GalleryStill.h"
 
+#include <QDialog>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -156,6 +158,17 @@ void addErrorsGalleryEntry(GalleryRegistry &registry, const char *screen, const 
                   }});
 }
 
+// A sheet over the main window at its default size, as the sheet host opens it.
+void addErrorsGallerySheet(GalleryRegistry &registry, const char *screen, const char *state,
+                           std::function<QDialog *(ErrorsGalleryScene &)> make)
+{
+    registry.add({QString::fromLatin1(screen), QString::fromLatin1(state), QSize(), [make](WidgetDemoServices &demo) {
+                      ErrorsGalleryScene scene(demo);
+                      scene.resize(900, 600);
+                      return sheetStill(*make(scene));
+                  }});
+}
+
 void refreshPage(ErrorsGalleryScene &scene, bool refused)
 {
     if (refused)
@@ -201,14 +214,13 @@ void addErrorsPageEntries(GalleryRegistry &registry)
     addErrorsGalleryEntry(registry, "errors", "refresh-running", page, [](auto &scene) { refreshPage(scene, false); });
     addErrorsGalleryEntry(registry, "errors", "refresh-failed", page, [](auto &scene) { refreshPage(scene, true); });
 
-    const QSize sheet(520, 560);
     struct LocatedSheet {
         const char *screen;
-        std::function<QWidget *(ErrorsGalleryScene &, qint64 synchroDbId)> make;
+        std::function<QDialog *(ErrorsGalleryScene &, qint64 synchroDbId)> make;
     };
     const LocatedSheet located[] = {
         {"local-access-error-sheet",
-         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QWidget * {
+         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QDialog * {
              return new Lumora::LocalAccessErrorSheet(scene.manager(),
                                                       errorsGalleryError(K::localAccess, 2,
                                                                          QStringLiteral("Projects/Plans/site.pdf"),
@@ -216,7 +228,7 @@ void addErrorsPageEntries(GalleryRegistry &registry)
                                                       scene.sheetServices(), &scene);
          }},
         {"invalid-sync-dir-access-reasons-sheet",
-         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QWidget * {
+         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QDialog * {
              return new Lumora::InvalidSyncDirAccessReasonsSheet(
                  scene.manager(),
                  errorsGalleryError(K::invalidSyncDirAccess, 3, QStringLiteral("Projects"), Lumora::NodeType::directory,
@@ -224,7 +236,7 @@ void addErrorsPageEntries(GalleryRegistry &registry)
                  scene.sheetServices(), &scene);
          }},
         {"system-sync-dir-access-reasons-sheet",
-         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QWidget * {
+         [](ErrorsGalleryScene &scene, qint64 synchroDbId) -> QDialog * {
              return new Lumora::SystemSyncDirAccessReasonsSheet(
                  scene.manager(),
                  errorsGalleryError(K::systemSyncDirAccess, 4, QString(), Lumora::NodeType::directory, synchroDbId),
@@ -232,26 +244,24 @@ void addErrorsPageEntries(GalleryRegistry &registry)
          }},
     };
     for (const LocatedSheet &entry : located) {
-        addErrorsGalleryEntry(registry, entry.screen, "location", sheet,
-                              [make = entry.make](auto &scene) { scene.embed(make(scene, 5)); });
-        addErrorsGalleryEntry(registry, entry.screen, "no-location", sheet,
-                              [make = entry.make](auto &scene) { scene.embed(make(scene, 9)); });
+        addErrorsGallerySheet(registry, entry.screen, "location",
+                              [make = entry.make](auto &scene) { return make(scene, 5); });
+        addErrorsGallerySheet(registry, entry.screen, "no-location",
+                              [make = entry.make](auto &scene) { return make(scene, 9); });
     }
-    const QSize small(520, 260);
-    addErrorsGalleryEntry(registry, "system-sync-dir-disk-missing-reasons-sheet", "idle", small, [](auto &scene) {
-        scene.embed(new Lumora::SystemSyncDirDiskMissingReasonsSheet(
+    addErrorsGallerySheet(registry, "system-sync-dir-disk-missing-reasons-sheet", "idle", [](auto &scene) {
+        return new Lumora::SystemSyncDirDiskMissingReasonsSheet(
             scene.manager(), errorsGalleryError(K::systemSyncDirDiskMissing, 7, QString()), scene.sheetServices(),
-            &scene));
+            &scene);
     });
-    addErrorsGalleryEntry(registry, "data-sync-dir-changed-reasons-sheet", "idle", sheet, [](auto &scene) {
-        scene.embed(new Lumora::DataSyncDirChangedReasonsSheet(scene.manager(), scene.sheetServices(), &scene));
+    addErrorsGallerySheet(registry, "data-sync-dir-changed-reasons-sheet", "idle", [](auto &scene) {
+        return new Lumora::DataSyncDirChangedReasonsSheet(scene.manager(), scene.sheetServices(), &scene);
     });
-    addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "idle", QSize(520, 320),
-                          [](auto &scene) {
-                              scene.embed(new Lumora::SystemUnableToStartVFSReasonSheet(
-                                  scene.manager(), errorsGalleryError(K::systemUnableToStartVFS, 1, QString()),
-                                  scene.sheetServices(), &scene));
-                          });
+    addErrorsGallerySheet(registry, "system-unable-to-start-vfs-reason-sheet", "idle", [](auto &scene) {
+        return new Lumora::SystemUnableToStartVFSReasonSheet(
+            scene.manager(), errorsGalleryError(K::systemUnableToStartVFS, 1, QString()), scene.sheetServices(),
+            &scene);
+    });
     addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "loading", QSize(520, 320),
                           [](auto &scene) { synchronizeOffline(scene, false); });
     addErrorsGalleryEntry(registry, "system-unable-to-start-vfs-reason-sheet", "failed", QSize(520, 320),

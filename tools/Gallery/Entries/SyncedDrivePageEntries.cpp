@@ -1,3 +1,5 @@
+#include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/BlacklistPreferencesView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
@@ -37,8 +39,10 @@ std::unique_ptr<SyncedDriveWorld> syncedDriveGalleryWorld(WidgetDemoServices &se
     return world;
 }
 
-// Family drive, with its main synchronisation when `synchronised`, and an advanced one.
-LumoraTest::FakeSynchroCache::Users syncedDriveGalleryTree(bool synchronised)
+// Family drive, with its main synchronisation (in `localPath`) when `synchronised`, and an
+// advanced one.
+LumoraTest::FakeSynchroCache::Users
+syncedDriveGalleryTree(bool synchronised, const QString &localPath = QStringLiteral("/home/ada/Lumora Family"))
 {
     Lumora::Drive drive = LumoraTest::makeDrive(kSyncedDriveGalleryDrive, 2, 1);
     drive.name = QStringLiteral("Family");
@@ -46,7 +50,7 @@ LumoraTest::FakeSynchroCache::Users syncedDriveGalleryTree(bool synchronised)
     Lumora::Synchro advanced = LumoraTest::makeSynchro(7, kSyncedDriveGalleryDrive);
     Lumora::Synchro main = LumoraTest::makeSynchro(kSyncedDriveGallerySynchro, kSyncedDriveGalleryDrive);
     main.targetNodeId.clear();
-    main.localPath = QStringLiteral("/home/ada/Lumora Family");
+    main.localPath = localPath;
     main.supportVfs = true;
     main.virtualFileMode = LMC::VirtualFileMode{2};
     drive =
@@ -57,12 +61,16 @@ LumoraTest::FakeSynchroCache::Users syncedDriveGalleryTree(bool synchronised)
     return users;
 }
 
-enum class SyncedDrivePageState { synchronised, converting, notSynchronised };
+enum class SyncedDrivePageState { synchronised, converting, notSynchronised, longPath };
 
 QWidget *syncedDrivePage(WidgetDemoServices &services, SyncedDrivePageState state, QSize size)
 {
     auto world = syncedDriveGalleryWorld(services, QStringList{QStringLiteral("photos")});
-    world->services.cache->store(syncedDriveGalleryTree(state != SyncedDrivePageState::notSynchronised));
+    world->services.cache->store(syncedDriveGalleryTree(
+        state != SyncedDrivePageState::notSynchronised,
+        state == SyncedDrivePageState::longPath
+            ? QStringLiteral("/home/ada/Documents/Clients/Harbour renovation/Drawings/Second floor/Lumora Family")
+            : QStringLiteral("/home/ada/Lumora Family")));
     if (state == SyncedDrivePageState::converting)
         world->services.conversions->set({kSyncedDriveGallerySynchro});
     const Lumora::UIDrive drive(kSyncedDriveGalleryDrive, 3040, QStringLiteral("Family"), false,
@@ -79,8 +87,9 @@ QWidget *removalConfirmationLoading(WidgetDemoServices &services)
     auto world = syncedDriveGalleryWorld(services, QStringList());
     world->services.engine->replyEmpty(Lumora::RequestNum::SYNC_DELETE);
     const Platform::OneShot<> gate = world->services.engine->holdNext(Lumora::RequestNum::SYNC_DELETE);
+    // Over the preferences window at its default size.
     QWidget window;
-    window.resize(600, 400);
+    window.resize(Lumora::PreferencesWindowController::defaultSize);
     window.show();
     auto *sheet =
         new Lumora::RemoveSynchroConfirmationView(world->services.container(), kSyncedDriveGallerySynchro, {}, &window);
@@ -88,7 +97,7 @@ QWidget *removalConfirmationLoading(WidgetDemoServices &services)
     Platform::VirtualClock::drainEvents();
     sheet->removeButton()->click();
     Platform::VirtualClock::drainEvents();
-    QWidget *picture = galleryStill(*sheet, QSize(420, 240));
+    QWidget *picture = sheetStill(*sheet);
     gate.resolve();
     Platform::VirtualClock::drainEvents();
     return picture;
@@ -118,7 +127,15 @@ void addSyncedDrivePageEntries(GalleryRegistry &registry)
             {QStringLiteral("synced-lumora"), QString::fromLatin1(state), page,
              [pageState, page](WidgetDemoServices &services) { return syncedDrivePage(services, pageState, page); }});
     }
-    registry.add({QStringLiteral("remove-synchro-confirmation"), QStringLiteral("loading"), QSize(420, 240),
+    // The page as the preferences window at its default size leaves it, beside the sidebar.
+    const QSize narrow(Lumora::PreferencesWindowController::defaultSize.width() -
+                           Lumora::PreferencesSplitViewController::sidebarWidth,
+                       Lumora::PreferencesWindowController::defaultSize.height());
+    registry.add(
+        {QStringLiteral("synced-lumora"), QStringLiteral("long-path"), narrow, [narrow](WidgetDemoServices &services) {
+             return syncedDrivePage(services, SyncedDrivePageState::longPath, narrow);
+         }});
+    registry.add({QStringLiteral("remove-synchro-confirmation"), QStringLiteral("loading"), QSize(),
                   [](WidgetDemoServices &services) { return removalConfirmationLoading(services); }});
     for (const bool loaded : {true, false}) {
         registry.add(

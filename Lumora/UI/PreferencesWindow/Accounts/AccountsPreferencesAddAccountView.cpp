@@ -27,6 +27,8 @@ AccountsPreferencesAddAccountView::AccountsPreferencesAddAccountView(const Accou
     auto *invitation = plainLabel(texts.noAccountConnected(), Font::Tokens::body(), this);
     invitation->setObjectName(QStringLiteral("noAccountConnected"));
     setForeground(invitation, ColorToken::textPrimary);
+    // In a narrow window the invitation takes two lines rather than pushing the button out.
+    invitation->setWordWrap(true);
     row->addWidget(invitation, 1, Qt::AlignVCenter);
     auto *connectButton = new QPushButton(texts.buttonConnectAccount(), this);
     connectButton->setObjectName(QStringLiteral("buttonConnectAccount"));

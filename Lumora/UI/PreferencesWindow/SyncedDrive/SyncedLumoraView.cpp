@@ -11,6 +11,7 @@
 #include "LumoraCoreUI/Tokens/DestructiveColor.h"
 #include "LumoraCoreUI/Tokens/FontTokens.h"
 #include "LumoraCoreUI/Widgets/Alerts/GenericErrorAlert.h"
+#include "LumoraCoreUI/Widgets/Buttons/ElidedButton.h"
 #include "LumoraCoreUI/Widgets/Forms/FormNavigationCell.h"
 #include "LumoraCoreUI/Widgets/Forms/FormSection.h"
 #include "LumoraCoreUI/Widgets/Forms/LabeledContent.h"
@@ -28,8 +29,6 @@ namespace Lumora {
 
 namespace {
 constexpr int kSyncedDriveRowSpacing = 8;
-// A long local path is cut in its middle rather than widening the page.
-constexpr int kSyncedDriveLocationWidth = 300;
 
 QHBoxLayout *syncedDriveRow(QWidget *row)
 {
@@ -122,7 +121,10 @@ QWidget *SyncedLumoraView::makeSynchronisedSections()
 
     auto *locations = new FormSection(body);
     locations->setObjectName(QStringLiteral("locationsSection"));
-    m_computerLocation = syncedDriveButton(QStringLiteral("computerLocation"), QString(), locations);
+    // A long local path is cut in its middle rather than widening the page.
+    m_computerLocation = new ElidedButton(Qt::ElideMiddle, locations);
+    m_computerLocation->setObjectName(QStringLiteral("computerLocation"));
+    m_computerLocation->setAutoDefault(false);
     m_computerLocation->setFlat(true);
     services.follow(m_computerLocation, QPalette::ButtonText, ColorToken::actionPrimary);
     connect(m_computerLocation, &QPushButton::clicked, m_viewModel, &SyncedLumoraViewModel::openLocalFolder);
@@ -230,11 +232,7 @@ void SyncedLumoraView::refresh()
 {
     rebuildIfNeeded();
     if (const auto &main = m_viewModel->mainSynchro()) {
-        const QString path = main->localPath.toLocalFile();
-        m_computerLocation->setText(
-            m_computerLocation->fontMetrics().elidedText(path, Qt::ElideMiddle, kSyncedDriveLocationWidth));
-        m_computerLocation->setToolTip(plainToolTip(path));
-        m_computerLocation->setAccessibleName(path);
+        m_computerLocation->setFullText(main->localPath.toLocalFile());
         const auto &blacklist = m_viewModel->blacklistNodes();
         m_exclusionSummary->setVisible(blacklist && !blacklist->isEmpty());
         m_manage->setEnabled(blacklist.has_value());

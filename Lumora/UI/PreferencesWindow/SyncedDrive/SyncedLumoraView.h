@@ -21,6 +21,7 @@ class SimpleResolvable;
 
 namespace Lumora {
 
+class ElidedButton;
 class FormNavigationCell;
 class GenericErrorAlert;
 class SheetSlot;
@@ -66,7 +67,7 @@ private:
     QWidget *m_body = nullptr;
     // Which state the body shows: none for not synchronised, else the main synchronisation's id.
     std::optional<std::optional<qint64>> m_builtFor;
-    QPointer<QPushButton> m_computerLocation;
+    QPointer<ElidedButton> m_computerLocation;
     QPointer<QLabel> m_exclusionSummary;
     QPointer<QPushButton> m_manage;
     QPointer<SynchroModePicker> m_picker;

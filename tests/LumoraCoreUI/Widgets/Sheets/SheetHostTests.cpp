@@ -98,6 +98,36 @@ TEST(SheetHostTest, ContentLargerThanTheWindowIsSizedWithinIt)
     TestSupport::drainEvents();
 }
 
+TEST(SheetHostTest, ASheetTakesItsTextsHeightAtItsWidthAndFollowsItsContent)
+{
+    HostWindow host;
+    QDialog *sheet = makeSheet(host.page, QStringLiteral("sheet"));
+    // Held narrower than its hint, the text takes more lines than the hint counts.
+    sheet->setFixedWidth(SheetHost::readingWidth);
+    auto *text =
+        new QLabel(QStringLiteral("A sentence long enough to be wrapped over several lines. ").repeated(8), sheet);
+    text->setWordWrap(true);
+    sheet->layout()->addWidget(text);
+    auto *later = new QLabel(QStringLiteral("Shown later"), sheet);
+    later->setMinimumHeight(80);
+    later->hide();
+    sheet->layout()->addWidget(later);
+    SheetHost::present(sheet);
+    TestSupport::drainEvents();
+    const int opened = sheet->height();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+
+    later->show();
+    TestSupport::drainEvents();
+    EXPECT_GE(sheet->height(), opened + later->minimumHeight());
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    later->hide();
+    TestSupport::drainEvents();
+    EXPECT_EQ(sheet->height(), opened);
+    sheet->reject();
+    TestSupport::drainEvents();
+}
+
 TEST(SheetHostTest, ASheetGoesQuietlyWithTheWidgetThatAskedForIt)
 {
     HostWindow host;

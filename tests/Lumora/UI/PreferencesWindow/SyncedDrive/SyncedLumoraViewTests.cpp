@@ -1,3 +1,5 @@
+#include "Lumora/UI/PreferencesWindow/PreferencesSplitViewController.h"
+#include "Lumora/UI/PreferencesWindow/PreferencesWindowController.h"
 #include "Lumora/UI/PreferencesWindow/Shared/Synchro/RemoveSynchroConfirmationView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraView.h"
 #include "Lumora/UI/PreferencesWindow/SyncedDrive/SyncedLumoraViewModel.h"
@@ -20,6 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+
+#include <memory>
 
 using namespace Lumora;
 
@@ -366,4 +371,44 @@ TEST(SyncedLumoraViewTest, TabReachesEveryControl)
             EXPECT_TRUE(reached.contains(picker->radioButton(UISynchroMode::storeOnline)->objectName()));
         }
     }
+}
+
+TEST(SyncedLumoraViewTest, ALongPathIsCutInItsMiddleAndNothingPassesTheRightEdgeAtTheWindowsDefaultWidth)
+{
+    const auto world = [](const QString &path) {
+        Synchro main = drivePageSynchro(6, true);
+        main.localPath = path;
+        // Some folders excluded: the summary shows beside Manage.
+        return std::make_unique<DrivePageWorld>(drivePageTree({main}), QStringList{QStringLiteral("photos")});
+    };
+    const QString path = QStringLiteral("/home/me/Documents/Clients/Harbour renovation/Drawings/Second floor/Lumora");
+    const std::unique_ptr<DrivePageWorld> shortPath = world(QStringLiteral("/home/me/Lumora"));
+    const std::unique_ptr<DrivePageWorld> w = world(path);
+    // The page needs no more room for a long path than for a short one.
+    EXPECT_EQ(w->find("form")->minimumSizeHint().width(), shortPath->find("form")->minimumSizeHint().width());
+
+    QWidget *window = w->pageWindow.window();
+    window->resize(PreferencesWindowController::defaultSize.width() - PreferencesSplitViewController::sidebarWidth,
+                   PreferencesWindowController::defaultSize.height());
+    TestSupport::drainEvents();
+    auto *location = w->find<QPushButton>("computerLocation");
+    EXPECT_TRUE(location->text().contains(QChar(0x2026))) << location->text().toStdString();
+    EXPECT_TRUE(location->text().startsWith(QStringLiteral("/home/")));
+    EXPECT_TRUE(location->text().endsWith(QStringLiteral("Lumora")));
+    EXPECT_TRUE(location->toolTip().contains(path));
+    EXPECT_EQ(location->accessibleName(), path);
+    ASSERT_TRUE(w->isShown("onboardingExclusionSummarySome"));
+    const QWidget *viewport = w->find<QScrollArea>("formScrollArea")->viewport();
+    const int rightEdge = viewport->mapTo(window, QPoint(viewport->width(), 0)).x();
+    for (const char *name : {"computerLocation", "buttonManage", "locationsSection", "modeSection", "removalSection"}) {
+        SCOPED_TRACE(name);
+        const QWidget *widget = w->find(name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_LE(widget->mapTo(window, QPoint(widget->width(), 0)).x(), rightEdge);
+    }
+
+    // With room, the whole path shows.
+    window->resize(1200, 600);
+    TestSupport::drainEvents();
+    EXPECT_EQ(location->text(), path);
 }
