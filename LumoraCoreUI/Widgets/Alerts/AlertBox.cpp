@@ -7,6 +7,7 @@
 #include "LumoraResources/Assets/LumoraResources.h"
 #include "LumoraResources/Assets/SystemSymbols.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -122,6 +123,9 @@ void AlertBox::changeEvent(QEvent *event)
 
 void AlertBox::showEvent(QShowEvent *event)
 {
+    // Standard buttons (OK, Close) are the box's own: they take the row's height too.
+    for (QAbstractButton *button : buttons())
+        button->setFixedHeight(AppControlSize::buttonHeight);
     keepMinimumWidth();
     QMessageBox::showEvent(event);
     keepTitleOnOneLine();

@@ -43,9 +43,9 @@ TEST(LocalizableTable, HoldsEveryKeyOnceWithItsForm)
             break;
         }
     }
-    EXPECT_EQ(Lumora::localizableTable.size(), 569u);
-    EXPECT_EQ(keys.size(), 569);
-    EXPECT_EQ(texts, 520);
+    EXPECT_EQ(Lumora::localizableTable.size(), 571u);
+    EXPECT_EQ(keys.size(), 571);
+    EXPECT_EQ(texts, 522);
     EXPECT_EQ(functionsByArity, (std::map<int, int>{{1, 39}, {2, 7}, {3, 1}}));
     EXPECT_EQ(integers, 2);
 }

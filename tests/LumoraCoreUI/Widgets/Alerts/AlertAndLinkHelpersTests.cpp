@@ -184,3 +184,20 @@ TEST(AlertBoxTest, LooksLikeTheApplicationWhateverTheStyle)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+TEST(AlertBoxTest, AStandardButtonTakesTheHeightOfTheActionsBesideIt)
+{
+    QWidget host;
+    host.resize(600, 400);
+    host.show();
+    auto *alert = new AlertBox(AlertBox::Tone::warning, QStringLiteral("Title"), QString(), &host);
+    QPushButton *action = alert->addAction(QStringLiteral("Main"), AlertBox::Role::main);
+    alert->setStandardButtons(alert->standardButtons() | QMessageBox::Ok);
+    alert->present();
+    QCoreApplication::processEvents();
+    QAbstractButton *ok = alert->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->height(), action->height());
+    alert->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
