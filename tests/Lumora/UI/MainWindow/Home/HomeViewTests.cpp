@@ -4,7 +4,9 @@
 #include "Lumora/UI/MainWindow/Home/HomeView.h"
 #include "Lumora/UI/MainWindow/Home/SynchroStatusView.h"
 #include "Lumora/UI/MainWindow/Home/WebFolder.h"
+#include "Lumora/UI/MainWindow/MainView/MainViewController.h"
 #include "Lumora/UI/MainWindow/MainView/MainViewModel.h"
+#include "Lumora/UI/MainWindow/Panes/MainPanes.h"
 #include "Lumora/UI/MainWindow/Shared/Errors/SynchroErrorsInformationBlockView.h"
 #include "LumoraCore/ServerBridge/Jobs/DTOs/UtilityGetAppStateQuery.h"
 #include "LumoraCoreUI/Tokens/ColorToken.h"
@@ -15,11 +17,13 @@
 #include "LumoraCoreUI/Widgets/Buttons/BorderlessButton.h"
 #include "LumoraCoreUI/Widgets/Buttons/ExternalLinkButton.h"
 #include "LumoraCoreUI/Widgets/Content/UserAndDriveView.h"
+#include "LumoraCoreUI/Widgets/Navigation/TitledViewController.h"
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 #include "LumoraResources/Symbols/LocalizedTextLookup.h"
 #include "support/AppearancePalette.h"
 #include "support/FakeNetworkPathSource.h"
 #include "support/MainContentServices.h"
+#include "support/PageWindow.h"
 #include "support/TestSupport.h"
 #include "support/UsersTreeValues.h"
 
@@ -31,6 +35,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 
 using namespace Lumora;
 
@@ -447,6 +452,51 @@ TEST(HomeView, TheCardsShareTheRowTwoThirdsToOneThird)
         EXPECT_LE(home.statusCard()->width(), (row - HomeView::kCardsGap) * 2 / 3);
         EXPECT_LE(home.shortcuts()->width(), (row - HomeView::kCardsGap) / 3);
         EXPECT_NEAR(double(home.statusCard()->width()) / home.shortcuts()->width(), 2.0, 0.05);
+    }
+}
+
+// At the main window's minimum size, with the sidebar at either end of its range and both notices
+// shown, every link's title is shown whole across the home page's scrolling area.
+TEST(HomeView, TheLinksKeepTheirWholeTitlesAtTheWindowsMinimumSize)
+{
+    HomeWorld world;
+    world.services.cache->store(homeTree());
+    MainViewModel model(world.services.container(), nullptr);
+    TestSupport::drainEvents();
+    world.services.engine->replyEmpty(RequestNum::UTILITY_ACTIVATELOADINFO);
+    world.services.engine->reply(RequestNum::UTILITY_GET_APPSTATE, UtilityGetAppStateResponse{QStringLiteral("1")});
+    world.services.observers.state->publish(UISynchroState(2, UISynchroStatus::running, 5, true));
+    const MainPaneServices paneServices(world.services.container());
+    const MainViewDetail detail = MainViewDetail::home();
+    TestSupport::PageWindow window;
+    TitledViewController *pane = window.place(makeMainPane({.container = world.services.container(),
+                                                            .services = paneServices,
+                                                            .currentSynchro = model,
+                                                            .welcome = model,
+                                                            .detail = detail,
+                                                            .blockingError = std::nullopt}));
+    auto *scroll = qobject_cast<QScrollArea *>(pane->contentView());
+    ASSERT_NE(scroll, nullptr);
+    auto *home = qobject_cast<HomeView *>(scroll->widget());
+    ASSERT_NE(home, nullptr);
+    window.show();
+    for (const int sidebar : {MainViewController::sidebarMinimumWidth, MainViewController::sidebarMaximumWidth}) {
+        SCOPED_TRACE(sidebar);
+        // The page's share of the 800 x 550 window, under the toolbar.
+        window.window()->resize(800 - sidebar, 550 - 40);
+        TestSupport::drainEvents();
+        ASSERT_EQ(window.window()->width(), 800 - sidebar) << "the page did not hold the window wider";
+        ASSERT_TRUE(home->welcomeBlock() && home->errorsBlock());
+        const QList<ExternalLinkButton *> links = home->findChildren<ExternalLinkButton *>();
+        ASSERT_EQ(links.size(), 4);
+        for (const ExternalLinkButton *link : links) {
+            SCOPED_TRACE(link->text().toStdString());
+            const QLabel *title = link->titleLabel();
+            EXPECT_GE(title->width(), title->sizeHint().width());
+            const int left = title->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + title->width(), scroll->viewport()->width());
+        }
     }
 }
 
