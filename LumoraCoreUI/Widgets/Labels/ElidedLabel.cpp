@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QtMath>
 
 namespace Lumora {
 
@@ -13,6 +14,12 @@ QFont emphasisedFont(QFont font)
 {
     font.setBold(true);
     return font;
+}
+
+// Rounded up: a text whose advance rounds down would be cut in the very width it asked for.
+int textWidth(const QFont &font, const QString &text, const QWidget &on)
+{
+    return qCeil(QFontMetricsF(font, &on).horizontalAdvance(text));
 }
 
 } // namespace
@@ -33,17 +40,22 @@ void ElidedLabel::setFullText(const QString &text, const QString &emphasised)
 {
     m_full = text;
     m_emphasised = text.contains(emphasised) ? emphasised : QString();
-    setAccessibleName(text);
+    elide();
+}
+
+void ElidedLabel::setWholeText(const QString &whole)
+{
+    m_whole = whole;
     elide();
 }
 
 QSize ElidedLabel::sizeHint() const
 {
     const qsizetype at = m_emphasised.isEmpty() ? -1 : m_full.indexOf(m_emphasised);
-    const int width = at < 0 ? fontMetrics().horizontalAdvance(m_full)
-                             : fontMetrics().horizontalAdvance(m_full.left(at)) +
-                                   QFontMetrics(emphasisedFont(font())).horizontalAdvance(m_emphasised) +
-                                   fontMetrics().horizontalAdvance(m_full.mid(at + m_emphasised.size()));
+    const int width = at < 0 ? textWidth(font(), m_full, *this)
+                             : textWidth(font(), m_full.left(at), *this) +
+                                   textWidth(emphasisedFont(font()), m_emphasised, *this) +
+                                   textWidth(font(), m_full.mid(at + m_emphasised.size()), *this);
     const QMargins margins = contentsMargins();
     return {width + margins.left() + margins.right() + 2 * margin(),
             fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin()};
@@ -69,6 +81,7 @@ void ElidedLabel::changeEvent(QEvent *event)
 
 void ElidedLabel::elide()
 {
+    const bool wasElided = m_elided;
     const int room = std::max(0, contentsRect().width() - 2 * margin());
     const qsizetype at = m_emphasised.isEmpty() ? -1 : m_full.indexOf(m_emphasised);
     if (at < 0) {
@@ -80,7 +93,7 @@ void ElidedLabel::elide()
         // The words around the piece keep their room; the piece takes what is left.
         const QString before = m_full.left(at);
         const QString after = m_full.mid(at + m_emphasised.size());
-        const int around = fontMetrics().horizontalAdvance(before) + fontMetrics().horizontalAdvance(after);
+        const int around = textWidth(font(), before, *this) + textWidth(font(), after, *this);
         const QString piece =
             QFontMetrics(emphasisedFont(font())).elidedText(m_emphasised, m_mode, std::max(0, room - around));
         m_elided = piece != m_emphasised;
@@ -88,7 +101,11 @@ void ElidedLabel::elide()
         setText(before.toHtmlEscaped() + QStringLiteral("<b>") + piece.toHtmlEscaped() + QStringLiteral("</b>") +
                 after.toHtmlEscaped());
     }
-    setToolTip(plainToolTip(m_full));
+    const QString &whole = m_whole.isEmpty() ? m_full : m_whole;
+    setToolTip(plainToolTip(whole));
+    setAccessibleName(m_elided ? whole : m_full);
+    if (m_elided != wasElided)
+        Q_EMIT elidedChanged(m_elided);
 }
 
 } // namespace Lumora

@@ -54,3 +54,31 @@ TEST(ElidedLabelTest, CutsWithAnEllipsisWithinItsRoomAndKeepsTheWholeTextAtHand)
         EXPECT_EQ(label.toolTip(), sentence);
     }
 }
+
+// Given exactly the width it asks for, whatever fraction of a pixel its text's advance carries,
+// the text shows whole; a pixel less cuts it. A whole text given apart from the shown one (a path
+// for a shown name) is the tooltip, and the accessible name once the text is cut.
+TEST(ElidedLabelTest, ShowsWholeInTheWidthItAsksForAndGivesItsWholeTextWhenCut)
+{
+    const char *const texts[] = {"Holidays", "archive.zip", "Makefile", "Work in progress", "2026 Studio archive.pdf"};
+    for (const char *text : texts) {
+        for (const bool emphasised : {false, true}) {
+            SCOPED_TRACE(std::string(text) + (emphasised ? " emphasised" : ""));
+            const QString name = QString::fromUtf8(text);
+            const QString path = QStringLiteral("Pictures/") + name;
+            ElidedLabel label(Qt::ElideMiddle, nullptr);
+            label.setFullText(name, emphasised ? name.left(4) : QString());
+            label.setWholeText(path);
+            label.show();
+            label.resize(label.sizeHint());
+            EXPECT_FALSE(label.isElided()) << shownText(label).toStdString();
+            EXPECT_EQ(label.toolTip(), path);
+            EXPECT_EQ(label.accessibleName(), name);
+
+            label.resize(label.sizeHint().width() - 1, label.sizeHint().height());
+            EXPECT_TRUE(label.isElided());
+            EXPECT_EQ(label.toolTip(), path);
+            EXPECT_EQ(label.accessibleName(), path);
+        }
+    }
+}

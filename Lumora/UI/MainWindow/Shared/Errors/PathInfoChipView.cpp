@@ -35,9 +35,12 @@ PathInfoChipView::PathInfoChipView(ErrorCellView::PathInfo pathInfo, QWidget *pa
     m_icon->setObjectName(QStringLiteral("icon"));
     m_icon->setFixedSize(kChipIconSide, kChipIconSide);
     m_name->setObjectName(QStringLiteral("name"));
+    // The whole path is the tooltip wherever the pointer rests, and what a screen reader says
+    // once the name is cut.
+    connect(m_name, &ElidedLabel::elidedChanged, this,
+            [this](bool elided) { setAccessibleName(elided ? m_pathInfo.path : m_pathInfo.name()); });
     m_name->setFullText(m_pathInfo.name());
-    // The chip's tooltip is the whole path, the name's included.
-    m_name->setToolTip(plainToolTip(m_pathInfo.path));
+    m_name->setWholeText(m_pathInfo.path);
     setToolTip(plainToolTip(m_pathInfo.path));
     setForeground(m_name, ColorToken::textPrimary);
 

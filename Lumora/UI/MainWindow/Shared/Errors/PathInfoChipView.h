@@ -11,7 +11,7 @@ class FileTypeView;
 
 // The affected item of an error on a small rounded chip in the window's background colour: the
 // folder icon for a directory or the file type's icon, then the item's name on one line, cut in
-// the middle when it does not fit.
+// the middle only when the row has no room for it.
 class PathInfoChipView : public QWidget {
     Q_OBJECT
 

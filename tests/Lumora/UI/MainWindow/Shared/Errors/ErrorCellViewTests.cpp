@@ -10,6 +10,7 @@
 #include "LumoraCoreUI/Widgets/Buttons/LoadingButton.h"
 #include "LumoraCoreUI/Widgets/Images/FileTypeView.h"
 #include "LumoraCoreUI/Widgets/Labels/CopyablePathView.h"
+#include "LumoraCoreUI/Widgets/Labels/ElidedLabel.h"
 #include "LumoraResources/Symbols/LumoraLocalizable.h"
 #include "Platform/Async/OneShot.h"
 #include "support/TestSupport.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -129,6 +131,47 @@ TEST(ErrorCellView, ChipIconFollowsTheNodeType)
     EXPECT_EQ(folder.nameLabel()->text(), QStringLiteral("photos.zip"));
     const PathInfoChipView bare(ErrorCellView::PathInfo{QStringLiteral("A/Makefile"), NodeType::file}, nullptr);
     EXPECT_EQ(iconName(bare), FileTypeRepresentation::fromFilenameExtension(QString()).icon().name());
+}
+
+// The chip shows the item's name whole wherever the row has room for it; only a name wider than
+// the row is cut, and then the whole path is its tooltip and its accessible name.
+TEST(ErrorCellView, TheChipTakesTheRoomItHasBeforeCuttingItsName)
+{
+    struct Case {
+        const char *path;
+        NodeType type;
+        int cellWidth;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"Pictures/Holidays", NodeType::directory, 400, false},
+        {"Pictures/archive.zip", NodeType::directory, 400, false},
+        {"Budget/Makefile", NodeType::file, 400, false},
+        {"Budget/A rather long report name that still fits on a wide row.pdf", NodeType::file, 700, false},
+        {"Budget/A very long file name that cannot fit on the chip at all, however wide.pdf", NodeType::file, 260,
+         true},
+    };
+    LumoraTest::ErrorCellWorld world;
+    for (const Case &testCase : cases) {
+        SCOPED_TRACE(testCase.path);
+        const QString path = QString::fromUtf8(testCase.path);
+        ErrorCellView cell(QStringLiteral("File name too long"), QStringLiteral("Rename it."),
+                           ErrorCellView::PathInfo{path, testCase.type}, std::nullopt, world.services.clock, nullptr);
+        cell.resize(testCase.cellWidth, cell.sizeHint().height());
+        cell.show();
+        TestSupport::drainEvents();
+        auto *chip = cell.findChild<PathInfoChipView *>(QStringLiteral("PathInfoChipView"));
+        ASSERT_TRUE(chip);
+        auto *name = qobject_cast<ElidedLabel *>(chip->nameLabel());
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->isElided(), testCase.cut) << name->text().toStdString();
+        EXPECT_EQ(name->width() >= name->sizeHint().width(), !testCase.cut);
+        EXPECT_LE(chip->geometry().right(), cell.width() - 1);
+        // The tooltip is the path wherever the pointer rests on the chip.
+        EXPECT_EQ(chip->toolTip(), path);
+        EXPECT_EQ(name->toolTip(), path);
+        EXPECT_EQ(chip->accessibleName(), testCase.cut ? path : QFileInfo(path).fileName());
+    }
 }
 
 TEST(ErrorCellView, PressesWhileTheActionRunsAreIgnored)
