@@ -12,7 +12,7 @@ namespace Lumora {
 
 LabelContainerView::LabelContainerView(const QString &title, const QString &description, QWidget *parent)
     : QWidget(parent), m_title(plainLabel(title, Font::Tokens::body(), this)),
-      m_description(plainLabel(description, Font::Tokens::callout(), this))
+      m_description(plainLabel(description, Font::Tokens::subheadline(), this))
 {
     setObjectName(QStringLiteral("LabelContainerView"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -94,13 +94,16 @@ TEST(LabeledContentTest, TheTitleLeadsAndTheContentEndsAtTheTrailingEdge)
     EXPECT_LE(row->titleLabel()->geometry().right(), content->geometry().left());
 }
 
-// A label container (and so a toggle) and a form cell put their second line at one size and
-// one gap under their title, however tall they are made.
-TEST(LabelContainerViewTest, OneSecondarySizeAndOneGapAcrossTheContainers)
+// A label container (and so a toggle) and a form cell put their second line at one gap under
+// their title, however tall they are made, each in its own secondary font: the container's in
+// subheadline, the navigation cell's in callout.
+TEST(LabelContainerViewTest, OneGapAcrossTheContainersAndEachItsSecondaryFont)
 {
     LabelContainerView container(QStringLiteral("Title"), QStringLiteral("Description"), nullptr);
     FormNavigationCell cell(QStringLiteral("Title"), QStringLiteral("Description"), nullptr, nullptr);
-    for (QWidget *view : {static_cast<QWidget *>(&container), static_cast<QWidget *>(&cell)}) {
+    const std::pair<QWidget *, QFont> views[] = {{&container, Font::Tokens::subheadline()},
+                                                 {&cell, Font::Tokens::callout()}};
+    for (const auto &[view, font] : views) {
         // Taller than they need, as a toggle's row makes them: the texts still keep together.
         view->resize(300, view->sizeHint().height() + 40);
         view->show();
@@ -108,7 +111,7 @@ TEST(LabelContainerViewTest, OneSecondarySizeAndOneGapAcrossTheContainers)
         const auto *description = view->findChild<QLabel *>(QStringLiteral("description"));
         ASSERT_TRUE(title && description);
         EXPECT_EQ(description->y() - (title->y() + title->height()), AppPadding::titleToSubtitle);
-        EXPECT_EQ(description->font(), Font::Tokens::callout());
+        EXPECT_EQ(description->font(), font);
     }
 }
 
