@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QCoreApplication>
-#include <QImage>
 #include <QPixmap>
 
 #include <algorithm>
@@ -41,7 +40,6 @@ public:
 private:
     // Costs count kibibytes, so that QCache's int costs hold any budget.
     static qsizetype kibibytes(qint64 bytes) { return std::max<qsizetype>(1, qsizetype((bytes + 1023) / 1024)); }
-    static qsizetype costOf(const QImage &image) { return kibibytes(image.sizeInBytes()); }
     static qsizetype costOf(const QPixmap &pixmap)
     {
         return kibibytes(qint64(pixmap.width()) * pixmap.height() * std::max(1, pixmap.depth() / 8));

@@ -7,11 +7,13 @@
 #include "LumoraResources/Assets/PaletteAppearanceProvider.h"
 
 #include <QAbstractScrollArea>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QTextDocument>
 #include <QWidget>
+#include <QtMath>
 
 namespace Lumora {
 
@@ -34,6 +36,11 @@ QString plainToolTip(const QString &text)
         return text;
     // Rich text that reads as the text: escaped, its spaces kept.
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+int textWidthRoundedUp(const QString &text, const QFont &font, const QWidget &on)
+{
+    return qCeil(QFontMetricsF(font, &on).horizontalAdvance(text));
 }
 
 void setForeground(QWidget *widget, ColorToken token)

@@ -22,6 +22,9 @@ QLabel *plainLabel(const QString &text, const QFont &font, QWidget *parent);
 // A tool tip (widget's or model's) that shows the text as it is: Qt takes a text that looks like
 // markup as rich text, so such a text is escaped.
 QString plainToolTip(const QString &text);
+// The text's width in the font on the widget's screen, rounded up: a text whose advance rounds
+// down would be cut (elided) in the very width it asked for.
+int textWidthRoundedUp(const QString &text, const QFont &font, const QWidget &on);
 // Draws the widget's text in a colour token, in the appearance of its palette now; disabled, it
 // keeps the palette's disabled text colour.
 void setForeground(QWidget *widget, ColorToken token);

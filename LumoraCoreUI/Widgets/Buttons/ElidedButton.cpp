@@ -3,9 +3,7 @@
 #include "LumoraCoreUI/Painting/ViewExtensions.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QStyleOptionButton>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -13,12 +11,6 @@ namespace Lumora {
 
 namespace {
 const QString kEllipsis(QChar(0x2026));
-
-// Rounded up: eliding measures the text in fractions of a pixel.
-int advanceOf(const QString &text, const QFont &font)
-{
-    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
-}
 } // namespace
 
 ElidedButton::ElidedButton(Qt::TextElideMode mode, QWidget *parent) : QPushButton(parent), m_mode(mode)
@@ -51,7 +43,7 @@ QSize ElidedButton::sizeFor(const QString &text) const
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text = text;
-    const QSize content(advanceOf(text, font()), fontMetrics().height());
+    const QSize content(textWidthRoundedUp(text, font(), *this), fontMetrics().height());
     return style()->sizeFromContents(QStyle::CT_PushButton, &option, content, this);
 }
 
@@ -71,7 +63,7 @@ void ElidedButton::changeEvent(QEvent *event)
 void ElidedButton::elide()
 {
     // The room for the text: the button less what the style puts around it.
-    const int around = sizeHint().width() - advanceOf(m_full, font());
+    const int around = sizeHint().width() - textWidthRoundedUp(m_full, font(), *this);
     setText(fontMetrics().elidedText(m_full, m_mode, std::max(0, width() - around)));
 }
 

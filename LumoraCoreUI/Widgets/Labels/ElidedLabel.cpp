@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QtMath>
 
 namespace Lumora {
 
@@ -14,12 +13,6 @@ QFont emphasisedFont(QFont font)
 {
     font.setBold(true);
     return font;
-}
-
-// Rounded up: a text whose advance rounds down would be cut in the very width it asked for.
-int textWidth(const QFont &font, const QString &text, const QWidget &on)
-{
-    return qCeil(QFontMetricsF(font, &on).horizontalAdvance(text));
 }
 
 } // namespace
@@ -52,10 +45,10 @@ void ElidedLabel::setWholeText(const QString &whole)
 QSize ElidedLabel::sizeHint() const
 {
     const qsizetype at = m_emphasised.isEmpty() ? -1 : m_full.indexOf(m_emphasised);
-    const int width = at < 0 ? textWidth(font(), m_full, *this)
-                             : textWidth(font(), m_full.left(at), *this) +
-                                   textWidth(emphasisedFont(font()), m_emphasised, *this) +
-                                   textWidth(font(), m_full.mid(at + m_emphasised.size()), *this);
+    const int width = at < 0 ? textWidthRoundedUp(m_full, font(), *this)
+                             : textWidthRoundedUp(m_full.left(at), font(), *this) +
+                                   textWidthRoundedUp(m_emphasised, emphasisedFont(font()), *this) +
+                                   textWidthRoundedUp(m_full.mid(at + m_emphasised.size()), font(), *this);
     const QMargins margins = contentsMargins();
     return {width + margins.left() + margins.right() + 2 * margin(),
             fontMetrics().height() + margins.top() + margins.bottom() + 2 * margin()};
@@ -93,7 +86,7 @@ void ElidedLabel::elide()
         // The words around the piece keep their room; the piece takes what is left.
         const QString before = m_full.left(at);
         const QString after = m_full.mid(at + m_emphasised.size());
-        const int around = textWidth(font(), before, *this) + textWidth(font(), after, *this);
+        const int around = textWidthRoundedUp(before, font(), *this) + textWidthRoundedUp(after, font(), *this);
         const QString piece =
             QFontMetrics(emphasisedFont(font())).elidedText(m_emphasised, m_mode, std::max(0, room - around));
         m_elided = piece != m_emphasised;

@@ -290,3 +290,30 @@ TEST(AdvancedPreferencesNetworkViewTest, ARefusedSaveShowsTheStoredTypeWhenItWas
     EXPECT_FALSE(w.find<QWidget>("AdvancedPreferencesNetworkDetailView")->isVisible());
     EXPECT_NE(w.page.findChild<AlertBox *>(QStringLiteral("proxySaveErrorAlert")), nullptr);
 }
+
+TEST(AdvancedPreferencesNetworkViewTest, ASecondPressWaitsForTheFirstAndThePageMayGoBeforeTheAnswer)
+{
+    LumoraTest::PreferencesPageWorld world;
+    world.storeSettings(
+        [](UIParametersInfo &info) { info.proxyConfiguration = networkManual(UIProxyAuthType::noAuth()); });
+    auto page = std::make_unique<AdvancedPreferencesNetworkView>(world.services.container(), world.repository, nullptr);
+    page->show();
+    TestSupport::drainEvents();
+    auto *host = page->findChild<QLineEdit *>(QStringLiteral("proxyHost"));
+    host->selectAll();
+    QTest::keyClicks(host, QStringLiteral("other.test"));
+    world.services.settingsCache->holdUpdates = true;
+
+    auto *save = page->findChild<LoadingButton *>(QStringLiteral("buttonSave"));
+    save->click();
+    TestSupport::drainEvents();
+    save->click();
+    TestSupport::drainEvents();
+    ASSERT_EQ(world.services.settingsCache->heldUpdates.size(), 1u) << "one write while the first runs";
+
+    // The window shows another page; the engine answers afterwards.
+    page.reset();
+    world.services.settingsCache->heldUpdates.front().resolve();
+    TestSupport::drainEvents();
+    EXPECT_EQ(world.repository.parametersInfo().proxyConfiguration.hostName(), QStringLiteral("other.test"));
+}
