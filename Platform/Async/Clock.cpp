@@ -18,7 +18,8 @@ namespace {
 
 class SystemClock final : public Clock {
 public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    // In UTC: the local form re-reads the zone file on every call, and every reader converts.
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
     std::chrono::nanoseconds monotonicTime() const override
     {
         return std::chrono::steady_clock::now().time_since_epoch();

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -13,11 +14,15 @@ namespace Lumora {
 
 namespace {
 
-// Frames are stepped at the animation's own rate, but never more often than the screen redraws.
+// Steps follow the animation's own rate up to 30 a second. The animations are small and
+// decorative, and each step repaints the card beneath them: at 60 a second that was a quarter of
+// the process's time while a busy engine kept the status animation playing.
+constexpr double kMaxStepsPerSecond = 30.0;
+
 Platform::Duration frameInterval(const LottieAnimation *animation)
 {
-    const double rate = animation ? animation->frameRate() : 30.0;
-    return Platform::Duration(std::max<qint64>(16, std::llround(1000.0 / rate)));
+    const double rate = std::min(animation ? animation->frameRate() : kMaxStepsPerSecond, kMaxStepsPerSecond);
+    return Platform::Duration(std::llround(1000.0 / rate));
 }
 
 // Position on a back-and-forth path over [0, last]: positions past either end fold back.

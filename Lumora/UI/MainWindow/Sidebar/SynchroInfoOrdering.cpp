@@ -14,15 +14,17 @@ bool SynchroInfoOrdering::isMainSynchro(const UISynchro &synchro)
     return !synchro.targetNodeId || synchro.targetNodeId->isEmpty();
 }
 
-bool SynchroInfoOrdering::listsBefore(const UISynchroContext &lhs, const UISynchroContext &rhs)
+namespace {
+
+bool listsBefore(const QCollator &collator, const UISynchroContext &lhs, const UISynchroContext &rhs)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     const int byName = collator.compare(lhs.drive.name, rhs.drive.name);
     if (byName != 0)
         return byName < 0;
-    return isMainSynchro(lhs.synchro) && !isMainSynchro(rhs.synchro);
+    return SynchroInfoOrdering::isMainSynchro(lhs.synchro) && !SynchroInfoOrdering::isMainSynchro(rhs.synchro);
 }
+
+} // namespace
 
 UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContexts, Order order,
                                             const LumoraLocalizable &texts, QuorvantixDI::SimpleResolvable &container)
@@ -40,10 +42,14 @@ UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContex
         infos.push_back(
             {*context, UISynchroState::fromSynchro(*source.synchro, qint32(source.synchro->dbId), container)});
     }
-    if (order == Order::byDriveName)
-        std::stable_sort(infos.begin(), infos.end(), [](const UISynchroInfo &lhs, const UISynchroInfo &rhs) {
-            return listsBefore(lhs.context, rhs.context);
+    if (order == Order::byDriveName) {
+        // One collator for the whole sort: making one is far dearer than a comparison.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(infos.begin(), infos.end(), [&collator](const UISynchroInfo &lhs, const UISynchroInfo &rhs) {
+            return listsBefore(collator, lhs.context, rhs.context);
         });
+    }
     UISynchroInfos indexedInfos;
     for (UISynchroInfo &info : infos)
         indexedInfos.set(info.context.synchro.dbId, std::move(info));

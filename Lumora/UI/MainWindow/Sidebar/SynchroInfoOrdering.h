@@ -21,8 +21,6 @@ struct SynchroInfoOrdering {
 
     static UISynchroInfos indexed(const SynchroContexts &synchroContexts, Order order, const LumoraLocalizable &texts,
                                   QuorvantixDI::SimpleResolvable &container);
-    // Whether `lhs` lists before `rhs`.
-    static bool listsBefore(const UISynchroContext &lhs, const UISynchroContext &rhs);
     static bool isMainSynchro(const UISynchro &synchro);
 };
 

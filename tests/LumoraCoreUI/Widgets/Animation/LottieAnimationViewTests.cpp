@@ -96,6 +96,31 @@ TEST_F(LottieAnimationViewTest, TheFrameTimerRunsOnlyWhileTheViewIsVisible)
     EXPECT_EQ(clock->pendingTimers(), 0u);
 }
 
+TEST_F(LottieAnimationViewTest, ASixtyFrameAnimationStepsThirtyTimesASecondAndKeepsItsPace)
+{
+    LottieAnimationCache cache;
+    LottieAnimationView view(clock, nullptr);
+    view.resize(60, 60);
+    view.show();
+    view.setAnimation(animationFromBundle(QStringLiteral("cloud-sync-light"), LumoraResourcesBundle::bundle(), cache));
+    ASSERT_DOUBLE_EQ(view.animation()->frameRate(), 60.0);
+    view.setLoopMode(LottieLoopMode::loop);
+
+    view.play();
+    int steps = 0;
+    double shown = view.currentFrame();
+    for (int millisecond = 0; millisecond < 1000; ++millisecond) {
+        clock->advance(1ms);
+        if (view.currentFrame() != shown) {
+            ++steps;
+            shown = view.currentFrame();
+        }
+    }
+    // Every step repaints what lies beneath; the animation still covers a second of its frames.
+    EXPECT_EQ(steps, 30);
+    EXPECT_NEAR(view.currentFrame(), 60.0, 2.0);
+}
+
 TEST_F(LottieAnimationViewTest, ANewAnimationShowsItsFirstFrameAndStops)
 {
     LottieAnimationView view(clock, nullptr);
