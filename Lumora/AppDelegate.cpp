@@ -225,7 +225,10 @@ void AppDelegate::didFinishLaunching()
         return;
     startHelpers();
     observeAppPresentation();
+    // A window the launch asks for comes before the panel icon: it is what the person waits for,
+    // and the icon's host takes about as long to answer as the window takes to build.
     handleLaunchArguments();
+    startTrayAndPresenters();
     // Without a panel to show the icon in, the window is the only way in.
     if (!m_steps.isTrayAvailable() && !m_mainWindow)
         openMainWindow();
@@ -267,6 +270,13 @@ void AppDelegate::startHelpers()
     if (m_sentryService)
         m_sentryService->initSentry();
 
+    m_dockIconManager = m_steps.makeDockIconManager(m_activationPolicy);
+    if (m_dockIconManager)
+        m_dockIconManager->observeWindows();
+}
+
+void AppDelegate::startTrayAndPresenters()
+{
     m_trayIconManager = m_steps.makeTrayIcon();
     if (m_trayIconManager) {
         connect(m_trayIconManager.get(), &TrayIconManager::bringWindowsToFrontRequested, this,
@@ -278,9 +288,6 @@ void AppDelegate::startHelpers()
                 [this] { requestTerminate(TerminationCause::userQuit); });
     }
 
-    m_dockIconManager = m_steps.makeDockIconManager(m_activationPolicy);
-    if (m_dockIconManager)
-        m_dockIconManager->observeWindows();
     m_updateModalPresenter = m_steps.makeUpdatePresenter(m_dockIconManager.get());
     m_manyDeletesModalPresenter = m_steps.makeManyDeletesPresenter(*this, m_dockIconManager.get());
 }

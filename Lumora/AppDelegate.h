@@ -107,7 +107,9 @@ public:
 private:
     // False when this process ends here.
     bool checkEngine();
+    // The menu, error reporting and the dock icon: what every window needs.
     void startHelpers();
+    void startTrayAndPresenters();
     void observeAppPresentation();
     void handleLaunchArguments();
     MainWindowController &mainWindow();

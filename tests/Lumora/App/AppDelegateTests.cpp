@@ -161,6 +161,7 @@ struct AppDelegateFixture : testing::Test {
         };
         fakes.makeTrayIcon = [this] {
             record("statusBar");
+            windowOpenAtTray = mainWindowShown() || preferencesShown();
             return std::unique_ptr<Lumora::TrayIconManager>();
         };
         fakes.makeDockIconManager = [this](Lumora::ActivationPolicy &policy) {
@@ -234,6 +235,7 @@ struct AppDelegateFixture : testing::Test {
     int quitRequests = 0;
     std::shared_ptr<EngineQuitReply> engineReply = std::make_shared<EngineQuitReply>();
     QStringList steps;
+    bool windowOpenAtTray = false;
     QList<int> exitCodes;
     LumoraTest::MainWindowFakes mainWindowFakes;
     std::unique_ptr<AppDelegate> delegate;
@@ -255,8 +257,8 @@ TEST_F(AppDelegateFixture, InsideATestHostOnlyTheContainerIsFilled)
 TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
 {
     using Kind = EngineStartResult::Kind;
-    const QStringList allSteps{QStringLiteral("setupDI"),    QStringLiteral("mainMenu"), QStringLiteral("sentry"),
-                               QStringLiteral("statusBar"),  QStringLiteral("dockIcon"), QStringLiteral("update"),
+    const QStringList allSteps{QStringLiteral("setupDI"),   QStringLiteral("mainMenu"), QStringLiteral("sentry"),
+                               QStringLiteral("dockIcon"),  QStringLiteral("statusBar"), QStringLiteral("update"),
                                QStringLiteral("manyDeletes")};
     struct Case {
         const char *name;
@@ -298,6 +300,9 @@ TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
             EXPECT_TRUE(logged.contains(c.line)) << qPrintable(logged.join('\n'));
         }
         EXPECT_EQ(preferencesShown(), c.exits.isEmpty());
+        if (c.exits.isEmpty()) {
+            EXPECT_TRUE(windowOpenAtTray) << "the window the launch asks for comes before the panel icon";
+        }
     }
 }
 
