@@ -257,8 +257,8 @@ TEST_F(AppDelegateFixture, InsideATestHostOnlyTheContainerIsFilled)
 TEST_F(AppDelegateFixture, TheEngineCheckDecidesWhatFollows)
 {
     using Kind = EngineStartResult::Kind;
-    const QStringList allSteps{QStringLiteral("setupDI"),   QStringLiteral("mainMenu"), QStringLiteral("sentry"),
-                               QStringLiteral("dockIcon"),  QStringLiteral("statusBar"), QStringLiteral("update"),
+    const QStringList allSteps{QStringLiteral("setupDI"),    QStringLiteral("mainMenu"),  QStringLiteral("sentry"),
+                               QStringLiteral("dockIcon"),   QStringLiteral("statusBar"), QStringLiteral("update"),
                                QStringLiteral("manyDeletes")};
     struct Case {
         const char *name;
