@@ -20,7 +20,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    // Wall time: for dates shown or stored. It may jump (the user or NTP sets it).
+    // Wall time, in UTC: for dates shown (in local time, converted by whoever shows them) or
+    // stored. It may jump (the user or NTP sets it).
     virtual QDateTime now() const = 0;
     // Time since an arbitrary fixed point that never jumps: for measuring how long things take.
     virtual std::chrono::nanoseconds monotonicTime() const = 0;
