@@ -110,6 +110,15 @@ struct SheetCase {
 
 const QString kLongPath = QStringLiteral("Projects/Clients/Harbour renovation/Drawings/Second floor/site-plan.pdf");
 
+// The error sheets all open from the same four things.
+template <class Sheet>
+std::function<QDialog *(SheetSizingWorld &)> errorSheet(SynchroErrorKind kind, const QString &path)
+{
+    return [kind, path](SheetSizingWorld &w) -> QDialog * {
+        return new Sheet(w.main.manager, sizingError(kind, path), w.sheetServices, w.window.window());
+    };
+}
+
 } // namespace
 
 TEST(SheetSizing, SheetsOpenAtTheirContentsSizeWithinTheirWindowAndFollowItsChanges)
@@ -119,42 +128,23 @@ TEST(SheetSizing, SheetsOpenAtTheirContentsSizeWithinTheirWindowAndFollowItsChan
     const SheetCase cases[] = {
         {"LocalAccessErrorSheet",
          mainWindow,
-         [](SheetSizingWorld &w) -> QDialog * {
-             return new LocalAccessErrorSheet(w.main.manager, sizingError(SynchroErrorKind::localAccess, kLongPath),
-                                              w.sheetServices, w.window.window());
-         },
+         errorSheet<LocalAccessErrorSheet>(SynchroErrorKind::localAccess, kLongPath),
          {}},
         {"InvalidSyncDirAccessReasonsSheet",
          mainWindow,
-         [](SheetSizingWorld &w) -> QDialog * {
-             return new InvalidSyncDirAccessReasonsSheet(w.main.manager,
-                                                         sizingError(SynchroErrorKind::invalidSyncDirAccess, kLongPath),
-                                                         w.sheetServices, w.window.window());
-         },
+         errorSheet<InvalidSyncDirAccessReasonsSheet>(SynchroErrorKind::invalidSyncDirAccess, kLongPath),
          {}},
         {"SystemSyncDirAccessReasonsSheet",
          mainWindow,
-         [](SheetSizingWorld &w) -> QDialog * {
-             return new SystemSyncDirAccessReasonsSheet(w.main.manager,
-                                                        sizingError(SynchroErrorKind::systemSyncDirAccess, QString()),
-                                                        w.sheetServices, w.window.window());
-         },
+         errorSheet<SystemSyncDirAccessReasonsSheet>(SynchroErrorKind::systemSyncDirAccess, QString()),
          {}},
         {"SystemSyncDirDiskMissingReasonsSheet",
          mainWindow,
-         [](SheetSizingWorld &w) -> QDialog * {
-             return new SystemSyncDirDiskMissingReasonsSheet(
-                 w.main.manager, sizingError(SynchroErrorKind::systemSyncDirDiskMissing, QString()), w.sheetServices,
-                 w.window.window());
-         },
+         errorSheet<SystemSyncDirDiskMissingReasonsSheet>(SynchroErrorKind::systemSyncDirDiskMissing, QString()),
          {}},
         {"SystemUnableToStartVFSReasonSheet",
          mainWindow,
-         [](SheetSizingWorld &w) -> QDialog * {
-             return new SystemUnableToStartVFSReasonSheet(
-                 w.main.manager, sizingError(SynchroErrorKind::systemUnableToStartVFS, QString()), w.sheetServices,
-                 w.window.window());
-         },
+         errorSheet<SystemUnableToStartVFSReasonSheet>(SynchroErrorKind::systemUnableToStartVFS, QString()),
          {}},
         {"RemoveSynchroConfirmationView",
          preferencesWindow,
