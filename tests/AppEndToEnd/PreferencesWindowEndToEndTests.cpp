@@ -2,6 +2,7 @@
 #include "Lumora/AppDelegate.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesDetailView.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/DataManagement/DataManagementPreferencesDetailViewModel.h"
+#include "Lumora/UI/PreferencesWindow/Advanced/Debug/AdvancedPreferencesDebugSendView.h"
 #include "Lumora/UI/PreferencesWindow/Advanced/Debug/SendDebugFolderView.h"
 #include "Lumora/UI/PreferencesWindow/Data/ExclusionRepository.h"
 #include "Lumora/UI/PreferencesWindow/Data/PreferencesRepository.h"
@@ -137,9 +138,13 @@ TEST_F(PreferencesWindowEndToEnd, TheDebugPageSendsAndCancelsLogUploadsAndTheDat
     // Settings, Advanced, Debug logs, then the support section's button.
     router->setCurrentTab(Lumora::PreferencesViewTab::advanced);
     click("FormNavigationCell_debugLogs");
+    // The sheet the page holds: a closed one may still be among the window's children until it is
+    // deleted, so the window is not searched for it.
     const auto openSheet = [&]() -> Lumora::SendDebugFolderView * {
         click("buttonSendLog");
-        return window()->findChild<Lumora::SendDebugFolderView *>(QStringLiteral("SendDebugFolderView"));
+        const auto *section = window()->findChild<Lumora::AdvancedPreferencesDebugSendView *>(
+            QStringLiteral("AdvancedPreferencesDebugSendView"));
+        return section ? section->sheet() : nullptr;
     };
 
     // An upload shows its progress and closes the sheet when the engine is done.
