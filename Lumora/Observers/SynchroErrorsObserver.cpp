@@ -6,16 +6,18 @@ namespace Lumora {
 
 namespace {
 
-QList<ErrorInfo> errorRecords(const Synchro &synchro)
+using ErrorRecords = Platform::OrderedDictionary<qint32, ErrorInfo>;
+
+QList<ErrorInfo> errorList(const ErrorRecords &records)
 {
-    const auto values = synchro.errors.values();
+    const auto values = records.values();
     return QList<ErrorInfo>(values.begin(), values.end());
 }
 
 QCoro::Task<SynchroErrorsByCategory> fetchErrors(std::shared_ptr<CoherentCache> cache, qint32 syncDbId)
 {
     const std::optional<Synchro> synchro = co_await cache->getSynchro(syncDbId);
-    co_return SynchroErrorsObserver::categorizeErrors(synchro ? errorRecords(*synchro) : QList<ErrorInfo>());
+    co_return SynchroErrorsObserver::categorizeErrors(synchro ? errorList(synchro->errors) : QList<ErrorInfo>());
 }
 
 } // namespace
@@ -27,15 +29,17 @@ SynchroErrorsObserver::SynchroErrorsObserver(std::shared_ptr<CoherentCache> cach
                    .reset = [](qint32) { return SynchroErrorsByCategory(); },
                    .fetch = [cache](qint32 syncDbId) { return fetchErrors(cache, syncDbId); },
                    // No throttle: every change of the records reaches the screens. Repeats are
-                   // dropped on the raw records, so an unrelated change costs no regrouping.
+                   // dropped on the synchro's own dictionary, whose unchanged copy compares by
+                   // identity, so a progress or activity change costs neither a copy of the
+                   // records nor a regrouping.
                    .changes =
                        [users](qint32 syncDbId) {
                            return users->synchroPublisher(syncDbId)
                                .compactMap([](const std::optional<Synchro> &synchro) {
-                                   return synchro ? std::optional(errorRecords(*synchro)) : std::nullopt;
+                                   return synchro ? std::optional(synchro->errors) : std::nullopt;
                                })
                                .removeDuplicates()
-                               .map(&SynchroErrorsObserver::categorizeErrors);
+                               .map([](const ErrorRecords &records) { return categorizeErrors(errorList(records)); });
                        },
                },
                QStringLiteral("SynchroErrorsObserver.observeSynchro"))

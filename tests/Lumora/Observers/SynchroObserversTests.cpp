@@ -337,6 +337,19 @@ TEST(SynchroErrorsObserver, PassesEveryChangeWithoutThrottle)
 
     EXPECT_EQ(values, QStringList({QString(), QStringLiteral("201"), QStringLiteral("201,202"),
                                    QStringLiteral("201,202,203")}));
+
+    // A change that leaves the records alone, with the same records or rebuilt equal ones, gives
+    // no new grouping.
+    Lumora::Synchro progressed = synchro(2, 3);
+    progressed.progress = Lumora::SynchroProgressInfo{};
+    world.cache->publish(tree({progressed}));
+    Lumora::Synchro reloaded = progressed;
+    reloaded.errors = {};
+    for (const qint32 errorId : {201, 202, 203})
+        reloaded.errors.set(errorId, LumoraTest::makeError(errorId, 2));
+    world.cache->publish(tree({reloaded}));
+    TestSupport::drainEvents();
+    EXPECT_EQ(values.size(), 4) << values.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(SynchroErrorsObserver, GroupsByCategoryInCacheOrderWithoutEmptyCategories)
