@@ -24,6 +24,18 @@ bool listsBefore(const QCollator &collator, const UISynchroContext &lhs, const U
     return SynchroInfoOrdering::isMainSynchro(lhs.synchro) && !SynchroInfoOrdering::isMainSynchro(rhs.synchro);
 }
 
+// Made once: a collator costs far more to make than a sort of a few drives, and the sidebar
+// sorts on every change of the tree.
+const QCollator &driveNameCollator()
+{
+    static thread_local const QCollator collator = [] {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator;
+}
+
 } // namespace
 
 UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContexts, Order order,
@@ -43,9 +55,7 @@ UISynchroInfos SynchroInfoOrdering::indexed(const SynchroContexts &synchroContex
             {*context, UISynchroState::fromSynchro(*source.synchro, qint32(source.synchro->dbId), container)});
     }
     if (order == Order::byDriveName) {
-        // One collator for the whole sort: making one is far dearer than a comparison.
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const QCollator &collator = driveNameCollator();
         std::stable_sort(infos.begin(), infos.end(), [&collator](const UISynchroInfo &lhs, const UISynchroInfo &rhs) {
             return listsBefore(collator, lhs.context, rhs.context);
         });
