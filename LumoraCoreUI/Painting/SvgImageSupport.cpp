@@ -2,6 +2,7 @@
 
 #include "LumoraCore/Logging/Logger.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace Lumora {
@@ -16,7 +17,14 @@ bool checkSvgImageSupport(const Logger &logger, const QList<QByteArray> &formats
 
 bool checkSvgImageSupport(const Logger &logger)
 {
-    return checkSvgImageSupport(logger, QImageReader::supportedImageFormats());
+    // Only the SVG reader is asked for, with a picture of its own: listing the formats would load
+    // every image plugin at start, where the icons need this one alone.
+    QByteArray picture = QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='1' height='1'/>");
+    QBuffer buffer(&picture);
+    QImageReader reader(&buffer, QByteArrayLiteral("svg"));
+    reader.setAutoDetectImageFormat(false);
+    return checkSvgImageSupport(logger,
+                                reader.canRead() ? QList<QByteArray>{QByteArrayLiteral("svg")} : QList<QByteArray>{});
 }
 
 } // namespace Lumora

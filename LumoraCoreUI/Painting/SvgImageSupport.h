@@ -15,7 +15,7 @@ inline constexpr char kSvgImagePluginMissingLog[] =
 // first icon is loaded: when `formats` (the image formats Qt can read) lacks SVG, the logger
 // gets kSvgImagePluginMissingLog as an error line. Returns whether icons can be drawn.
 bool checkSvgImageSupport(const Logger &logger, const QList<QByteArray> &formats);
-// The same over the formats of the image readers installed.
+// The same, asking the installed SVG reader whether it can read a picture.
 bool checkSvgImageSupport(const Logger &logger);
 
 } // namespace Lumora
