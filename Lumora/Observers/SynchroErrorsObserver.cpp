@@ -10,8 +10,11 @@ using ErrorRecords = Platform::OrderedDictionary<qint32, ErrorInfo>;
 
 QList<ErrorInfo> errorList(const ErrorRecords &records)
 {
-    const auto values = records.values();
-    return QList<ErrorInfo>(values.begin(), values.end());
+    QList<ErrorInfo> list;
+    list.reserve(records.size());
+    for (const auto &[id, error] : records)
+        list.append(error);
+    return list;
 }
 
 QCoro::Task<SynchroErrorsByCategory> fetchErrors(std::shared_ptr<CoherentCache> cache, qint32 syncDbId)
